@@ -1,0 +1,292 @@
+#include "calendar/hdate.h"
+
+#include "calendar/date_text.h"
+
+namespace zirvan {
+
+namespace {
+
+// The count of days of the molad reckoning (E) of 1 January 1900 is 2067025 + 2 - 2 = 2067025;
+// day number n corresponds to E = n - 2 + 2067025.
+constexpr int64_t kEpochOffset = 2067025;
+
+// Day numbers are clamped to this range before conversion (see the header).
+constexpr int64_t kDayNumberLimit = int64_t{1} << 34;
+
+// 235 months make 19 years exactly, so moving a valid date by 235 months adds 19 years.
+constexpr int32_t kMonthsPerCycle = 235;
+constexpr int32_t kYearsPerCycle = 19;
+
+bool IsValidMonth(int32_t month, int64_t year) {
+    return month >= 1 && month <= 13 && (month != 6 || IsLeapYear(year));
+}
+
+int32_t MonthLengthGivenYear(int32_t month, int32_t yearLength, bool leap) {
+    switch (month) {
+        case 1: case 5: case 8: case 10: case 12:
+            return 30;
+        case 2:  // Cheshvan: 30 in a complete year (355 or 385 days)
+            return yearLength % 10 == 5 ? 30 : 29;
+        case 3:  // Kislev: 29 in a deficient year (353 or 383 days)
+            return yearLength % 10 == 3 ? 29 : 30;
+        case 6:
+            return leap ? 30 : 0;
+        case 4: case 7: case 9: case 11: case 13:
+            return 29;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+bool IsLeapYear(int64_t year) {
+    switch (FloorMod(year, 19)) {
+        case 0: case 3: case 6: case 8: case 11: case 14: case 17:
+            return true;
+        default:
+            return false;
+    }
+}
+
+int64_t MonthsBeforeYear(int64_t year) {
+    const int64_t cycles = FloorDiv(year - 1, 19);
+    const int64_t r = FloorMod(year - 1, 19);  // [0, 18] years elapsed in the cycle
+    const int64_t leaps = r >= 17 ? 6 : r >= 14 ? 5 : r >= 11 ? 4 : r >= 8 ? 3 : r >= 6 ? 2
+                        : r >= 3 ? 1 : 0;
+    return 235 * cycles + 12 * r + leaps;
+}
+
+int64_t NewYearDay(int64_t year) {
+    const int64_t months = MonthsBeforeYear(year);
+    int64_t parts = 793 * months + 204;
+    const int64_t hours = FloorDiv(parts, 1080) + 12 * months + 5;
+    parts = FloorMod(parts, 1080);  // [0, 1079]
+    int64_t days = 29 * months + FloorDiv(hours, 24) + 2;
+    const int64_t hour = FloorMod(hours, 24);  // [0, 23]
+    const int64_t moladParts = hour * 1080 + parts;
+    int64_t weekday = FloorMod(days, 7);  // 1 Sunday .. 6 Friday, 0 Saturday
+    if (!IsLeapYear(year) && weekday == 3 && moladParts >= 9924) {
+        days += 2;  // a common year may not begin on a Tuesday past 9h 204p
+    } else if (IsLeapYear(year - 1) && weekday == 2 && moladParts >= 16789) {
+        days += 1;  // after a leap year, not on a Monday past 15h 589p
+    } else {
+        if (hour >= 18) {  // molad zaken: past noon
+            days += 1;
+            weekday = (weekday + 1) % 7;
+        }
+        if (weekday == 1 || weekday == 4 || weekday == 6) {  // lo ADU rosh
+            days += 1;
+        }
+    }
+    return days - kEpochOffset + 2;
+}
+
+int32_t YearLength(int64_t year) {
+    return static_cast<int32_t>(NewYearDay(year + 1) - NewYearDay(year));
+}
+
+int32_t MonthLength(int32_t month, int64_t year) {
+    if (month < 1 || month > 13) {
+        return 0;
+    }
+    if (month == 2 || month == 3) {
+        return MonthLengthGivenYear(month, YearLength(year), false);
+    }
+    return MonthLengthGivenYear(month, 0, IsLeapYear(year));
+}
+
+int64_t DayNumberOf(int64_t year, int32_t month, int64_t day) {
+    int64_t n = NewYearDay(year);
+    const int32_t yearLength = YearLength(year);
+    const bool leap = IsLeapYear(year);
+    const int32_t lastFull = month - 1 > 13 ? 13 : month - 1;
+    for (int32_t i = 1; i <= lastFull; ++i) {
+        n += MonthLengthGivenYear(i, yearLength, leap);
+    }
+    return n + day - 1;
+}
+
+int32_t Weekday(int64_t dayNumber) { return static_cast<int32_t>(FloorMod(dayNumber + 6, 7)) + 1; }
+
+int32_t MonthSteps(int32_t fromMonth, int64_t fromYear, int32_t toMonth, int32_t step) {
+    if (fromMonth == toMonth) {
+        return 0;
+    }
+    if (fromMonth < 1 || fromMonth > 13 || toMonth < 1 || toMonth > 13) {
+        return 0;
+    }
+    step = step >= 0 ? 1 : -1;
+    int32_t m = fromMonth;
+    int64_t y = fromYear;
+    int32_t sum = 0;
+    // Every month number 1..13 is met within two years, month 6 within four (a leap year comes
+    // at least every third year); the bound only guards the walk.
+    for (int guard = 0; guard < 4 * 13 + 2; ++guard) {
+        m += step;
+        sum += step;
+        if (!IsLeapYear(y) && m == 6) {
+            m += step;
+        }
+        if (m <= 0) {
+            y -= 1;
+            m = 13 - m;
+        }
+        if (m > 13) {
+            m -= 13;
+            y += 1;
+        }
+        if (m == toMonth) {
+            return sum;
+        }
+    }
+    return 0;
+}
+
+HDate::HDate() { ApplyLanguage(*this); }
+
+HDate::HDate(int32_t year, int32_t month, int32_t day) {
+    ApplyLanguage(*this);
+    SetHebrewDate(year, month, day);
+}
+
+void HDate::SetHebrewDate(int32_t year, int32_t month, int32_t day) {
+    Year = year;
+    Month = month;
+    Day = day;
+    DayNumber = DayNumberOf(year, month, day);
+}
+
+void HDate::SetFromDayNumber(int64_t dayNumber, bool toFirstOfMonth) {
+    if (dayNumber > kDayNumberLimit) {
+        dayNumber = kDayNumberLimit;
+    } else if (dayNumber < -kDayNumberLimit) {
+        dayNumber = -kDayNumberLimit;
+    }
+    // The year whose 1 Tishri is the last on or before the day. The estimate from the mean year
+    // (35975351 / 98496 days) is within one year of it; the two loops settle it. NewYearDay
+    // rises with the year, so this finds the same year as a walk from any estimate.
+    const int64_t e = dayNumber - 2 + kEpochOffset;
+    int64_t year = FloorDiv(e * 98496, 35975351) + 1;
+    while (NewYearDay(year) > dayNumber) {
+        --year;
+    }
+    while (NewYearDay(year + 1) <= dayNumber) {
+        ++year;
+    }
+    int64_t k = dayNumber - NewYearDay(year);  // [0, 384] day of the year, from 0
+    const int32_t yearLength = YearLength(year);
+    const bool leap = IsLeapYear(year);
+    int32_t month = 1;
+    while (month < 13) {
+        const int32_t length = MonthLengthGivenYear(month, yearLength, leap);
+        if (k < length) {
+            break;
+        }
+        k -= length;
+        month += (month == 5 && !leap) ? 2 : 1;
+    }
+    Year = static_cast<int32_t>(year);
+    Month = month;
+    Day = static_cast<int32_t>(k) + 1;
+    DayNumber = dayNumber;
+    if (toFirstOfMonth) {
+        Day = 1;
+        DayNumber = DayNumberOf(Year, Month, 1);
+    }
+}
+
+int HDate::AddMonths(int32_t count, MonthMode mode) {
+    // A month outside 1..13 can only come from SetHebrewDate with a value no record holds; it
+    // is brought into range first so that every step below stays within 0..14.
+    if (Month < 1) {
+        Month = 1;
+    } else if (Month > 13) {
+        Month = 13;
+    }
+    const int32_t step = count >= 1 ? 1 : -1;
+    int32_t steps = count >= 1 ? count : 1;
+    auto oneStep = [this, step] {
+        Month += step;
+        if (!IsLeapYear(Year) && Month == 6) {
+            Month += step;
+        }
+        if (Month == 14) {
+            Month = 1;
+            Year = ClampToInt32(int64_t{Year} + 1);
+        }
+        if (Month == 0) {
+            Month = 13;
+            Year = ClampToInt32(int64_t{Year} - 1);
+        }
+    };
+    // Month 6 of a common year is left by the first step; from a month that exists, every 235
+    // steps forward reach the same month 19 years later, so whole cycles are taken at once.
+    if (!IsValidMonth(Month, Year)) {
+        oneStep();
+        --steps;
+    }
+    if (steps > kMonthsPerCycle) {
+        const int32_t cycles = steps / kMonthsPerCycle;
+        Year = ClampToInt32(int64_t{Year} + int64_t{cycles} * kYearsPerCycle);
+        steps -= cycles * kMonthsPerCycle;
+    }
+    for (; steps > 0; --steps) {
+        oneStep();
+    }
+    if (zirvan::MonthLength(Month, Year) < Day) {
+        if (mode == FailIfMissing) {
+            return -1;
+        }
+        Day -= 1;
+    }
+    DayNumber = DayNumberOf(Year, Month, Day);
+    return 1;
+}
+
+int32_t HDate::MonthAfter(int32_t count, MonthMode mode) const {
+    HDate copy;
+    copy.SetFromDayNumber(DayNumber, false);
+    copy.AddMonths(count, mode);
+    return copy.Month;
+}
+
+int32_t HDate::MonthAfterFor30th(int32_t count, MonthMode mode) const {
+    HDate copy;
+    copy.SetFromDayNumber(DayNumber, false);
+    if (copy.Day < 30) {
+        return MonthAfter(count, mode);
+    }
+    copy.AddMonths(count, ClampDay);
+    // A month of 30 days comes at least every second month; the bound only guards the walk.
+    for (int guard = 0; copy.Day < 30 && guard < 13; ++guard) {
+        copy.AddMonths(1, ClampDay);
+        if (zirvan::MonthLength(copy.Month, copy.Year) == 30) {
+            copy.Day = 30;
+        }
+    }
+    return copy.Month;
+}
+
+int32_t HDate::MonthsBetween(const HDate& other) const {
+    const int32_t dir = other.DayNumber > DayNumber ? 1 : -1;
+    int32_t correction = 0;
+    if (Day >= 30 && other.Day <= 4) {
+        correction = -1;
+    } else if (Day <= 5 && other.Day >= 30) {
+        correction = 1;
+    }
+    return MonthSteps(Month, Year, other.Month, dir) + correction;
+}
+
+int32_t HDate::MonthsUntil(int64_t dayNumber) const {
+    HDate other;
+    other.SetFromDayNumber(dayNumber, false);
+    return MonthsBetween(other);
+}
+
+int32_t HDate::MonthLength(int32_t month, int64_t year) const {
+    return zirvan::MonthLength(month, year < 0 ? Year : year);
+}
+
+}  // namespace zirvan

@@ -1,0 +1,8 @@
+// PENDING: this rule is not built yet; its issue replaces this file.
+#include "engine/rules.h"
+
+namespace zirvan {
+
+void FindIntervalDilug(ListDays&, int, int) {}
+
+}  // namespace zirvan

@@ -1,0 +1,206 @@
+#include "engine/netuni_day.h"
+
+#include "calendar/hdate.h"
+
+namespace zirvan {
+
+const char* const kKindNames[17] = {
+    "",
+    "מרחק ימים-וסת הפלגה",
+    "ווסת החודש",
+    "סירוג לימים",
+    "עונה בינונית-30",
+    "עונה בינונית - 31",
+    "סירוג לתאריך",
+    "סירוג ודילוג",
+    "סירוג ודילוג לתאריך",
+    "עונה בינונית -לפי תאריך",
+    "ווסת קבוע לשבוע",
+    "ווסת קבוע לעונה",
+    "דילוג להפלגה",
+    "דילוג לתאריך",
+    "וסת ראש חודש",
+    "-",
+    "ימים נבוכים",
+};
+
+// The double blanks inside texts 3 and 6 are part of the texts.
+const char* const kStatusNames[11] = {
+    "",
+    "לא קבוע",
+    "קבוע",
+    "קבוע  עם מעיין פתוח",
+    "לא קבוע לחומרא עם קבוע מ\"פ",
+    "חשש אחר/שאלת חכם",
+    "הפלגה לא קבוע  בווסת קבוע",
+    "קבוע לכל השיטות",
+    "בוטל - לא חוזר וניעור",
+    "בוטל זהה לתאריך",
+    "קבוע במחלוקת",
+};
+
+ListDays SeeingList(20);
+ListDays FixedVestotList(10);
+ListDays UnfixedVestotList(10);
+ListDays KeepingDaysList(10);
+
+void InitDay(NetuniDay& day) {
+    day = NetuniDay{};
+    day.Onah = -1;
+    day.DayOfWeek = -1;
+    day.SourceIndex = -1;
+    day.Level = 1;
+    day.FirstMatchIndex = -1;
+    day.FixedIndex = -1;
+    day.FixedOpenIndex = -1;
+}
+
+void SetDate(NetuniDay& day, int32_t dayNumber) {
+    HDate date;
+    date.SetFromDayNumber(dayNumber, false);
+    day.DayNumber = dayNumber;
+    day.HebYear = date.Year;
+    day.HebMonth = date.Month;
+    day.HebDay = date.Day;
+    day.DayOfWeek = Weekday(dayNumber);
+}
+
+void MakeSeeing(NetuniDay& day, int32_t dayNumber, int32_t onah, int32_t seeingLength) {
+    InitDay(day);
+    SetDate(day, dayNumber);
+    day.Onah = onah;
+    day.SeeingLength = seeingLength;
+    day.NewMonth = (day.HebDay == 1 || day.HebDay == 30) ? 1 : 0;
+}
+
+void CopyDay(NetuniDay& dst, const NetuniDay& src) {
+    InitDay(dst);
+    dst = src;
+}
+
+int CompareDays(const NetuniDay& a, const NetuniDay& b) {
+    // Only the sign is used; the difference is taken in 64 bits so that no pair of 32-bit
+    // values can overflow it.
+    int64_t d = int64_t{a.DayNumber} - b.DayNumber;
+    if (d == 0 && a.VesetKind != 0) {
+        d = int64_t{a.VesetKind} - b.VesetKind;
+    }
+    return d < 0 ? -1 : (d > 0 ? 1 : 0);
+}
+
+MPointerArray::MPointerArray(int capacity, int sorted, CompareFn compare, DisposeFn dispose)
+    : Compare(compare), Dispose(dispose), Sorted(sorted) {
+    items_.reserve(capacity > 0 ? static_cast<size_t>(capacity) : 0);
+}
+
+MPointerArray::~MPointerArray() { Clear(); }
+
+void MPointerArray::Release(NetuniDay* day) {
+    if (Dispose != nullptr) {
+        Dispose(day);
+    } else {
+        delete day;
+    }
+}
+
+void MPointerArray::Insert(int index, NetuniDay* day) {
+    items_.insert(items_.begin() + index, day);
+}
+
+void MPointerArray::Append(NetuniDay* day) { items_.push_back(day); }
+
+void MPointerArray::Delete(int index) {
+    NetuniDay* day = items_[static_cast<size_t>(index)];
+    items_.erase(items_.begin() + index);
+    Release(day);
+}
+
+void MPointerArray::Clear() {
+    std::vector<NetuniDay*> leaving;
+    leaving.swap(items_);
+    for (NetuniDay* day : leaving) {
+        Release(day);
+    }
+}
+
+namespace {
+void DeleteDay(NetuniDay* day) { delete day; }
+}  // namespace
+
+ListDays::ListDays(int capacity) : MPointerArray(capacity, 1, CompareDays, DeleteDay) {}
+
+void AddSorted(MPointerArray& list, NetuniDay* day) {
+    if (list.Sorted != 1 || list.Compare == nullptr) {
+        list.Append(day);
+        return;
+    }
+    // Before the first record that compares greater: a new record goes after every record
+    // equal to it, so equal records keep the order in which they were added.
+    int index = 0;
+    while (index < list.Count() && list.Compare(*day, list[index]) >= 0) {
+        ++index;
+    }
+    list.Insert(index, day);
+}
+
+int IndexOfEqual(const MPointerArray& list, const NetuniDay& day) {
+    if (list.Compare == nullptr) {
+        return -1;
+    }
+    for (int i = 0; i < list.Count(); ++i) {
+        if (list.Compare(day, list[i]) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool FindDay(const MPointerArray& list, const NetuniDay& day, int& index) {
+    index = IndexOfEqual(list, day);
+    return index >= 0;
+}
+
+bool FindSameOnah(const MPointerArray& list, const NetuniDay& day, int& index) {
+    return FindDay(list, day, index) && list[index].Onah == day.Onah;
+}
+
+void AddExpectedDay(MPointerArray& list, int32_t interval, int32_t vesetKind, int32_t status,
+                    const NetuniDay& source, int32_t sourceIndex, int32_t level) {
+    auto* day = new NetuniDay;
+    CopyDay(*day, source);
+    day->Interval = interval;
+    day->VesetKind = vesetKind;
+    day->Status = status;
+    day->SourceIndex = sourceIndex;
+    day->Level = level;
+    AddSorted(list, day);
+}
+
+const char* KindName(int32_t vesetKind) {
+    return vesetKind >= 0 && vesetKind < 17 ? kKindNames[vesetKind] : "";
+}
+
+std::string StatusText(int32_t status) {
+    std::string text;
+    if (status & StNotFixed) {
+        text = kStatusNames[(status & StStringent) ? 4 : 1];
+    }
+    const struct {
+        int32_t bit;
+        const char* separator;
+        int name;
+    } parts[] = {
+        {StFixed, " ", 2},         {StFixedOpen, " ", 3},        {StOtherConcern, " ", 5},
+        {StHaflagahInFixed, " ", 6}, {StFixedAll, "-", 7},         {StCancelled, "-", 8},
+        {StCancelledSameDate, "-", 9}, {StFixedDisputed, "-", 10},
+    };
+    for (const auto& part : parts) {
+        if (status & part.bit) {
+            text += part.separator;
+            text += kStatusNames[part.name];
+        }
+    }
+    return text;
+}
+
+}  // namespace zirvan

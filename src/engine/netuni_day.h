@@ -1,0 +1,140 @@
+// The day record and the owning, date-ordered day lists.
+//
+// One record, NetuniDay, serves three uses: a seeing the user entered (in SeeingList), a veset
+// entry (a copy of the seeing a pattern was found at, marked with its kind, interval and status)
+// and a day to keep (a copy of a veset entry moved to the concrete date). Records live in
+// ListDays, which owns them, keeps them in date order and frees them when they leave it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zirvan {
+
+// Status bits of a veset entry.
+enum StatusBits : int32_t {
+    StNotFixed = 0x001,
+    StFixed = 0x004,
+    StFixedOpen = 0x008,
+    StOtherConcern = 0x010,
+    StHaflagahInFixed = 0x020,
+    StFixedAll = 0x040,
+    StCancelled = 0x080,
+    StStringent = 0x100,  // no text of its own: turns "not fixed" into "not fixed, stringent"
+    StCancelledSameDate = 0x200,
+    StFixedDisputed = 0x400,
+};
+
+// Seeing kinds, the items of the entry dialog's kind list.
+enum SeeingKinds : int32_t {
+    KindRegular = 0,
+    KindNotForCalculation = 1,
+    KindBirth = 2,
+};
+
+// All fields are 32-bit signed, in this order.
+struct NetuniDay {
+    int32_t DayNumber;        // seeing: its civil date; entry: the seeing copied; day to keep
+    int32_t Onah;             // 0 night, 1 day
+    int32_t SeeingLength;     // days of the flow, as entered (default 5)
+    int32_t HebMonth;         // 1..13, kept in step with DayNumber
+    int32_t HebDay;           // 1..30
+    int32_t HebYear;          // e.g. 5767
+    int32_t DayOfWeek;        // 1 Sunday .. 7 Saturday
+    int32_t Status;           // StatusBits of a veset entry; 0 for a seeing
+    int32_t NewMonth;         // 1 when HebDay is 1 or 30
+    int32_t SeeingKind;       // SeeingKinds
+    int32_t Interval;         // seeing: inclusive days from the previous record; entry: its step
+    int32_t IntervalDelta;    // this Interval minus the previous record's
+    int32_t VesetKind;        // index into the kind names table; 0 for a seeing
+    int32_t SourceIndex;      // index in SeeingList the pattern is counted from, -1 none
+    int32_t Level;            // period of the pattern in regular seeings
+    int32_t MonthGap;         // Hebrew months from the previous seeing
+    int32_t FirstMatchIndex;  // first seeing that matched the pattern, -1 none
+    int32_t FixedIndex;       // latest seeing where the run of exact matches stood at 3 or more
+    int32_t FixedOpenIndex;   // the same, matches within an open flow counted
+    int32_t DayStep;          // HebDay minus the previous seeing's, as adjusted for dilug by date
+    int32_t GroupId;          // shared by the entries one level of one rule produced together
+};
+
+// Sets every field to its initial value.
+void InitDay(NetuniDay& day);
+// InitDay, then the date (Hebrew date, weekday and new-month flag derived), onah and length.
+// The caller sets SeeingKind afterwards.
+void MakeSeeing(NetuniDay& day, int32_t dayNumber, int32_t onah, int32_t seeingLength);
+// Moves a record to another date: DayNumber, HebYear, HebMonth, HebDay and DayOfWeek; nothing
+// else changes (NewMonth keeps its value).
+void SetDate(NetuniDay& day, int32_t dayNumber);
+// InitDay(dst), then a copy of every field of src.
+void CopyDay(NetuniDay& dst, const NetuniDay& src);
+// The order of the lists: by DayNumber; on one date, when a's VesetKind is not 0, by VesetKind.
+// Onah takes no part. Negative, zero or positive.
+int CompareDays(const NetuniDay& a, const NetuniDay& b);
+
+// An owning list of record pointers with an optional sorted insert. Every record that leaves
+// the list (delete, clear, destruction) is passed to Dispose.
+class MPointerArray {
+public:
+    using CompareFn = int (*)(const NetuniDay&, const NetuniDay&);
+    using DisposeFn = void (*)(NetuniDay*);
+
+    MPointerArray(int capacity, int sorted, CompareFn compare, DisposeFn dispose);
+    ~MPointerArray();
+    MPointerArray(const MPointerArray&) = delete;
+    MPointerArray& operator=(const MPointerArray&) = delete;
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    // index must be within 0..Count()-1.
+    NetuniDay& operator[](int index) { return *items_[static_cast<size_t>(index)]; }
+    const NetuniDay& operator[](int index) const { return *items_[static_cast<size_t>(index)]; }
+
+    void Insert(int index, NetuniDay* day);  // takes ownership
+    void Append(NetuniDay* day);             // takes ownership
+    void Delete(int index);                  // frees the record
+    void Clear();                            // frees every record
+
+    CompareFn Compare;
+    DisposeFn Dispose;
+    int Sorted;
+
+private:
+    void Release(NetuniDay* day);
+    std::vector<NetuniDay*> items_;
+};
+
+// A sorted list of NetuniDay with the path of the data file it was loaded from.
+class ListDays : public MPointerArray {
+public:
+    explicit ListDays(int capacity);
+    std::string FileName;
+};
+
+// Inserts day after every record that compares equal or less; the list takes ownership.
+void AddSorted(MPointerArray& list, NetuniDay* day);
+// The index of the first record r with Compare(day, r) = 0, or -1.
+int IndexOfEqual(const MPointerArray& list, const NetuniDay& day);
+// index = IndexOfEqual(list, day); true when it is 0 or more.
+bool FindDay(const MPointerArray& list, const NetuniDay& day, int& index);
+// True when the first record of day's date (as FindDay finds it) has day's Onah.
+bool FindSameOnah(const MPointerArray& list, const NetuniDay& day, int& index);
+// The one way a rule adds a veset entry: a new record copied from source, with the given
+// interval, kind, status, source index and level, added in order.
+void AddExpectedDay(MPointerArray& list, int32_t interval, int32_t vesetKind, int32_t status,
+                    const NetuniDay& source, int32_t sourceIndex, int32_t level);
+
+// The kind names table, 17 texts by VesetKind; any other code has an empty name.
+extern const char* const kKindNames[17];
+const char* KindName(int32_t vesetKind);
+// The status names table, 11 texts.
+extern const char* const kStatusNames[11];
+// The text shown for a Status.
+std::string StatusText(int32_t status);
+
+// The four global lists.
+extern ListDays SeeingList;         // the seeings, by date
+extern ListDays FixedVestotList;    // candidate and fixed vestot
+extern ListDays UnfixedVestotList;  // the non-fixed vestot of the last seeings
+extern ListDays KeepingDaysList;    // the days and onot to keep
+
+}  // namespace zirvan

@@ -1,0 +1,89 @@
+#include "test_support.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "storage/program_folder.h"
+
+namespace zirvan::test {
+
+TempFolder::TempFolder(bool becomesProgramFolder) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zirvan-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::abort();
+    }
+    path_ = pattern;
+    if (becomesProgramFolder) {
+        SetProgramFolder(path_);
+    }
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+namespace {
+std::string ReadAll(int fd) {
+    std::string s;
+    char buffer[65536];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) {
+        s.append(buffer, static_cast<size_t>(n));
+    }
+    return s;
+}
+}  // namespace
+
+CommandResult RunReport(const std::vector<std::string>& args) {
+    TempFolder scratch(false);
+    const std::string outPath = scratch.File("out"), errPath = scratch.File("err");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, 1);
+        dup2(err, 2);
+        std::vector<char*> argv;
+        std::string tool = ZIRVAN_REPORT_TOOL;
+        argv.push_back(tool.data());
+        std::vector<std::string> copies = args;
+        for (auto& a : copies) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        execv(tool.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const int outFd = open(outPath.c_str(), O_RDONLY);
+    const int errFd = open(errPath.c_str(), O_RDONLY);
+    CommandResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(outFd),
+                         ReadAll(errFd)};
+    close(outFd);
+    close(errFd);
+    return result;
+}
+
+}  // namespace zirvan::test

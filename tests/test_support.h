@@ -1,0 +1,36 @@
+// Helpers shared by the tests: temporary folders and running the report tool.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zirvan::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it when the
+// object goes. Unless told otherwise it becomes the program's folder.
+class TempFolder {
+public:
+    explicit TempFolder(bool becomesProgramFolder = true);
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// Whole file content as bytes; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+struct CommandResult {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+// Runs the report tool with the given arguments (no shell).
+CommandResult RunReport(const std::vector<std::string>& args);
+
+}  // namespace zirvan::test

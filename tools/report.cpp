@@ -1,0 +1,83 @@
+// zirvandate-report: the reckoning without the window.
+//
+//   zirvandate-report calendar FROM TO
+//       one line per day number n from FROM to TO: n, Hebrew year, month (1..13), day,
+//       weekday (1 = Sunday) and the date as text with the Hebrew names, tab-separated.
+#include "tools/report.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "calendar/date_text.h"
+#include "calendar/hdate.h"
+#include "calendar/message_table.h"
+
+namespace zirvan::report {
+
+namespace {
+
+constexpr int64_t kMaxCalendarDays = 2000000;
+
+const char kUsage[] =
+    "usage: zirvandate-report calendar FROM TO\n"
+    "  FROM and TO are day numbers (1 January 1900 is day 2), FROM not above TO,\n"
+    "  at most 2000000 days.\n";
+
+int Usage(const char* problem) {
+    std::fprintf(stderr, "zirvandate-report: %s\n%s", problem, kUsage);
+    return kExitUsage;
+}
+
+bool ParseInt32(const char* text, int32_t& value) {
+    const char* end = text + std::strlen(text);
+    auto [ptr, error] = std::from_chars(text, end, value);
+    return error == std::errc() && ptr == end && ptr != text;
+}
+
+}  // namespace
+
+int RunCalendar(int argc, char** argv) {
+    if (argc != 2) {
+        return Usage("calendar takes two day numbers");
+    }
+    int32_t from = 0, to = 0;
+    if (!ParseInt32(argv[0], from) || !ParseInt32(argv[1], to)) {
+        return Usage("FROM and TO must be whole numbers within 32 bits");
+    }
+    if (from > to) {
+        return Usage("FROM is above TO");
+    }
+    if (int64_t{to} - from + 1 > kMaxCalendarDays) {
+        return Usage("more than 2000000 days asked for");
+    }
+    FillMessageTable(BuiltInMessages());  // the Hebrew tables
+    HDate date;
+    std::string line;
+    for (int64_t n = from; n <= to; ++n) {
+        date.SetFromDayNumber(n, false);
+        line = std::to_string(n) + '\t' + std::to_string(date.Year) + '\t' +
+               std::to_string(date.Month) + '\t' + std::to_string(date.Day) + '\t' +
+               std::to_string(Weekday(n)) + '\t' + DateText(date) + '\n';
+        std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+    return std::fflush(stdout) == 0 ? kExitOk : kExitFileError;
+}
+
+}  // namespace zirvan::report
+
+int main(int argc, char** argv) {
+    using namespace zirvan::report;
+    if (argc < 2) {
+        std::fputs(
+            "usage: zirvandate-report calendar FROM TO\n", stderr);
+        return kExitUsage;
+    }
+    const std::string mode = argv[1];
+    if (mode == "calendar") {
+        return RunCalendar(argc - 2, argv + 2);
+    }
+    std::fprintf(stderr, "zirvandate-report: unknown mode '%s'\n", mode.c_str());
+    return kExitUsage;
+}

@@ -1,0 +1,13 @@
+// The headless report tool: its modes, each a function of the arguments after the mode's name.
+#pragma once
+
+namespace zirvan::report {
+
+// Exit codes: 0 done, 1 a file that cannot be read, 2 bad arguments.
+constexpr int kExitOk = 0;
+constexpr int kExitFileError = 1;
+constexpr int kExitUsage = 2;
+
+int RunCalendar(int argc, char** argv);
+
+}  // namespace zirvan::report
