@@ -7,6 +7,9 @@ int ConfirmFixedVestot(ListDays&, int) { return 0; }
 int ConfirmIntervalVeset(const ListDays&, NetuniDay&) { return 0; }
 int ConfirmDateVeset(const ListDays&, NetuniDay&) { return 0; }
 int ConfirmNewMonthVeset(const ListDays&, NetuniDay&) { return 0; }
-int LastMatchIndex(const NetuniDay& e) { return e.FixedIndex > e.FixedOpenIndex ? e.FixedIndex : e.FixedOpenIndex; }
+
+int LastMatchIndex(const NetuniDay& entry) {
+    return entry.FixedIndex > entry.FixedOpenIndex ? entry.FixedIndex : entry.FixedOpenIndex;
+}
 
 }  // namespace zirvan

@@ -6,6 +6,11 @@ namespace zirvan {
 void MonthlyDateVestot(ListDays&, int, int) {}
 int MonthsToNext(int, const ListDays&, int) { return -1; }
 int FindMonthMatch(const HDate&, int, int, const ListDays&, int, int&, int, int) { return -1; }
-int MonthsToRecord(const NetuniDay&, const HDate&) { return 0; }
+
+int MonthsToRecord(const NetuniDay& record, const HDate& fromDate) {
+    HDate date;
+    date.SetFromDayNumber(record.DayNumber, false);
+    return fromDate.MonthsBetween(date);
+}
 
 }  // namespace zirvan
