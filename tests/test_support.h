@@ -9,7 +9,7 @@ namespace zirvan::test {
 // A fresh folder under the system's temporary folder, removed with everything in it when the
 // object goes. Unless told otherwise it becomes the program's folder.
 class TempFolder {
-public:
+  public:
     explicit TempFolder(bool becomesProgramFolder = true);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -17,7 +17,7 @@ public:
     const std::string& Path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -67,17 +67,23 @@ int RunCalendar(int argc, char** argv) {
 
 }  // namespace zirvan::report
 
+namespace {
+
+// The usage of every mode, shown when no mode or an unknown one is given.
+const char kModesUsage[] = "usage: zirvandate-report calendar FROM TO\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace zirvan::report;
     if (argc < 2) {
-        std::fputs(
-            "usage: zirvandate-report calendar FROM TO\n", stderr);
+        std::fputs(kModesUsage, stderr);
         return kExitUsage;
     }
     const std::string mode = argv[1];
     if (mode == "calendar") {
         return RunCalendar(argc - 2, argv + 2);
     }
-    std::fprintf(stderr, "zirvandate-report: unknown mode '%s'\n", mode.c_str());
+    std::fprintf(stderr, "zirvandate-report: unknown mode '%s'\n%s", mode.c_str(), kModesUsage);
     return kExitUsage;
 }

@@ -5,19 +5,18 @@
 namespace zirvan {
 
 const char* const kHebrewMonthNames[15] = {
-    "",     "תשרי", "חשוון", "כסלו", "טבת", "שבט", "אדר א", "אדר",
+    "",     "תשרי", "חשוון", "כסלו", "טבת", "שבט",  "אדר א", "אדר",
     "ניסן", "אייר", "סיוון", "תמוז", "אב",  "אלול", "אדר ב",
 };
 
 const char* const kEnglishMonthNames[15] = {
-    "",      "Tishrei", "Cheshvan", "Kislev", "Teves", "Shevat", "Adar A",  "Adar",
+    "",      "Tishrei", "Cheshvan", "Kislev", "Teves", "Shevat", "Adar A",   "Adar",
     "Nisan", "Iyar",    "Sivan",    "Tamuz",  "Av",    "Elul",   "Adar (B)",
 };
 
 const char* const kHebrewDayNumerals[31] = {
-    "א",  "ב",  "ג",  "ד",  "ה",  "ו",  "ז",  "ח",  "ט",  "י",  "יא",
-    "יב", "יג", "יד", "טו", "טז", "יז", "יח", "יט", "כ",  "כא", "כב",
-    "כג", "כד", "כה", "כו", "כז", "כח", "כט", "ל",  "לא",
+    "א",  "ב",  "ג",  "ד", "ה",  "ו",  "ז",  "ח",  "ט",  "י",  "יא", "יב", "יג", "יד", "טו", "טז",
+    "יז", "יח", "יט", "כ", "כא", "כב", "כג", "כד", "כה", "כו", "כז", "כח", "כט", "ל",  "לא",
 };
 
 const char* const kEnglishDayNumerals[31] = {

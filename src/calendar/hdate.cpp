@@ -23,7 +23,11 @@ bool IsValidMonth(int32_t month, int64_t year) {
 
 int32_t MonthLengthGivenYear(int32_t month, int32_t yearLength, bool leap) {
     switch (month) {
-        case 1: case 5: case 8: case 10: case 12:
+        case 1:
+        case 5:
+        case 8:
+        case 10:
+        case 12:
             return 30;
         case 2:  // Cheshvan: 30 in a complete year (355 or 385 days)
             return yearLength % 10 == 5 ? 30 : 29;
@@ -31,7 +35,11 @@ int32_t MonthLengthGivenYear(int32_t month, int32_t yearLength, bool leap) {
             return yearLength % 10 == 3 ? 29 : 30;
         case 6:
             return leap ? 30 : 0;
-        case 4: case 7: case 9: case 11: case 13:
+        case 4:
+        case 7:
+        case 9:
+        case 11:
+        case 13:
             return 29;
         default:
             return 0;
@@ -42,7 +50,13 @@ int32_t MonthLengthGivenYear(int32_t month, int32_t yearLength, bool leap) {
 
 bool IsLeapYear(int64_t year) {
     switch (FloorMod(year, 19)) {
-        case 0: case 3: case 6: case 8: case 11: case 14: case 17:
+        case 0:
+        case 3:
+        case 6:
+        case 8:
+        case 11:
+        case 14:
+        case 17:
             return true;
         default:
             return false;
@@ -52,8 +66,13 @@ bool IsLeapYear(int64_t year) {
 int64_t MonthsBeforeYear(int64_t year) {
     const int64_t cycles = FloorDiv(year - 1, 19);
     const int64_t r = FloorMod(year - 1, 19);  // [0, 18] years elapsed in the cycle
-    const int64_t leaps = r >= 17 ? 6 : r >= 14 ? 5 : r >= 11 ? 4 : r >= 8 ? 3 : r >= 6 ? 2
-                        : r >= 3 ? 1 : 0;
+    const int64_t leaps = r >= 17   ? 6
+                          : r >= 14 ? 5
+                          : r >= 11 ? 4
+                          : r >= 8  ? 3
+                          : r >= 6  ? 2
+                          : r >= 3  ? 1
+                                    : 0;
     return 235 * cycles + 12 * r + leaps;
 }
 
@@ -107,7 +126,9 @@ int64_t DayNumberOf(int64_t year, int32_t month, int64_t day) {
     return n + day - 1;
 }
 
-int32_t Weekday(int64_t dayNumber) { return static_cast<int32_t>(FloorMod(dayNumber + 6, 7)) + 1; }
+int32_t Weekday(int64_t dayNumber) {
+    return static_cast<int32_t>(FloorMod(dayNumber + 6, 7)) + 1;
+}
 
 int32_t MonthSteps(int32_t fromMonth, int64_t fromYear, int32_t toMonth, int32_t step) {
     if (fromMonth == toMonth) {
@@ -143,7 +164,9 @@ int32_t MonthSteps(int32_t fromMonth, int64_t fromYear, int32_t toMonth, int32_t
     return 0;
 }
 
-HDate::HDate() { ApplyLanguage(*this); }
+HDate::HDate() {
+    ApplyLanguage(*this);
+}
 
 HDate::HDate(int32_t year, int32_t month, int32_t day) {
     ApplyLanguage(*this);

@@ -39,7 +39,9 @@ const std::vector<std::string>& BuiltInMessages() {
     return messages;
 }
 
-void FillMessageTable(const std::vector<std::string>& texts) { Table() = texts; }
+void FillMessageTable(const std::vector<std::string>& texts) {
+    Table() = texts;
+}
 
 const std::string& MessageText(int index) {
     static const std::string absent = "0";

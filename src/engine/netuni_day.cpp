@@ -93,7 +93,9 @@ MPointerArray::MPointerArray(int capacity, int sorted, CompareFn compare, Dispos
     items_.reserve(capacity > 0 ? static_cast<size_t>(capacity) : 0);
 }
 
-MPointerArray::~MPointerArray() { Clear(); }
+MPointerArray::~MPointerArray() {
+    Clear();
+}
 
 void MPointerArray::Release(NetuniDay* day) {
     if (Dispose != nullptr) {
@@ -107,7 +109,9 @@ void MPointerArray::Insert(int index, NetuniDay* day) {
     items_.insert(items_.begin() + index, day);
 }
 
-void MPointerArray::Append(NetuniDay* day) { items_.push_back(day); }
+void MPointerArray::Append(NetuniDay* day) {
+    items_.push_back(day);
+}
 
 void MPointerArray::Delete(int index) {
     NetuniDay* day = items_[static_cast<size_t>(index)];
@@ -124,7 +128,9 @@ void MPointerArray::Clear() {
 }
 
 namespace {
-void DeleteDay(NetuniDay* day) { delete day; }
+void DeleteDay(NetuniDay* day) {
+    delete day;
+}
 }  // namespace
 
 ListDays::ListDays(int capacity) : MPointerArray(capacity, 1, CompareDays, DeleteDay) {}
@@ -190,9 +196,14 @@ std::string StatusText(int32_t status) {
         const char* separator;
         int name;
     } parts[] = {
-        {StFixed, " ", 2},         {StFixedOpen, " ", 3},        {StOtherConcern, " ", 5},
-        {StHaflagahInFixed, " ", 6}, {StFixedAll, "-", 7},         {StCancelled, "-", 8},
-        {StCancelledSameDate, "-", 9}, {StFixedDisputed, "-", 10},
+        {StFixed, " ", 2},
+        {StFixedOpen, " ", 3},
+        {StOtherConcern, " ", 5},
+        {StHaflagahInFixed, " ", 6},
+        {StFixedAll, "-", 7},
+        {StCancelled, "-", 8},
+        {StCancelledSameDate, "-", 9},
+        {StFixedDisputed, "-", 10},
     };
     for (const auto& part : parts) {
         if (status & part.bit) {

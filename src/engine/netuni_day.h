@@ -75,7 +75,7 @@ int CompareDays(const NetuniDay& a, const NetuniDay& b);
 // An owning list of record pointers with an optional sorted insert. Every record that leaves
 // the list (delete, clear, destruction) is passed to Dispose.
 class MPointerArray {
-public:
+  public:
     using CompareFn = int (*)(const NetuniDay&, const NetuniDay&);
     using DisposeFn = void (*)(NetuniDay*);
 
@@ -98,14 +98,14 @@ public:
     DisposeFn Dispose;
     int Sorted;
 
-private:
+  private:
     void Release(NetuniDay* day);
     std::vector<NetuniDay*> items_;
 };
 
 // A sorted list of NetuniDay with the path of the data file it was loaded from.
 class ListDays : public MPointerArray {
-public:
+  public:
     explicit ListDays(int capacity);
     std::string FileName;
 };

@@ -34,7 +34,9 @@ void RunLaterLevels(int bound, int kind, Rule rule) {
 
 }  // namespace
 
-void SetEngineNotices(EngineNotices notices) { Installed() = std::move(notices); }
+void SetEngineNotices(EngineNotices notices) {
+    Installed() = std::move(notices);
+}
 
 void ShowEngineMessage(const std::string& text) {
     if (Installed().ShowMessage) {
@@ -81,8 +83,7 @@ int Recompute() {
 
 void PrepareIntervals(ListDays& list) {
     for (int i = list.Count() - 1; i >= 1; --i) {
-        list[i].Interval =
-            ClampToInt32(int64_t{list[i].DayNumber} - list[i - 1].DayNumber + 1);
+        list[i].Interval = ClampToInt32(int64_t{list[i].DayNumber} - list[i - 1].DayNumber + 1);
         list[i].NewMonth = (list[i].HebDay == 1 || list[i].HebDay == 30) ? 1 : 0;
     }
     for (int i = list.Count() - 1; i >= 2; --i) {

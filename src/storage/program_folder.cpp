@@ -40,6 +40,8 @@ void SetProgramFolder(const std::string& folder) {
     }
 }
 
-std::string ProgramFile(const std::string& name) { return ProgramFolder() + name; }
+std::string ProgramFile(const std::string& name) {
+    return ProgramFolder() + name;
+}
 
 }  // namespace zirvan

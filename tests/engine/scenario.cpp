@@ -33,8 +33,8 @@ std::string Describe(const NetuniDay& d) {
     return "day " + std::to_string(d.DayNumber) + " (" + std::to_string(d.HebDay) + "/" +
            std::to_string(d.HebMonth) + "/" + std::to_string(d.HebYear) + ") onah " +
            std::to_string(d.Onah) + " len " + std::to_string(d.SeeingLength) + " kind " +
-           std::to_string(d.SeeingKind) + " veset " + std::to_string(d.VesetKind) +
-           " interval " + std::to_string(d.Interval) + " status 0x" +
+           std::to_string(d.SeeingKind) + " veset " + std::to_string(d.VesetKind) + " interval " +
+           std::to_string(d.Interval) + " status 0x" +
            [](int32_t s) {
                char buf[16];
                std::snprintf(buf, sizeof buf, "%03x", static_cast<unsigned>(s));
@@ -42,8 +42,8 @@ std::string Describe(const NetuniDay& d) {
            }(d.Status) +
            " source " + std::to_string(d.SourceIndex) + " level " + std::to_string(d.Level) +
            " first " + std::to_string(d.FirstMatchIndex) + " fixed " +
-           std::to_string(d.FixedIndex) + " open " + std::to_string(d.FixedOpenIndex) +
-           " group " + std::to_string(d.GroupId);
+           std::to_string(d.FixedIndex) + " open " + std::to_string(d.FixedOpenIndex) + " group " +
+           std::to_string(d.GroupId);
 }
 
 std::string Describe(const ListDays& list) {

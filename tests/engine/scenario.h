@@ -36,7 +36,7 @@ std::string Describe(const ListDays& list);
 
 // Defaults in Definitions, the built-in message table, empty lists.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 };

@@ -1,0 +1,116 @@
+#include "calendar/date_text.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "calendar/message_table.h"
+
+namespace zirvan {
+namespace {
+
+// The built-in set selects the Hebrew names; a set whose flag is 0 the English ones.
+void UseHebrew() {
+    FillMessageTable(BuiltInMessages());
+}
+void UseEnglish() {
+    std::vector<std::string> english = BuiltInMessages();
+    english[15] = "0";
+    FillMessageTable(english);
+}
+
+class DateTextTest : public ::testing::Test {
+  protected:
+    void SetUp() override { UseHebrew(); }
+    void TearDown() override { UseHebrew(); }
+};
+
+TEST_F(DateTextTest, YearTextDropsTheThousandsAndWritesFifteenAndSixteenApart) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {5785, "תשפה"}, {5767, "תשסז"}, {5770, "תשע"}, {5800, "תת"},
+        {5715, "תשטו"}, {5716, "תשטז"}, {5900, "תתק"}, {5000, ""},  // 5000 keeps its thousands
+        {6000, ""},     {5001, "א"},    {0, ""},       {-5785, ""},
+    };
+    for (auto [year, text] : cases) {
+        HDate d;
+        d.Year = year;
+        EXPECT_EQ(YearText(d), text) << year;
+    }
+}
+
+TEST_F(DateTextTest, DateTextNamesAdarByTheKindOfYear) {
+    EXPECT_EQ(DateText(HDate(5785, 1, 1)), "תשפה תשרי א");
+    EXPECT_EQ(DateText(HDate(5784, 7, 14)), "תשפד אדר ב יד");  // leap year: Adar II
+    EXPECT_EQ(DateText(HDate(5785, 7, 14)), "תשפה אדר יד");    // common year: Adar
+    EXPECT_EQ(DateText(HDate(5784, 6, 14)), "תשפד אדר א יד");  // Adar I
+    EXPECT_EQ(MonthYearText(HDate(5785, 2, 1)), "תשפה חשוון");
+}
+
+TEST_F(DateTextTest, TheEnglishInterfaceChangesMonthsAndNumeralsButNotTheYear) {
+    UseEnglish();
+    EXPECT_EQ(DateText(HDate(5785, 1, 1)), "תשפה Tishrei (1)א");
+    EXPECT_EQ(DateText(HDate(5784, 7, 30)), "תשפד Adar (B) (30)ל");
+    EXPECT_EQ(GridDayText(HDate(5785, 2, 1), -1), "Tishrei (30)ל");
+}
+
+TEST_F(DateTextTest, ADateTakesTheLanguageInForceWhenMade) {
+    FillMessageTable({});  // before the table is filled the flag is 0: English
+    HDate early(5785, 1, 1);
+    UseHebrew();
+    HDate late(5785, 1, 1);
+    EXPECT_EQ(MonthYearText(early), "תשפה Tishrei");
+    EXPECT_EQ(MonthYearText(late), "תשפה תשרי");
+    ApplyLanguage(early);
+    EXPECT_EQ(MonthYearText(early), "תשפה תשרי");
+}
+
+TEST_F(DateTextTest, GridDayTextNamesEachCellByItsOwnMonth) {
+    struct Case {
+        const char* why;
+        HDate first;
+        int32_t offset;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"the day before Nisan of a common year", HDate(5785, 8, 1), -1, "אדר כט"},
+        {"the day before Adar of a common year", HDate(5785, 7, 1), -1, "שבט ל"},
+        {"the day before Adar II", HDate(5784, 7, 1), -1, "אדר א ל"},
+        {"nothing before Tishri", HDate(5785, 1, 1), -1, ""},
+        {"nothing after Elul", HDate(5785, 13, 1), 29, ""},
+        {"Shevat + 30 in a common year is Adar", HDate(5785, 5, 1), 30, "אדר א"},
+        {"Shevat + 30 in a leap year is Adar I", HDate(5784, 5, 1), 30, "אדר א א"},
+        {"the 30th of Tishri before Cheshvan", HDate(5785, 2, 1), -1, "תשרי ל"},
+        {"after a 29-day Cheshvan comes Kislev", HDate(5786, 2, 1), 29, "כסלו א"},
+        {"inside the month", HDate(5785, 8, 1), 14, "ניסן טו"},
+        {"the 30th of a 30-day month", HDate(5785, 8, 1), 29, "ניסן ל"},
+        {"far beyond the month", HDate(5785, 8, 1), 400, "אייר "},
+        {"far before", HDate(5785, 8, 1), -400, "אדר "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GridDayText(c.first, c.offset), c.text) << c.why;
+    }
+}
+
+TEST(MessageTable, LookupsBeforeAndAfterTheTableIsFilled) {
+    FillMessageTable({});
+    EXPECT_EQ(MessageText(1), "0");
+    EXPECT_EQ(LanguageFlag(), 0);
+    FillMessageTable(BuiltInMessages());
+    ASSERT_EQ(BuiltInMessages().size(), 18u);
+    EXPECT_EQ(LanguageFlag(), -1);
+    EXPECT_EQ(MessageText(7), "התצורה החדשה לא תשמר.\\r\\nישנה בעיה בשמירה לדיסק.");
+    EXPECT_EQ(MessageText(7).find('\n'), std::string::npos);
+    EXPECT_EQ(MessageText(12), "שם או סיסמה שגויים ");
+    EXPECT_EQ(MessageText(18), "0");
+    EXPECT_EQ(MessageText(-1), "0");
+    for (const char* notANumber : {"", "x", "12x", " 1", "99999999999"}) {
+        std::vector<std::string> texts = BuiltInMessages();
+        texts[15] = notANumber;
+        FillMessageTable(texts);
+        EXPECT_EQ(LanguageFlag(), 0) << notANumber;
+    }
+    FillMessageTable(BuiltInMessages());
+}
+
+}  // namespace
+}  // namespace zirvan

@@ -1,0 +1,164 @@
+#include "engine/netuni_day.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/hdate.h"
+#include "engine/scenario.h"
+
+namespace zirvan {
+namespace {
+
+using test::Heb;
+
+class NetuniDayTest : public test::EngineTest {};
+
+NetuniDay* Seeing(int32_t dayNumber, int32_t onah) {
+    auto* day = new NetuniDay;
+    MakeSeeing(*day, dayNumber, onah, 5);
+    return day;
+}
+
+NetuniDay Entry(int32_t dayNumber, int32_t kind) {
+    NetuniDay day;
+    MakeSeeing(day, dayNumber, 0, 5);
+    day.VesetKind = kind;
+    return day;
+}
+
+TEST_F(NetuniDayTest, InitDayAndMakeSeeing) {
+    NetuniDay d;
+    InitDay(d);
+    EXPECT_EQ(d.DayNumber, 0);
+    EXPECT_EQ(d.Onah, -1);
+    EXPECT_EQ(d.DayOfWeek, -1);
+    EXPECT_EQ(d.Level, 1);
+    EXPECT_EQ(d.SourceIndex, -1);
+    EXPECT_EQ(d.FirstMatchIndex, -1);
+    EXPECT_EQ(d.FixedIndex, -1);
+    EXPECT_EQ(d.FixedOpenIndex, -1);
+    EXPECT_EQ(d.GroupId, 0);
+
+    MakeSeeing(d, Heb(5785, 1, 30), 1, 7);  // 30 Tishri 5785, a day of the new month
+    EXPECT_EQ(d.HebYear, 5785);
+    EXPECT_EQ(d.HebMonth, 1);
+    EXPECT_EQ(d.HebDay, 30);
+    EXPECT_EQ(d.DayOfWeek, Weekday(d.DayNumber));
+    EXPECT_EQ(d.Onah, 1);
+    EXPECT_EQ(d.SeeingLength, 7);
+    EXPECT_EQ(d.NewMonth, 1);
+    EXPECT_EQ(d.VesetKind, 0);
+    EXPECT_EQ(d.Status, 0);
+
+    SetDate(d, Heb(5785, 2, 10));  // moves the date; the new-month flag stays as it was
+    EXPECT_EQ(d.HebMonth, 2);
+    EXPECT_EQ(d.HebDay, 10);
+    EXPECT_EQ(d.NewMonth, 1);
+    EXPECT_EQ(d.Onah, 1);
+}
+
+TEST_F(NetuniDayTest, CompareDaysOrdersByDateThenByTheFirstRecordsKind) {
+    EXPECT_LT(CompareDays(Entry(10, 5), Entry(11, 1)), 0);
+    EXPECT_LT(CompareDays(Entry(10, 2), Entry(10, 5)), 0);
+    EXPECT_EQ(CompareDays(Entry(10, 0), Entry(10, 5)), 0);  // only a's kind is tested for 0
+    EXPECT_GT(CompareDays(Entry(10, 5), Entry(10, 0)), 0);
+    // No overflow at the extremes of the day numbers.
+    EXPECT_LT(CompareDays(Entry(INT32_MIN, 0), Entry(INT32_MAX, 0)), 0);
+    EXPECT_GT(CompareDays(Entry(INT32_MAX, 0), Entry(INT32_MIN, 0)), 0);
+}
+
+TEST_F(NetuniDayTest, AddSortedKeepsDateOrderAndTheOrderOfAdding) {
+    ListDays list(2);
+    AddSorted(list, Seeing(30, 1));
+    AddSorted(list, Seeing(10, 0));
+    AddSorted(list, Seeing(20, 0));
+    AddSorted(list, Seeing(10, 1));  // same date as an earlier one: goes after it
+    ASSERT_EQ(list.Count(), 4);
+    EXPECT_EQ(list[0].DayNumber, 10);
+    EXPECT_EQ(list[0].Onah, 0);
+    EXPECT_EQ(list[1].DayNumber, 10);
+    EXPECT_EQ(list[1].Onah, 1);
+    EXPECT_EQ(list[2].DayNumber, 20);
+    EXPECT_EQ(list[3].DayNumber, 30);
+}
+
+TEST_F(NetuniDayTest, ResultEntriesOfOneDateStandByKindThenByOrderOfAdding) {
+    NetuniDay seeing;
+    MakeSeeing(seeing, 100, 0, 5);
+    AddExpectedDay(FixedVestotList, 31, 2, StFixed, seeing, 0, 1);
+    AddExpectedDay(FixedVestotList, 30, 1, StFixed, seeing, 0, 1);
+    AddExpectedDay(FixedVestotList, 29, 1, StFixed, seeing, 0, 1);
+    AddExpectedDay(FixedVestotList, 28, 14, StFixed, seeing, 0, 1);
+    ASSERT_EQ(FixedVestotList.Count(), 4);
+    EXPECT_EQ(FixedVestotList[0].Interval, 30);
+    EXPECT_EQ(FixedVestotList[1].Interval, 29);
+    EXPECT_EQ(FixedVestotList[2].VesetKind, 2);
+    EXPECT_EQ(FixedVestotList[3].VesetKind, 14);
+    // Each call adds its own record, a copy of the source with the given fields.
+    EXPECT_NE(&FixedVestotList[0], &seeing);
+    EXPECT_EQ(FixedVestotList[0].SourceIndex, 0);
+    EXPECT_EQ(FixedVestotList[0].Status, StFixed);
+    EXPECT_EQ(FixedVestotList[0].DayNumber, 100);
+}
+
+TEST_F(NetuniDayTest, FindSameOnahLooksOnlyAtTheFirstRecordOfADate) {
+    AddSorted(SeeingList, Seeing(50, 0));
+    AddSorted(SeeingList, Seeing(50, 1));
+    NetuniDay key;
+    MakeSeeing(key, 50, 1, 5);
+    int index = -7;
+    EXPECT_TRUE(FindDay(SeeingList, key, index));
+    EXPECT_EQ(index, 0);
+    EXPECT_FALSE(FindSameOnah(SeeingList, key, index));  // the night seeing stands first
+    key.Onah = 0;
+    EXPECT_TRUE(FindSameOnah(SeeingList, key, index));
+    MakeSeeing(key, 51, 0, 5);
+    EXPECT_FALSE(FindDay(SeeingList, key, index));
+    EXPECT_EQ(index, -1);
+}
+
+// Clearing and deleting free the records; the sanitizer build reports any leak or double free.
+TEST_F(NetuniDayTest, ListsOwnTheirRecords) {
+    static int disposed = 0;
+    disposed = 0;
+    {
+        MPointerArray list(0, 0, CompareDays, [](NetuniDay* d) {
+            ++disposed;
+            delete d;
+        });
+        list.Append(Seeing(3, 0));
+        AddSorted(list, Seeing(1, 0));  // not sorted: appended
+        EXPECT_EQ(list[1].DayNumber, 1);
+        list.Append(Seeing(2, 0));
+        list.Delete(0);
+        EXPECT_EQ(disposed, 1);
+    }
+    EXPECT_EQ(disposed, 3);
+}
+
+TEST(StatusText, BuildsTheTextFromTheBits) {
+    EXPECT_EQ(StatusText(0), "");
+    EXPECT_EQ(StatusText(StNotFixed), "לא קבוע");
+    EXPECT_EQ(StatusText(0x101), "לא קבוע לחומרא עם קבוע מ\"פ");
+    EXPECT_EQ(StatusText(0x004), " קבוע");
+    EXPECT_EQ(StatusText(0x044), " קבוע-קבוע לכל השיטות");
+    EXPECT_EQ(StatusText(0x008), " קבוע  עם מעיין פתוח");
+    EXPECT_EQ(StatusText(0x002), "");
+    EXPECT_EQ(StatusText(0x100), "");
+    EXPECT_EQ(StatusText(0x7ff),
+              "לא קבוע לחומרא עם קבוע מ\"פ קבוע קבוע  עם מעיין פתוח חשש אחר/שאלת חכם"
+              " הפלגה לא קבוע  בווסת קבוע-קבוע לכל השיטות-בוטל - לא חוזר וניעור"
+              "-בוטל זהה לתאריך-קבוע במחלוקת");
+    EXPECT_EQ(StatusText(-1), StatusText(0x7ff));
+}
+
+TEST(KindNames, SeventeenTextsByVesetKind) {
+    EXPECT_STREQ(KindName(0), "");
+    EXPECT_STREQ(KindName(1), "מרחק ימים-וסת הפלגה");
+    EXPECT_STREQ(KindName(9), "עונה בינונית -לפי תאריך");
+    EXPECT_STREQ(KindName(16), "ימים נבוכים");
+    EXPECT_STREQ(KindName(17), "");
+    EXPECT_STREQ(KindName(-1), "");
+}
+
+}  // namespace
+}  // namespace zirvan
