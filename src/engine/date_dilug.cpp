@@ -1,8 +1,92 @@
-// PENDING: this rule is not built yet; its issue replaces this file.
+// Dilug by date: each seeing comes the same number of Hebrew months and the same number of days
+// of the month after the previous one (1 Nisan, 3 Iyar, 5 Sivan is a step of one month and two
+// days).
+//
+// First every seeing but the first receives its month gap and day step from the seeing before
+// it; then three equal steps in a row make an entry of kind 13 ("דילוג לתאריך") at level 1 or
+// kind 8 ("סירוג ודילוג לתאריך") at higher levels. The entries get their final status here and
+// are shown in the fixed-vestot view only: no day to keep is made from them.
+#include <algorithm>
+#include <cstdint>
+
+#include "definitions/definitions.h"
 #include "engine/rules.h"
 
 namespace zirvan {
 
-void FindDateDilug(ListDays&, int, int) {}
+namespace {
+
+// Month gap and day step of every seeing from the one before it, whatever their kinds. Two
+// seeings less than 40 days apart that the month count puts two or more months apart are
+// counted one month apart, with the days carried across the end of the earlier month.
+void PrepareDateSteps(ListDays& seeings) {
+    HDate previous;
+    previous.SetFromDayNumber(seeings[0].DayNumber, false);
+    for (int i = 1; i < seeings.Count(); ++i) {
+        NetuniDay& seeing = seeings[i];
+        int64_t gap = MonthsToRecord(seeing, previous);
+        int64_t step = int64_t{seeing.HebDay} - previous.Day;
+        if (gap > 1 && int64_t{seeing.DayNumber} - previous.DayNumber < 40) {
+            gap -= 1;
+            step = int64_t{seeing.HebDay} + previous.MonthLength(previous.Month, previous.Year) -
+                   previous.Day;
+        }
+        seeing.MonthGap = ClampToInt32(gap);
+        seeing.DayStep = ClampToInt32(step);
+        previous.SetFromDayNumber(seeing.DayNumber, false);
+    }
+}
+
+// A run of seeings with one month gap and one day step.
+struct StepRun {
+    int32_t dayStep = 0;
+    int32_t monthGap = 0;
+    int32_t onah = 0;  // onah of the seeing that began it: later seeings may be in it or after it
+    int64_t length = 0;
+};
+
+}  // namespace
+
+void FindDateDilug(ListDays& seeings, int level, int first) {
+    if (seeings.Count() < 4) {
+        return;
+    }
+    PrepareDateSteps(seeings);
+    if (level < 1) {
+        return;
+    }
+    const int32_t kind = level == 1 ? 13 : 8;
+    const int64_t count = seeings.Count();
+    const int64_t lastOffset = std::min<int64_t>(level, count) - 1;
+    for (int64_t s = std::max(first, 0); s <= lastOffset; ++s) {
+        StepRun run;
+        for (int64_t i = s; i < count; i += level) {
+            const NetuniDay& seeing = seeings[static_cast<int>(i)];
+            const int32_t d = seeing.DayStep;
+            const int32_t g = seeing.MonthGap;
+            if (d == run.dayStep && g == run.monthGap && seeing.Onah >= run.onah && d != 0) {
+                // The run goes on; the third step fixes it, a longer run adds nothing more. A
+                // step of 0 is the plain date veset, never a dilug.
+                ++run.length;
+                if (run.length == 3) {
+                    AddExpectedDay(FixedVestotList, -1, kind, StFixed, seeing,
+                                   static_cast<int32_t>(i), level);
+                }
+            } else if (run.length == 2 && Definitions.V_date == 1 && d > 0 && d < run.dayStep &&
+                       int64_t{run.dayStep} - d < seeing.SeeingLength && seeing.Onah <= run.onah) {
+                // The third seeing came a little early, in the same or an earlier onah, and was
+                // still flowing on the day the dilug pointed to.
+                AddExpectedDay(FixedVestotList, -1, kind, StFixedOpen, seeing,
+                               static_cast<int32_t>(i), level);
+                run.length = 3;
+            } else {
+                run.onah = seeing.Onah;
+                run.monthGap = g;
+                run.dayStep = d;
+                run.length = 1;
+            }
+        }
+    }
+}
 
 }  // namespace zirvan
