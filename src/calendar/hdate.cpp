@@ -191,14 +191,19 @@ void HDate::SetFromDayNumber(int64_t dayNumber, bool toFirstOfMonth) {
     // rises with the year, so this finds the same year as a walk from any estimate.
     const int64_t e = dayNumber - 2 + kEpochOffset;
     int64_t year = FloorDiv(e * 98496, 35975351) + 1;
-    while (NewYearDay(year) > dayNumber) {
+    int64_t start = NewYearDay(year);
+    while (start > dayNumber) {
         --year;
+        start = NewYearDay(year);
     }
-    while (NewYearDay(year + 1) <= dayNumber) {
+    int64_t next = NewYearDay(year + 1);
+    while (next <= dayNumber) {
         ++year;
+        start = next;
+        next = NewYearDay(year + 1);
     }
-    int64_t k = dayNumber - NewYearDay(year);  // [0, 384] day of the year, from 0
-    const int32_t yearLength = YearLength(year);
+    int64_t k = dayNumber - start;  // [0, 384] day of the year, from 0
+    const auto yearLength = static_cast<int32_t>(next - start);
     const bool leap = IsLeapYear(year);
     int32_t month = 1;
     while (month < 13) {

@@ -1,0 +1,72 @@
+// The conversion of a day number to a Hebrew date exactly as the original reckoning walks it,
+// kept as the reference the fast conversion is measured and checked against.
+#pragma once
+
+#include <cstdint>
+
+#include "calendar/hdate.h"
+
+namespace zirvan {
+
+// The conversion of a day number to a Hebrew date exactly as the reckoning describes it: the
+// year estimated from above (12 months of 29 days) and walked down one year at a time, with
+// truncating division as the original arithmetic had. Valid for day numbers after the epoch.
+struct Ymd {
+    int64_t year;
+    int32_t month;
+    int64_t day;
+    bool operator==(const Ymd&) const = default;
+};
+
+inline Ymd LiteralFromDayNumber(int64_t x) {
+    const int64_t e = x - 2 + 2067025;
+    int64_t y = e / 348 + 1;
+    if (NewYearDay(y) != x) {
+        if (NewYearDay(y) < x) {
+            while (NewYearDay(y + 1) <= x) {
+                ++y;
+            }
+        } else {
+            --y;
+            while (NewYearDay(y) > x) {
+                --y;
+            }
+        }
+    }
+    int64_t k = x - NewYearDay(y);
+    const int32_t length = YearLength(y);
+    const bool leap = IsLeapYear(y);
+    int32_t i = 1;
+    for (;;) {
+        int32_t m = 0;
+        switch (i) {
+            case 1:
+                m = 30;
+                break;
+            case 2:
+                m = length % 10 == 5 ? 30 : 29;
+                break;
+            case 3:
+                m = length % 10 == 3 ? 29 : 30;
+                break;
+            case 4:
+            case 7:
+            case 9:
+            case 11:
+            case 13:
+                m = 29;
+                break;
+            default:
+                m = 30;
+                break;
+        }
+        if (k < m) {
+            break;
+        }
+        k -= m;
+        i = (i == 5 && !leap) ? i + 2 : i + 1;
+    }
+    return {y, i, k + 1};
+}
+
+}  // namespace zirvan
