@@ -1,0 +1,46 @@
+// Driving modal dialogs from a test: the action runs on the next modal dialog that opens.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace zirvan::test {
+
+// Polls for a modal widget other than `except` and runs action on it once. Gives up after
+// timeoutMs (the test then sees the dialog still open, or the modal call never returned).
+inline void WhenModalOpens(std::function<void(QWidget*)> action, QWidget* except = nullptr,
+                           int timeoutMs = 10000) {
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [action = std::move(action), except, timeoutMs, timer, poll]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != except && modal->isVisible()) {
+            action(modal);
+            return;
+        }
+        if (timer->elapsed() < timeoutMs) {
+            QTimer::singleShot(10, *poll);
+        }
+    };
+    QTimer::singleShot(10, *poll);
+}
+
+// The text of a message box, and a press of its OK (or first) button.
+inline QString AcceptMessageBox(QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box == nullptr) {
+        return QString();
+    }
+    const QString text = box->text();
+    box->accept();
+    return text;
+}
+
+}  // namespace zirvan::test
