@@ -1,8 +1,139 @@
-// PENDING: this rule is not built yet; its issue replaces this file.
+// The level candidate filter.
+//
+// At a level n of 2 or more the pattern passes look at every n-th regular seeing, so an
+// alternating (sirug) pattern shows up as n interleaved strands, each with a candidate of its
+// own. The alternating veset exists only when all its strands hold at the same time. After a
+// later-level pass that added candidates, this filter either ties the level's candidates into one
+// group and removes the level-1 entries that describe the same seeings as a plain pattern, or,
+// when the strands do not stand together, removes the level's candidates.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "engine/rules.h"
 
 namespace zirvan {
 
-int FilterLevelCandidates(int, int, int) { return FixedVestotList.Count(); }
+namespace {
+
+// The number of the last group formed. It lives for the whole run of the program and is not
+// reset by a recomputation; only the equality of two group numbers means anything.
+int32_t groupCounter = 2;
+
+int32_t NextGroupId() {
+    if (groupCounter == INT32_MAX) {
+        groupCounter = 2;  // never reached in practice; keeps the numbers defined
+    }
+    return ++groupCounter;
+}
+
+// The plain (level-1) kind of each alternating kind, 0 for a kind that has none.
+int32_t TwinKind(int kind) {
+    switch (kind) {
+        case 3:
+            return 1;
+        case 6:
+            return 2;
+        case 7:
+            return 12;
+        case 8:
+            return 13;
+        default:
+            return 0;
+    }
+}
+
+bool IsCandidate(const NetuniDay& entry, int level, int kind) {
+    return entry.Level == level && entry.VesetKind == kind;
+}
+
+// Removes, walking from the end so that no entry is passed over, every entry the test picks.
+template <typename Test>
+void RemoveEntries(ListDays& list, Test test) {
+    for (int i = list.Count() - 1; i >= 0; --i) {
+        if (test(list[i])) {
+            list.Delete(i);
+        }
+    }
+}
+
+// Whether two strands of one alternating veset stand together: their spans of matched seeings,
+// from the first match to the last, must meet, and must overlap by enough seeings.
+bool PairIsSound(const NetuniDay& p, const NetuniDay& q, int level) {
+    const int64_t pf = p.FirstMatchIndex;
+    const int64_t pl = LastMatchIndex(p);
+    const int64_t qf = q.FirstMatchIndex;
+    const int64_t ql = LastMatchIndex(q);
+    const int64_t reach = 2 * int64_t{level} + 1;
+    if (qf > pf && ql < pl) {
+        return true;  // Q's span lies inside P's
+    }
+    if (pf > qf && pl < ql) {
+        return true;  // P's span lies inside Q's
+    }
+    if (pl < qf || ql < pf) {
+        return false;  // the spans do not meet
+    }
+    if (pf != qf && ql - reach < pf) {
+        return false;
+    }
+    if (pf == qf && pl - reach < qf) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int FilterLevelCandidates(int previousCount, int level, int kind) {
+    ListDays& list = FixedVestotList;
+    if (level == 1) {
+        return list.Count();
+    }
+    auto isCandidate = [level, kind](const NetuniDay& e) { return IsCandidate(e, level, kind); };
+
+    // Fewer new entries than strands: not every strand produced a candidate.
+    if (int64_t{list.Count()} - previousCount < level) {
+        RemoveEntries(list, isCandidate);
+        return list.Count();
+    }
+
+    std::vector<int> candidates;
+    for (int i = 0; i < list.Count(); ++i) {
+        if (isCandidate(list[i])) {
+            candidates.push_back(i);
+        }
+    }
+    for (size_t a = 0; a < candidates.size(); ++a) {
+        for (size_t b = a + 1; b < candidates.size(); ++b) {
+            if (!PairIsSound(list[candidates[a]], list[candidates[b]], level)) {
+                RemoveEntries(list, isCandidate);
+                return list.Count();
+            }
+        }
+    }
+
+    const int32_t group = NextGroupId();
+    std::vector<std::pair<int32_t, int32_t>> spans;  // first match and fixed seeing of each
+    for (int i : candidates) {
+        list[i].GroupId = group;
+        spans.emplace_back(list[i].FirstMatchIndex, list[i].FixedIndex);
+    }
+
+    // The level-1 twins: plain entries that describe the same seeings as one of the strands.
+    const int32_t twin = TwinKind(kind);
+    RemoveEntries(list, [twin, &spans](const NetuniDay& e) {
+        if (twin == 0 || e.Level != 1 || e.VesetKind != twin) {
+            return false;
+        }
+        for (const auto& [first, fixed] : spans) {
+            if (e.FirstMatchIndex == first && e.FixedIndex == fixed) {
+                return true;
+            }
+        }
+        return false;
+    });
+    return list.Count();
+}
 
 }  // namespace zirvan
