@@ -1,0 +1,373 @@
+#include "storage/data_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "storage/program_folder.h"
+#include "storage/utf16.h"
+
+namespace zirvan {
+
+namespace {
+
+void PutU32(unsigned char* at, uint32_t v) {
+    at[0] = static_cast<unsigned char>(v);
+    at[1] = static_cast<unsigned char>(v >> 8);
+    at[2] = static_cast<unsigned char>(v >> 16);
+    at[3] = static_cast<unsigned char>(v >> 24);
+}
+
+uint32_t GetU32(const unsigned char* at) {
+    return uint32_t{at[0]} | (uint32_t{at[1]} << 8) | (uint32_t{at[2]} << 16) |
+           (uint32_t{at[3]} << 24);
+}
+
+void PutI32(unsigned char* at, int32_t v) {
+    PutU32(at, static_cast<uint32_t>(v));
+}
+int32_t GetI32(const unsigned char* at) {
+    return static_cast<int32_t>(GetU32(at));
+}
+
+// Opens a regular file for reading. O_NONBLOCK keeps a named pipe from stalling the open; a
+// pipe, a device or a folder is refused. errno tells why on -1.
+int OpenRegularForReading(const std::string& path, struct stat& info) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return -1;
+    }
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+// Reads up to size bytes at offset; answers how many arrived (fewer only at the end of the
+// file or on an error).
+std::size_t ReadAt(int fd, unsigned char* into, std::size_t size, uint64_t offset) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = pread(fd, into + got, size - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+enum class ReadResult { Read, Missing, Failed };
+
+// The whole content of a regular file.
+ReadResult ReadWholeFile(const std::string& path, std::string& content) {
+    struct stat info {};
+    const int fd = OpenRegularForReading(path, info);
+    if (fd < 0) {
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    }
+    content.clear();
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            ok = false;
+        }
+        if (n <= 0) {
+            break;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return ok ? ReadResult::Read : ReadResult::Failed;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Flushes the folder that holds path, so that a rename in it survives a crash. A file system
+// that cannot flush a folder (EINVAL) is taken as done.
+bool SyncFolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = fsync(fd) == 0 || errno == EINVAL;
+    close(fd);
+    return ok;
+}
+
+// Replaces the file at path with content, all or nothing: a temporary file beside it (mode
+// 0600), written, flushed, renamed over path, then the folder flushed. On failure the
+// temporary file is removed and path is as it was.
+bool WriteFileAtomically(const std::string& path, std::string_view content) {
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = WriteAll(fd, content) && fsync(fd) == 0;
+    ok = (close(fd) == 0) && ok;
+    ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    return SyncFolderOf(path);
+}
+
+// Inserts seeings in the way of FindSameOnah and AddSorted, finding the place by binary
+// search. Valid while the list is ordered by DayNumber with CompareDays and the new records
+// have VesetKind 0 (so that only dates are compared), which holds for every list of seeings.
+class SeeingInserter {
+  public:
+    explicit SeeingInserter(ListDays& list) : list_(list) {
+        fast_ = list.Sorted == 1 && list.Compare == &CompareDays;
+        for (int i = 1; fast_ && i < list.Count(); ++i) {
+            fast_ = list[i - 1].DayNumber <= list[i].DayNumber;
+        }
+    }
+
+    // Takes the seeing unless the first seeing of its date has its onah; true when taken.
+    bool Add(std::unique_ptr<NetuniDay> day) {
+        if (!fast_ || day->VesetKind != 0) {
+            int index = -1;
+            if (FindSameOnah(list_, *day, index)) {
+                return false;
+            }
+            AddSorted(list_, day.release());
+            return true;
+        }
+        const int first = FirstNotBefore(day->DayNumber, false);
+        if (first < list_.Count() && list_[first].DayNumber == day->DayNumber &&
+            list_[first].Onah == day->Onah) {
+            return false;
+        }
+        const int place = FirstNotBefore(day->DayNumber, true);
+        list_.Insert(place, day.release());
+        return true;
+    }
+
+  private:
+    // The first index whose DayNumber is not below dayNumber (or, with after, above it).
+    int FirstNotBefore(int32_t dayNumber, bool after) const {
+        int low = 0, high = list_.Count();
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            const int32_t d = list_[mid].DayNumber;
+            if (d < dayNumber || (after && d == dayNumber)) {
+                low = mid + 1;
+            } else {
+                high = mid;
+            }
+        }
+        return low;
+    }
+
+    ListDays& list_;
+    bool fast_ = false;
+};
+
+}  // namespace
+
+DataHeader FreshHeader() {
+    DataHeader header{};
+    header.RecordsOffset = kHeaderSize;
+    return header;
+}
+
+std::array<unsigned char, kHeaderSize> EncodeHeader(const DataHeader& header) {
+    std::array<unsigned char, kHeaderSize> bytes{};
+    PutU32(bytes.data(), header.RecordsOffset);
+    std::memcpy(bytes.data() + 4, header.Reserved4.data(), header.Reserved4.size());
+    std::memcpy(bytes.data() + 72, header.UserName.data(), kTextAreaSize);
+    std::memcpy(bytes.data() + 96, header.PasswordArea.data(), kTextAreaSize);
+    std::memcpy(bytes.data() + 120, header.Reserved120.data(), header.Reserved120.size());
+    return bytes;
+}
+
+DataHeader DecodeHeader(const unsigned char* bytes) {
+    DataHeader header{};
+    header.RecordsOffset = GetU32(bytes);
+    std::memcpy(header.Reserved4.data(), bytes + 4, header.Reserved4.size());
+    std::memcpy(header.UserName.data(), bytes + 72, kTextAreaSize);
+    std::memcpy(header.PasswordArea.data(), bytes + 96, kTextAreaSize);
+    std::memcpy(header.Reserved120.data(), bytes + 120, header.Reserved120.size());
+    return header;
+}
+
+std::array<unsigned char, kRecordSize> EncodeRecord(const SeeingRecord& record) {
+    std::array<unsigned char, kRecordSize> bytes{};
+    PutI32(bytes.data(), record.RecordSize);
+    PutI32(bytes.data() + 4, record.DayNumber);
+    PutI32(bytes.data() + 8, record.Onah);
+    PutI32(bytes.data() + 12, record.SeeingLength);
+    PutI32(bytes.data() + 16, record.SeeingKind);
+    std::memcpy(bytes.data() + 20, record.Reserved.data(), record.Reserved.size());
+    return bytes;
+}
+
+SeeingRecord DecodeRecord(const unsigned char* bytes) {
+    SeeingRecord record{};
+    record.RecordSize = GetI32(bytes);
+    record.DayNumber = GetI32(bytes + 4);
+    record.Onah = GetI32(bytes + 8);
+    record.SeeingLength = GetI32(bytes + 12);
+    record.SeeingKind = GetI32(bytes + 16);
+    std::memcpy(record.Reserved.data(), bytes + 20, record.Reserved.size());
+    return record;
+}
+
+SeeingRecord RecordOf(const NetuniDay& day) {
+    SeeingRecord record{};
+    record.RecordSize = static_cast<int32_t>(kRecordSize);
+    record.DayNumber = day.DayNumber;
+    record.Onah = day.Onah;
+    record.SeeingLength = day.SeeingLength;
+    record.SeeingKind = day.SeeingKind;
+    return record;
+}
+
+int LoadDataFile(ListDays& list, const std::string& path, int layout) {
+    list.FileName = path;
+    // Opened for reading only: a load writes nothing, and a file that may be read but not
+    // written (a copy on read-only media) must not look empty.
+    struct stat info {};
+    const int fd = OpenRegularForReading(path, info);
+    if (fd < 0) {
+        return -1;
+    }
+    const auto size = static_cast<uint64_t>(info.st_size);
+    uint64_t start = 0;
+    if (layout != OldLayout) {
+        unsigned char word[4] = {0, 0, 0, 0};
+        if (size >= 4 && ReadAt(fd, word, 4, 0) == 4) {
+            start = GetU32(word);
+        }
+    }
+    const uint64_t count = start < size ? (size - start) / kRecordSize : 0;
+
+    SeeingInserter inserter(list);
+    int added = 0;
+    constexpr uint64_t kBlockRecords = 2048;
+    std::vector<unsigned char> block(kBlockRecords * kRecordSize);
+    for (uint64_t done = 0; done < count;) {
+        const uint64_t want = std::min(kBlockRecords, count - done);
+        const std::size_t got =
+            ReadAt(fd, block.data(), want * kRecordSize, start + done * kRecordSize);
+        const uint64_t whole = got / kRecordSize;
+        for (uint64_t r = 0; r < whole; ++r) {
+            const SeeingRecord record = DecodeRecord(block.data() + r * kRecordSize);
+            auto day = std::make_unique<NetuniDay>();
+            MakeSeeing(*day, record.DayNumber, record.Onah, record.SeeingLength);
+            day->SeeingKind = record.SeeingKind;
+            if (inserter.Add(std::move(day))) {
+                ++added;
+            }
+        }
+        if (whole < want) {
+            break;  // the file became shorter while it was read
+        }
+        done += want;
+    }
+    close(fd);
+    return added;
+}
+
+bool SaveDataFile(const ListDays& list, const std::string& path) {
+    const std::string target = Utf16Length(path) >= 3 ? path : list.FileName;
+    if (target.empty()) {
+        return false;
+    }
+    DataHeader header = FreshHeader();
+    ReadDataHeader(header);
+    header.RecordsOffset = kHeaderSize;  // the records follow the header at once
+
+    // The backup first: the previous content, whole, under path + ".BAK". Without it nothing
+    // is replaced.
+    std::string previous;
+    switch (ReadWholeFile(target, previous)) {
+        case ReadResult::Read:
+            if (!WriteFileAtomically(target + kBackupSuffix, previous)) {
+                return false;
+            }
+            break;
+        case ReadResult::Missing:
+            break;
+        case ReadResult::Failed:
+            return false;
+    }
+
+    std::string content;
+    content.reserve(kHeaderSize + static_cast<std::size_t>(list.Count()) * kRecordSize);
+    const auto headerBytes = EncodeHeader(header);
+    content.append(reinterpret_cast<const char*>(headerBytes.data()), headerBytes.size());
+    for (int i = 0; i < list.Count(); ++i) {
+        const auto bytes = EncodeRecord(RecordOf(list[i]));
+        content.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    return WriteFileAtomically(target, content);
+}
+
+int ReadDataHeader(DataHeader& header) {
+    struct stat info {};
+    const int fd = OpenRegularForReading(ProgramFile(kDataFileName), info);
+    if (fd < 0) {
+        return -1;
+    }
+    unsigned char bytes[kHeaderSize];
+    const bool whole = info.st_size >= static_cast<off_t>(kHeaderSize) &&
+                       ReadAt(fd, bytes, kHeaderSize, 0) == kHeaderSize;
+    close(fd);
+    if (!whole) {
+        return -1;
+    }
+    header = DecodeHeader(bytes);
+    return 1;
+}
+
+bool WriteDataHeader(const DataHeader& header) {
+    const std::string path = ProgramFile(kDataFileName);
+    std::string previous;
+    if (ReadWholeFile(path, previous) == ReadResult::Failed) {
+        return false;
+    }
+    const auto headerBytes = EncodeHeader(header);
+    std::string content(reinterpret_cast<const char*>(headerBytes.data()), headerBytes.size());
+    if (previous.size() > kHeaderSize) {
+        content.append(previous, kHeaderSize, std::string::npos);
+    }
+    return WriteFileAtomically(path, content);
+}
+
+}  // namespace zirvan

@@ -1,0 +1,104 @@
+// The data file of seeings: a 144-byte header followed by one 28-byte record per seeing.
+//
+// All integers are 32-bit little-endian; texts are UTF-16LE, NUL-terminated within their area.
+//
+//   header (current layout only)        record (one per seeing, in date order)
+//   0    RecordsOffset  u32             0   RecordSize    28
+//   4    reserved       68 bytes        4   DayNumber
+//   72   UserName       24 bytes        8   Onah          0 night, 1 day
+//   96   PasswordArea   24 bytes        12  SeeingLength  days
+//   120  reserved       24 bytes        16  SeeingKind    0 regular, 1 not for calculation,
+//                                                         2 birth date
+//                                       20  reserved      8 zero bytes
+//
+// The current layout has the header and its records from RecordsOffset to the end of the file;
+// the old layout has records only, from offset 0. Only what the user entered is stored: the
+// Hebrew date, the intervals and every expected day are derived again after a load.
+//
+// Every save is crash-safe: the previous file is first copied to the same path followed by
+// ".BAK"; the new content goes to a temporary file in the same folder (mode 0600), is flushed
+// to the disk and then renamed over the file, and the folder is flushed too. A failed save
+// reports false and leaves the previous file as it was.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/netuni_day.h"
+
+namespace zirvan {
+
+// Layouts of LoadDataFile.
+constexpr int CurrentLayout = 0;
+constexpr int OldLayout = -2;
+
+constexpr uint32_t kHeaderSize = 144;
+constexpr uint32_t kRecordSize = 28;
+constexpr std::size_t kTextAreaSize = 24;  // UserName and PasswordArea
+
+// The name of the data file in the program's folder.
+inline constexpr const char* kDataFileName = "Net.ndd";
+// The backup of a data file is its path followed by this.
+inline constexpr const char* kBackupSuffix = ".BAK";
+
+using TextArea = std::array<unsigned char, kTextAreaSize>;
+
+struct DataHeader {
+    uint32_t RecordsOffset;                     // where the first record begins; 144 here
+    std::array<unsigned char, 68> Reserved4;    // bytes 4..71, carried over unchanged
+    TextArea UserName;                          // bytes 72..95, UTF-16LE, at most 8 units
+    TextArea PasswordArea;                      // bytes 96..119, see storage/password.h
+    std::array<unsigned char, 24> Reserved120;  // bytes 120..143, carried over unchanged
+};
+static_assert(sizeof(DataHeader) == kHeaderSize, "the header is 144 bytes without padding");
+
+struct SeeingRecord {
+    int32_t RecordSize;  // 28 when written here; not read
+    int32_t DayNumber;
+    int32_t Onah;
+    int32_t SeeingLength;
+    int32_t SeeingKind;
+    std::array<unsigned char, 8> Reserved;  // zeros when written here; not read
+};
+
+// 144 zero bytes with RecordsOffset = 144.
+DataHeader FreshHeader();
+
+// The header and a record to and from their bytes in the file.
+std::array<unsigned char, kHeaderSize> EncodeHeader(const DataHeader& header);
+DataHeader DecodeHeader(const unsigned char* bytes);  // reads 144 bytes
+std::array<unsigned char, kRecordSize> EncodeRecord(const SeeingRecord& record);
+SeeingRecord DecodeRecord(const unsigned char* bytes);  // reads 28 bytes
+// The record that stores a seeing: RecordSize 28, the four stored fields, reserved zeros.
+SeeingRecord RecordOf(const NetuniDay& day);
+
+// Adds the seeings of the file at path to list and sets list.FileName = path; the list is not
+// cleared first. layout is CurrentLayout or OldLayout (any other value reads the current
+// layout). Current layout: records from RecordsOffset (0 when the file is shorter than 4
+// bytes), none when RecordsOffset is not below the size. Old layout: records from offset 0.
+// A tail shorter than a record is ignored. Each record becomes a seeing by MakeSeeing with its
+// kind; a record whose date's first seeing in the list has the same onah is dropped, every
+// other is added in date order (after the seeings of its date already there).
+// Returns the number of seeings added, or -1 when the file cannot be opened (or is no regular
+// file), in which case the list is left as it was.
+int LoadDataFile(ListDays& list, const std::string& path, int layout);
+
+// Writes list in the current layout: the header of Net.ndd in the program's folder when that
+// file has one (else FreshHeader) with RecordsOffset 144, then one record per entry in list
+// order. A path of fewer than 3 characters means list.FileName; list.FileName never changes.
+// The file about to be replaced is first copied to path + ".BAK" (a missing file is no error;
+// when the backup cannot be made nothing is replaced). Returns true when the new content is
+// on the disk under the path; false leaves the previous file intact.
+[[nodiscard]] bool SaveDataFile(const ListDays& list, const std::string& path);
+
+// The first 144 bytes of Net.ndd in the program's folder, when that file exists and holds
+// them: returns 1 then, else -1 with header unchanged.
+int ReadDataHeader(DataHeader& header);
+// Puts header in place of the first 144 bytes of Net.ndd in the program's folder, keeping the
+// bytes after them; a missing file is created holding the header alone. The whole new file is
+// written beside and renamed over, so a failure loses neither the header nor the records.
+// Returns true on success.
+[[nodiscard]] bool WriteDataHeader(const DataHeader& header);
+
+}  // namespace zirvan

@@ -1,0 +1,432 @@
+#include "storage/data_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/netuni_day.h"
+#include "engine/recompute.h"
+#include "engine/scenario.h"
+#include "storage/storage_files.h"
+#include "test_support.h"
+
+namespace zirvan {
+namespace {
+
+using test::Heb;
+using test::Le32;
+using test::PatternedHeader;
+using test::ReadFile;
+using test::RecordBytes;
+using test::WriteFile;
+using test::ZeroHeader;
+
+struct Stored {
+    int32_t dayNumber, onah, length, kind;
+    bool operator==(const Stored&) const = default;
+};
+
+std::vector<Stored> StoredFields(const ListDays& list) {
+    std::vector<Stored> out;
+    for (int i = 0; i < list.Count(); ++i) {
+        out.push_back({list[i].DayNumber, list[i].Onah, list[i].SeeingLength, list[i].SeeingKind});
+    }
+    return out;
+}
+
+std::string Describe(const std::vector<Stored>& v) {
+    std::string s;
+    for (const Stored& r : v) {
+        s += "(" + std::to_string(r.dayNumber) + "," + std::to_string(r.onah) + "," +
+             std::to_string(r.length) + "," + std::to_string(r.kind) + ") ";
+    }
+    return s;
+}
+
+// The seeings of a table added one by one as the entry command adds them.
+void Add(ListDays& list, const std::vector<Stored>& rows) {
+    for (const Stored& r : rows) {
+        auto* day = new NetuniDay;
+        MakeSeeing(*day, r.dayNumber, r.onah, r.length);
+        day->SeeingKind = r.kind;
+        AddSorted(list, day);
+    }
+}
+
+class DataFileTest : public test::EngineTest {
+  protected:
+    test::TempFolder folder_;
+    std::string Path(const std::string& name) const { return folder_.File(name); }
+    std::string NetNdd() const { return Path("Net.ndd"); }
+};
+
+TEST_F(DataFileTest, ASavedFileIsTheHeaderAndOneLittleEndianRecordPerSeeingInListOrder) {
+    Add(SeeingList, {{Heb(5785, 1, 10), 1, 7, 0}, {Heb(5785, 1, 1), 0, 5, 2}});
+    SeeingList.FileName = NetNdd();
+    ASSERT_TRUE(SaveDataFile(SeeingList, ""));
+    EXPECT_EQ(ReadFile(NetNdd()),
+              ZeroHeader() + RecordBytes(45568, 0, 5, 2) + RecordBytes(45568 + 9, 1, 7, 0));
+    EXPECT_EQ(SeeingList.FileName, NetNdd());
+}
+
+TEST_F(DataFileTest, WhatIsSavedLoadsBackIdenticallyHostileValuesIncluded) {
+    const std::vector<Stored> rows = {
+        {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
+        {-1, 1, 0, 1},
+        {45568, 0, 5, 0},
+        {45568, 1, -3, 2},
+        {45600, 7, INT32_MAX, 9},
+        {INT32_MAX, INT32_MAX, 1, -1},
+    };
+    Add(SeeingList, rows);
+    const std::vector<Stored> saved = StoredFields(SeeingList);
+    ASSERT_TRUE(SaveDataFile(SeeingList, Path("copy.ndd")));
+    EXPECT_EQ(ReadFile(Path("copy.ndd")).size(), 144u + 28u * rows.size());
+
+    ListDays loaded(20);
+    EXPECT_EQ(LoadDataFile(loaded, Path("copy.ndd"), CurrentLayout), static_cast<int>(rows.size()));
+    EXPECT_EQ(StoredFields(loaded), saved) << Describe(StoredFields(loaded));
+    EXPECT_EQ(loaded.FileName, Path("copy.ndd"));
+    for (int i = 0; i < loaded.Count(); ++i) {  // everything derived is derived again
+        NetuniDay fresh;
+        MakeSeeing(fresh, loaded[i].DayNumber, loaded[i].Onah, loaded[i].SeeingLength);
+        EXPECT_EQ(loaded[i].HebYear, fresh.HebYear);
+        EXPECT_EQ(loaded[i].HebDay, fresh.HebDay);
+        EXPECT_EQ(loaded[i].DayOfWeek, fresh.DayOfWeek);
+        EXPECT_EQ(loaded[i].NewMonth, fresh.NewMonth);
+    }
+}
+
+TEST_F(DataFileTest, SavingCarriesTheHeaderOfNetNddAndPutsTheRecordsAt144) {
+    // Net.ndd with every header byte patterned and a larger RecordsOffset: its bytes 4..143
+    // travel to every saved file, RecordsOffset does not.
+    const std::string header = PatternedHeader(200);
+    WriteFile(NetNdd(), header + std::string(56, '\0') + RecordBytes(45568, 0, 5, 0));
+    Add(SeeingList, {{45570, 1, 4, 0}});
+
+    ASSERT_TRUE(SaveDataFile(SeeingList, Path("other.ndd")));
+    const std::string other = ReadFile(Path("other.ndd"));
+    ASSERT_EQ(other.size(), 144u + 28u);
+    EXPECT_EQ(other.substr(0, 4), Le32(144));
+    EXPECT_EQ(other.substr(4, 140), header.substr(4, 140));
+    EXPECT_EQ(other.substr(144), RecordBytes(45570, 1, 4, 0));
+
+    // The same when Net.ndd itself is saved over.
+    SeeingList.FileName = NetNdd();
+    ASSERT_TRUE(SaveDataFile(SeeingList, ""));
+    EXPECT_EQ(ReadFile(NetNdd()).substr(4, 140), header.substr(4, 140));
+}
+
+TEST_F(DataFileTest, WithoutNetNddANewFileGetsAFreshHeader) {
+    ASSERT_TRUE(SaveDataFile(SeeingList, Path("empty.ndd")));
+    EXPECT_EQ(ReadFile(Path("empty.ndd")), ZeroHeader());
+    EXPECT_FALSE(std::filesystem::exists(Path("empty.ndd.BAK")));
+}
+
+TEST_F(DataFileTest, EachSaveFirstKeepsThePreviousFileInTheBackup) {
+    SeeingList.FileName = NetNdd();
+    Add(SeeingList, {{45568, 0, 5, 0}});
+    ASSERT_TRUE(SaveDataFile(SeeingList, ""));
+    const std::string first = ReadFile(NetNdd());
+    Add(SeeingList, {{45600, 1, 5, 0}});
+    ASSERT_TRUE(SaveDataFile(SeeingList, ""));
+    EXPECT_EQ(ReadFile(NetNdd() + ".BAK"), first);
+    EXPECT_EQ(ReadFile(NetNdd()).size(), 144u + 2 * 28u);
+    struct stat info {};
+    ASSERT_EQ(stat(NetNdd().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "the seeings are readable by their owner only";
+    // No temporary file is left beside them.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 2);
+}
+
+TEST_F(DataFileTest, AFileInTheOldLayoutLoadsWholeAndIsRewrittenWithAHeader) {
+    const std::string old =
+        RecordBytes(45568, 0, 5, 0) + RecordBytes(45597, 1, 6, 0) + RecordBytes(45626, 0, 4, 1);
+    WriteFile(Path("old.ndd"), old);
+    ASSERT_EQ(LoadDataFile(SeeingList, Path("old.ndd"), OldLayout), 3);
+    EXPECT_EQ(SeeingList[0].DayNumber, 45568);
+
+    // Read as the current layout, its first word (28) is taken for RecordsOffset.
+    ListDays misread(20);
+    EXPECT_EQ(LoadDataFile(misread, Path("old.ndd"), CurrentLayout), 2);
+    EXPECT_EQ(misread[0].DayNumber, 45597);
+
+    ASSERT_TRUE(SaveDataFile(SeeingList, ""));
+    EXPECT_EQ(ReadFile(Path("old.ndd")), ZeroHeader() + old);
+    EXPECT_EQ(ReadFile(Path("old.ndd.BAK")), old);
+}
+
+TEST_F(DataFileTest, DuplicatesAreComparedWithTheFirstSeeingOfTheirDate) {
+    struct Case {
+        const char* name;
+        std::vector<Stored> records;
+        std::vector<Stored> loaded;
+    };
+    const int32_t d = 45568;
+    const std::vector<Case> cases = {
+        {"night and day of one date both load",
+         {{d, 0, 5, 0}, {d, 1, 6, 0}},
+         {{d, 0, 5, 0}, {d, 1, 6, 0}}},
+        {"a second night is dropped",
+         {{d, 0, 5, 0}, {d, 1, 6, 0}, {d, 0, 7, 0}},
+         {{d, 0, 5, 0}, {d, 1, 6, 0}}},
+        {"a second day is kept: only the first of the date is compared",
+         {{d, 0, 5, 0}, {d, 1, 6, 0}, {d, 1, 7, 0}},
+         {{d, 0, 5, 0}, {d, 1, 6, 0}, {d, 1, 7, 0}}},
+        {"records out of order land in date order, equal dates in file order",
+         {{d + 9, 0, 1, 0}, {d, 1, 2, 0}, {d + 3, 0, 3, 0}, {d, 0, 4, 0}},
+         {{d, 1, 2, 0}, {d, 0, 4, 0}, {d + 3, 0, 3, 0}, {d + 9, 0, 1, 0}}},
+        {"an onah out of range is compared like any other",
+         {{d, 5, 1, 0}, {d, 5, 2, 0}, {d, -5, 3, 0}},
+         {{d, 5, 1, 0}, {d, -5, 3, 0}}},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = ZeroHeader();
+        for (const Stored& r : c.records) {
+            bytes += RecordBytes(r.dayNumber, r.onah, r.length, r.kind);
+        }
+        WriteFile(Path("dup.ndd"), bytes);
+        SeeingList.Clear();
+        EXPECT_EQ(LoadDataFile(SeeingList, Path("dup.ndd"), CurrentLayout),
+                  static_cast<int>(c.loaded.size()))
+            << c.name;
+        EXPECT_EQ(StoredFields(SeeingList), c.loaded)
+            << c.name << ": " << Describe(StoredFields(SeeingList));
+    }
+}
+
+// Loading a file twice adds nothing the second time, except where a date has two seeings:
+// the second of them is compared with the first of its date, whose onah differs, and comes
+// in again.
+TEST_F(DataFileTest, LoadingAFileTwiceAddsOnlyTheSecondSeeingsOfADate) {
+    WriteFile(Path("twice.ndd"), ZeroHeader() + RecordBytes(45568, 0, 5, 0) +
+                                     RecordBytes(45600, 0, 5, 0) + RecordBytes(45600, 1, 3, 0));
+    ASSERT_EQ(LoadDataFile(SeeingList, Path("twice.ndd"), CurrentLayout), 3);
+    EXPECT_EQ(LoadDataFile(SeeingList, Path("twice.ndd"), CurrentLayout), 1);
+    EXPECT_EQ(StoredFields(SeeingList),
+              (std::vector<Stored>{
+                  {45568, 0, 5, 0}, {45600, 0, 5, 0}, {45600, 1, 3, 0}, {45600, 1, 3, 0}}));
+}
+
+// The load finds its places by binary search; it must give the list that FindSameOnah and
+// AddSorted give one record at a time, also when the list already holds seeings.
+TEST_F(DataFileTest, LoadingMatchesAddingTheRecordsOneByOne) {
+    std::mt19937 random(20240930);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<Stored> existing, records;
+        const int n = static_cast<int>(random() % 8), m = static_cast<int>(random() % 40);
+        for (int i = 0; i < n + m; ++i) {
+            const Stored r{45568 + static_cast<int32_t>(random() % 6),
+                           static_cast<int32_t>(random() % 3) - 1, static_cast<int32_t>(i), 0};
+            (i < n ? existing : records).push_back(r);
+        }
+        ListDays expected(20);
+        Add(expected, existing);
+        for (const Stored& r : records) {
+            auto* day = new NetuniDay;
+            MakeSeeing(*day, r.dayNumber, r.onah, r.length);
+            int index = -1;
+            if (FindSameOnah(expected, *day, index)) {
+                delete day;
+            } else {
+                AddSorted(expected, day);
+            }
+        }
+        std::string bytes = ZeroHeader();
+        for (const Stored& r : records) {
+            bytes += RecordBytes(r.dayNumber, r.onah, r.length, r.kind);
+        }
+        WriteFile(Path("random.ndd"), bytes);
+        SeeingList.Clear();
+        Add(SeeingList, existing);
+        LoadDataFile(SeeingList, Path("random.ndd"), CurrentLayout);
+        ASSERT_EQ(StoredFields(SeeingList), StoredFields(expected))
+            << "round " << round << "\n got " << Describe(StoredFields(SeeingList)) << "\nwant "
+            << Describe(StoredFields(expected));
+    }
+}
+
+// Hostile files: none may crash or hang, and the recomputation runs on whatever loaded.
+TEST_F(DataFileTest, HostileFilesLoadWhatTheLayoutAllows) {
+    const std::string rec = RecordBytes(45568, 0, 5, 0);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int layout;
+        int loaded;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", "", CurrentLayout, 0},
+        {"empty file, old layout", "", OldLayout, 0},
+        {"one byte", "\x90", CurrentLayout, 0},
+        {"three bytes", "\x1c\x00\x00", CurrentLayout, 0},
+        {"143 bytes", ZeroHeader().substr(0, 143), CurrentLayout, 0},
+        {"143 bytes, old layout: five equal records and a tail", ZeroHeader().substr(0, 143),
+         OldLayout, 1},
+        {"header alone", ZeroHeader(), CurrentLayout, 0},
+        {"RecordsOffset beyond the end", ZeroHeader(1000) + rec, CurrentLayout, 0},
+        {"RecordsOffset at the end", ZeroHeader(172) + rec, CurrentLayout, 0},
+        {"RecordsOffset near 2^32", ZeroHeader(0xFFFFFFF0u) + rec, CurrentLayout, 0},
+        {"RecordsOffset 2^32 - 1", ZeroHeader(0xFFFFFFFFu) + rec, CurrentLayout, 0},
+        {"RecordsOffset 0 reads the header as records", ZeroHeader(0) + rec, CurrentLayout, 2},
+        {"RecordsOffset off the record grid", ZeroHeader(150) + rec + rec, CurrentLayout, 1},
+        {"a tail shorter than a record", ZeroHeader() + rec + rec.substr(0, 27), CurrentLayout, 1},
+        {"day numbers at the 32-bit extremes",
+         ZeroHeader() + RecordBytes(INT32_MIN, 0, 5, 0) + RecordBytes(INT32_MAX, 1, 5, 0) +
+             RecordBytes(INT32_MAX, 0, 5, 0) + RecordBytes(0, 0, 5, 0) + RecordBytes(-1, 0, 5, 0),
+         CurrentLayout, 5},
+        {"negative and huge lengths",
+         ZeroHeader() + RecordBytes(45568, 0, -1, 0) + RecordBytes(45570, 0, INT32_MIN, 0) +
+             RecordBytes(45600, 0, INT32_MAX, 0) + RecordBytes(45630, 0, 0, 0),
+         CurrentLayout, 4},
+        {"onot and kinds out of range",
+         ZeroHeader() + RecordBytes(45568, 2, 5, 3) + RecordBytes(45569, -1, 5, -1) +
+             RecordBytes(45570, INT32_MIN, 5, INT32_MAX) + RecordBytes(45571, INT32_MAX, 5, 2),
+         CurrentLayout, 4},
+        {"garbage record sizes and reserved bytes",
+         ZeroHeader() + "\xff\xff\xff\xff" + rec.substr(4, 16) + std::string(8, '\xff'),
+         CurrentLayout, 1},
+    };
+    for (const Case& c : cases) {
+        WriteFile(Path("hostile.ndd"), c.bytes);
+        SeeingList.Clear();
+        EXPECT_EQ(LoadDataFile(SeeingList, Path("hostile.ndd"), c.layout), c.loaded) << c.name;
+        EXPECT_EQ(SeeingList.Count(), c.loaded) << c.name;
+        Recompute();
+    }
+}
+
+TEST_F(DataFileTest, StoredValuesOutOfRangeAreKeptAsTheyStand) {
+    WriteFile(Path("odd.ndd"), ZeroHeader() + RecordBytes(45569, 7, -4, 9) +
+                                   RecordBytes(INT32_MIN, INT32_MAX, INT32_MIN, -1));
+    ASSERT_EQ(LoadDataFile(SeeingList, Path("odd.ndd"), CurrentLayout), 2);
+    EXPECT_EQ(StoredFields(SeeingList),
+              (std::vector<Stored>{{INT32_MIN, INT32_MAX, INT32_MIN, -1}, {45569, 7, -4, 9}}));
+    // and they are written back unchanged
+    ASSERT_TRUE(SaveDataFile(SeeingList, ""));
+    EXPECT_EQ(ReadFile(Path("odd.ndd")), ZeroHeader() +
+                                             RecordBytes(INT32_MIN, INT32_MAX, INT32_MIN, -1) +
+                                             RecordBytes(45569, 7, -4, 9));
+}
+
+TEST_F(DataFileTest, AFileThatCannotBeOpenedLeavesTheListAsItWas) {
+    Add(SeeingList, {{45568, 0, 5, 0}});
+    EXPECT_EQ(LoadDataFile(SeeingList, Path("missing.ndd"), CurrentLayout), -1);
+    EXPECT_EQ(SeeingList.FileName, Path("missing.ndd"));
+    EXPECT_EQ(SeeingList.Count(), 1);
+    // A folder, or a named pipe (which must not stall the load), is no data file.
+    std::filesystem::create_directory(Path("folder.ndd"));
+    EXPECT_EQ(LoadDataFile(SeeingList, Path("folder.ndd"), CurrentLayout), -1);
+    ASSERT_EQ(mkfifo(Path("pipe.ndd").c_str(), 0600), 0);
+    EXPECT_EQ(LoadDataFile(SeeingList, Path("pipe.ndd"), OldLayout), -1);
+    EXPECT_EQ(SeeingList.Count(), 1);
+}
+
+// A save that fails reports it and leaves the previous file (and backup) as they were.
+TEST_F(DataFileTest, AFailedSaveReportsFailureAndKeepsThePreviousFile) {
+    const std::string previous = ZeroHeader() + RecordBytes(45568, 0, 5, 0);
+    Add(SeeingList, {{45568, 0, 5, 0}, {45600, 1, 5, 0}, {45630, 0, 5, 0}});
+    SeeingList.FileName = Path("data/Net.ndd");
+    std::filesystem::create_directory(Path("data"));
+
+    struct Case {
+        const char* name;
+        void (*arrange)(const std::string& folder);
+        void (*undo)(const std::string& folder);
+        bool needsNonRoot;
+    };
+    const std::vector<Case> cases = {
+        {"folder that cannot be written", [](const std::string& f) { chmod(f.c_str(), 0500); },
+         [](const std::string& f) { chmod(f.c_str(), 0700); }, true},
+        {"the disk fills up while the new content is written",
+         [](const std::string&) {
+             signal(SIGXFSZ, SIG_IGN);
+             const rlimit limit{200, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         [](const std::string&) {
+             const rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &limit);
+             signal(SIGXFSZ, SIG_DFL);
+         },
+         false},
+        {"the backup cannot be made",
+         [](const std::string& f) {
+             std::filesystem::remove(f + "/Net.ndd.BAK");
+             std::filesystem::create_directories(f + "/Net.ndd.BAK/in-the-way");
+         },
+         [](const std::string& f) { std::filesystem::remove_all(f + "/Net.ndd.BAK"); }, false},
+    };
+    for (const Case& c : cases) {
+        if (c.needsNonRoot && geteuid() == 0) {
+            continue;  // permissions do not hold the superuser back
+        }
+        WriteFile(Path("data/Net.ndd"), previous);
+        WriteFile(Path("data/Net.ndd.BAK"), "earlier backup");
+        c.arrange(Path("data"));
+        const bool saved = SaveDataFile(SeeingList, "");
+        c.undo(Path("data"));
+        EXPECT_FALSE(saved) << c.name;
+        EXPECT_EQ(ReadFile(Path("data/Net.ndd")), previous) << c.name;
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(Path("data"))) {
+            (void)entry;
+            ++files;
+        }
+        EXPECT_LE(files, 2) << c.name << ": a temporary file was left behind";
+    }
+}
+
+TEST_F(DataFileTest, TheHeaderIsReadFromNetNddWhenItHoldsOne) {
+    DataHeader header = FreshHeader();
+    header.UserName[0] = 'x';
+    EXPECT_EQ(ReadDataHeader(header), -1) << "no Net.ndd";
+    WriteFile(NetNdd(), PatternedHeader(144).substr(0, 143));
+    EXPECT_EQ(ReadDataHeader(header), -1) << "143 bytes";
+    EXPECT_EQ(header.UserName[0], 'x') << "unchanged";
+    WriteFile(NetNdd(), PatternedHeader(144));
+    ASSERT_EQ(ReadDataHeader(header), 1);
+    const auto bytes = EncodeHeader(header);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), PatternedHeader(144));
+    EXPECT_EQ(header.UserName[0], 73) << "byte 72";
+}
+
+TEST_F(DataFileTest, WritingTheHeaderKeepsTheRecordsAfterIt) {
+    DataHeader header = FreshHeader();
+    header.UserName[0] = 'A';
+    header.Reserved120[23] = 0x7f;
+    const auto bytes = EncodeHeader(header);
+    const std::string headerBytes(bytes.begin(), bytes.end());
+
+    ASSERT_TRUE(WriteDataHeader(header));
+    EXPECT_EQ(ReadFile(NetNdd()), headerBytes) << "a missing file holds the header alone";
+
+    const std::string records = RecordBytes(45568, 0, 5, 0) + RecordBytes(45600, 1, 5, 2);
+    WriteFile(NetNdd(), PatternedHeader(144) + records);
+    ASSERT_TRUE(WriteDataHeader(header));
+    EXPECT_EQ(ReadFile(NetNdd()), headerBytes + records);
+
+    WriteFile(NetNdd(), "short");
+    ASSERT_TRUE(WriteDataHeader(header));
+    EXPECT_EQ(ReadFile(NetNdd()), headerBytes);
+
+    std::filesystem::remove(NetNdd());
+    std::filesystem::create_directories(NetNdd() + "/in-the-way");
+    EXPECT_FALSE(WriteDataHeader(header)) << "Net.ndd is a folder";
+}
+
+}  // namespace
+}  // namespace zirvan
