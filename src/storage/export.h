@@ -1,0 +1,25 @@
+// The export of the seeings: a tab-separated UTF-16LE table beside the data file, headed
+// "FloatData", one line per seeing. It is written for the user's own use and never read back.
+#pragma once
+
+#include <string>
+
+#include "engine/netuni_day.h"
+
+namespace zirvan {
+
+// The suffix appended to the data file's path.
+inline constexpr const char* kExportSuffix = ".csv";
+
+// Writes the export of list to path + ".csv" (a path of fewer than 3 characters means
+// list.FileName): the byte order mark FF FE, the title line, then for each record in list
+// order its DayNumber, Interval, DateText in the language in force and "יום" or "לילה", tab-
+// separated, each line ending in CR LF. An existing file is rewritten from its start and cut
+// to the new length; a new one is made readable by its owner only. Returns false when the
+// file cannot be written (nothing else is affected).
+bool ExportSeeings(const ListDays& list, const std::string& path);
+
+// The bytes ExportSeeings writes.
+std::string ExportText(const ListDays& list);
+
+}  // namespace zirvan
