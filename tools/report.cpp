@@ -3,6 +3,11 @@
 //   zirvandate-report calendar FROM TO
 //       one line per day number n from FROM to TO: n, Hebrew year, month (1..13), day,
 //       weekday (1 = Sunday) and the date as text with the Hebrew names, tab-separated.
+//
+//   zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] [--format json|text]
+//       the seeings of a data file and the definitions (DEFFILE, else the defaults), one
+//       recomputation, and the four lists: as JSON (every record with all its fields by name)
+//       or as a readable table per list.
 #include "tools/report.h"
 
 #include <charconv>
@@ -70,7 +75,10 @@ int RunCalendar(int argc, char** argv) {
 namespace {
 
 // The usage of every mode, shown when no mode or an unknown one is given.
-const char kModesUsage[] = "usage: zirvandate-report calendar FROM TO\n";
+const char kModesUsage[] =
+    "usage: zirvandate-report calendar FROM TO\n"
+    "       zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
+    "[--format json|text]\n";
 
 }  // namespace
 
@@ -83,6 +91,9 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     if (mode == "calendar") {
         return RunCalendar(argc - 2, argv + 2);
+    }
+    if (mode == "compute") {
+        return RunCompute(argc - 2, argv + 2);
     }
     std::fprintf(stderr, "zirvandate-report: unknown mode '%s'\n%s", mode.c_str(), kModesUsage);
     return kExitUsage;

@@ -9,5 +9,6 @@ constexpr int kExitFileError = 1;
 constexpr int kExitUsage = 2;
 
 int RunCalendar(int argc, char** argv);
+int RunCompute(int argc, char** argv);
 
 }  // namespace zirvan::report

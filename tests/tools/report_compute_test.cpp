@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "definitions/definitions.h"
+#include "engine/netuni_day.h"
+#include "engine/recompute.h"
+#include "engine/scenario.h"
+#include "storage/data_file.h"
+#include "storage/storage_files.h"
+#include "test_support.h"
+
+namespace zirvan {
+namespace {
+
+using test::Heb;
+using test::RecordBytes;
+using test::RunReport;
+using test::WriteFile;
+using test::ZeroHeader;
+
+// Just enough JSON for the report: objects (members kept in order), arrays, integers and
+// strings without escapes. Anything else fails the parse.
+struct Json {
+    enum Type { Object, Array, Integer, String } type = Integer;
+    long long number = 0;
+    std::string text;
+    std::vector<std::pair<std::string, Json>> members;
+    std::vector<Json> items;
+};
+
+class JsonParser {
+  public:
+    explicit JsonParser(const std::string& s) : s_(s) {}
+    bool Parse(Json& out) {
+        const bool ok = Value(out);
+        Blank();
+        return ok && i_ == s_.size();
+    }
+
+  private:
+    void Blank() {
+        while (i_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[i_]))) {
+            ++i_;
+        }
+    }
+    bool Eat(char c) {
+        Blank();
+        if (i_ < s_.size() && s_[i_] == c) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    bool Text(std::string& out) {
+        if (!Eat('"')) {
+            return false;
+        }
+        const std::size_t end = s_.find('"', i_);
+        if (end == std::string::npos || s_.find('\\', i_) < end) {
+            return false;
+        }
+        out = s_.substr(i_, end - i_);
+        i_ = end + 1;
+        return true;
+    }
+    bool Value(Json& v) {
+        Blank();
+        if (i_ >= s_.size()) {
+            return false;
+        }
+        if (s_[i_] == '{') {
+            v.type = Json::Object;
+            ++i_;
+            if (Eat('}')) {
+                return true;
+            }
+            do {
+                std::pair<std::string, Json> member;
+                if (!Text(member.first) || !Eat(':') || !Value(member.second)) {
+                    return false;
+                }
+                v.members.push_back(std::move(member));
+            } while (Eat(','));
+            return Eat('}');
+        }
+        if (s_[i_] == '[') {
+            v.type = Json::Array;
+            ++i_;
+            if (Eat(']')) {
+                return true;
+            }
+            do {
+                v.items.emplace_back();
+                if (!Value(v.items.back())) {
+                    return false;
+                }
+            } while (Eat(','));
+            return Eat(']');
+        }
+        if (s_[i_] == '"') {
+            v.type = Json::String;
+            return Text(v.text);
+        }
+        v.type = Json::Integer;
+        const std::size_t start = i_;
+        if (s_[i_] == '-') {
+            ++i_;
+        }
+        while (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) {
+            ++i_;
+        }
+        if (i_ == start || (i_ == start + 1 && s_[start] == '-')) {
+            return false;
+        }
+        v.number = std::stoll(s_.substr(start, i_ - start));
+        return true;
+    }
+
+    const std::string& s_;
+    std::size_t i_ = 0;
+};
+
+const char* const kFieldNames[21] = {
+    "DayNumber",       "Onah",        "SeeingLength",   "HebMonth",
+    "HebDay",          "HebYear",     "DayOfWeek",      "Status",
+    "NewMonth",        "SeeingKind",  "Interval",       "IntervalDelta",
+    "VesetKind",       "SourceIndex", "Level",          "MonthGap",
+    "FirstMatchIndex", "FixedIndex",  "FixedOpenIndex", "DayStep",
+    "GroupId"};
+
+// The record's fields in declaration order, read from its memory: the JSON must list them in
+// the same order.
+std::vector<int32_t> FieldsOf(const NetuniDay& day) {
+    static_assert(sizeof(NetuniDay) == 21 * sizeof(int32_t));
+    const auto* p = reinterpret_cast<const int32_t*>(&day);
+    return std::vector<int32_t>(p, p + 21);
+}
+
+class ReportComputeTest : public test::EngineTest {
+  protected:
+    test::TempFolder folder_;
+    std::string data_ = folder_.File("seeings.ndd");
+    std::string defs_ = folder_.File("def.net");
+
+    // Eight seeings 29 days apart (a fixed interval veset and monthly candidates), one of them
+    // a seeing not for calculation, and one record twice.
+    void WriteSeeings() {
+        std::string bytes = ZeroHeader();
+        for (int i = 0; i < 8; ++i) {
+            bytes += RecordBytes(Heb(5785, 1, 3) + 29 * i, i % 2, 5, i == 5 ? 1 : 0);
+        }
+        bytes += RecordBytes(Heb(5785, 1, 3), 0, 5, 0);
+        WriteFile(data_, bytes);
+    }
+};
+
+TEST_F(ReportComputeTest, JsonHoldsTheDefinitionsAndTheFourListsAsTheEngineLeavesThem) {
+    WriteSeeings();
+    DefinitionsRecord chosen{};
+    SetDefaultDefinitions(chosen);
+    chosen.OrZarua = 0;
+    chosen.Reserved68 = 7;
+    ASSERT_EQ(SaveDefinitionsTo(chosen, defs_), 1);
+
+    const auto r = RunReport({"compute", data_, "--defs", defs_});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    Json json;
+    ASSERT_TRUE(JsonParser(r.out).Parse(json)) << r.out;
+    ASSERT_EQ(json.type, Json::Object);
+
+    // The same load and recomputation here, to compare with.
+    Definitions = chosen;
+    ASSERT_EQ(LoadDataFile(SeeingList, data_, CurrentLayout), 8);
+    Recompute();
+
+    const std::vector<std::pair<const char*, const ListDays*>> lists = {
+        {"SeeingList", &SeeingList},
+        {"FixedVestotList", &FixedVestotList},
+        {"UnfixedVestotList", &UnfixedVestotList},
+        {"KeepingDaysList", &KeepingDaysList}};
+    ASSERT_EQ(json.members.size(), 5u);
+    EXPECT_EQ(json.members[0].first, "definitions");
+    const Json& defs = json.members[0].second;
+    ASSERT_EQ(defs.members.size(), kDefinitionsFields.size());
+    for (std::size_t i = 0; i < kDefinitionsFields.size(); ++i) {
+        EXPECT_EQ(defs.members[i].first, kDefinitionsFields[i].name);
+        EXPECT_EQ(defs.members[i].second.number, chosen.*kDefinitionsFields[i].field);
+    }
+    for (std::size_t l = 0; l < lists.size(); ++l) {
+        const auto& [name, list] = lists[l];
+        ASSERT_EQ(json.members[l + 1].first, name);
+        const Json& array = json.members[l + 1].second;
+        ASSERT_EQ(array.type, Json::Array) << name;
+        ASSERT_EQ(array.items.size(), static_cast<std::size_t>(list->Count())) << name;
+        for (int k = 0; k < list->Count(); ++k) {
+            const Json& record = array.items[static_cast<std::size_t>(k)];
+            const std::vector<int32_t> fields = FieldsOf((*list)[k]);
+            ASSERT_EQ(record.members.size(), 21u) << name << " " << k;
+            for (std::size_t f = 0; f < 21; ++f) {
+                EXPECT_EQ(record.members[f].first, kFieldNames[f]) << name << " " << k;
+                EXPECT_EQ(record.members[f].second.type, Json::Integer);
+                EXPECT_EQ(record.members[f].second.number, fields[f])
+                    << name << "[" << k << "]." << kFieldNames[f];
+            }
+        }
+    }
+    EXPECT_EQ(json.members[1].second.items[0].members[0].second.number, Heb(5785, 1, 3));
+}
+
+TEST_F(ReportComputeTest, TheTextFormatShowsEachListAsATable) {
+    WriteSeeings();
+    const auto r = RunReport({"compute", data_, "--format", "text"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("SeeingList (8)\nDate\tHebrew date\tday\tOna\tDistance\tKind\n"
+                          "2024-10-05\tתשפה תשרי ג\tשבת\tלילה\t0\tרגיל\n",
+                          0),
+              0u)
+        << r.out;
+    EXPECT_NE(r.out.find("\tראיה לא לחישוב\n"), std::string::npos);
+    for (const char* title :
+         {"\nFixedVestotList (", "\nUnfixedVestotList (", "\nKeepingDaysList ("}) {
+        EXPECT_NE(r.out.find(title), std::string::npos) << title;
+    }
+}
+
+TEST_F(ReportComputeTest, TheOldLayoutIsReadWhenAskedFor) {
+    WriteFile(data_, RecordBytes(45568, 0, 5, 0) + RecordBytes(45597, 1, 5, 0));
+    const auto r = RunReport({"compute", data_, "--old-layout", "--format", "text"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("SeeingList (2)\n", 0), 0u) << r.out;
+    const auto misread = RunReport({"compute", data_, "--format", "text"});
+    EXPECT_EQ(misread.out.rfind("SeeingList (1)\n", 0), 0u) << misread.out;
+}
+
+TEST_F(ReportComputeTest, AFileThatCannotBeOpenedIsAnError) {
+    WriteSeeings();
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const std::string missing = folder_.File("missing.ndd");
+    for (const Case& c :
+         {Case{{"compute", missing}, missing}, Case{{"compute", folder_.Path()}, folder_.Path()},
+          Case{{"compute", data_, "--defs", missing}, missing}}) {
+        const auto r = RunReport(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.named;
+        EXPECT_EQ(r.out, "") << c.named;
+        EXPECT_NE(r.err.find("'" + c.named + "'"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(ReportComputeTest, BadArgumentsExitWithAUsageError) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"compute"},
+        {"compute", "a.ndd", "b.ndd"},
+        {"compute", "a.ndd", "--defs"},
+        {"compute", "a.ndd", "--format", "xml"},
+        {"compute", "a.ndd", "--format"},
+        {"compute", "a.ndd", "--old"},
+    };
+    for (const auto& args : bad) {
+        const auto r = RunReport(args);
+        EXPECT_EQ(r.exitCode, 2) << args.back();
+        EXPECT_NE(r.err.find("usage"), std::string::npos) << args.back();
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace zirvan

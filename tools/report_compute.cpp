@@ -1,0 +1,235 @@
+// zirvandate-report compute: the seeings of a data file, the definitions, one recomputation,
+// and the four lists as the engine left them.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "calendar/date_text.h"
+#include "calendar/hdate.h"
+#include "calendar/message_table.h"
+#include "definitions/definitions.h"
+#include "engine/netuni_day.h"
+#include "engine/recompute.h"
+#include "storage/data_file.h"
+#include "tools/report.h"
+
+namespace zirvan::report {
+
+namespace {
+
+const char kUsage[] =
+    "usage: zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
+    "[--format json|text]\n"
+    "  loads the seeings of DATAFILE (its old header-less layout with --old-layout), the\n"
+    "  definitions of DEFFILE (else the defaults), recomputes, and prints the four lists.\n";
+
+struct DayField {
+    const char* name;
+    int32_t NetuniDay::*field;
+};
+
+// The fields of a day record, by name, in the record's order.
+constexpr DayField kDayFields[] = {
+    {"DayNumber", &NetuniDay::DayNumber},
+    {"Onah", &NetuniDay::Onah},
+    {"SeeingLength", &NetuniDay::SeeingLength},
+    {"HebMonth", &NetuniDay::HebMonth},
+    {"HebDay", &NetuniDay::HebDay},
+    {"HebYear", &NetuniDay::HebYear},
+    {"DayOfWeek", &NetuniDay::DayOfWeek},
+    {"Status", &NetuniDay::Status},
+    {"NewMonth", &NetuniDay::NewMonth},
+    {"SeeingKind", &NetuniDay::SeeingKind},
+    {"Interval", &NetuniDay::Interval},
+    {"IntervalDelta", &NetuniDay::IntervalDelta},
+    {"VesetKind", &NetuniDay::VesetKind},
+    {"SourceIndex", &NetuniDay::SourceIndex},
+    {"Level", &NetuniDay::Level},
+    {"MonthGap", &NetuniDay::MonthGap},
+    {"FirstMatchIndex", &NetuniDay::FirstMatchIndex},
+    {"FixedIndex", &NetuniDay::FixedIndex},
+    {"FixedOpenIndex", &NetuniDay::FixedOpenIndex},
+    {"DayStep", &NetuniDay::DayStep},
+    {"GroupId", &NetuniDay::GroupId},
+};
+static_assert(sizeof kDayFields / sizeof kDayFields[0] * sizeof(int32_t) == sizeof(NetuniDay),
+              "every field of the day record is printed");
+
+struct NamedList {
+    const char* name;
+    const ListDays* list;
+};
+
+const NamedList kLists[] = {
+    {"SeeingList", &SeeingList},
+    {"FixedVestotList", &FixedVestotList},
+    {"UnfixedVestotList", &UnfixedVestotList},
+    {"KeepingDaysList", &KeepingDaysList},
+};
+
+// The kinds of a seeing, as the entry dialog lists them.
+const char* const kSeeingKindNames[3] = {"רגיל", "ראיה לא לחישוב", "תאריך לידה"};
+
+int Usage(const char* problem) {
+    std::fprintf(stderr, "zirvandate-report: %s\n%s", problem, kUsage);
+    return kExitUsage;
+}
+
+int FileError(const std::string& what, const std::string& path, int error) {
+    const char* reason = error == EINVAL ? "not a regular file" : std::strerror(error);
+    std::fprintf(stderr, "zirvandate-report: cannot open the %s '%s': %s\n", what.c_str(),
+                 path.c_str(), reason);
+    return kExitFileError;
+}
+
+std::string Json() {
+    std::string out = "{\n  \"definitions\": {";
+    for (std::size_t i = 0; i < kDefinitionsFields.size(); ++i) {
+        out += i == 0 ? "" : ", ";
+        out += '"';
+        out += kDefinitionsFields[i].name;
+        out += "\": ";
+        out += std::to_string(Definitions.*kDefinitionsFields[i].field);
+    }
+    out += "}";
+    for (const NamedList& named : kLists) {
+        out += ",\n  \"";
+        out += named.name;
+        out += "\": [";
+        for (int r = 0; r < named.list->Count(); ++r) {
+            const NetuniDay& day = (*named.list)[r];
+            out += r == 0 ? "\n    {" : ",\n    {";
+            bool first = true;
+            for (const DayField& f : kDayFields) {
+                out += first ? "\"" : ", \"";
+                first = false;
+                out += f.name;
+                out += "\": ";
+                out += std::to_string(day.*f.field);
+            }
+            out += '}';
+        }
+        out += named.list->Count() == 0 ? "]" : "\n  ]";
+    }
+    out += "\n}\n";
+    return out;
+}
+
+// The civil date of a day number, YYYY-MM-DD (day 2 is 1 January 1900). After H. Hinnant,
+// "chrono-Compatible Low-Level Date Algorithms", civil_from_days.
+std::string CivilDate(int64_t dayNumber) {
+    const int64_t z = dayNumber - 25569 + 719468;  // days from 1 March of year 0
+    const int64_t era = FloorDiv(z, 146097);
+    const int64_t doe = z - era * 146097;                                       // [0, 146096]
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+    const int64_t mp = (5 * doy + 2) / 153;                                     // [0, 11]
+    const int64_t day = doy - (153 * mp + 2) / 5 + 1;                           // [1, 31]
+    const int64_t month = mp < 10 ? mp + 3 : mp - 9;                            // [1, 12]
+    const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", static_cast<long long>(year),
+                  static_cast<long long>(month), static_cast<long long>(day));
+    return text;
+}
+
+std::string KindText(const NetuniDay& day, bool seeing) {
+    if (seeing) {
+        return day.SeeingKind >= 0 && day.SeeingKind < 3 ? kSeeingKindNames[day.SeeingKind]
+                                                         : std::to_string(day.SeeingKind);
+    }
+    return std::string(KindName(day.VesetKind)) + " " + StatusText(day.Status);
+}
+
+std::string Text() {
+    std::string out;
+    HDate date;
+    for (const NamedList& named : kLists) {
+        const bool seeing = named.list == &SeeingList;
+        out += named.name;
+        out += " (" + std::to_string(named.list->Count()) + ")\n";
+        out += "Date\tHebrew date\tday\tOna\tDistance\tKind\n";
+        for (int r = 0; r < named.list->Count(); ++r) {
+            const NetuniDay& day = (*named.list)[r];
+            date.SetFromDayNumber(day.DayNumber, false);
+            out += CivilDate(day.DayNumber);
+            out += '\t';
+            out += DateText(date);
+            out += '\t';
+            out += day.DayOfWeek >= 1 && day.DayOfWeek <= 7 ? WeekdayNames[day.DayOfWeek - 1] : "";
+            out += '\t';
+            out += day.Onah != 0 ? "יום" : "לילה";
+            out += '\t';
+            out += std::to_string(day.Interval);
+            out += '\t';
+            out += KindText(day, seeing);
+            out += '\n';
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+int RunCompute(int argc, char** argv) {
+    std::string dataPath, defsPath, format = "json";
+    bool haveData = false, haveDefs = false, oldLayout = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--defs" || arg == "--format") {
+            if (i + 1 >= argc) {
+                return Usage("an option lacks its value");
+            }
+            (arg == "--defs" ? defsPath : format) = argv[++i];
+            haveDefs = haveDefs || arg == "--defs";
+        } else if (arg == "--old-layout") {
+            oldLayout = true;
+        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+            return Usage("unknown option");
+        } else if (haveData) {
+            return Usage("compute takes one data file");
+        } else {
+            dataPath = arg;
+            haveData = true;
+        }
+    }
+    if (!haveData) {
+        return Usage("compute takes a data file");
+    }
+    if (format != "json" && format != "text") {
+        return Usage("the format is json or text");
+    }
+
+    FillMessageTable(BuiltInMessages());  // the Hebrew names
+    ChooseWeekdayNames();
+    SetDefaultDefinitions(Definitions);
+    if (haveDefs) {
+        if (LoadDefinitionsFrom(Definitions, defsPath) == 0) {
+            return FileError("definitions file", defsPath, errno);
+        }
+        struct stat info {};
+        if (stat(defsPath.c_str(), &info) == 0 && info.st_size != kDefinitionsFileSize) {
+            std::fprintf(stderr,
+                         "zirvandate-report: the definitions file '%s' is not of 72 bytes; the "
+                         "defaults are used, as the program does\n",
+                         defsPath.c_str());
+        }
+    }
+
+    SeeingList.Clear();
+    if (LoadDataFile(SeeingList, dataPath, oldLayout ? OldLayout : CurrentLayout) < 0) {
+        return FileError("data file", dataPath, errno);
+    }
+    Recompute();
+
+    const std::string out = format == "json" ? Json() : Text();
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFileError;
+}
+
+}  // namespace zirvan::report
