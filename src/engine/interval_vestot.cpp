@@ -1,10 +1,207 @@
-// PENDING: this rule is not built yet; its issue replaces this file.
+// Interval vestot (haflagah): the same interval between seeings, at every level, and the
+// weekly veset; and the two searches that find the seeing at which an interval or a day recurs.
+//
+// Intervals are inclusive day counts (a seeing 30 days after the previous one has interval 31)
+// and are computed in 64 bits, so no day number a record may hold can overflow them.
+#include <cstdint>
+
+#include "definitions/definitions.h"
+#include "engine/recompute.h"
 #include "engine/rules.h"
 
 namespace zirvan {
 
-void IntervalVestot(ListDays&, int) {}
-int FindInterval(int64_t, int, int, int, const ListDays&, int, int&, int) { return -1; }
-int FindDayMatch(int64_t, int, int, const ListDays&, int&, int64_t, int) { return -1; }
+namespace {
+
+// Code of the interval veset at level 1, and of the alternating interval pattern above it.
+constexpr int32_t kIntervalKind = 1;
+constexpr int32_t kAlternatingIntervalKind = 3;
+constexpr int32_t kWeeklyKind = 10;
+
+// The number of seeings that the search for distant seeings looks past.
+constexpr int kDistantSeeings = 3;
+
+// True when the day sought (target days, inclusive, after a seeing) falls within the flow of
+// a seeing that began `begun` days (inclusive) after the same seeing and lasted `length` days.
+bool WithinFlow(int64_t target, int64_t begun, int32_t length) {
+    return target < begun + int64_t{length};
+}
+
+// a + b, held at the limits of 64 bits: a sum beyond them lies past every record either way.
+int64_t SaturatingSum(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return a > 0 ? INT64_MAX : INT64_MIN;
+    }
+    return sum;
+}
+
+}  // namespace
+
+int FindInterval(int64_t target, int index, int level, int openFlag, const ListDays& list,
+                 int sumFlag, int& matchKind, int noAdvance) {
+    const int count = list.Count();
+    if (index < 0 || index >= count) {
+        return -1;
+    }
+    const int j = noAdvance == 1 ? index : NextRegular(list, index, level);
+    if (j >= count) {
+        return -1;
+    }
+
+    // The interval of seeing j itself.
+    const int64_t e = IntervalBefore(j, list);
+    if (target == e) {
+        matchKind = 1;
+        return j;
+    }
+    if (target < e) {
+        return -1;
+    }
+    if (openFlag != 0 && WithinFlow(target, e, list[j].SeeingLength)) {
+        // The day sought fell within seeing j, which began earlier (an open flow).
+        matchKind = 2;
+        return j;
+    }
+    if (level > 1) {
+        return -1;
+    }
+
+    // Sums of intervals: the seeings after j are measured from the regular seeing before j,
+    // as if the seeings between were one stretch.
+    const int before = PrevRegular(list, j, level);
+    if (sumFlag != 0 && before >= 0) {
+        const int64_t from = list[before].DayNumber;
+        for (int k = NextRegular(list, j, level); k < count; k = NextRegular(list, k, 1)) {
+            const int64_t s = int64_t{list[k].DayNumber} - from + 1;
+            if (target < s) {
+                break;
+            }
+            if (target == s) {
+                matchKind = 1;
+                return k;
+            }
+            if (openFlag != 0 && WithinFlow(target, s, list[k].SeeingLength)) {
+                matchKind = 2;
+                return k;
+            }
+        }
+    }
+
+    if (Definitions.KavuaBigAfterSamll == 0) {
+        return -1;
+    }
+    // Distant seeings: the interval may recur at one of the next few seeings after shorter
+    // intervals in between.
+    int f = NextRegular(list, j, level);
+    for (int n = 0; n < kDistantSeeings && f < count; ++n, f = NextRegular(list, f, 1)) {
+        const int64_t g = IntervalBefore(f, list);
+        if (target < g) {
+            return -1;
+        }
+        if (target == g) {
+            matchKind = 1;
+            return f;
+        }
+        if (openFlag != 0 && WithinFlow(target, g, list[f].SeeingLength)) {
+            matchKind = 2;
+            return f;
+        }
+    }
+    return -1;
+}
+
+int FindDayMatch(int64_t day, int index, int openFlag, const ListDays& list, int& matchKind,
+                 int64_t interval, int noAdvance) {
+    int64_t t = day;
+    int start = index;
+    if (noAdvance == 0) {
+        t = SaturatingSum(SaturatingSum(day, interval), -1);
+        start = index < 0 ? 0 : index + 1;  // a start before the list begins at its first record
+    } else if (start < 0) {
+        start = 0;
+    }
+    for (int i = start; i < list.Count(); ++i) {
+        const int64_t d = list[i].DayNumber;
+        if (d > t) {
+            return -1;
+        }
+        if (d == t) {
+            matchKind = 1;
+            return i;
+        }
+        if (openFlag != 0 && WithinFlow(t, d, list[i].SeeingLength)) {
+            matchKind = 2;
+            return i;
+        }
+    }
+    return -1;
+}
+
+void IntervalVestot(ListDays& list, int level) {
+    const int32_t kind = level == 1 ? kIntervalKind : kAlternatingIntervalKind;
+    const int count = list.Count();
+    const int openFlag = Definitions.V_DistanceOff == 0 ? 1 : 0;
+
+    // Every regular seeing is a starting point, at every level.
+    for (int g = StartIndex(list); g < count; g = NextRegular(list, g, 1)) {
+        const int64_t iv = IntervalBefore(g, list);
+
+        // Weekly veset: two seeings a whole number of weeks apart (iv counts both days), and a
+        // third on the same distance again. A fourth on it makes the veset fixed outright.
+        if (level == 1 && iv > 0 && iv % 7 == 1) {
+            int m1 = 0;
+            const int h = FindDayMatch(list[g].DayNumber, g, 1, list, m1, iv, 0);
+            if (h > 0) {
+                int m2 = 0;
+                const int h2 = FindDayMatch(list[h].DayNumber, h, 1, list, m2, iv, 0);
+                int p = PrevRegular(list, g, 1);
+                if (p < 0) {
+                    p = 0;
+                }
+                AddExpectedDay(FixedVestotList, ClampToInt32(iv), kWeeklyKind,
+                               h2 > 0 ? StFixed : StFixedDisputed, list[p], p, 1);
+            }
+        }
+
+        // Interval veset: the interval of g recurs at l and again at l2.
+        int m3 = 0;
+        const int l = FindInterval(iv, g, level, 0, list, 0, m3, 0);
+        if (l < 0) {
+            continue;
+        }
+        int m4 = 0;
+        const int l2 = FindInterval(iv, l, level, openFlag, list, Definitions.PithTauva, m4, 0);
+        if (l2 < 0) {
+            continue;
+        }
+        if (m3 != 1 || list[g].Onah != list[l].Onah) {
+            continue;
+        }
+        if (m4 == 1) {
+            // Without fixing from an open flow the third recurrence must keep the onah; with
+            // it, a night veset may be fixed by a third seeing in the day onah.
+            if (Definitions.V_DistanceOff != 0 ? list[l2].Onah != list[g].Onah
+                                               : list[l2].Onah < list[g].Onah) {
+                continue;
+            }
+        }
+        const int32_t status = (m4 == 1 && list[l2].Onah == list[g].Onah) ? StFixed : StFixedOpen;
+        AddExpectedDay(FixedVestotList, ClampToInt32(iv), kind, status, list[g], g, level);
+
+        // When the three intervals were those of consecutive seeings, a longer run of the same
+        // interval gives this one entry, at its start: move g to the last seeing of the chain.
+        if (level == 1 && l == NextRegular(list, g, 1) && l2 == NextRegular(list, l, 1)) {
+            while (g < count) {
+                int m5 = 0;
+                const int next = NextRegular(list, g, 1);
+                if (FindInterval(iv, g, 1, 0, list, 0, m5, 0) != next || m5 != 1) {
+                    break;
+                }
+                g = next;
+            }
+        }
+    }
+}
 
 }  // namespace zirvan
