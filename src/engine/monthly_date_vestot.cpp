@@ -1,16 +1,176 @@
-// PENDING: this rule is not built yet; its issue replaces this file.
+// Monthly date vestot (veset hachodesh): three seeings on the same day of the Hebrew month a
+// constant number of months apart (kind 2 at level 1, kind 6 above it), and three seeings on a
+// day of the new month (the 1st or the 30th) in one onah (kind 14, at every level). The
+// Interval of these entries is a number of months.
+#include <cstdint>
+
+#include "definitions/definitions.h"
+#include "engine/recompute.h"
+#include "engine/record_date.h"
 #include "engine/rules.h"
 
 namespace zirvan {
 
-void MonthlyDateVestot(ListDays&, int, int) {}
-int MonthsToNext(int, const ListDays&, int) { return -1; }
-int FindMonthMatch(const HDate&, int, int, const ListDays&, int, int&, int, int) { return -1; }
+namespace {
+
+constexpr int32_t kDateKind = 2;
+constexpr int32_t kAlternatingDateKind = 6;
+constexpr int32_t kNewMonthKind = 14;
+
+// A new-month seeing counts only when it lies a whole month (29 days) after the last one.
+constexpr int64_t kDaysOfShortMonth = 29;
+
+// A copy of date moved by count months (a count below 1 moves back one month).
+HDate Moved(const HDate& date, int64_t count, MonthMode mode) {
+    HDate moved = date;
+    moved.AddMonths(ClampToInt32(count), mode);
+    return moved;
+}
+
+}  // namespace
+
+int MonthsToNext(int index, const ListDays& list, int level) {
+    if (index < 0 || index >= list.Count()) {
+        return -1;
+    }
+    const HDate date = RecordDate(list[index]);
+    // The same day next month; when that month lacks the day the move leaves the day number
+    // as it was, so any later seeing counts as further than a month.
+    const int64_t nextMonth = Moved(date, 1, FailIfMissing).DayNumber;
+
+    const int k = NextRegular(list, index, level);
+    if (k >= list.Count()) {
+        return 1;
+    }
+    const HDate next = RecordDate(list[k]);
+    if (next.Day == date.Day) {
+        return date.MonthsBetween(next);
+    }
+    return int64_t{list[k].DayNumber} > nextMonth ? -1 : 1;
+}
+
+int FindMonthMatch(const HDate& date, int index, int openFlag, const ListDays& list, int clampFlag,
+                   int& matchKind, int months, int noAdvance) {
+    const MonthMode mode = clampFlag == 0 ? FailIfMissing : ClampDay;
+    const int count = list.Count();
+    HDate target = date;
+    int64_t total = 0;
+    int i = index < 0 ? 0 : index;
+    if (noAdvance == 0) {
+        target = Moved(date, months, mode);
+        total = months;
+        i = NextRegular(list, index, 1);
+    }
+    // A failed move under FailIfMissing leaves the day number it had: that day is sought.
+    int64_t t = target.DayNumber;
+
+    for (; i < count; i = NextRegular(list, i, 1)) {
+        const int64_t e = list[i].DayNumber;
+        if (e > t) {
+            return -1;
+        }
+        const bool withinFlow = e < t && t < e + int64_t{list[i].SeeingLength};
+        if (withinFlow && openFlag != 0) {
+            matchKind = 2;
+            return i;
+        }
+        if (e == t) {
+            matchKind = 1;
+            return i;
+        }
+        if (withinFlow) {
+            // Not fixed from an open flow: the date is sought one step further on.
+            total += months;
+            t = Moved(date, total, mode).DayNumber;
+        }
+    }
+    return -1;
+}
 
 int MonthsToRecord(const NetuniDay& record, const HDate& fromDate) {
     HDate date;
     date.SetFromDayNumber(record.DayNumber, false);
     return fromDate.MonthsBetween(date);
+}
+
+void MonthlyDateVestot(ListDays& list, int level, int start) {
+    const int32_t kind = level == 1 ? kDateKind : kAlternatingDateKind;
+    const int count = list.Count();
+    const int vDate = Definitions.V_date != 0 ? 1 : 0;
+    if (start < 0) {
+        start = 0;
+    }
+
+    // Date pattern: the record's date recurs d months on at a regular seeing i2, and again d
+    // months after i2 at i3. Records of every kind are starting points.
+    for (int i = start; i < count; ++i) {
+        const int d = MonthsToNext(i, list, level);
+        if (d < 0) {
+            continue;
+        }
+        int m = 0;
+        const int i2 = FindMonthMatch(RecordDate(list[i]), i, 0, list, 0, m, d, 0);
+        if (i2 < 0) {
+            continue;
+        }
+        const int i3 = FindMonthMatch(RecordDate(list[i2]), i2, vDate, list, 0, m, d, 0);
+        if (i3 < 0) {
+            continue;
+        }
+        const int32_t onah = list[i].Onah;
+        if (list[i2].Onah != onah) {
+            continue;
+        }
+        // The third seeing may come in the night onah of a day-onah veset, not the reverse,
+        // and in another onah at all only when fixing from an open flow is allowed.
+        if (m == 1 && list[i3].Onah > onah) {
+            continue;
+        }
+        if (list[i3].Onah != onah && vDate == 0) {
+            continue;
+        }
+        AddExpectedDay(FixedVestotList, d, kind, StFixed, list[i], i, level);
+    }
+
+    // New-month pattern, separately for every residue of the record index modulo the level.
+    const int64_t step = level < 1 ? 1 : level;
+    for (int64_t r = start; r < step && r < count; ++r) {
+        HDate last;  // the date of the last new-month seeing of the run
+        last.DayNumber = -1;
+        int32_t onah = 0;
+        int run = 0;
+        int64_t previousGap = -1;
+        int64_t gap = -1;
+        for (int64_t i = r; i < count; i += step) {
+            const NetuniDay& seeing = list[static_cast<int>(i)];
+            if (int64_t{seeing.DayNumber} < last.DayNumber + kDaysOfShortMonth) {
+                continue;  // within a month of the last one: it neither continues nor breaks
+            }
+            if (seeing.NewMonth == 0) {
+                previousGap = -1;
+                gap = -1;
+                run = 0;
+            } else if (run != 0 && seeing.Onah == onah) {
+                const HDate date = RecordDate(seeing);
+                gap = last.MonthsBetween(date);
+                last = date;
+                if (gap == previousGap) {
+                    ++run;
+                } else {
+                    previousGap = gap;
+                }
+            } else {
+                onah = seeing.Onah;
+                last = RecordDate(seeing);
+                run = 1;
+            }
+            if (run == 2) {
+                AddExpectedDay(FixedVestotList, ClampToInt32(gap), kNewMonthKind, StFixed, seeing,
+                               static_cast<int32_t>(i), level);
+                run = 3;  // a longer run gives no second entry
+            }
+        }
+    }
 }
 
 }  // namespace zirvan
