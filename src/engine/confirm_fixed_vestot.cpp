@@ -1,12 +1,283 @@
-// PENDING: this rule is not built yet; its issue replaces this file.
+// Fixed veset confirmation: for every candidate of one level, walk the seeings from the
+// candidate's source seeing, count the runs of matches and of misses, and write the outcome
+// into its Status (fixed, fixed with an open flow, fixed in dispute, fixed by all opinions, or
+// uprooted) and into FirstMatchIndex, FixedIndex and FixedOpenIndex.
+#include <cstdint>
+
+#include "definitions/definitions.h"
+#include "engine/recompute.h"
+#include "engine/record_date.h"
 #include "engine/rules.h"
 
 namespace zirvan {
 
-int ConfirmFixedVestot(ListDays&, int) { return 0; }
-int ConfirmIntervalVeset(const ListDays&, NetuniDay&) { return 0; }
-int ConfirmDateVeset(const ListDays&, NetuniDay&) { return 0; }
-int ConfirmNewMonthVeset(const ListDays&, NetuniDay&) { return 0; }
+namespace {
+
+constexpr int32_t kIntervalKind = 1;
+constexpr int32_t kDateKind = 2;
+constexpr int32_t kAlternatingIntervalKind = 3;
+constexpr int32_t kAlternatingDateKind = 6;
+constexpr int32_t kWeeklyKind = 10;
+constexpr int32_t kNewMonthKind = 14;
+
+// Runs of three make a veset fixed, and three misses uproot it.
+constexpr int kFixingRun = 3;
+
+// A new-month seeing counts only when it lies more than 28 days after the last hit.
+constexpr int64_t kNewMonthQuietDays = 28;
+constexpr int64_t kMissedMonthDays = 29;
+
+void ResetIndexes(NetuniDay& entry) {
+    entry.FirstMatchIndex = -1;
+    entry.FixedIndex = -1;
+    entry.FixedOpenIndex = -1;
+}
+
+int StartOfWalk(const NetuniDay& entry) {
+    return entry.SourceIndex < 0 ? 0 : entry.SourceIndex;
+}
+
+// The step from one examined seeing to the next, in regular seeings.
+int LevelOf(const NetuniDay& entry) {
+    return entry.Level < 1 ? 1 : entry.Level;
+}
+
+}  // namespace
+
+int ConfirmFixedVestot(ListDays& seeings, int level) {
+    int result = 0;
+    for (int i = FixedVestotList.Count() - 1; i >= 0; --i) {
+        NetuniDay& entry = FixedVestotList[i];
+        if (entry.Level != level) {
+            continue;
+        }
+        switch (entry.VesetKind) {
+            case kIntervalKind:
+            case kWeeklyKind:
+                result |= ConfirmIntervalVeset(seeings, entry);
+                break;
+            case kNewMonthKind:
+                result |= ConfirmNewMonthVeset(seeings, entry);
+                break;
+            case kAlternatingIntervalKind:
+                ConfirmIntervalVeset(seeings, entry);
+                break;
+            case kDateKind:
+                result |= ConfirmDateVeset(seeings, entry);
+                break;
+            case kAlternatingDateKind:
+                ConfirmDateVeset(seeings, entry);
+                break;
+            default:
+                break;  // the dilug patterns keep the status their pass gave them
+        }
+    }
+    return result;
+}
+
+int ConfirmIntervalVeset(const ListDays& seeings, NetuniDay& entry) {
+    ResetIndexes(entry);
+    const bool weekly = entry.VesetKind == kWeeklyKind;
+    const bool distanceOff = Definitions.V_DistanceOff != 0;
+    const int openFlag = distanceOff ? 0 : 1;
+    const int count = seeings.Count();
+
+    int exact = 0;    // consecutive exact matches
+    int matched = 0;  // consecutive matches, exact or within an open flow
+    int misses = 0;   // consecutive misses (open matches too when fixing from them is off)
+    int pure = 0;     // consecutive turns with no match at all
+    int64_t day = entry.DayNumber;  // the weekly veset's expected day
+
+    for (int c = StartOfWalk(entry); c < count; c = NextRegular(seeings, c, LevelOf(entry))) {
+        int match = 0;
+        int f = -1;
+        if (weekly) {
+            f = FindDayMatch(day, c, 1, seeings, match, 0, 1);
+            day += int64_t{entry.Interval} - 1;
+        } else {
+            f = FindInterval(entry.Interval, c, entry.Level, openFlag, seeings,
+                             Definitions.PithTauva, match, 1);
+        }
+        if (f < 0) {
+            match = 0;
+        }
+        if (f > c) {
+            c = f;
+        }
+
+        bool openTurn = false;
+        if (match == 1) {
+            ++exact;
+            ++matched;
+            misses = 0;
+            pure = 0;
+            if (entry.FirstMatchIndex == -1) {
+                entry.FirstMatchIndex = f;
+                matched = 1;
+            }
+        } else if (match == 2) {
+            pure = 0;
+            if (distanceOff) {
+                exact = 0;
+                ++misses;
+            }
+            ++matched;
+            openTurn = true;
+        } else {
+            ++misses;
+            ++pure;
+            exact = 0;
+            matched = 0;
+        }
+
+        if (exact >= kFixingRun) {
+            if (weekly && exact == kFixingRun && (entry.Status & StFixed) == 0) {
+                entry.Status |= StFixedDisputed;  // three weekly seeings: fixed in dispute
+            } else {
+                entry.Status |= StFixed;
+                entry.Status &= ~StFixedDisputed;
+            }
+            entry.Status &= ~StFixedOpen;
+            if (!openTurn) {
+                entry.FixedIndex = c;
+            }
+            if ((entry.Status & StFixed) != 0) {
+                entry.Status |= StFixedAll;
+            }
+        }
+        if (matched >= kFixingRun) {
+            entry.FixedOpenIndex = c;
+        }
+    }
+
+    if (exact == 0 && misses >= kFixingRun) {
+        if (distanceOff || pure >= kFixingRun) {
+            entry.Status &= ~(StFixed | StFixedOpen);  // uprooted
+        } else {
+            // The misses included matches within an open flow: fixed with an open flow.
+            entry.Status |= StFixedOpen;
+            entry.Status &= ~StFixed;
+        }
+    }
+    return entry.Status & (StFixed | StFixedOpen | StFixedDisputed);
+}
+
+int ConfirmDateVeset(const ListDays& seeings, NetuniDay& entry) {
+    ResetIndexes(entry);
+    const bool vDate = Definitions.V_date != 0;
+    const int count = seeings.Count();
+    const int32_t step = entry.Interval;  // months
+
+    int misses = 0;
+    int exact = 0;  // consecutive matches on the date in the veset's onah
+    int hits = 0;   // consecutive matches of any accepted sort
+    HDate sought = RecordDate(entry);
+    int64_t extra = 0;  // months carried on by moves that found no such day
+
+    for (int c = StartOfWalk(entry); c < count; c = NextRegular(seeings, c, LevelOf(entry))) {
+        int match = 0;
+        const int f = FindMonthMatch(sought, c, vDate ? 1 : 0, seeings, 0, match, step, 1);
+        if (f < 0) {
+            match = 0;
+        }
+        if (f > 0) {
+            c = f;
+        }
+
+        // A failed move leaves the date in the new month with its old day number, which the
+        // next turn seeks again; the months it missed are added to the next move.
+        if (sought.AddMonths(ClampToInt32(int64_t{step} + extra), FailIfMissing) < 0) {
+            ++extra;
+        } else {
+            extra = 0;
+        }
+
+        const bool sameOnah = match == 1 && seeings[f].Onah == entry.Onah;
+        const bool hit = (vDate && match == 2) || sameOnah ||
+                         (match == 1 && vDate && seeings[f].Onah < entry.Onah);
+        if (hit) {
+            misses = 0;
+            ++hits;
+            if (sameOnah) {
+                ++exact;
+            }
+            if (entry.FirstMatchIndex == -1) {
+                entry.FirstMatchIndex = c;
+            }
+        } else {
+            ++misses;
+            exact = 0;
+            hits = 0;
+        }
+
+        if (exact >= kFixingRun) {
+            entry.Status |= StFixedAll;
+            entry.FixedIndex = c;
+        }
+        if (hits >= kFixingRun) {
+            entry.FixedOpenIndex = c;
+        }
+    }
+
+    if (exact == 0 && misses >= kFixingRun) {
+        entry.Status &= ~StFixed;  // uprooted
+    }
+    return entry.Status & StFixed;
+}
+
+int ConfirmNewMonthVeset(const ListDays& seeings, NetuniDay& entry) {
+    ResetIndexes(entry);
+    const int64_t count = seeings.Count();
+    const int64_t level = LevelOf(entry);
+    const int64_t step = entry.Interval;  // months
+    const HDate own = RecordDate(entry);
+
+    int misses = 0;
+    int hits = 0;
+    int64_t lastHit = -1;  // day number of the last hit
+
+    int64_t i = int64_t{entry.SourceIndex} - 3 * level;
+    if (i < 0) {
+        i = 0;
+    }
+    for (; i < count; i += level) {
+        const NetuniDay& seeing = seeings[static_cast<int>(i)];
+        if (int64_t{seeing.DayNumber} <= lastHit + kNewMonthQuietDays) {
+            continue;  // within a month of the last hit: passed over
+        }
+        bool hit = false;
+        if (seeing.NewMonth == 1) {
+            // The gap is measured from the seeing before this one while a run is going on,
+            // else from the veset's own date.
+            const HDate from =
+                hits != 0 && i != 0 ? RecordDate(seeings[static_cast<int>(i - 1)]) : own;
+            const int64_t gap = from.MonthsBetween(RecordDate(seeing));
+            // A step of 0 months is a multiple only of a gap of 0.
+            hit = hits == 0 ? (step == 0 ? gap == 0 : gap % step == 0) : gap == step;
+        }
+        if (hit) {
+            misses = 0;
+            ++hits;
+            lastHit = seeing.DayNumber;
+            if (entry.FirstMatchIndex == -1) {
+                entry.FirstMatchIndex = static_cast<int32_t>(i);
+            }
+        } else {
+            lastHit += kMissedMonthDays;
+            ++misses;
+            hits = 0;
+        }
+        if (hits >= kFixingRun) {
+            entry.Status |= StFixedAll;
+            entry.FixedIndex = static_cast<int32_t>(i);
+        }
+    }
+
+    if (hits == 0 && misses >= kFixingRun) {
+        entry.Status &= ~StFixed;  // uprooted
+    }
+    return entry.Status & StFixed;
+}
 
 int LastMatchIndex(const NetuniDay& entry) {
     return entry.FixedIndex > entry.FixedOpenIndex ? entry.FixedIndex : entry.FixedOpenIndex;
