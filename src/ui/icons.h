@@ -1,0 +1,46 @@
+// The pictures of the window: the command icons of the menus and the toolbar (16 x 16), the
+// seeing marks of the grid (25 x 20) and its keeping marks (15 x 15). All are painted here at
+// start, so the program carries them with it and needs no image files.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace zirvan::ui {
+
+enum class CommandIcon {
+    Add,           // a calendar page with a green plus
+    Edit,          // a pencil
+    Delete,        // a red cross
+    NextMonth,     // an arrow pointing left: the grid runs from right to left
+    MonthBefore,   // an arrow pointing right
+    Current,       // a calendar page with today's red dot
+    ReplaceView,   // a list with a red drop: the seeings
+    ShowFixed,     // a list with a solid blue ring: fixed vestot
+    ShowNotFixed,  // a list with a dashed ring: non-fixed vestot
+    SavedDays,     // a calendar page with a grey and a red disc: the days to keep
+    Print,         // a printer
+    Save,          // a disk
+    SaveAs,        // a disk with a green arrow
+    Exit,          // a door with an arrow leaving it
+    Definition,    // a gear
+    NamePassword,  // a key
+    Open,          // an open folder
+    OpenOld,       // a grey folder with a clock
+    Hebrew,        // the letter alef
+    English,       // the letter A
+    Count
+};
+
+// The 16 x 16 picture of a command.
+QImage CommandImage(CommandIcon icon);
+QIcon CommandIconOf(CommandIcon icon);
+
+// The seeing marks, 25 x 20: image 0 a night seeing, image 1 a day seeing (red letters).
+// Any other number gives a null image.
+QImage SeeingMarkImage(int image);
+// The keeping marks, 15 x 15: image 1 an Or Zarua onah (a red disc), image 2 an onah to keep
+// (a grey disc), image 4 a concern (a red question mark). Any other number gives a null image.
+QImage KeepingMarkImage(int image);
+
+}  // namespace zirvan::ui

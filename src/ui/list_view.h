@@ -1,0 +1,40 @@
+// The rows of the right-hand list view: one of the four day lists as a table.
+//
+// The seeings view shows every seeing; the result views (fixed vestot, non-fixed vestot, days
+// to keep) show one row per date, the first record of that date in list order, which in a
+// result list is the record of the lowest kind.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "engine/netuni_day.h"
+
+namespace zirvan::ui {
+
+// The columns of ListSee, in order.
+enum ListColumn { ColDate = 0, ColHebrewDate, ColDay, ColOna, ColDistance, ColKind, ColCount };
+
+struct ListRow {
+    int64_t DayNumber = 0;  // the date the row stands for; kept so a click needs no parsing
+    QString Date;           // civil date in the system's short date format
+    QString HebrewDate;     // DateText of the record's date
+    QString Day;            // weekday name in use
+    QString Ona;            // "יום" when Onah is not 0, else "לילה"
+    QString Distance;       // Interval
+    QString Kind;           // seeing kind, or veset kind and status
+};
+
+// The civil date of a day number (1 = 31 December 1899) in the system's short date format.
+QString CivilDateText(int64_t dayNumber);
+
+// The text naming a seeing's kind in the seeings view: the items of the entry dialog's kind
+// list ("רגיל", "ראיה לא לחישוב", "תאריך לידה"); a kind outside 0..2 (a damaged file) shows
+// its number.
+QString SeeingKindText(int32_t seeingKind);
+
+// The rows of list; seeingsView is true when list is SeeingList.
+std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView);
+
+}  // namespace zirvan::ui

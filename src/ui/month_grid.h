@@ -1,0 +1,90 @@
+// The arithmetic of the month calendar grid, apart from painting and input.
+//
+// The grid shows the Hebrew month held by the window's ShownMonth (always the 1st of a month)
+// as a header row of weekday names over five weeks, Sunday in the rightmost column. Which day
+// a cell holds, which cell a day falls in, the marks a day cell carries and the rows of the day
+// details are all computed here from the day lists, so the window only paints what these
+// functions answer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calendar/hdate.h"
+#include "definitions/definitions.h"
+#include "engine/netuni_day.h"
+
+namespace zirvan::ui {
+
+constexpr int kGridColumns = 7;  // 0 at the left (Saturday) .. 6 at the right (Sunday)
+constexpr int kGridRows = 6;     // 0 the weekday names, 1..5 the weeks
+constexpr int kCellWidth = 80;
+constexpr int kCellHeight = 70;
+constexpr int kGridLineWidth = 2;
+
+// A cell of the grid. GoToDay may answer a column of 7 (the day before the 1st of a month
+// that starts on Sunday): such a cell lies outside the grid and is never drawn selected.
+struct GridCell {
+    int Column = 0;
+    int Row = 1;
+};
+
+// Days from the 1st of the shown month to the cell: 7 * row - column - weekdayOfFirst, where
+// weekdayOfFirst (1 = Sunday .. 7 = Saturday) is the weekday of the 1st. Negative offsets are
+// days of the month before, offsets past the month's length days of the month after.
+int64_t CellOffset(int column, int row, int weekdayOfFirst);
+// The inverse: i = offset + weekdayOfFirst - 1; column 6 - (i rem 7), row (i quot 7) + 1, with
+// division truncating toward zero. No range test: -1 in a month starting on Sunday is (7, 1).
+GridCell CellOfOffset(int64_t offset, int weekdayOfFirst);
+// The day number of a cell of the month whose 1st is shownMonth.
+int64_t CellDayNumber(const HDate& shownMonth, int column, int row);
+// The weekday of the 1st of the shown month.
+int WeekdayOfFirst(const HDate& shownMonth);
+
+// The month GoToDay shows for a day and the day's offset from its 1st. The 30th of a month is
+// shown in the next month's grid, as the cell before its 1st (offset -1).
+void MonthOfDay(int64_t dayNumber, HDate& shownMonth, int64_t& offset);
+
+// The marks of one day cell, gathered from KeepingDaysList.
+struct CellMarks {
+    bool NightKept = false;       // the night onah is kept: right half
+    bool DayKept = false;         // the day onah is kept: left half
+    bool NightBeforeDay = false;  // Or Zarua of a kept day onah: right half
+    bool DayBeforeNight = false;  // Or Zarua of the next date's kept night: left half
+    bool Concern = false;         // a kept onah of this day carries StOtherConcern
+    bool operator==(const CellMarks&) const = default;
+};
+
+// A record whose status is exactly cancelled and cancelled-on-the-same-date leaves no mark and
+// no row; with any further bit it counts.
+constexpr int32_t kSilentStatus = StCancelled | StCancelledSameDate;
+
+// The marks of day in the order of the list: with OnaBenonitAllDay an average onah of day 30 or
+// 31 marks both onot as kept and drops what earlier records set; without OrZarua the two Or
+// Zarua flags are removed at the end.
+CellMarks GatherCellMarks(const MPointerArray& keeping, const DefinitionsRecord& definitions,
+                          int64_t dayNumber);
+
+// The index of the first seeing of the date in seeings, or -1: only that seeing is marked.
+int FirstSeeingOf(const MPointerArray& seeings, int64_t dayNumber);
+
+// One row of the day details list: "Kind ", "Ona", "Status", "Distance".
+struct DetailRow {
+    std::string Kind;
+    std::string Ona;
+    std::string Status;
+    std::string Distance;
+    bool operator==(const DetailRow&) const = default;
+};
+
+// The onah's name: "יום" for the day onah (1), "לילה" for any other value.
+std::string OnahName(int32_t onah);
+
+// The rows of the day details for a day: for each record of the date, in list order, an Or
+// Zarua row for the night before a kept day onah and then the record's own row; for a kept
+// night of the next date, an Or Zarua row for this date's day onah. Shown whatever OrZarua of
+// the definitions says.
+std::vector<DetailRow> DayDetailsRows(const MPointerArray& keeping, int64_t dayNumber);
+
+}  // namespace zirvan::ui

@@ -1,0 +1,403 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he_IL">
+    <context>
+        <name>TDefDialog</name>
+        <message>
+            <source>Definition</source>
+            <translation>הגדרות</translation>
+        </message>
+        <message>
+            <source>הגדרות</source>
+            <translation>הגדרות</translation>
+        </message>
+        <message>
+            <source>בחירת  שיטת הרחקה</source>
+            <translation>בחירת  שיטת הרחקה</translation>
+        </message>
+        <message>
+            <source>פירוט ההגדרות</source>
+            <translation>פירוט ההגדרות</translation>
+        </message>
+        <message>
+            <source>הפלגה קצרה לא קבועה:</source>
+            <translation>הפלגה קצרה לא קבועה:</translation>
+        </message>
+        <message>
+            <source>קביעה ממעין פתוח בוסת החודש</source>
+            <translation>קביעה ממעין פתוח בוסת החודש</translation>
+        </message>
+        <message>
+            <source>קביעה ממעיין פתוח בהפלגה</source>
+            <translation>קביעה ממעיין פתוח בהפלגה</translation>
+        </message>
+        <message>
+            <source>הרחקת אור זרוע</source>
+            <translation>הרחקת אור זרוע</translation>
+        </message>
+        <message>
+            <source>הרחקה בהפלגה גם לפי עונה אחרונה</source>
+            <translation>הרחקה בהפלגה גם לפי עונה אחרונה</translation>
+        </message>
+        <message>
+            <source>וסת חודש - 31</source>
+            <translation>וסת חודש - 31</translation>
+        </message>
+        <message>
+            <source>בוסת הפלגה הרחקה גם מתאריך מחושב</source>
+            <translation>בוסת הפלגה הרחקה גם מתאריך מחושב</translation>
+        </message>
+        <message>
+            <source>עונת סוף חודש</source>
+            <translation>עונת סוף חודש</translation>
+        </message>
+        <message>
+            <source>תוספת דמים לראיה שלישית</source>
+            <translation>תוספת דמים לראיה שלישית</translation>
+        </message>
+        <message>
+            <source>עונה בינונית 2 עונות</source>
+            <translation>עונה בינונית 2 עונות</translation>
+        </message>
+        <message>
+            <source>הפלגה קצרה לא מבטלת ארוכה בתוך ראיה</source>
+            <translation>הפלגה קצרה לא מבטלת ארוכה בתוך ראיה</translation>
+        </message>
+        <message>
+            <source>קביעה מראיות מרוחקות</source>
+            <translation>קביעה מראיות מרוחקות</translation>
+        </message>
+        <message>
+            <source>אתחל בברירות מחדל</source>
+            <translation>אתחל בברירות מחדל</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>אישור</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ביטול</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;עזרה</translation>
+        </message>
+    </context>
+    <context>
+        <name>TFNamePas</name>
+        <message>
+            <source>Password</source>
+            <translation>סיסמה</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>שם</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>אישור סיסמה</translation>
+        </message>
+        <message>
+            <source>Change name or Password</source>
+            <translation>שינוי שם או סיסמה</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>אישור</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ביטול</translation>
+        </message>
+    </context>
+    <context>
+        <name>TForm1</name>
+        <message>
+            <source>רגיל</source>
+            <translation>רגיל</translation>
+        </message>
+        <message>
+            <source>ראיה לא לחישוב</source>
+            <translation>ראיה לא לחישוב</translation>
+        </message>
+        <message>
+            <source>תאריך לידה</source>
+            <translation>תאריך לידה</translation>
+        </message>
+        <message>
+            <source>Form1</source>
+            <translation>לוח ראיות</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;הוספה</translation>
+        </message>
+        <message>
+            <source>New|Create a new file</source>
+            <translation>הוספה|הוספת יום ראיה</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;עריכה</translation>
+        </message>
+        <message>
+            <source>Edit|Edit selected day</source>
+            <translation>עריכה|עריכת היום שנבחר</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;מחיקה</translation>
+        </message>
+        <message>
+            <source>Delete|Delete selected day</source>
+            <translation>מחיקה|מחיקת היום שנבחר</translation>
+        </message>
+        <message>
+            <source>&amp;Next month</source>
+            <translation>החודש ה&amp;בא</translation>
+        </message>
+        <message>
+            <source>Next| Next month</source>
+            <translation>הבא|החודש הבא</translation>
+        </message>
+        <message>
+            <source>&amp;Month before</source>
+            <translation>החודש ה&amp;קודם</translation>
+        </message>
+        <message>
+            <source>Back | Month before</source>
+            <translation>הקודם|החודש הקודם</translation>
+        </message>
+        <message>
+            <source>&amp;Current</source>
+            <translation>החודש ה&amp;נוכחי</translation>
+        </message>
+        <message>
+            <source>Current|Current month</source>
+            <translation>נוכחי|החודש הנוכחי</translation>
+        </message>
+        <message>
+            <source>ReplaceView</source>
+            <translation>ימי ראיה</translation>
+        </message>
+        <message>
+            <source>Days'see | Day of see</source>
+            <translation>ימי ראיה|הצגת ימי הראיה</translation>
+        </message>
+        <message>
+            <source>Showfixed</source>
+            <translation>וסתות קבועים</translation>
+        </message>
+        <message>
+            <source>ShowNotFixed</source>
+            <translation>וסתות לא קבועים</translation>
+        </message>
+        <message>
+            <source>Saved  Dayes</source>
+            <translation>ימים צפויים</translation>
+        </message>
+        <message>
+            <source>Saving days  </source>
+            <translation>ימים צפויים|הצגת הימים והעונות לשמירה</translation>
+        </message>
+        <message>
+            <source>&amp;Print</source>
+            <translation>&amp;הדפסה</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;שמירה</translation>
+        </message>
+        <message>
+            <source>Save|Save current file</source>
+            <translation>שמירה|שמירת הקובץ ועותק שלו במקום לבחירה</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;יציאה</translation>
+        </message>
+        <message>
+            <source>Exit|Exit application</source>
+            <translation>יציאה|סגירת התוכנה</translation>
+        </message>
+        <message>
+            <source>&amp;Definition</source>
+            <translation>&amp;הגדרות</translation>
+        </message>
+        <message>
+            <source>Configuration|Define the system configration</source>
+            <translation>הגדרות|בחירת שיטת ההרחקה והגדרות המערכת</translation>
+        </message>
+        <message>
+            <source>Name Password</source>
+            <translation>שם וסיסמה</translation>
+        </message>
+        <message>
+            <source>Name Password dialog|Set name and password</source>
+            <translation>שם וסיסמה|קביעת שם המשתמש והסיסמה</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>שמירה בשם</translation>
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>&amp;פתיחה</translation>
+        </message>
+        <message>
+            <source>OpenOld</source>
+            <translation>פתיחת קובץ במבנה הישן</translation>
+        </message>
+        <message>
+            <source>Hebrew</source>
+            <translation>עברית</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>אנגלית</translation>
+        </message>
+        <message>
+            <source>&amp;Optiion</source>
+            <translation>&amp;אפשרויות</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;קובץ</translation>
+        </message>
+        <message>
+            <source>Days See</source>
+            <translation>ימי ראיה</translation>
+        </message>
+        <message>
+            <source>Tool</source>
+            <translation>כלים</translation>
+        </message>
+        <message>
+            <source>Current month</source>
+            <translation>החודש המוצג</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>תאריך</translation>
+        </message>
+        <message>
+            <source>Hebrew date</source>
+            <translation>תאריך עברי</translation>
+        </message>
+        <message>
+            <source>day</source>
+            <translation>יום</translation>
+        </message>
+        <message>
+            <source>Ona</source>
+            <translation>עונה</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>מרחק</translation>
+        </message>
+        <message>
+            <source>Kind</source>
+            <translation>סוג</translation>
+        </message>
+        <message>
+            <source>Kind </source>
+            <translation>סוג </translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>מצב</translation>
+        </message>
+        <message>
+            <source>תאריך שמירה ווסת קבוע</source>
+            <translation>תאריך שמירה ווסת קבוע</translation>
+        </message>
+        <message>
+            <source>תאריך שמירה ווסת לא קבוע</source>
+            <translation>תאריך שמירה ווסת לא קבוע</translation>
+        </message>
+        <message>
+            <source>The seeings could not be saved to the file
+%1
+
+The change is kept in the program until it is closed, but the file still holds the seeings as they were before it. Check that the folder exists, can be written and has free space.</source>
+            <translation>לא ניתן היה לשמור את ימי הראיה בקובץ
+%1
+
+השינוי נשמר בתוכנה עד לסגירתה, אך הקובץ מכיל את ימי הראיה כפי שהיו לפניו. יש לבדוק שהתיקיה קיימת, שמותר לכתוב בה ושיש מקום פנוי בדיסק.</translation>
+        </message>
+        <message>
+            <source>You are Sure</source>
+            <translation>האם אתה בטוח?</translation>
+        </message>
+        <message>
+            <source>The seeings could not be saved to the file
+%1
+
+Check that the folder exists, can be written and has free space.</source>
+            <translation>לא ניתן היה לשמור את ימי הראיה בקובץ
+%1
+
+יש לבדוק שהתיקיה קיימת, שמותר לכתוב בה ושיש מקום פנוי בדיסק.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TInsertNet</name>
+        <message>
+            <source>InsertNet</source>
+            <translation>הזנת ראיה</translation>
+        </message>
+        <message>
+            <source>GroupBox1</source>
+            <translation>תאריך עברי</translation>
+        </message>
+        <message>
+            <source>שנה</source>
+            <translation>שנה</translation>
+        </message>
+        <message>
+            <source>חודש</source>
+            <translation>חודש</translation>
+        </message>
+        <message>
+            <source>יום</source>
+            <translation>יום</translation>
+        </message>
+        <message>
+            <source>עונה</source>
+            <translation>עונה</translation>
+        </message>
+        <message>
+            <source>אורך ראיה</source>
+            <translation>אורך ראיה</translation>
+        </message>
+        <message>
+            <source>סוגים מיוחדים</source>
+            <translation>סוגים מיוחדים</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>אישור</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ביטול</translation>
+        </message>
+        <message>
+            <source>לא ניתן לבחור תאריך גדול מתתי.</source>
+            <translation>לא ניתן לבחור תאריך גדול מתתי.</translation>
+        </message>
+        <message>
+            <source>עליך לבחור את התאריך</source>
+            <translation>עליך לבחור את התאריך</translation>
+        </message>
+    </context>
+    <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>RTL</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,86 @@
+// The rows of the right-hand list: every seeing in the seeings view, one row per date in the
+// result views.
+#include <QTest>
+#include <climits>
+
+#include "calendar/date_text.h"
+#include "calendar/message_table.h"
+#include "engine/netuni_day.h"
+#include "ui/list_view.h"
+
+using namespace zirvan;
+using namespace zirvan::ui;
+
+namespace {
+
+NetuniDay* Record(int64_t day, int32_t onah, int32_t vesetKind = 0, int32_t seeingKind = 0) {
+    auto* record = new NetuniDay;
+    MakeSeeing(*record, static_cast<int32_t>(day), onah, 5);
+    record->VesetKind = vesetKind;
+    record->SeeingKind = seeingKind;
+    return record;
+}
+
+}  // namespace
+
+class ListViewTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        FillMessageTable(BuiltInMessages());
+        ChooseWeekdayNames();
+    }
+
+    void seeingsViewShowsEverySeeingOfADate() {
+        ListDays seeings(4);
+        const int64_t day = DayNumberOf(5785, 1, 1);  // Thursday 3 October 2024
+        AddSorted(seeings, Record(day, 0));
+        AddSorted(seeings, Record(day, 2, 0, KindBirth));
+        AddSorted(seeings, Record(day + 30, 1, 0, KindNotForCalculation));
+        seeings[1].Interval = 7;
+        const std::vector<ListRow> rows = ListRows(seeings, true);
+        QCOMPARE(rows.size(), size_t{3});
+        QCOMPARE(rows[0].DayNumber, day);
+        QCOMPARE(rows[0].Date, CivilDateText(day));
+        QCOMPARE(rows[0].HebrewDate, QStringLiteral("תשפה תשרי א"));
+        QCOMPARE(rows[0].Day, QStringLiteral("יום ה"));
+        QCOMPARE(rows[0].Ona, QStringLiteral("לילה"));
+        QCOMPARE(rows[0].Kind, QStringLiteral("רגיל"));
+        QCOMPARE(rows[1].Ona, QStringLiteral("יום"));  // any onah but 0 reads as day
+        QCOMPARE(rows[1].Distance, QStringLiteral("7"));
+        QCOMPARE(rows[1].Kind, QStringLiteral("תאריך לידה"));
+        QCOMPARE(rows[2].Kind, QStringLiteral("ראיה לא לחישוב"));
+    }
+
+    void resultViewsShowTheFirstRecordOfEachDate() {
+        ListDays results(4);
+        const int64_t day = DayNumberOf(5785, 2, 10);
+        AddSorted(results, Record(day, 1, 2));
+        AddSorted(results, Record(day, 0, 1));  // lower kind: sorted first on its date
+        AddSorted(results, Record(day + 1, 1, 4));
+        AddSorted(results, Record(day + 1, 0, 4));  // same kind: keeps the order of adding
+        results[0].Status = StFixed;
+        const std::vector<ListRow> rows = ListRows(results, false);
+        QCOMPARE(rows.size(), size_t{2});
+        QCOMPARE(rows[0].DayNumber, day);
+        QCOMPARE(rows[0].Kind,
+                 QString::fromStdString(std::string(KindName(1)) + " " + StatusText(StFixed)));
+        QCOMPARE(rows[1].DayNumber, day + 1);
+        QCOMPARE(rows[1].Ona, QStringLiteral("יום"));
+    }
+
+    void damagedRecordsStillGiveRows() {
+        ListDays list(2);
+        AddSorted(list, Record(INT32_MAX, 9, 0, 77));
+        list[0].DayOfWeek = 0;
+        const std::vector<ListRow> rows = ListRows(list, true);
+        QCOMPARE(rows.size(), size_t{1});
+        QCOMPARE(rows[0].Day, QString());
+        QCOMPARE(rows[0].Kind, QStringLiteral("77"));
+        QVERIFY(!rows[0].Date.isEmpty());
+    }
+};
+
+QTEST_MAIN(ListViewTest)
+#include "tst_list_view.moc"

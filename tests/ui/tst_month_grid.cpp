@@ -1,0 +1,290 @@
+// The month grid's arithmetic: cells and offsets, the month GoToDay shows, the marks of a day
+// cell and the rows of the day details.
+#include <QTest>
+#include <climits>
+
+#include "calendar/date_text.h"
+#include "calendar/message_table.h"
+#include "engine/netuni_day.h"
+#include "ui/month_grid.h"
+
+using namespace zirvan;
+using namespace zirvan::ui;
+
+namespace {
+
+// A record of KeepingDaysList: the day relative to the day under test.
+struct Keep {
+    int dayDelta;
+    int32_t onah;
+    int32_t vesetKind;
+    int32_t status;
+};
+
+// The 1st of the first month from Tishri 5785 on whose 1st falls on weekday.
+HDate FirstMonthStartingOn(int weekday) {
+    HDate month(5785, 1, 1);
+    for (int i = 0; i < 40 && Weekday(month.DayNumber) != weekday; ++i) {
+        month.AddMonths(1, ClampDay);
+    }
+    return month;
+}
+
+void AppendKeep(int64_t day, const Keep& keep) {
+    auto* record = new NetuniDay;
+    MakeSeeing(*record, ClampToInt32(day + keep.dayDelta), keep.onah, 5);
+    record->VesetKind = keep.vesetKind;
+    record->Status = keep.status;
+    record->Interval = 31;
+    KeepingDaysList.Append(record);  // list order as given
+}
+
+CellMarks Marks(bool nightKept, bool dayKept, bool nightBeforeDay, bool dayBeforeNight,
+                bool concern) {
+    CellMarks marks;
+    marks.NightKept = nightKept;
+    marks.DayKept = dayKept;
+    marks.NightBeforeDay = nightBeforeDay;
+    marks.DayBeforeNight = dayBeforeNight;
+    marks.Concern = concern;
+    return marks;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<Keep>)
+Q_DECLARE_METATYPE(CellMarks)
+
+class MonthGridTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        FillMessageTable(BuiltInMessages());
+        SeeingList.Clear();
+        KeepingDaysList.Clear();
+        SetDefaultDefinitions(Definitions);
+    }
+    void cleanup() {
+        SeeingList.Clear();
+        KeepingDaysList.Clear();
+    }
+
+    void cellsOfAMonthStartingOnSunday() {
+        const HDate first = FirstMonthStartingOn(1);
+        QCOMPARE(WeekdayOfFirst(first), 1);
+        // The 1st in the top-right cell, the days running leftwards and down.
+        QCOMPARE(CellDayNumber(first, 6, 1), first.DayNumber);
+        QCOMPARE(CellDayNumber(first, 0, 1), first.DayNumber + 6);
+        QCOMPARE(CellDayNumber(first, 6, 2), first.DayNumber + 7);
+        QCOMPARE(CellDayNumber(first, 0, 5), first.DayNumber + 34);
+        QCOMPARE(QString::fromStdString(GridDayText(first, 0)).endsWith(QStringLiteral(" א")),
+                 true);
+    }
+
+    void cellsOfAMonthStartingOnSaturday() {
+        const HDate first = FirstMonthStartingOn(7);
+        QCOMPARE(WeekdayOfFirst(first), 7);
+        // The 1st in the top-left cell; the six cells to its right belong to the month before.
+        QCOMPARE(CellDayNumber(first, 0, 1), first.DayNumber);
+        QCOMPARE(CellDayNumber(first, 1, 1), first.DayNumber - 1);
+        QCOMPARE(CellDayNumber(first, 6, 1), first.DayNumber - 6);
+        QCOMPARE(CellDayNumber(first, 0, 5), first.DayNumber + 28);
+        // A 30-day month starting on Saturday does not hold its 30th.
+        QVERIFY(CellOffset(0, 5, 7) < 29);
+    }
+
+    void offsetAndCellAreInverse_data() {
+        QTest::addColumn<int>("weekday");
+        for (int w = 1; w <= 7; ++w) {
+            QTest::addRow("first on weekday %d", w) << w;
+        }
+    }
+    void offsetAndCellAreInverse() {
+        QFETCH(int, weekday);
+        for (int row = 1; row <= 5; ++row) {
+            for (int column = 0; column <= 6; ++column) {
+                const int64_t offset = CellOffset(column, row, weekday);
+                const GridCell cell = CellOfOffset(offset, weekday);
+                QCOMPARE(cell.Column, column);
+                QCOMPARE(cell.Row, row);
+            }
+        }
+    }
+
+    void dayBeforeAMonthStartingOnSundayLiesOutsideTheGrid() {
+        // The remainder of a negative number keeps its sign: column 7, row 1.
+        const GridCell cell = CellOfOffset(-1, 1);
+        QCOMPARE(cell.Column, 7);
+        QCOMPARE(cell.Row, 1);
+        QCOMPARE(CellOffset(7, 1, 1), int64_t{-1});
+    }
+
+    void goToDayShowsTheThirtiethInTheNextMonth_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("shownMonth");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("30 Tishri is the cell before 1 Cheshvan") << 5785 << 1 << 30 << 2 << -1;
+        QTest::newRow("29 Tishri stays in Tishri") << 5785 << 1 << 29 << 1 << 28;
+        QTest::newRow("1 Nisan is the 1st of its own month") << 5785 << 8 << 1 << 8 << 0;
+        QTest::newRow("30 Shevat of a common year shows Adar") << 5785 << 5 << 30 << 7 << -1;
+        QTest::newRow("30 Adar I of a leap year shows Adar II") << 5784 << 6 << 30 << 7 << -1;
+    }
+    void goToDayShowsTheThirtiethInTheNextMonth() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, shownMonth);
+        QFETCH(int, offset);
+        const int64_t dayNumber = DayNumberOf(year, month, day);
+        HDate shown;
+        int64_t e = 0;
+        MonthOfDay(dayNumber, shown, e);
+        QCOMPARE(shown.Month, shownMonth);
+        QCOMPARE(shown.Day, 1);
+        QCOMPARE(e, int64_t{offset});
+        const GridCell cell = CellOfOffset(e, WeekdayOfFirst(shown));
+        QCOMPARE(CellDayNumber(shown, cell.Column, cell.Row), dayNumber);
+    }
+
+    void thirtiethOnSaturdayIsSelectedOutsideTheGrid() {
+        // Find a 30th that falls on Saturday: the next month starts on Sunday.
+        HDate month(5785, 1, 1);
+        int64_t thirtieth = 0;
+        for (int i = 0; i < 80 && thirtieth == 0; ++i, month.AddMonths(1, ClampDay)) {
+            if (month.MonthLength(month.Month) == 30 && Weekday(month.DayNumber + 29) == 7) {
+                thirtieth = month.DayNumber + 29;
+            }
+        }
+        QVERIFY(thirtieth != 0);
+        HDate shown;
+        int64_t e = 0;
+        MonthOfDay(thirtieth, shown, e);
+        const GridCell cell = CellOfOffset(e, WeekdayOfFirst(shown));
+        QCOMPARE(cell.Column, 7);
+        QCOMPARE(CellDayNumber(shown, cell.Column, cell.Row), thirtieth);
+    }
+
+    void marksOfACell_data() {
+        QTest::addColumn<QList<Keep>>("records");
+        QTest::addColumn<int>("orZarua");
+        QTest::addColumn<int>("allDay");
+        QTest::addColumn<CellMarks>("expected");
+        const int concern = StOtherConcern;
+        QTest::newRow("a kept day onah: kept left, its Or Zarua right")
+            << QList<Keep>{{0, 1, 1, StFixed}} << 1 << 0 << Marks(false, true, true, false, false);
+        QTest::newRow("a kept night onah: right half only")
+            << QList<Keep>{{0, 0, 1, StFixed}} << 1 << 0 << Marks(true, false, false, false, false);
+        QTest::newRow("the next date's kept night: Or Zarua on this day's left half")
+            << QList<Keep>{{1, 0, 1, StFixed}} << 1 << 0 << Marks(false, false, false, true, false);
+        QTest::newRow("the next date's kept day onah leaves this date bare")
+            << QList<Keep>{{1, 1, 1, StFixed}} << 1 << 0
+            << Marks(false, false, false, false, false);
+        QTest::newRow("without Or Zarua only the kept onot")
+            << QList<Keep>{{0, 1, 1, 0}, {1, 0, 2, 0}} << 0 << 0
+            << Marks(false, true, false, false, false);
+        QTest::newRow("concern in both top corners")
+            << QList<Keep>{{0, 0, 2, StNotFixed | concern}} << 1 << 0
+            << Marks(true, false, false, false, true);
+        QTest::newRow("cancelled on the same date and nothing else: no mark")
+            << QList<Keep>{{0, 1, 1, kSilentStatus}} << 1 << 0
+            << Marks(false, false, false, false, false);
+        QTest::newRow("cancelled with a further bit still marks")
+            << QList<Keep>{{0, 0, 1, kSilentStatus | StFixed}} << 1 << 0
+            << Marks(true, false, false, false, false);
+        QTest::newRow("average onah over the whole day drops earlier concern and Or Zarua")
+            << QList<Keep>{{0, 1, 1, concern}, {1, 0, 2, 0}, {0, 1, 4, 0}} << 1 << 1
+            << Marks(true, true, false, false, false);
+        QTest::newRow("a later record adds to the whole-day marks again")
+            << QList<Keep>{{0, 0, 5, 0}, {0, 1, 9, concern}} << 1 << 1
+            << Marks(true, true, true, false, true);
+        QTest::newRow("without the whole-day option the average onah keeps its own onah")
+            << QList<Keep>{{0, 1, 4, 0}} << 1 << 0 << Marks(false, true, true, false, false);
+    }
+    void marksOfACell() {
+        QFETCH(QList<Keep>, records);
+        QFETCH(int, orZarua);
+        QFETCH(int, allDay);
+        QFETCH(CellMarks, expected);
+        const int64_t day = DayNumberOf(5785, 3, 10);
+        for (const Keep& keep : records) {
+            AppendKeep(day, keep);
+        }
+        DefinitionsRecord definitions = Definitions;
+        definitions.OrZarua = orZarua;
+        definitions.OnaBenonitAllDay = allDay;
+        const CellMarks marks = GatherCellMarks(KeepingDaysList, definitions, day);
+        QCOMPARE(marks.NightKept, expected.NightKept);
+        QCOMPARE(marks.DayKept, expected.DayKept);
+        QCOMPARE(marks.NightBeforeDay, expected.NightBeforeDay);
+        QCOMPARE(marks.DayBeforeNight, expected.DayBeforeNight);
+        QCOMPARE(marks.Concern, expected.Concern);
+    }
+
+    void onlyTheFirstSeeingOfADateIsMarked() {
+        const int32_t day = static_cast<int32_t>(DayNumberOf(5785, 3, 10));
+        for (int32_t onah : {1, 0}) {
+            auto* seeing = new NetuniDay;
+            MakeSeeing(*seeing, day, onah, 5);
+            AddSorted(SeeingList, seeing);
+        }
+        const int first = FirstSeeingOf(SeeingList, day);
+        QVERIFY(first >= 0);
+        QCOMPARE(SeeingList[first].Onah, 1);  // the one added first
+        QCOMPARE(FirstSeeingOf(SeeingList, day + 1), -1);
+        QCOMPARE(FirstSeeingOf(SeeingList, int64_t{INT32_MAX} + 5), -1);
+    }
+
+    void dayDetailsListTheOrZaruaRowsAroundEachRecord() {
+        const int64_t day = DayNumberOf(5785, 3, 10);
+        AppendKeep(day, {0, 1, 1, StFixed});
+        AppendKeep(day, {0, 0, 2, kSilentStatus});  // leaves no row
+        AppendKeep(day, {1, 0, 4, 0});
+        AppendKeep(day, {-1, 0, 2, 0});  // another date
+        Definitions.OrZarua = 0;         // the details show Or Zarua whatever the option says
+        const std::vector<DetailRow> rows = DayDetailsRows(KeepingDaysList, day);
+        const std::vector<DetailRow> expected = {
+            {"אור זרוע מהיום", "לילה", "", ""},
+            {KindName(1), "יום", StatusText(StFixed), "31"},
+            {"אור זרוע מלילה הבא", "יום", "", ""},
+        };
+        QCOMPARE(rows.size(), expected.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            QCOMPARE(QString::fromStdString(rows[i].Kind),
+                     QString::fromStdString(expected[i].Kind));
+            QVERIFY(rows[i] == expected[i]);
+        }
+        // An onah value other than 1 is named night, as in the grid.
+        KeepingDaysList.Clear();
+        AppendKeep(day, {0, 7, 1, 0});
+        QCOMPARE(DayDetailsRows(KeepingDaysList, day).at(0).Ona, std::string("לילה"));
+    }
+
+    void hostileDatesNeitherOverflowNorCrash() {
+        auto* top = new NetuniDay;
+        MakeSeeing(*top, INT32_MAX, 0, 5);
+        KeepingDaysList.Append(top);
+        auto* bottom = new NetuniDay;
+        MakeSeeing(*bottom, INT32_MIN, 1, 5);
+        bottom->VesetKind = 1;
+        KeepingDaysList.Append(bottom);
+        // The day before the last day number gets the Or Zarua of its kept night.
+        QVERIFY(
+            GatherCellMarks(KeepingDaysList, Definitions, int64_t{INT32_MAX} - 1).DayBeforeNight);
+        QVERIFY(GatherCellMarks(KeepingDaysList, Definitions, INT32_MIN).DayKept);
+        QCOMPARE(DayDetailsRows(KeepingDaysList, int64_t{INT32_MIN} - 1).size(), size_t{0});
+        for (int64_t day : {int64_t{INT32_MAX}, int64_t{INT32_MIN}, int64_t{0}}) {
+            HDate shown;
+            int64_t e = 0;
+            MonthOfDay(day, shown, e);
+            QVERIFY(e >= -1 && e <= 28);
+            const GridCell cell = CellOfOffset(e, WeekdayOfFirst(shown));
+            QCOMPARE(CellDayNumber(shown, cell.Column, cell.Row), day);
+        }
+    }
+};
+
+QTEST_MAIN(MonthGridTest)
+#include "tst_month_grid.moc"
