@@ -1,0 +1,82 @@
+// Helpers of the interface tests: a temporary program folder, the files a start needs, the
+// sign-in answered, and the window's children by their names.
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "definitions/definitions.h"
+#include "modal.h"
+#include "storage/data_file.h"
+#include "storage/password.h"
+#include "storage/program_folder.h"
+#include "ui/main.h"
+#include "ui/startup.h"
+
+namespace zirvan::test {
+
+// A fresh temporary folder that is the program's folder while the object lives.
+class ProgramFolderForTest {
+  public:
+    ProgramFolderForTest() { SetProgramFolder(dir_.path().toStdString()); }
+    std::string File(const char* name) const {
+        return dir_.filePath(QLatin1String(name)).toStdString();
+    }
+    QString Path() const { return dir_.path(); }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+// Keeps the stored language choice and the per-user folders of the tests out of the user's
+// own settings.
+inline void IsolateUserSettings(const QTemporaryDir& dir) {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+}
+
+// "def.net" with the defaults, in the program's folder.
+inline void WriteDefinitionsFile() {
+    DefinitionsRecord record{};
+    SetDefaultDefinitions(record);
+    QTEST_ASSERT(SaveDefinitions(record) == 1);
+}
+
+// "Net.ndd" holding a header with the user name and the empty password.
+inline void WriteUser(const std::string& name) {
+    DataHeader header = FreshHeader();
+    QTEST_ASSERT(SetUserName(header, name));
+    QTEST_ASSERT(WriteDataHeader(header));
+}
+
+template <class T>
+T* Child(QObject* parent, const char* name) {
+    T* child = parent->findChild<T*>(QLatin1String(name));
+    if (child == nullptr) {
+        qFatal("no child %s", name);
+    }
+    return child;
+}
+
+// Types a name and password into the sign-in dialog and presses OK.
+inline void TypeSignIn(QWidget* dialog, const QString& name, const QString& password) {
+    Child<QLineEdit>(dialog, "Name")->setText(name);
+    Child<QLineEdit>(dialog, "Pass")->setText(password);
+    Child<QPushButton>(dialog, "OkButton")->click();
+}
+
+// Starts the application as a user "a" with the empty password, the definitions in place.
+inline std::unique_ptr<TForm1> StartSignedIn() {
+    WriteDefinitionsFile();
+    WriteUser("a");
+    WhenModalOpens([](QWidget* dialog) { TypeSignIn(dialog, QStringLiteral("a"), QString()); });
+    return ui::StartMainWindow();
+}
+
+}  // namespace zirvan::test
