@@ -1,0 +1,76 @@
+// The seeing entry dialog: the Hebrew date (year, month, day), the onah, the length of the
+// seeing and its kind, with a civil date picker that fills the Hebrew fields. At OK only the
+// Hebrew fields count; SeeingFromDialog turns them into a new seeing record.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "engine/netuni_day.h"
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TInsertNet : public QDialog {
+    Q_OBJECT
+  public:
+    // The year list holds the years kFirstYear .. kFirstYear + kYearCount - 1 (5767 .. 5810).
+    static constexpr int kFirstYear = 5767;
+    static constexpr int kYearCount = 44;
+    // The length field's start, and the length stored when the field holds no number.
+    static constexpr int kDefaultLength = 5;
+
+    // Opens for a day number, an onah and a length: the picker shows dayNumber when it is above
+    // 100, else today; the picker's change handling runs once to fill the Hebrew fields (so a
+    // date before 5767 shows message 16 here); onah item onah is chosen when onah >= 0; the
+    // length field shows length when it is above 0. The kind list starts at "רגיל".
+    TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget* parent = nullptr);
+
+    // Chooses kind item kindItem. A kind the list does not hold (a damaged record) leaves the
+    // list without a choice and is kept as it was unless the user picks one.
+    void SetKind(int kindItem);
+
+    // A new seeing made from the fields (the caller owns it): the Hebrew date without clamping
+    // (day 30 of a 29-day month is the 1st of the next month, month 6 of a common year is
+    // Adar), the onah item, the length field read as a decimal integer or 5, and the kind.
+    zirvan::NetuniDay* SeeingFromDialog() const;
+
+    // Closing with OK is refused, with a message, while no onah is chosen (message 1) or the
+    // Hebrew date is incomplete; every other close is allowed.
+    bool FormCloseQuery(int result);
+
+    // The day number a civil date stands for: days from 30 December 1899.
+    static int64_t DayNumberOfDate(const QDate& date);
+
+  public slots:
+    // The picker's date changed: the Hebrew fields show its Hebrew date. A date before 5767
+    // shows message 16 and chooses the year 5767, the month and day keeping their choice; a
+    // date after 5810 leaves the year without a choice.
+    void DateTimePicker1Change();
+
+    void done(int result) override;
+
+  private:
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QComboBox* YearC = nullptr;
+    QComboBox* monthC = nullptr;
+    QComboBox* DayC = nullptr;
+    QComboBox* NightDay = nullptr;
+    QLineEdit* MerSee = nullptr;
+    QDateEdit* DateTimePicker1 = nullptr;
+    QComboBox* KindSee = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+
+    int32_t unlistedKind_ = 0;  // a kind SetKind could not show, stored when none is chosen
+};
