@@ -18,18 +18,23 @@ inline void WhenModalOpens(std::function<void(QWidget*)> action, QWidget* except
                            int timeoutMs = 10000) {
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
+    // The poll holds itself only weakly; each pending timer holds it strongly, so it is freed
+    // as soon as polling stops.
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action = std::move(action), except, timeoutMs, timer, poll]() {
+    std::weak_ptr<std::function<void()>> self = poll;
+    *poll = [action = std::move(action), except, timeoutMs, timer, self]() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal != except && modal->isVisible()) {
             action(modal);
             return;
         }
         if (timer->elapsed() < timeoutMs) {
-            QTimer::singleShot(10, *poll);
+            if (auto strong = self.lock()) {
+                QTimer::singleShot(10, [strong] { (*strong)(); });
+            }
         }
     };
-    QTimer::singleShot(10, *poll);
+    QTimer::singleShot(10, [poll] { (*poll)(); });
 }
 
 // The text of a message box, and a press of its OK (or first) button.
