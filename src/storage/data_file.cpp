@@ -280,7 +280,7 @@ int LoadDataFile(ListDays& list, const std::string& path, int layout) {
     SeeingInserter inserter(list);
     int added = 0;
     constexpr uint64_t kBlockRecords = 2048;
-    std::vector<unsigned char> block(kBlockRecords * kRecordSize);
+    std::vector<unsigned char> block(std::min(kBlockRecords, count) * kRecordSize);
     for (uint64_t done = 0; done < count;) {
         const uint64_t want = std::min(kBlockRecords, count - done);
         const std::size_t got =
