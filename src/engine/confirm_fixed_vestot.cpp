@@ -6,7 +6,7 @@
 
 #include "definitions/definitions.h"
 #include "engine/recompute.h"
-#include "engine/record_date.h"
+#include "engine/rule_lookups.h"
 #include "engine/rules.h"
 
 namespace zirvan {
@@ -42,40 +42,9 @@ int LevelOf(const NetuniDay& entry) {
     return entry.Level < 1 ? 1 : entry.Level;
 }
 
-}  // namespace
-
-int ConfirmFixedVestot(ListDays& seeings, int level) {
-    int result = 0;
-    for (int i = FixedVestotList.Count() - 1; i >= 0; --i) {
-        NetuniDay& entry = FixedVestotList[i];
-        if (entry.Level != level) {
-            continue;
-        }
-        switch (entry.VesetKind) {
-            case kIntervalKind:
-            case kWeeklyKind:
-                result |= ConfirmIntervalVeset(seeings, entry);
-                break;
-            case kNewMonthKind:
-                result |= ConfirmNewMonthVeset(seeings, entry);
-                break;
-            case kAlternatingIntervalKind:
-                ConfirmIntervalVeset(seeings, entry);
-                break;
-            case kDateKind:
-                result |= ConfirmDateVeset(seeings, entry);
-                break;
-            case kAlternatingDateKind:
-                ConfirmDateVeset(seeings, entry);
-                break;
-            default:
-                break;  // the dilug patterns keep the status their pass gave them
-        }
-    }
-    return result;
-}
-
-int ConfirmIntervalVeset(const ListDays& seeings, NetuniDay& entry) {
+// ConfirmIntervalVeset over the given lookups of the regular seeings.
+int ConfirmIntervalIn(const RegularSeeings& regular, NetuniDay& entry) {
+    const ListDays& seeings = regular.List();
     ResetIndexes(entry);
     const bool weekly = entry.VesetKind == kWeeklyKind;
     const bool distanceOff = Definitions.V_DistanceOff != 0;
@@ -88,15 +57,15 @@ int ConfirmIntervalVeset(const ListDays& seeings, NetuniDay& entry) {
     int pure = 0;     // consecutive turns with no match at all
     int64_t day = entry.DayNumber;  // the weekly veset's expected day
 
-    for (int c = StartOfWalk(entry); c < count; c = NextRegular(seeings, c, LevelOf(entry))) {
+    for (int c = StartOfWalk(entry); c < count; c = regular.Next(c, LevelOf(entry))) {
         int match = 0;
         int f = -1;
         if (weekly) {
             f = FindDayMatch(day, c, 1, seeings, match, 0, 1);
             day += int64_t{entry.Interval} - 1;
         } else {
-            f = FindInterval(entry.Interval, c, entry.Level, openFlag, seeings,
-                             Definitions.PithTauva, match, 1);
+            f = FindIntervalIn(regular, entry.Interval, c, entry.Level, openFlag,
+                               Definitions.PithTauva, match, 1);
         }
         if (f < 0) {
             match = 0;
@@ -162,7 +131,9 @@ int ConfirmIntervalVeset(const ListDays& seeings, NetuniDay& entry) {
     return entry.Status & (StFixed | StFixedOpen | StFixedDisputed);
 }
 
-int ConfirmDateVeset(const ListDays& seeings, NetuniDay& entry) {
+// ConfirmDateVeset over the given lookups of the regular seeings.
+int ConfirmDateIn(const RegularSeeings& regular, MonthMoves& moves, NetuniDay& entry) {
+    const ListDays& seeings = regular.List();
     ResetIndexes(entry);
     const bool vDate = Definitions.V_date != 0;
     const int count = seeings.Count();
@@ -174,9 +145,9 @@ int ConfirmDateVeset(const ListDays& seeings, NetuniDay& entry) {
     HDate sought = RecordDate(entry);
     int64_t extra = 0;  // months carried on by moves that found no such day
 
-    for (int c = StartOfWalk(entry); c < count; c = NextRegular(seeings, c, LevelOf(entry))) {
+    for (int c = StartOfWalk(entry); c < count; c = regular.Next(c, LevelOf(entry))) {
         int match = 0;
-        const int f = FindMonthMatch(sought, c, vDate ? 1 : 0, seeings, 0, match, step, 1);
+        const int f = FindMonthMatchIn(regular, moves, sought, c, vDate ? 1 : 0, 0, match, step, 1);
         if (f < 0) {
             match = 0;
         }
@@ -186,7 +157,7 @@ int ConfirmDateVeset(const ListDays& seeings, NetuniDay& entry) {
 
         // A failed move leaves the date in the new month with its old day number, which the
         // next turn seeks again; the months it missed are added to the next move.
-        if (sought.AddMonths(ClampToInt32(int64_t{step} + extra), FailIfMissing) < 0) {
+        if (moves.AddMonths(sought, ClampToInt32(int64_t{step} + extra), FailIfMissing) < 0) {
             ++extra;
         } else {
             extra = 0;
@@ -223,6 +194,50 @@ int ConfirmDateVeset(const ListDays& seeings, NetuniDay& entry) {
         entry.Status &= ~StFixed;  // uprooted
     }
     return entry.Status & StFixed;
+}
+
+}  // namespace
+
+int ConfirmFixedVestot(ListDays& seeings, int level) {
+    const RegularSeeings regular(seeings, true);
+    MonthMoves moves;
+    int result = 0;
+    for (int i = FixedVestotList.Count() - 1; i >= 0; --i) {
+        NetuniDay& entry = FixedVestotList[i];
+        if (entry.Level != level) {
+            continue;
+        }
+        switch (entry.VesetKind) {
+            case kIntervalKind:
+            case kWeeklyKind:
+                result |= ConfirmIntervalIn(regular, entry);
+                break;
+            case kNewMonthKind:
+                result |= ConfirmNewMonthVeset(seeings, entry);
+                break;
+            case kAlternatingIntervalKind:
+                ConfirmIntervalIn(regular, entry);
+                break;
+            case kDateKind:
+                result |= ConfirmDateIn(regular, moves, entry);
+                break;
+            case kAlternatingDateKind:
+                ConfirmDateIn(regular, moves, entry);
+                break;
+            default:
+                break;  // the dilug patterns keep the status their pass gave them
+        }
+    }
+    return result;
+}
+
+int ConfirmIntervalVeset(const ListDays& seeings, NetuniDay& entry) {
+    return ConfirmIntervalIn(RegularSeeings(seeings, false), entry);
+}
+
+int ConfirmDateVeset(const ListDays& seeings, NetuniDay& entry) {
+    MonthMoves moves;
+    return ConfirmDateIn(RegularSeeings(seeings, false), moves, entry);
 }
 
 int ConfirmNewMonthVeset(const ListDays& seeings, NetuniDay& entry) {

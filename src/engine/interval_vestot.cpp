@@ -7,6 +7,7 @@
 
 #include "definitions/definitions.h"
 #include "engine/recompute.h"
+#include "engine/rule_lookups.h"
 #include "engine/rules.h"
 
 namespace zirvan {
@@ -38,19 +39,21 @@ int64_t SaturatingSum(int64_t a, int64_t b) {
 
 }  // namespace
 
-int FindInterval(int64_t target, int index, int level, int openFlag, const ListDays& list,
-                 int sumFlag, int& matchKind, int noAdvance) {
+// FindInterval over the given lookups of the regular seeings.
+int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int level,
+                   int openFlag, int sumFlag, int& matchKind, int noAdvance) {
+    const ListDays& list = regular.List();
     const int count = list.Count();
     if (index < 0 || index >= count) {
         return -1;
     }
-    const int j = noAdvance == 1 ? index : NextRegular(list, index, level);
+    const int j = noAdvance == 1 ? index : regular.Next(index, level);
     if (j >= count) {
         return -1;
     }
 
     // The interval of seeing j itself.
-    const int64_t e = IntervalBefore(j, list);
+    const int64_t e = regular.IntervalBefore(j);
     if (target == e) {
         matchKind = 1;
         return j;
@@ -69,10 +72,10 @@ int FindInterval(int64_t target, int index, int level, int openFlag, const ListD
 
     // Sums of intervals: the seeings after j are measured from the regular seeing before j,
     // as if the seeings between were one stretch.
-    const int before = PrevRegular(list, j, level);
+    const int before = regular.Prev(j, level);
     if (sumFlag != 0 && before >= 0) {
         const int64_t from = list[before].DayNumber;
-        for (int k = NextRegular(list, j, level); k < count; k = NextRegular(list, k, 1)) {
+        for (int k = regular.Next(j, level); k < count; k = regular.Next(k, 1)) {
             const int64_t s = int64_t{list[k].DayNumber} - from + 1;
             if (target < s) {
                 break;
@@ -93,9 +96,9 @@ int FindInterval(int64_t target, int index, int level, int openFlag, const ListD
     }
     // Distant seeings: the interval may recur at one of the next few seeings after shorter
     // intervals in between.
-    int f = NextRegular(list, j, level);
-    for (int n = 0; n < kDistantSeeings && f < count; ++n, f = NextRegular(list, f, 1)) {
-        const int64_t g = IntervalBefore(f, list);
+    int f = regular.Next(j, level);
+    for (int n = 0; n < kDistantSeeings && f < count; ++n, f = regular.Next(f, 1)) {
+        const int64_t g = regular.IntervalBefore(f);
         if (target < g) {
             return -1;
         }
@@ -109,6 +112,12 @@ int FindInterval(int64_t target, int index, int level, int openFlag, const ListD
         }
     }
     return -1;
+}
+
+int FindInterval(int64_t target, int index, int level, int openFlag, const ListDays& list,
+                 int sumFlag, int& matchKind, int noAdvance) {
+    return FindIntervalIn(RegularSeeings(list, false), target, index, level, openFlag, sumFlag,
+                          matchKind, noAdvance);
 }
 
 int FindDayMatch(int64_t day, int index, int openFlag, const ListDays& list, int& matchKind,
@@ -142,10 +151,11 @@ void IntervalVestot(ListDays& list, int level) {
     const int32_t kind = level == 1 ? kIntervalKind : kAlternatingIntervalKind;
     const int count = list.Count();
     const int openFlag = Definitions.V_DistanceOff == 0 ? 1 : 0;
+    const RegularSeeings regular(list, true);
 
     // Every regular seeing is a starting point, at every level.
-    for (int g = StartIndex(list); g < count; g = NextRegular(list, g, 1)) {
-        const int64_t iv = IntervalBefore(g, list);
+    for (int g = StartIndex(list); g < count; g = regular.Next(g, 1)) {
+        const int64_t iv = regular.IntervalBefore(g);
 
         // Weekly veset: two seeings a whole number of weeks apart (iv counts both days), and a
         // third on the same distance again. A fourth on it makes the veset fixed outright.
@@ -155,7 +165,7 @@ void IntervalVestot(ListDays& list, int level) {
             if (h > 0) {
                 int m2 = 0;
                 const int h2 = FindDayMatch(list[h].DayNumber, h, 1, list, m2, iv, 0);
-                int p = PrevRegular(list, g, 1);
+                int p = regular.Prev(g, 1);
                 if (p < 0) {
                     p = 0;
                 }
@@ -166,12 +176,13 @@ void IntervalVestot(ListDays& list, int level) {
 
         // Interval veset: the interval of g recurs at l and again at l2.
         int m3 = 0;
-        const int l = FindInterval(iv, g, level, 0, list, 0, m3, 0);
+        const int l = FindIntervalIn(regular, iv, g, level, 0, 0, m3, 0);
         if (l < 0) {
             continue;
         }
         int m4 = 0;
-        const int l2 = FindInterval(iv, l, level, openFlag, list, Definitions.PithTauva, m4, 0);
+        const int l2 =
+            FindIntervalIn(regular, iv, l, level, openFlag, Definitions.PithTauva, m4, 0);
         if (l2 < 0) {
             continue;
         }
@@ -191,11 +202,11 @@ void IntervalVestot(ListDays& list, int level) {
 
         // When the three intervals were those of consecutive seeings, a longer run of the same
         // interval gives this one entry, at its start: move g to the last seeing of the chain.
-        if (level == 1 && l == NextRegular(list, g, 1) && l2 == NextRegular(list, l, 1)) {
+        if (level == 1 && l == regular.Next(g, 1) && l2 == regular.Next(l, 1)) {
             while (g < count) {
                 int m5 = 0;
-                const int next = NextRegular(list, g, 1);
-                if (FindInterval(iv, g, 1, 0, list, 0, m5, 0) != next || m5 != 1) {
+                const int next = regular.Next(g, 1);
+                if (FindIntervalIn(regular, iv, g, 1, 0, 0, m5, 0) != next || m5 != 1) {
                     break;
                 }
                 g = next;

@@ -6,7 +6,7 @@
 
 #include "definitions/definitions.h"
 #include "engine/recompute.h"
-#include "engine/record_date.h"
+#include "engine/rule_lookups.h"
 #include "engine/rules.h"
 
 namespace zirvan {
@@ -19,26 +19,18 @@ constexpr int32_t kNewMonthKind = 14;
 
 // A new-month seeing counts only when it lies a whole month (29 days) after the last one.
 constexpr int64_t kDaysOfShortMonth = 29;
-
-// A copy of date moved by count months (a count below 1 moves back one month).
-HDate Moved(const HDate& date, int64_t count, MonthMode mode) {
-    HDate moved = date;
-    moved.AddMonths(ClampToInt32(count), mode);
-    return moved;
-}
+constexpr int64_t kLongestMonth = 30;
 
 }  // namespace
 
-int MonthsToNext(int index, const ListDays& list, int level) {
+// MonthsToNext over the given lookups of the regular seeings.
+int MonthsToNextIn(const RegularSeeings& regular, MonthMoves& moves, int index, int level) {
+    const ListDays& list = regular.List();
     if (index < 0 || index >= list.Count()) {
         return -1;
     }
     const HDate date = RecordDate(list[index]);
-    // The same day next month; when that month lacks the day the move leaves the day number
-    // as it was, so any later seeing counts as further than a month.
-    const int64_t nextMonth = Moved(date, 1, FailIfMissing).DayNumber;
-
-    const int k = NextRegular(list, index, level);
+    const int k = regular.Next(index, level);
     if (k >= list.Count()) {
         return 1;
     }
@@ -46,25 +38,40 @@ int MonthsToNext(int index, const ListDays& list, int level) {
     if (next.Day == date.Day) {
         return date.MonthsBetween(next);
     }
+    // The same day next month lies a month's length on (29 or 30 days), or, for a 30th that
+    // the next month lacks, is the date itself: only a seeing 30 days on, or one after a 30th,
+    // needs the move to tell.
+    const int64_t apart = int64_t{list[k].DayNumber} - date.DayNumber;
+    if (apart > kLongestMonth) {
+        return -1;
+    }
+    if (date.Day < 30 && apart < kLongestMonth) {
+        return 1;
+    }
+    // The same day next month; when that month lacks the day the move leaves the day number
+    // as it was, so any later seeing counts as further than a month.
+    const int64_t nextMonth = moves.Moved(date, 1, FailIfMissing).DayNumber;
     return int64_t{list[k].DayNumber} > nextMonth ? -1 : 1;
 }
 
-int FindMonthMatch(const HDate& date, int index, int openFlag, const ListDays& list, int clampFlag,
-                   int& matchKind, int months, int noAdvance) {
+// FindMonthMatch over the given lookups of the regular seeings.
+int FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDate& date, int index,
+                     int openFlag, int clampFlag, int& matchKind, int months, int noAdvance) {
+    const ListDays& list = regular.List();
     const MonthMode mode = clampFlag == 0 ? FailIfMissing : ClampDay;
     const int count = list.Count();
     HDate target = date;
     int64_t total = 0;
     int i = index < 0 ? 0 : index;
     if (noAdvance == 0) {
-        target = Moved(date, months, mode);
+        target = moves.Moved(date, months, mode);
         total = months;
-        i = NextRegular(list, index, 1);
+        i = regular.Next(index, 1);
     }
     // A failed move under FailIfMissing leaves the day number it had: that day is sought.
     int64_t t = target.DayNumber;
 
-    for (; i < count; i = NextRegular(list, i, 1)) {
+    for (; i < count; i = regular.Next(i, 1)) {
         const int64_t e = list[i].DayNumber;
         if (e > t) {
             return -1;
@@ -81,16 +88,26 @@ int FindMonthMatch(const HDate& date, int index, int openFlag, const ListDays& l
         if (withinFlow) {
             // Not fixed from an open flow: the date is sought one step further on.
             total += months;
-            t = Moved(date, total, mode).DayNumber;
+            t = moves.Moved(date, total, mode).DayNumber;
         }
     }
     return -1;
 }
 
+int MonthsToNext(int index, const ListDays& list, int level) {
+    MonthMoves moves;
+    return MonthsToNextIn(RegularSeeings(list, false), moves, index, level);
+}
+
+int FindMonthMatch(const HDate& date, int index, int openFlag, const ListDays& list, int clampFlag,
+                   int& matchKind, int months, int noAdvance) {
+    MonthMoves moves;
+    return FindMonthMatchIn(RegularSeeings(list, false), moves, date, index, openFlag, clampFlag,
+                            matchKind, months, noAdvance);
+}
+
 int MonthsToRecord(const NetuniDay& record, const HDate& fromDate) {
-    HDate date;
-    date.SetFromDayNumber(record.DayNumber, false);
-    return fromDate.MonthsBetween(date);
+    return fromDate.MonthsBetween(RecordDate(record));
 }
 
 void MonthlyDateVestot(ListDays& list, int level, int start) {
@@ -100,20 +117,23 @@ void MonthlyDateVestot(ListDays& list, int level, int start) {
     if (start < 0) {
         start = 0;
     }
+    const RegularSeeings regular(list, true);
+    MonthMoves moves;
 
     // Date pattern: the record's date recurs d months on at a regular seeing i2, and again d
     // months after i2 at i3. Records of every kind are starting points.
     for (int i = start; i < count; ++i) {
-        const int d = MonthsToNext(i, list, level);
+        const int d = MonthsToNextIn(regular, moves, i, level);
         if (d < 0) {
             continue;
         }
         int m = 0;
-        const int i2 = FindMonthMatch(RecordDate(list[i]), i, 0, list, 0, m, d, 0);
+        const int i2 = FindMonthMatchIn(regular, moves, RecordDate(list[i]), i, 0, 0, m, d, 0);
         if (i2 < 0) {
             continue;
         }
-        const int i3 = FindMonthMatch(RecordDate(list[i2]), i2, vDate, list, 0, m, d, 0);
+        const int i3 =
+            FindMonthMatchIn(regular, moves, RecordDate(list[i2]), i2, vDate, 0, m, d, 0);
         if (i3 < 0) {
             continue;
         }

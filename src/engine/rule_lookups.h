@@ -1,0 +1,150 @@
+// Lookups over the list of seeings that the pattern rules repeat many times over: the date of
+// a record, and the regular seeings counted by rank. Each gives exactly what the plain lookup
+// gives (SetFromDayNumber, NextRegular, PrevRegular, IntervalBefore), only without repeating
+// the work.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "calendar/hdate.h"
+#include "engine/netuni_day.h"
+#include "engine/recompute.h"
+
+namespace zirvan {
+
+// The Hebrew date of a record. Every record of the lists is made by MakeSeeing or moved by
+// SetDate, which keep HebYear, HebMonth and HebDay in step with DayNumber, so the date is read
+// from those fields instead of being converted again. A record whose fields hold no date at
+// all (never set) is converted from its day number.
+//
+// The value is copied from one blank date rather than constructed, since the constructor looks
+// up the interface language each time; the rules use only the date's arithmetic, never its
+// name table.
+inline HDate RecordDate(const NetuniDay& record) {
+    static const HDate blank;
+    HDate date = blank;
+    const bool held = record.HebDay >= 1 && record.HebDay <= 30 && record.HebMonth >= 1 &&
+                      record.HebMonth <= 13 && (record.HebMonth != 6 || IsLeapYear(record.HebYear));
+    if (!held) {
+        date.SetFromDayNumber(record.DayNumber, false);
+        return date;
+    }
+    date.Year = record.HebYear;
+    date.Month = record.HebMonth;
+    date.Day = record.HebDay;
+    date.DayNumber = record.DayNumber;
+    return date;
+}
+
+// The regular seeings of a list. Indexed, it ranks them once, so that the n-th regular seeing
+// before or after a record is found at once however large n (the level) is; otherwise every
+// lookup walks the list. The list's kinds must not change while it is in use.
+class RegularSeeings {
+  public:
+    RegularSeeings(const ListDays& list, bool indexed) : list_(list) {
+        if (!indexed) {
+            return;
+        }
+        indexed_ = true;
+        const int count = list.Count();
+        ranks_.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            if (list[i].SeeingKind == KindRegular) {
+                regular_.push_back(i);
+            }
+            ranks_.push_back(static_cast<int>(regular_.size()));
+        }
+    }
+
+    const ListDays& List() const { return list_; }
+
+    // As NextRegular: the n-th regular seeing after index (n below 1 acts as 1), or the count.
+    int Next(int index, int n) const {
+        if (!indexed_) {
+            return NextRegular(list_, index, n);
+        }
+        const int64_t at = int64_t{RanksUpTo(index)} + (n < 1 ? 1 : n) - 1;
+        return at < static_cast<int64_t>(regular_.size()) ? regular_[static_cast<size_t>(at)]
+                                                          : list_.Count();
+    }
+
+    // As PrevRegular: the n-th regular seeing before index (n below 1 acts as 1), or -1.
+    int Prev(int index, int n) const {
+        if (!indexed_) {
+            return PrevRegular(list_, index, n);
+        }
+        const int64_t at = int64_t{RanksUpTo(int64_t{index} - 1)} - (n < 1 ? 1 : n);
+        return at >= 0 ? regular_[static_cast<size_t>(at)] : -1;
+    }
+
+    // As IntervalBefore: inclusive days from the last regular seeing before index, or -1.
+    int64_t IntervalBefore(int index) const {
+        if (index <= 0 || index >= list_.Count()) {
+            return -1;
+        }
+        const int p = Prev(index, 1);
+        if (p < 0) {
+            return -1;
+        }
+        return int64_t{list_[index].DayNumber} - list_[p].DayNumber + 1;
+    }
+
+  private:
+    // The number of regular seeings at indexes up to and including index.
+    int RanksUpTo(int64_t index) const {
+        if (index < 0) {
+            return 0;
+        }
+        if (index >= list_.Count()) {
+            return static_cast<int>(regular_.size());
+        }
+        return ranks_[static_cast<size_t>(index)];
+    }
+
+    const ListDays& list_;
+    bool indexed_ = false;
+    std::vector<int> regular_;  // indexes of the regular seeings, ascending
+    std::vector<int> ranks_;    // ranks_[i]: regular seeings at indexes 0..i
+};
+
+// Moves of dates by whole months, exactly as HDate::AddMonths makes them, with the first day
+// of each year computed once. The date rules move dates month by month many times over, and
+// most of the cost of a move is the new-year reckoning that DayNumberOf repeats for every move;
+// here it is kept for the years met.
+class MonthMoves {
+  public:
+    MonthMoves();
+
+    // As date.AddMonths(count, mode): the same result, and date left as that leaves it.
+    int AddMonths(HDate& date, int32_t count, MonthMode mode);
+
+    // A copy of date moved by count months (a count below 1 moves back one month).
+    HDate Moved(const HDate& date, int64_t count, MonthMode mode) {
+        HDate moved = date;
+        AddMonths(moved, ClampToInt32(count), mode);
+        return moved;
+    }
+
+  private:
+    int64_t NewYear(int64_t year);
+    int32_t LengthOfMonth(int32_t month, int64_t year);
+    int64_t DayNumberIn(int64_t year, int32_t month, int64_t day);
+
+    struct KnownYear {
+        int64_t year;
+        int64_t newYear;
+    };
+    static constexpr int kKnownYears = 64;  // a lifetime of seeings spans some 40 years
+    KnownYear known_[kKnownYears];
+};
+
+// The searches of the pattern rules over given lookups of the regular seeings; FindInterval,
+// MonthsToNext and FindMonthMatch are these over plain lookups.
+int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int level,
+                   int openFlag, int sumFlag, int& matchKind, int noAdvance);
+int MonthsToNextIn(const RegularSeeings& regular, MonthMoves& moves, int index, int level);
+int FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDate& date, int index,
+                     int openFlag, int clampFlag, int& matchKind, int months, int noAdvance);
+
+}  // namespace zirvan
