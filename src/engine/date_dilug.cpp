@@ -8,6 +8,7 @@
 // are shown in the fixed-vestot view only: no day to keep is made from them.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "definitions/definitions.h"
 #include "engine/rules.h"
@@ -19,7 +20,7 @@ namespace {
 // Month gap and day step of every seeing from the one before it, whatever their kinds. Two
 // seeings less than 40 days apart that the month count puts two or more months apart are
 // counted one month apart, with the days carried across the end of the earlier month.
-void PrepareDateSteps(ListDays& seeings) {
+void ComputeDateSteps(ListDays& seeings) {
     HDate previous;
     previous.SetFromDayNumber(seeings[0].DayNumber, false);
     for (int i = 1; i < seeings.Count(); ++i) {
@@ -34,6 +35,46 @@ void PrepareDateSteps(ListDays& seeings) {
         seeing.MonthGap = ClampToInt32(gap);
         seeing.DayStep = ClampToInt32(step);
         previous.SetFromDayNumber(seeing.DayNumber, false);
+    }
+}
+
+// The gaps and steps depend on nothing but the date fields of the seeings, and a recomputation
+// prepares the same seeings once for every level. The last preparation is kept with the date
+// fields it was made from, and written back while they are unchanged, so that the dates are
+// converted once per recomputation instead of once per level.
+struct PreparedSteps {
+    struct Row {
+        int32_t dayNumber, hebDay, hebMonth, hebYear, monthGap, dayStep;
+    };
+    std::vector<Row> rows;
+};
+
+PreparedSteps lastPrepared;
+
+bool SameDates(const PreparedSteps::Row& row, const NetuniDay& seeing) {
+    return row.dayNumber == seeing.DayNumber && row.hebDay == seeing.HebDay &&
+           row.hebMonth == seeing.HebMonth && row.hebYear == seeing.HebYear;
+}
+
+void PrepareDateSteps(ListDays& seeings) {
+    std::vector<PreparedSteps::Row>& rows = lastPrepared.rows;
+    const auto count = static_cast<size_t>(seeings.Count());
+    bool unchanged = rows.size() == count;
+    for (size_t i = 0; unchanged && i < count; ++i) {
+        unchanged = SameDates(rows[i], seeings[static_cast<int>(i)]);
+    }
+    if (unchanged) {
+        for (size_t i = 1; i < count; ++i) {
+            seeings[static_cast<int>(i)].MonthGap = rows[i].monthGap;
+            seeings[static_cast<int>(i)].DayStep = rows[i].dayStep;
+        }
+        return;
+    }
+    ComputeDateSteps(seeings);
+    rows.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const NetuniDay& s = seeings[static_cast<int>(i)];
+        rows.push_back({s.DayNumber, s.HebDay, s.HebMonth, s.HebYear, s.MonthGap, s.DayStep});
     }
 }
 

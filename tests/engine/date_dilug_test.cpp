@@ -104,6 +104,25 @@ TEST_F(DateDilugTest, ThreeSeeingsAreLeftAsTheyAre) {
     }
 }
 
+// Each recomputation prepares the seeings as they now stand, however often the same count of
+// seeings was prepared before.
+TEST_F(DateDilugTest, PreparationFollowsChangedSeeings) {
+    Load({{5785, 1, 1}, {5785, 2, 3}, {5785, 3, 5}, {5785, 4, 7}});
+    FindDateDilug(SeeingList, 1, 0);
+    FindDateDilug(SeeingList, 2, 0);
+    EXPECT_EQ(SeeingList[2].DayStep, 2);
+
+    MakeSeeing(SeeingList[2], Heb(5785, 3, 9), 0, 5);
+    FindDateDilug(SeeingList, 1, 0);
+    EXPECT_EQ(SeeingList[2].MonthGap, 1);
+    EXPECT_EQ(SeeingList[2].DayStep, 6);
+    EXPECT_EQ(SeeingList[3].DayStep, -2);
+
+    SeeingList[3].MonthGap = 0;  // a stale value is written over
+    FindDateDilug(SeeingList, 1, 0);
+    EXPECT_EQ(SeeingList[3].MonthGap, 1);
+}
+
 struct LevelOneCase {
     std::string name;
     std::vector<Seeing> seeings;
