@@ -25,9 +25,14 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD)
 
+# The program runs from a folder of its own outside the build tree: its data files ("Net.ndd",
+# its backup and export, "def.net") live beside it, so `make clean` and rebuilds never touch them.
+RUN_DIR ?= $(HOME)/ZirvanDate
+
 run: build
-	@echo "The main window is not built yet: for now the program is the headless report tool,"
-	@echo "  $(BUILD)/bin/zirvandate-report calendar FROM TO"
+	@mkdir -p "$(RUN_DIR)"
+	install -m 755 $(BUILD)/bin/zirvandate "$(RUN_DIR)/zirvandate"
+	cd "$(RUN_DIR)" && ./zirvandate
 
 test: deps
 	$(MAKE) test-plain

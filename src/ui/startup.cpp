@@ -1,0 +1,86 @@
+#include "ui/startup.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <exception>
+
+#include "storage/program_folder.h"
+#include "ui/language.h"
+#include "ui/main.h"
+#include "ui/message_box.h"
+
+namespace zirvan::ui {
+
+namespace {
+
+std::string WithSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+// Whether a file can be created in folder: tried for real, since permissions alone do not
+// tell (a read-only mount, an administrator's rights).
+bool CanCreateFilesIn(const std::string& folder) {
+    std::string probe = WithSeparator(folder) + ".zirvan-write-XXXXXX";
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        return false;
+    }
+    close(fd);
+    unlink(probe.c_str());
+    return true;
+}
+
+}  // namespace
+
+std::string ChooseDataFolder(const std::string& executableFolder,
+                             const std::string& perUserFolder) {
+    if (CanCreateFilesIn(executableFolder)) {
+        return WithSeparator(executableFolder);
+    }
+    QDir().mkpath(QString::fromStdString(perUserFolder));
+    return WithSeparator(perUserFolder);
+}
+
+void SetUpDataFolder() {
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    SetProgramFolder(ChooseDataFolder(ProgramFolder(), perUser.toStdString()));
+}
+
+std::unique_ptr<TForm1> StartMainWindow() {
+    auto window = std::make_unique<TForm1>();
+    if (!window->Terminated()) {
+        window->FormCreate();
+    }
+    if (window->Terminated()) {
+        return nullptr;
+    }
+    return window;
+}
+
+int RunApplication(QApplication& app) {
+    QApplication::setApplicationName(ApplicationTitle());
+    InstallLanguage(StoredLanguage());
+    SetUpDataFolder();
+    try {
+        std::unique_ptr<TForm1> window = StartMainWindow();
+        if (!window) {
+            return 0;
+        }
+        window->show();
+        return app.exec();
+    } catch (const std::exception& error) {
+        ShowMessage(nullptr, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowMessage(nullptr, QString());
+    }
+    return 1;
+}
+
+}  // namespace zirvan::ui

@@ -1,0 +1,28 @@
+// The start of the application: where the data lives, the language, the main window.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QApplication;
+class TForm1;
+
+namespace zirvan::ui {
+
+// The folder of "Net.ndd" and "def.net": the executable's folder when files can be created in
+// it; otherwise (a copy installed in a system folder) perUserFolder, made when missing, so that
+// the seeings are never lost to a folder that cannot be written. Both end in a separator.
+std::string ChooseDataFolder(const std::string& executableFolder, const std::string& perUserFolder);
+// Points the program's folder at ChooseDataFolder of the executable's folder and the user's
+// data folder of the platform (for example ~/.local/share/ZirvanDate).
+void SetUpDataFolder();
+
+// Constructs the main window and runs FormCreate. Null when the start was ended: no
+// definitions could be had (message 10 was shown), or the sign-in did not end with OK.
+std::unique_ptr<TForm1> StartMainWindow();
+
+// The whole run: the title, the language resources of the stored choice, the data folder, the
+// main window and the event loop. Returns the exit code.
+int RunApplication(QApplication& app);
+
+}  // namespace zirvan::ui

@@ -1,0 +1,449 @@
+// The main window: its start, its layout and commands, the grid's navigation and painting,
+// the list views, the stored language choice and the error display.
+#include <QAction>
+#include <QDate>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+#include <stdexcept>
+
+#include "calendar/date_text.h"
+#include "calendar/message_table.h"
+#include "engine/netuni_day.h"
+#include "ui/DefinitionnOc.h"
+#include "ui/NamePass.h"
+#include "ui/draw_grid.h"
+#include "ui/icons.h"
+#include "ui/language.h"
+#include "ui/list_view.h"
+#include "window_fixture.h"
+
+using namespace zirvan;
+using namespace zirvan::test;
+using namespace zirvan::ui;
+
+namespace {
+
+int64_t Today() {
+    return QDate(1899, 12, 30).daysTo(QDate::currentDate());
+}
+
+QString Message(int index) {
+    return QString::fromStdString(MessageText(index));
+}
+
+void KeepOnah(int64_t day, int32_t onah, int32_t vesetKind) {
+    auto* record = new NetuniDay;
+    MakeSeeing(*record, static_cast<int32_t>(day), onah, 5);
+    record->VesetKind = vesetKind;
+    record->Status = StFixed;
+    AddSorted(KeepingDaysList, record);
+}
+
+// Counts the pixels of rectangle area in image close to color.
+int PixelsNear(const QImage& image, const QRect& area, const QColor& color) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) < 30 &&
+                std::abs(pixel.green() - color.green()) < 30 &&
+                std::abs(pixel.blue() - color.blue()) < 30) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settings_;
+
+  private slots:
+    void initTestCase() { IsolateUserSettings(settings_); }
+    void cleanup() { RemoveLanguage(); }
+
+    // ---- Start ----
+
+    void missingDefinitionsEndTheStartBeforeTheSignIn() {
+        ProgramFolderForTest folder;
+        QStringList seen;
+        WhenModalOpens([&seen](QWidget* dialog) {
+            seen << QString::fromLatin1(dialog->metaObject()->className());
+            WhenModalOpens(
+                [&seen](QWidget* box) {
+                    seen << QString::fromLatin1(box->metaObject()->className());
+                    seen << AcceptMessageBox(box);
+                },
+                dialog);
+            Child<QPushButton>(dialog, "Button1")->click();  // Cancel: no "def.net" made
+        });
+        QVERIFY(StartMainWindow() == nullptr);
+        QCOMPARE(seen, (QStringList{QStringLiteral("TDefDialog"), QStringLiteral("QMessageBox"),
+                                    Message(10)}));
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(folder.File("Net.ndd"))));
+    }
+
+    void definitionsChosenAtStartLetTheFirstSetUpFollow() {
+        ProgramFolderForTest folder;
+        bool confirmShown = false;
+        WhenModalOpens([&confirmShown](QWidget* definitions) {
+            WhenModalOpens(
+                [&confirmShown](QWidget* signIn) {
+                    confirmShown = Child<QLineEdit>(signIn, "EditConfirm")->isVisible();
+                    Child<QLineEdit>(signIn, "Name")->setText(QStringLiteral("dina"));
+                    Child<QLineEdit>(signIn, "Pass")->setText(QStringLiteral("x"));
+                    Child<QLineEdit>(signIn, "EditConfirm")->setText(QStringLiteral("x"));
+                    Child<QPushButton>(signIn, "OkButton")->click();
+                },
+                definitions);
+            Child<QPushButton>(definitions, "OKBtn")->click();
+        });
+        std::unique_ptr<TForm1> window = StartMainWindow();
+        QVERIFY(window != nullptr);
+        QVERIFY(confirmShown);
+        QVERIFY(QFileInfo::exists(QString::fromStdString(folder.File("def.net"))));
+        DataHeader header{};
+        QCOMPARE(ReadDataHeader(header), 1);
+        QCOMPARE(StoredUserName(header), std::string("dina"));
+        QCOMPARE(QFileInfo(QString::fromStdString(folder.File("Net.ndd"))).size(), 144);
+    }
+
+    void fourWrongSignInsEndTheStart() {
+        ProgramFolderForTest folder;
+        WriteDefinitionsFile();
+        WriteUser("a");
+        QStringList messages;
+        WhenModalOpens([&messages](QWidget* dialog) {
+            for (int attempt = 0; attempt < 4; ++attempt) {
+                if (attempt < 3) {
+                    WhenModalOpens([&messages](QWidget* box) { messages << AcceptMessageBox(box); },
+                                   dialog);
+                }
+                TypeSignIn(dialog, QStringLiteral("a"), QStringLiteral("wrong"));
+            }
+        });
+        QVERIFY(StartMainWindow() == nullptr);
+        QCOMPARE(messages, QStringList(3, Message(12)));
+    }
+
+    void signInCancelledEndsTheStart() {
+        ProgramFolderForTest folder;
+        WriteDefinitionsFile();
+        WriteUser("a");
+        WhenModalOpens([](QWidget* dialog) { Child<QPushButton>(dialog, "Button2")->click(); });
+        QVERIFY(StartMainWindow() == nullptr);
+    }
+
+    void windowAfterTheStartShowsTodaysMonthAndTheEmptySeeingsView() {
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(window->ShownMonth.Day, 1);
+        const int64_t today = Today();
+        QVERIFY(window->ShownMonth.DayNumber <= today &&
+                today <= window->ShownMonth.DayNumber + 29);
+        QCOMPARE(Child<QLabel>(window.get(), "HebDate_")->text(),
+                 QString::fromStdString(MonthYearText(window->ShownMonth)));
+        QCOMPARE(Child<QLabel>(window.get(), "CotertPenR")->text(), QStringLiteral("ימי ראיה"));
+        QCOMPARE(Child<QTableWidget>(window.get(), "ListSee")->rowCount(), 0);
+        QCOMPARE(Child<QTableWidget>(window.get(), "ListNetuniDay")->rowCount(), 0);
+        // The weekday names follow the language flag of the built-in set: Hebrew.
+        QCOMPARE(QString::fromUtf8(WeekdayNames[6]), QStringLiteral("שבת"));
+        // The built-in set is English: its entry checked and disabled.
+        auto* english = Child<QAction>(window.get(), "English1");
+        auto* hebrew = Child<QAction>(window.get(), "Hebrew1");
+        QVERIFY(english->isChecked() && !english->isEnabled());
+        QVERIFY(!hebrew->isChecked() && hebrew->isEnabled());
+        QCOMPARE(window->centralWidget()->width(), 945);
+        QVERIFY(window->minimumSize() == window->maximumSize());
+    }
+
+    // ---- Layout and commands ----
+
+    void commandsCarryTheirCaptionsHintsAndKeys_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QKeySequence>("keys");
+        auto row = [](const char* name, const char* caption, const char* tip, const char* status,
+                      QKeySequence keys) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption)
+                                << QString::fromUtf8(tip) << QString::fromUtf8(status) << keys;
+        };
+        row("Days_FileNew1", "&Add", "New", "Create a new file", QKeySequence(Qt::Key_Insert));
+        row("day_editDay", "&Edit", "Edit", "Edit selected day",
+            QKeySequence(Qt::CTRL | Qt::Key_E));
+        row("days_EditDelete", "&Delete", "Delete", "Delete selected day",
+            QKeySequence(Qt::Key_Delete));
+        row("DaysMonthNext", "&Next month", "Next", " Next month",
+            QKeySequence(Qt::CTRL | Qt::Key_N));
+        row("DaysMonthBef", "&Month before", "Back ", " Month before",
+            QKeySequence(Qt::CTRL | Qt::Key_B));
+        row("DaysCurrent", "&Current", "Current", "Current month",
+            QKeySequence(Qt::CTRL | Qt::Key_C));
+        row("OptionReplaceMain", "ReplaceView", "Days'see ", " Day of see", QKeySequence());
+        row("OptionSavDays", "Saved  Dayes", "Saving days  ", "Saving days  ", QKeySequence());
+        row("FileSave1", "&Save", "Save", "Save current file", QKeySequence(Qt::CTRL | Qt::Key_S));
+        row("FileExit1", "E&xit", "Exit", "Exit application", QKeySequence());
+        row("Tool_definition", "&Definition", "Configuration", "Define the system configration",
+            QKeySequence());
+        row("tool_NamePass", "Name Password", "Name Password dialog", "Set name and password",
+            QKeySequence());
+    }
+    void commandsCarryTheirCaptionsHintsAndKeys() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, tip);
+        QFETCH(QString, status);
+        QFETCH(QKeySequence, keys);
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        auto* action = Child<QAction>(window.get(), name.toLatin1().constData());
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->toolTip(), tip);
+        QCOMPARE(action->statusTip(), status);
+        QCOMPARE(action->shortcut(), keys);
+    }
+
+    void menusAndToolbarHoldTheCommandsInOrder() {
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        QStringList menus;
+        for (QAction* menu : window->menuBar()->actions()) {
+            menus << menu->text() + (menu->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+        }
+        QCOMPARE(menus, (QStringList{QStringLiteral("&Optiion (hidden)"), QStringLiteral("&File"),
+                                     QStringLiteral("Days See"), QStringLiteral("Tool")}));
+        auto names = [](const QList<QAction*>& actions) {
+            QStringList list;
+            for (QAction* action : actions) {
+                list << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+            }
+            return list;
+        };
+        QCOMPARE(names(Child<QMenu>(window.get(), "Optiion")->actions()),
+                 (QStringList{"OptionReplaceMain", "OptionActionShowfixed", "OptionShowNotFixed",
+                              "Save1", "Open1", "OptionSavDays", "OpenOld1", "Option_print"}));
+        QCOMPARE(names(Child<QMenu>(window.get(), "Tool1")->actions()),
+                 (QStringList{"Tool_definition", "tool_NamePass", "|", "Hebrew1", "English1"}));
+        auto* toolbar = Child<QToolBar>(window.get(), "ToolBar1");
+        QStringList order = names(toolbar->actions());
+        auto* title = Child<QLabel>(window.get(), "HebDate_");
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            if (toolbar->widgetForAction(toolbar->actions()[i]) == title) {
+                order[i] = QStringLiteral("HebDate_");
+            }
+        }
+        QCOMPARE(order,
+                 (QStringList{"Days_FileNew1", "day_editDay", "days_EditDelete", "|",
+                              "DaysMonthNext", "DaysMonthBef", "|", "HebDate_", "DaysCurrent", "|",
+                              "OptionReplaceMain", "OptionSavDays", "Tool_definition"}));
+        QCOMPARE(toolbar->widgetForAction(toolbar->actions().constFirst())->size(), QSize(50, 54));
+    }
+
+    void everyCommandHasItsOwnPicture() {
+        const int count = static_cast<int>(CommandIcon::Count);
+        for (int i = 0; i < count; ++i) {
+            const QImage image = CommandImage(static_cast<CommandIcon>(i));
+            QCOMPARE(image.size(), QSize(16, 16));
+            QVERIFY2(PixelsNear(image, image.rect(), Qt::transparent) < 256, "an empty picture");
+            for (int j = 0; j < i; ++j) {
+                QVERIFY2(image != CommandImage(static_cast<CommandIcon>(j)),
+                         qPrintable(QStringLiteral("pictures %1 and %2 are alike").arg(j).arg(i)));
+            }
+        }
+    }
+
+    void anErrorEscapingACommandIsShownAndTheWindowGoesOn() {
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        QString shown;
+        WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); });
+        window->RunCommand([] { throw std::runtime_error("the disk went away"); });
+        QCOMPARE(shown, QStringLiteral("the disk went away"));
+        window->NextClick();  // still working
+    }
+
+    // ---- The grid ----
+
+    void goToTheThirtiethShowsTheNextMonthAndItsDetails() {
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        const int64_t thirtieth = DayNumberOf(5785, 1, 30);  // 30 Tishri 5785
+        KeepOnah(thirtieth, 1, 1);
+        window->GoToDay(thirtieth);
+        QCOMPARE(window->ShownMonth.Month, 2);
+        QCOMPARE(window->ShownMonth.Year, 5785);
+        auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
+        const GridCell cell = grid->Selection();
+        QCOMPARE(CellDayNumber(window->ShownMonth, cell.Column, cell.Row), thirtieth);
+        auto* details = Child<QTableWidget>(window.get(), "ListNetuniDay");
+        QCOMPARE(details->rowCount(), 2);  // the night before as Or Zarua, then the day onah
+        QCOMPARE(details->item(0, 0)->text(), QStringLiteral("אור זרוע מהיום"));
+        QCOMPARE(details->item(1, 1)->text(), QStringLiteral("יום"));
+
+        // Moving by months keeps the selected cell and the details.
+        window->NextClick();
+        QCOMPARE(window->ShownMonth.Month, 3);
+        QCOMPARE(grid->Selection().Column, cell.Column);
+        QCOMPARE(grid->Selection().Row, cell.Row);
+        QCOMPARE(details->rowCount(), 2);
+        window->BefClick();
+        window->BefClick();
+        QCOMPARE(window->ShownMonth.Month, 1);
+        QCOMPARE(Child<QLabel>(window.get(), "HebDate_")->text(), QStringLiteral("תשפה תשרי"));
+
+        // A click on a header cell selects nothing.
+        QTest::mouseClick(grid, Qt::LeftButton, {}, TDrawGrid::CellRect(3, 0).center());
+        QCOMPARE(grid->Selection().Row, cell.Row);
+    }
+
+    void aCellIsPaintedWithItsSeeingAndKeepingMarks() {
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        const int64_t day = DayNumberOf(5785, 3, 10);
+        auto* seeing = new NetuniDay;
+        MakeSeeing(*seeing, static_cast<int32_t>(day), 0, 5);  // a night seeing
+        AddSorted(SeeingList, seeing);
+        KeepOnah(day, 1, 1);  // the day onah kept: its night before is Or Zarua
+        window->GoToDay(day);
+        auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
+        const QImage image = grid->grab().toImage();
+        const QRect cell = TDrawGrid::CellRect(grid->Selection().Column, grid->Selection().Row);
+        const int L = cell.left(), T = cell.top(), R = cell.left() + cell.width();
+        const int B = cell.top() + cell.height();
+        const QColor grey(150, 150, 150), red(200, 30, 30);
+        // Left half, day: the keep image (grey disc); right half, night: the Or Zarua (red disc).
+        QVERIFY(PixelsNear(image, QRect(L + 2, T + 30, 15, 15), grey) > 40);
+        QVERIFY(PixelsNear(image, QRect(R - 18, T + 30, 15, 15), red) > 40);
+        QCOMPARE(PixelsNear(image, QRect(R - 13, T + 35, 5, 5), grey), 0);  // no keep disc there
+        // The night seeing's red letters stand in the right half, none in the left.
+        const int y = (T + B) / 2 - 10;
+        QVERIFY(PixelsNear(image, QRect((L + R) / 2 + (R - L) / 16, y, 25, 20), red) > 5);
+        QCOMPARE(PixelsNear(image, QRect(L + (R - L) / 16, y, 25, 20), red), 0);
+        SeeingList.Clear();
+        KeepingDaysList.Clear();
+    }
+
+    // ---- The list views ----
+
+    void viewsCarryTheirTitlesAndOneRowPerDate_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("seeings") << "OptionReplaceMain"
+                                 << "ימי ראיה" << 0;
+        QTest::newRow("fixed vestot") << "OptionActionShowfixed"
+                                      << "תאריך שמירה ווסת קבוע" << 2;
+        QTest::newRow("non-fixed vestot") << "OptionShowNotFixed"
+                                          << "תאריך שמירה ווסת לא קבוע" << 0;
+        QTest::newRow("days to keep") << "OptionSavDays"
+                                      << "ימים צפויים ( ווסת)" << 0;
+    }
+    void viewsCarryTheirTitlesAndOneRowPerDate() {
+        QFETCH(QString, action);
+        QFETCH(QString, title);
+        QFETCH(int, rows);
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        const int64_t day = DayNumberOf(5785, 3, 10);
+        for (int kind : {2, 1}) {
+            auto* entry = new NetuniDay;
+            MakeSeeing(*entry, static_cast<int32_t>(day), 0, 5);
+            entry->VesetKind = kind;
+            AddSorted(FixedVestotList, entry);
+        }
+        auto* later = new NetuniDay;
+        MakeSeeing(*later, static_cast<int32_t>(day + 3), 1, 5);
+        later->VesetKind = 3;
+        AddSorted(FixedVestotList, later);
+        Child<QAction>(window.get(), action.toLatin1().constData())->trigger();
+        QCOMPARE(Child<QLabel>(window.get(), "CotertPenR")->text(), title);
+        auto* table = Child<QTableWidget>(window.get(), "ListSee");
+        QCOMPARE(table->rowCount(), rows);
+        if (rows == 2) {
+            QCOMPARE(table->item(0, ColKind)->text().startsWith(QString::fromUtf8(KindName(1))),
+                     true);
+        }
+        FixedVestotList.Clear();
+    }
+
+    void aClickInAResultViewMovesTheGridButOnlySelectsInTheSeeingsView() {
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        auto* table = Child<QTableWidget>(window.get(), "ListSee");
+        // Before any view is chosen, the first click on the empty table chooses the seeings.
+        QVERIFY(window->ShownList == nullptr);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(window->ShownList == &SeeingList);
+
+        const int64_t thirtieth = DayNumberOf(5785, 1, 30);
+        KeepOnah(thirtieth, 0, 1);
+        window->ShowNeedSaveNest1Click();
+        QCOMPARE(table->rowCount(), 1);
+        const QPoint first = table->visualRect(table->model()->index(0, 0)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first);
+        QCOMPARE(window->ShownMonth.Month, 2);  // the 30th shows the next month
+
+        auto* seeing = new NetuniDay;
+        MakeSeeing(*seeing, static_cast<int32_t>(DayNumberOf(5785, 8, 5)), 0, 5);
+        AddSorted(SeeingList, seeing);
+        window->ReplaceView();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first);
+        QCOMPARE(window->ShownMonth.Month, 2);  // a single click only selects
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, first);
+        QCOMPARE(window->ShownMonth.Month, 8);
+        SeeingList.Clear();
+        KeepingDaysList.Clear();
+    }
+
+    // ---- Language ----
+
+    void theChosenLanguageTakesEffectAtTheNextStart() {
+        ProgramFolderForTest folder;
+        {
+            std::unique_ptr<TForm1> window = StartSignedIn();
+            QString shown;
+            WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); });
+            Child<QAction>(window.get(), "Hebrew1")->trigger();
+            QCOMPARE(shown, Message(11));
+            // Nothing changes in the running window.
+            QCOMPARE(Child<QAction>(window.get(), "Days_FileNew1")->text(), QStringLiteral("&Add"));
+        }
+        QCOMPARE(StoredLanguage(), QStringLiteral("HEB"));
+
+        QVERIFY(InstallLanguage(StoredLanguage()));
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(Child<QAction>(window.get(), "Days_FileNew1")->text(), QStringLiteral("&הוספה"));
+        auto* hebrew = Child<QAction>(window.get(), "Hebrew1");
+        auto* english = Child<QAction>(window.get(), "English1");
+        QVERIFY(hebrew->isChecked() && !hebrew->isEnabled());
+        QVERIFY(!english->isChecked() && english->isEnabled());
+        // The same message table in the Hebrew set.
+        QCOMPARE(Message(15), QStringLiteral("-1"));
+        QCOMPARE(Message(5), QStringLiteral("ימי ראיה"));
+
+        WhenModalOpens([](QWidget* box) { AcceptMessageBox(box); });
+        english->trigger();
+        QCOMPARE(StoredLanguage(), QStringLiteral("ENG"));
+        QVERIFY(!InstallLanguage(StoredLanguage()));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
