@@ -1,0 +1,400 @@
+// The window's commands end to end, through the window and its dialogs, in a temporary program
+// folder: add, edit, delete and the double click on the grid; open, save and print.
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+
+#include "calendar/date_text.h"
+#include "calendar/message_table.h"
+#include "engine/netuni_day.h"
+#include "engine/recompute.h"
+#include "storage/export.h"
+#include "ui/draw_grid.h"
+#include "ui/list_view.h"
+#include "ui/month_grid.h"
+#include "window_fixture.h"
+
+using namespace zirvan;
+using namespace zirvan::test;
+using namespace zirvan::ui;
+
+namespace {
+
+QString Message(int index) {
+    return QString::fromStdString(MessageText(index));
+}
+
+QByteArray Bytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Exists(const std::string& path) {
+    return QFileInfo::exists(QString::fromStdString(path));
+}
+
+QDate CivilDate(int64_t dayNumber) {
+    return QDate(1899, 12, 30).addDays(dayNumber);
+}
+
+// Sets the entry dialog's date through its civil date picker, chooses the onah and presses OK.
+void EnterSeeing(QWidget* dialog, int64_t dayNumber, int onah) {
+    Child<QDateEdit>(dialog, "DateTimePicker1")->setDate(CivilDate(dayNumber));
+    Child<QComboBox>(dialog, "NightDay")->setCurrentIndex(onah);
+    Child<QPushButton>(dialog, "OKBtn")->click();
+}
+
+void Press(QWidget* dialog, const char* button) {
+    Child<QPushButton>(dialog, button)->click();
+}
+
+// The OK button of a question box.
+void PressOk(QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QTEST_ASSERT(box != nullptr && box->button(QMessageBox::Ok) != nullptr);
+    box->button(QMessageBox::Ok)->click();
+}
+
+// Answers the next file dialog with path.
+void WhenFileDialogOpens(const QString& path) {
+    WhenModalOpens([path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QTEST_ASSERT(dialog != nullptr);
+        dialog->selectFile(path);
+        // selectFile leaves the name field alone while it has the focus: type the name too.
+        Child<QLineEdit>(dialog, "fileNameEdit")->setText(QFileInfo(path).fileName());
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept, through QDialog
+    });
+}
+
+void AddSeeing(int64_t dayNumber, int32_t onah) {
+    auto* seeing = new NetuniDay;
+    MakeSeeing(*seeing, static_cast<int32_t>(dayNumber), onah, 5);
+    AddSorted(SeeingList, seeing);
+}
+
+// A stray result entry: gone after any recomputation.
+void MarkResultLists() {
+    auto* stray = new NetuniDay;
+    MakeSeeing(*stray, 10, 0, 5);
+    stray->VesetKind = 1;
+    KeepingDaysList.Append(stray);
+}
+
+bool Recomputed() {
+    for (int i = 0; i < KeepingDaysList.Count(); ++i) {
+        if (KeepingDaysList[i].DayNumber == 10) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SelectRow(QTableWidget* table, int row) {
+    table->clearSelection();
+    if (row >= 0) {
+        table->selectRow(row);
+    }
+}
+
+const int64_t kTishri1 = DayNumberOf(5785, 1, 1);
+const int64_t kTishri10 = DayNumberOf(5785, 1, 10);
+const int64_t kTishri20 = DayNumberOf(5785, 1, 20);
+
+}  // namespace
+
+class SeeingCommandsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settings_;
+    std::unique_ptr<ProgramFolderForTest> folder_;
+    std::unique_ptr<TForm1> window_;
+
+    std::string DataFile() const { return folder_->File("Net.ndd"); }
+    QTableWidget* ListSee() const { return Child<QTableWidget>(window_.get(), "ListSee"); }
+    void Trigger(const char* action) { Child<QAction>(window_.get(), action)->trigger(); }
+
+  private slots:
+    void initTestCase() { IsolateUserSettings(settings_); }
+    void init() {
+        folder_ = std::make_unique<ProgramFolderForTest>();
+        window_ = StartSignedIn();
+        QVERIFY(window_ != nullptr);
+    }
+    void cleanup() {
+        window_.reset();
+        for (ListDays* list :
+             {&SeeingList, &FixedVestotList, &UnfixedVestotList, &KeepingDaysList}) {
+            list->Clear();
+        }
+        folder_.reset();
+    }
+
+    void addSavesAtOnceWithABackupAndShowsTheSeeing() {
+        const QByteArray before = Bytes(DataFile());
+        QCOMPARE(before.size(), 144);
+        WhenModalOpens([](QWidget* dialog) { EnterSeeing(dialog, kTishri1, 1); });
+        Trigger("Days_FileNew1");
+        QCOMPARE(SeeingList.Count(), 1);
+        QCOMPARE(Bytes(DataFile()).size(), 144 + 28);
+        QCOMPARE(Bytes(DataFile() + ".BAK"), before);
+        QCOMPARE(ListSee()->rowCount(), 1);
+        QCOMPARE(ListSee()->item(0, ColHebrewDate)->text(), QStringLiteral("תשפה תשרי א"));
+        QCOMPARE(ListSee()->item(0, ColOna)->text(), QStringLiteral("יום"));
+        // The grid marks the seeing and the onot the recomputation found to keep.
+        QCOMPARE(FirstSeeingOf(SeeingList, kTishri1), 0);
+        QVERIFY(KeepingDaysList.Count() > 0);
+        const CellMarks marks =
+            GatherCellMarks(KeepingDaysList, Definitions, KeepingDaysList[0].DayNumber);
+        QVERIFY(marks.NightKept || marks.DayKept);
+    }
+
+    void addCancelledChangesNothingYetRecomputes() {
+        const QByteArray before = Bytes(DataFile());
+        MarkResultLists();
+        WhenModalOpens([](QWidget* dialog) { Press(dialog, "CancelBtn"); });
+        window_->BitBtn1Click();
+        QCOMPARE(SeeingList.Count(), 0);
+        QCOMPARE(Bytes(DataFile()), before);
+        QVERIFY(!Exists(DataFile() + ".BAK"));
+        QVERIFY(Recomputed());
+    }
+
+    void editMovesASeeingToItsNewPlace() {
+        AddSeeing(kTishri1, 0);
+        AddSeeing(kTishri10, 1);
+        SeeingList[0].SeeingKind = KindBirth;
+        window_->ReplaceView();
+        SelectRow(ListSee(), 0);
+        int shownOnah = -1;
+        int shownKind = -1;
+        WhenModalOpens([&shownOnah, &shownKind](QWidget* dialog) {
+            shownOnah = Child<QComboBox>(dialog, "NightDay")->currentIndex();
+            shownKind = Child<QComboBox>(dialog, "KindSee")->currentIndex();
+            EnterSeeing(dialog, kTishri20, 0);
+        });
+        Trigger("day_editDay");
+        QCOMPARE(shownOnah, 0);
+        QCOMPARE(shownKind, int{KindBirth});
+        QCOMPARE(SeeingList.Count(), 2);
+        QCOMPARE(int64_t{SeeingList[0].DayNumber}, kTishri10);
+        QCOMPARE(int64_t{SeeingList[1].DayNumber}, kTishri20);
+        QCOMPARE(SeeingList[1].SeeingKind, int32_t{KindBirth});
+        QCOMPARE(Bytes(DataFile()).size(), 144 + 2 * 28);
+        QCOMPARE(ListSee()->item(1, ColHebrewDate)->text(), QStringLiteral("תשפה תשרי כ"));
+    }
+
+    void editAndDeleteAnswerOnlyInTheSeeingsView_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("seeingsView");
+        QTest::addColumn<int>("message");
+        QTest::newRow("edit before any view is chosen") << "day_editDay" << false << 9;
+        QTest::newRow("edit in the days to keep") << "day_editDay" << true << 9;
+        QTest::newRow("edit with no row selected") << "day_editDay" << false << 8;
+        QTest::newRow("delete in the days to keep") << "days_EditDelete" << true << 9;
+    }
+    void editAndDeleteAnswerOnlyInTheSeeingsView() {
+        QFETCH(QString, command);
+        QFETCH(bool, seeingsView);
+        QFETCH(int, message);
+        const bool noRow = message == 8;
+        if (seeingsView) {
+            window_->ShowNeedSaveNest1Click();
+        } else if (noRow) {
+            window_->ReplaceView();
+        }
+        AddSeeing(kTishri1, 0);
+        const QByteArray before = Bytes(DataFile());
+        QString shown;
+        WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); });
+        Trigger(command.toLatin1().constData());
+        QCOMPARE(shown, Message(message));
+        QCOMPARE(SeeingList.Count(), 1);
+        QCOMPARE(Bytes(DataFile()), before);
+    }
+
+    void deleteAsksAndRemovesTheSelectedSeeing() {
+        AddSeeing(kTishri1, 0);
+        AddSeeing(kTishri10, 1);
+        window_->ReplaceView();
+        SelectRow(ListSee(), 0);
+        QString question;
+        WhenModalOpens([&question](QWidget* box) {
+            question = qobject_cast<QMessageBox*>(box)->text();
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Cancel)->click();
+        });
+        Trigger("days_EditDelete");
+        QCOMPARE(question, QStringLiteral("You are Sure"));
+        QCOMPARE(SeeingList.Count(), 2);
+        QVERIFY(!Exists(DataFile() + ".BAK"));
+
+        SelectRow(ListSee(), 0);
+        WhenModalOpens([](QWidget* box) { PressOk(box); });
+        Trigger("days_EditDelete");
+        QCOMPARE(SeeingList.Count(), 1);
+        QCOMPARE(int64_t{SeeingList[0].DayNumber}, kTishri10);
+        QCOMPARE(ListSee()->rowCount(), 1);
+        QCOMPARE(Bytes(DataFile()).size(), 144 + 28);
+    }
+
+    void deleteWithNoRowSelectedStillSavesAndRecomputes() {
+        AddSeeing(kTishri1, 0);
+        window_->ReplaceView();
+        SelectRow(ListSee(), -1);
+        MarkResultLists();
+        WhenModalOpens([](QWidget* box) { PressOk(box); });
+        window_->DelCurent();
+        QCOMPARE(SeeingList.Count(), 1);
+        QVERIFY(Exists(DataFile() + ".BAK"));  // saved
+        QCOMPARE(Bytes(DataFile()).size(), 144 + 28);
+        QVERIFY(Recomputed());
+    }
+
+    void doubleClickOnADayAddsOrEditsItsSeeingAndWritesTheExport() {
+        auto* grid = Child<TDrawGrid>(window_.get(), "DrawGrid1");
+        window_->GoToDay(kTishri10);
+        // No seeing there: the dialog opens on the day; Cancel still recomputes and exports.
+        MarkResultLists();
+        int64_t opened = 0;
+        WhenModalOpens([&opened](QWidget* dialog) {
+            opened =
+                QDate(1899, 12, 30).daysTo(Child<QDateEdit>(dialog, "DateTimePicker1")->date());
+            Press(dialog, "CancelBtn");
+        });
+        const QPoint cell =
+            TDrawGrid::CellRect(grid->Selection().Column, grid->Selection().Row).center();
+        QTest::mouseDClick(grid, Qt::LeftButton, {}, cell);
+        QCOMPARE(opened, kTishri10);
+        QCOMPARE(SeeingList.Count(), 0);
+        QVERIFY(Recomputed());
+        QVERIFY(Exists(DataFile() + ".csv"));
+
+        // OK adds the seeing of that day.
+        WhenModalOpens([](QWidget* dialog) {
+            Child<QComboBox>(dialog, "NightDay")->setCurrentIndex(0);
+            Press(dialog, "OKBtn");
+        });
+        window_->DrawGrid1DblClick();
+        QCOMPARE(SeeingList.Count(), 1);
+        QCOMPARE(int64_t{SeeingList[0].DayNumber}, kTishri10);
+
+        // On a day with a seeing the dialog shows its onah and OK replaces it.
+        int shownOnah = -1;
+        WhenModalOpens([&shownOnah](QWidget* dialog) {
+            shownOnah = Child<QComboBox>(dialog, "NightDay")->currentIndex();
+            Child<QComboBox>(dialog, "NightDay")->setCurrentIndex(1);
+            Press(dialog, "OKBtn");
+        });
+        window_->DrawGrid1DblClick();
+        QCOMPARE(shownOnah, 0);
+        QCOMPARE(SeeingList.Count(), 1);
+        QCOMPARE(SeeingList[0].Onah, 1);
+        QCOMPARE(Bytes(DataFile()).size(), 144 + 28);
+        const QByteArray exported = Bytes(DataFile() + ".csv");
+        QCOMPARE(exported, QByteArray::fromStdString(ExportText(SeeingList)));
+    }
+
+    void openAndOpenOldReplaceTheSeeings() {
+        AddSeeing(kTishri1, 0);
+        window_->ReplaceView();
+        // Another data file in the current layout, with two seeings.
+        ListDays other(2);
+        for (int64_t day : {kTishri10, kTishri20}) {
+            auto* seeing = new NetuniDay;
+            MakeSeeing(*seeing, static_cast<int32_t>(day), 1, 5);
+            AddSorted(other, seeing);
+        }
+        const std::string current = folder_->File("other.ndd");
+        QVERIFY(SaveDataFile(other, current));
+        // And one in the old layout: records only.
+        const std::string old = folder_->File("old.ndd");
+        {
+            QFile file(QString::fromStdString(old));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const auto record = EncodeRecord(RecordOf(other[0]));
+            file.write(reinterpret_cast<const char*>(record.data()), record.size());
+        }
+
+        WhenFileDialogOpens(QString::fromStdString(current));
+        window_->Open1Click();
+        QCOMPARE(SeeingList.Count(), 2);
+        QCOMPARE(SeeingList.FileName, current);
+        QCOMPARE(ListSee()->rowCount(), 2);
+
+        WhenFileDialogOpens(QString::fromStdString(old));
+        window_->OpenOld1Click();
+        QCOMPARE(SeeingList.Count(), 1);
+        QCOMPARE(int64_t{SeeingList[0].DayNumber}, kTishri10);
+        QCOMPARE(SeeingList.FileName, old);
+        QCOMPARE(ListSee()->rowCount(), 1);
+    }
+
+    void saveLeavesTheCopyTheDefinitionsAndTheExportAtTheChosenPlace() {
+        AddSeeing(kTishri1, 0);
+        QTemporaryDir destination;
+        QFile stale(destination.filePath(QStringLiteral("def.net")));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("old");
+        stale.close();
+        const QString copy = destination.filePath(QStringLiteral("copy.ndd"));
+        WhenFileDialogOpens(copy);
+        Trigger("FileSave1");
+        const QByteArray saved = Bytes(DataFile());
+        QCOMPARE(saved.size(), 144 + 28);
+        QCOMPARE(Bytes(copy.toStdString()), saved);
+        QCOMPARE(Bytes(destination.filePath(QStringLiteral("def.net")).toStdString()),
+                 Bytes(folder_->File("def.net")));
+        QVERIFY(QFileInfo::exists(copy + QStringLiteral(".csv")));
+        QCOMPARE(SeeingList.FileName, DataFile());  // later saves still go to the data file
+    }
+
+    void saveCancelledStillSavesTheSeeings() {
+        AddSeeing(kTishri1, 0);
+        WhenModalOpens([](QWidget* dialog) { qobject_cast<QFileDialog*>(dialog)->reject(); });
+        window_->FileSave1Execute();
+        QCOMPARE(Bytes(DataFile()).size(), 144 + 28);
+    }
+
+    void aFailedSaveIsShownAndTheSeeingsStay() {
+        SeeingList.FileName = folder_->File("no-such-folder/Net.ndd");
+        QString shown;
+        WhenModalOpens([&shown](QWidget* dialog) {
+            WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); }, dialog);
+            EnterSeeing(dialog, kTishri1, 0);
+        });
+        window_->BitBtn1Click();
+        QVERIFY2(shown.contains(QStringLiteral("could not be saved")), qPrintable(shown));
+        QVERIFY(shown.contains(QString::fromStdString(SeeingList.FileName)));
+        QCOMPARE(SeeingList.Count(), 1);
+        QCOMPARE(ListSee()->rowCount(), 1);
+        QCOMPARE(Bytes(DataFile()).size(), 144);  // the data file in the folder is untouched
+    }
+
+    void printingGivesOnePageWithTheTable() {
+        AddSeeing(kTishri1, 0);
+        AddSeeing(kTishri10, 1);
+        window_->ReplaceView();
+        QTemporaryDir out;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out.filePath(QStringLiteral("list.pdf")));
+        printer.setPrintRange(QPrinter::Selection);  // a selection prints the same page
+        window_->PrintListSee(printer);
+        const QByteArray pdf = Bytes(out.filePath(QStringLiteral("list.pdf")).toStdString());
+        QVERIFY(pdf.startsWith("%PDF"));
+        const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+        QCOMPARE(QString::fromLatin1(pdf).count(page), 1);
+    }
+};
+
+QTEST_MAIN(SeeingCommandsTest)
+#include "tst_seeing_commands.moc"
