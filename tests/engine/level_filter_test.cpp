@@ -70,6 +70,8 @@ TEST_F(LevelFilterTest, PairsOfStrands) {
         {"same first match, P ends late enough", 2, 1, 6, 1, 6, true},
         {"same first match, Q short", 2, 1, 9, 1, 4, true},
         {"never matched", 2, -1, -1, 2, 8, false},
+        // Strands that were never examined (the dilug kinds keep their index fields at -1).
+        {"neither strand examined", 2, -1, -1, -1, -1, false},
         {"level 3 reaches further", 3, 1, 6, 2, 7, false},
         {"level 3, just late enough", 3, 1, 7, 2, 8, true},
         {"touching spans", 2, 1, 6, 6, 12, true},
