@@ -34,8 +34,11 @@ run: build
 	install -m 755 $(BUILD)/bin/zirvandate "$(RUN_DIR)/zirvandate"
 	cd "$(RUN_DIR)" && ./zirvandate
 
+# The fuzzer's short run comes before the sanitizer build, so that the run ends on the
+# test runner's summary.
 test: deps
 	$(MAKE) test-plain
+	$(MAKE) fuzz-short
 	$(MAKE) test-sanitize
 
 test-plain: build
