@@ -127,6 +127,19 @@ TEST_F(ConfirmFixedVestotTest, IntervalVestotAreConfirmedOrUprooted) {
          1,
          {{10, 22, kFixedAll, 0, 1, 0, 3, 3}, {1, 22, kFixedAll, 1, 1, 1, 3, 3}},
          StFixed},
+        // The third seeing, two days early, was still flowing on the weekly veset's day.
+        {"an open flow in a weekly veset keeps the run",
+         Days({{0}, {21}, {40}, {63}}),
+         0,
+         1,
+         {{10, 22, StFixedDisputed, 0, 1, 0, 3, 3}},
+         StFixedDisputed},
+        {"an open flow in a weekly veset breaks the run without fixing from one",
+         Days({{0}, {21}, {40}, {63}}),
+         1,
+         1,
+         {{10, 22, StFixedDisputed, 0, 1, 0, -1, 3}},
+         StFixedDisputed},
         {"alternating intervals at level 2, kept out of the result",
          Days({{0}, {24}, {55}, {79}, {110}, {134}, {165}}),
          0,
@@ -159,6 +172,27 @@ TEST_F(ConfirmFixedVestotTest, DateVestotAreConfirmedOrUprooted) {
          StFixed},
     };
     RunCases(cases);
+}
+
+TEST_F(ConfirmFixedVestotTest, DateVesetAndAnOpenFlow) {
+    // A veset of the 5th, fixed by Nisan, Iyar and Sivan; in Tammuz the flow began on the 3rd.
+    struct OpenCase {
+        int32_t vDate;
+        int32_t fixed, open;
+    };
+    for (const OpenCase& c : {OpenCase{1, 5, 5}, OpenCase{0, 4, 4}}) {
+        SCOPED_TRACE("V_date " + std::to_string(c.vDate));
+        Definitions.V_date = c.vDate;
+        FixedVestotList.Clear();
+        LoadRows(
+            {On(kNisan, 5), On(kIyar, 5), On(kSivan, 5), On(kTammuz, 3), On(kAv, 5), On(kElul, 5)});
+        AddExpectedDay(FixedVestotList, 1, 2, StFixed, SeeingList[0], 0, 1);
+        // With open matches the flow of Tammuz continues both runs; without them the search
+        // for the 5th of Tammuz goes on to the 5th of Av, a month ahead of the veset's own
+        // date, so the 5th of Elul is then a miss.
+        EXPECT_EQ(ConfirmDateVeset(SeeingList, FixedVestotList[0]), StFixed);
+        ExpectFixedVestot({{2, 1, kFixedAll, 0, 1, 0, c.fixed, c.open}});
+    }
 }
 
 TEST_F(ConfirmFixedVestotTest, NewMonthVestotAreConfirmedOrUprooted) {
