@@ -528,6 +528,7 @@ void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRe
         civilFont.setPixelSize(civilFont.pixelSize() - 1);
     }
     painter.setFont(civilFont);
+    painter.setLayoutDirection(Qt::LeftToRight);  // digits and Latin month names, in either set
     painter.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, civil);
 }
 
@@ -614,7 +615,8 @@ void TForm1::RefreshList() {
     ListSee->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const ListRow& row = rows[static_cast<size_t>(i)];
-        auto* date = Cell(row.Date, false);
+        // The civil date reads left to right in the Hebrew set too (an embedding of its own).
+        auto* date = Cell(QChar(0x202A) + row.Date + QChar(0x202C), false);
         date->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(row.DayNumber));
         ListSee->setItem(i, ColDate, date);
         ListSee->setItem(i, ColHebrewDate, Cell(row.HebrewDate, true));
