@@ -5,53 +5,50 @@ namespace zirvan {
 MonthMoves::MonthMoves() {
     for (KnownYear& k : known_) {
         k.year = INT64_MIN;  // no year is kept yet
-        k.newYear = 0;
     }
 }
 
-int64_t MonthMoves::NewYear(int64_t year) {
-    KnownYear& k = known_[static_cast<size_t>(FloorMod(year, kKnownYears))];
-    if (k.year != year) {
-        k.year = year;
-        k.newYear = NewYearDay(year);
-    }
-    return k.newYear;
-}
-
-// The month lengths of the calendar: Cheshvan has 30 days in a complete year (355 or 385),
+// The months of a year, met once: Cheshvan has 30 days in a complete year (355 or 385),
 // Kislev 29 in a deficient one (353 or 383), Adar I exists in leap years only.
-int32_t MonthMoves::LengthOfMonth(int32_t month, int64_t year) {
-    switch (month) {
-        case 1:
-        case 5:
-        case 8:
-        case 10:
-        case 12:
-            return 30;
-        case 2:
-            return (NewYear(year + 1) - NewYear(year)) % 10 == 5 ? 30 : 29;
-        case 3:
-            return (NewYear(year + 1) - NewYear(year)) % 10 == 3 ? 29 : 30;
-        case 6:
-            return IsLeapYear(year) ? 30 : 0;
-        case 4:
-        case 7:
-        case 9:
-        case 11:
-        case 13:
-            return 29;
-        default:
-            return 0;
+const MonthMoves::KnownYear& MonthMoves::Year(int64_t year) {
+    KnownYear& k = known_[static_cast<size_t>(FloorMod(year, kKnownYears))];
+    if (k.year == year) {
+        return k;
     }
-}
-
-// As DayNumberOf, for a month 1..13.
-int64_t MonthMoves::DayNumberIn(int64_t year, int32_t month, int64_t day) {
-    int64_t n = NewYear(year);
-    for (int32_t i = 1; i < month; ++i) {
-        n += LengthOfMonth(i, year);
+    k.year = year;
+    const int64_t newYear = NewYearDay(year);
+    const int64_t yearLength = NewYearDay(year + 1) - newYear;
+    const bool leap = IsLeapYear(year);
+    int64_t start = newYear;
+    k.monthLength[0] = 0;
+    k.monthStart[0] = newYear;
+    for (int32_t month = 1; month <= 13; ++month) {
+        int32_t length = 29;
+        switch (month) {
+            case 1:
+            case 5:
+            case 8:
+            case 10:
+            case 12:
+                length = 30;
+                break;
+            case 2:
+                length = yearLength % 10 == 5 ? 30 : 29;
+                break;
+            case 3:
+                length = yearLength % 10 == 3 ? 29 : 30;
+                break;
+            case 6:
+                length = leap ? 30 : 0;
+                break;
+            default:
+                break;
+        }
+        k.monthStart[month] = start;
+        k.monthLength[month] = length;
+        start += length;
     }
-    return n + day - 1;
+    return k;
 }
 
 int MonthMoves::AddMonths(HDate& date, int32_t count, MonthMode mode) {
@@ -79,13 +76,14 @@ int MonthMoves::AddMonths(HDate& date, int32_t count, MonthMode mode) {
             date.Year = ClampToInt32(int64_t{date.Year} - 1);
         }
     }
-    if (LengthOfMonth(date.Month, date.Year) < date.Day) {
+    const KnownYear& year = Year(date.Year);
+    if (year.monthLength[date.Month] < date.Day) {
         if (mode == FailIfMissing) {
             return -1;
         }
         date.Day -= 1;
     }
-    date.DayNumber = DayNumberIn(date.Year, date.Month, date.Day);
+    date.DayNumber = year.monthStart[date.Month] + date.Day - 1;
     return 1;
 }
 

@@ -127,14 +127,14 @@ class MonthMoves {
     }
 
   private:
-    int64_t NewYear(int64_t year);
-    int32_t LengthOfMonth(int32_t month, int64_t year);
-    int64_t DayNumberIn(int64_t year, int32_t month, int64_t day);
-
+    // A year met: the day number of the 1st of each month and the length of each month.
     struct KnownYear {
         int64_t year;
-        int64_t newYear;
+        int64_t monthStart[14];   // [1..13]; month 6 of a common year starts where 7 does
+        int32_t monthLength[14];  // [1..13]; 0 for month 6 of a common year
     };
+    const KnownYear& Year(int64_t year);
+
     static constexpr int kKnownYears = 64;  // a lifetime of seeings spans some 40 years
     KnownYear known_[kKnownYears];
 };
