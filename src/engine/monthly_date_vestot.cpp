@@ -19,6 +19,7 @@ constexpr int32_t kNewMonthKind = 14;
 
 // A new-month seeing counts only when it lies a whole month (29 days) after the last one.
 constexpr int64_t kDaysOfShortMonth = 29;
+// No Hebrew month has more days than this.
 constexpr int64_t kLongestMonth = 30;
 
 }  // namespace

@@ -1,7 +1,7 @@
-// Lookups over the list of seeings that the pattern rules repeat many times over: the date of
-// a record, and the regular seeings counted by rank. Each gives exactly what the plain lookup
-// gives (SetFromDayNumber, NextRegular, PrevRegular, IntervalBefore), only without repeating
-// the work.
+// Lookups that the pattern rules repeat many times over: the date of a record, the regular
+// seeings counted by rank, and moves of dates by whole months. Each gives exactly what the
+// plain operation gives (SetFromDayNumber, NextRegular, PrevRegular, IntervalBefore,
+// HDate::AddMonths), only without repeating the work.
 #pragma once
 
 #include <cstdint>
