@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "calendar/message_table.h"
@@ -20,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             abort();
         }
         zirvan::SetProgramFolder(folder);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(zirvan::ProgramFolder(), ignored);
+        });
         zirvan::FillMessageTable(zirvan::BuiltInMessages());
         return true;
     }();
