@@ -5,8 +5,8 @@
 //   1. as Net.ndd in the program's folder, loaded in the current and in the old layout; what
 //      loads goes through the recomputation, a save beside it and a load back (which must give
 //      the same seeings and carry the header of Net.ndd), and the export; the sign-in
-//      comparison reads the name and password areas (text forms only: a check value takes a
-//      deliberate half second);
+//      comparison reads the name and password areas (text forms only: a check value is made
+//      slow on purpose, some 0.2 s);
 //   2. as def.net, of whatever size;
 //   3. when there are 72 or more, the first 72 as def.net and the rest as an old-layout data
 //      file, so that arbitrary definitions meet arbitrary seeings;
