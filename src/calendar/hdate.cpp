@@ -116,10 +116,11 @@ int32_t MonthLength(int32_t month, int64_t year) {
 }
 
 int64_t DayNumberOf(int64_t year, int32_t month, int64_t day) {
-    int64_t n = NewYearDay(year);
-    const int32_t yearLength = YearLength(year);
+    const int64_t start = NewYearDay(year);
+    const auto yearLength = static_cast<int32_t>(NewYearDay(year + 1) - start);
     const bool leap = IsLeapYear(year);
-    const int32_t lastFull = month - 1 > 13 ? 13 : month - 1;
+    const int64_t lastFull = int64_t{month} - 1 > 13 ? 13 : int64_t{month} - 1;
+    int64_t n = start;
     for (int32_t i = 1; i <= lastFull; ++i) {
         n += MonthLengthGivenYear(i, yearLength, leap);
     }

@@ -47,8 +47,10 @@ int ConfirmIntervalIn(const RegularSeeings& regular, NetuniDay& entry) {
     const ListDays& seeings = regular.List();
     ResetIndexes(entry);
     const bool weekly = entry.VesetKind == kWeeklyKind;
-    const bool distanceOff = Definitions.V_DistanceOff != 0;
-    const int openFlag = distanceOff ? 0 : 1;
+    // Open matches are sought when fixing from an open flow is on (the option off), and
+    // count against the run only when it is off (the option on).
+    const int openFlag = Definitions.V_DistanceOff == 0 ? 1 : 0;
+    const bool distanceOff = Definitions.V_DistanceOff == 1;
     const int count = seeings.Count();
 
     int exact = 0;    // consecutive exact matches
@@ -135,7 +137,7 @@ int ConfirmIntervalIn(const RegularSeeings& regular, NetuniDay& entry) {
 int ConfirmDateIn(const RegularSeeings& regular, MonthMoves& moves, NetuniDay& entry) {
     const ListDays& seeings = regular.List();
     ResetIndexes(entry);
-    const bool vDate = Definitions.V_date != 0;
+    const bool vDate = Definitions.V_date == 1;
     const int count = seeings.Count();
     const int32_t step = entry.Interval;  // months
 

@@ -61,7 +61,7 @@ int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int
     if (target < e) {
         return -1;
     }
-    if (openFlag != 0 && WithinFlow(target, e, list[j].SeeingLength)) {
+    if (openFlag == 1 && WithinFlow(target, e, list[j].SeeingLength)) {
         // The day sought fell within seeing j, which began earlier (an open flow).
         matchKind = 2;
         return j;
@@ -73,7 +73,7 @@ int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int
     // Sums of intervals: the seeings after j are measured from the regular seeing before j,
     // as if the seeings between were one stretch.
     const int before = regular.Prev(j, level);
-    if (sumFlag != 0 && before >= 0) {
+    if (sumFlag == 1 && before >= 0) {
         const int64_t from = list[before].DayNumber;
         for (int k = regular.Next(j, level); k < count; k = regular.Next(k, 1)) {
             const int64_t s = int64_t{list[k].DayNumber} - from + 1;
@@ -84,7 +84,7 @@ int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int
                 matchKind = 1;
                 return k;
             }
-            if (openFlag != 0 && WithinFlow(target, s, list[k].SeeingLength)) {
+            if (openFlag == 1 && WithinFlow(target, s, list[k].SeeingLength)) {
                 matchKind = 2;
                 return k;
             }
@@ -106,7 +106,7 @@ int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int
             matchKind = 1;
             return f;
         }
-        if (openFlag != 0 && WithinFlow(target, g, list[f].SeeingLength)) {
+        if (openFlag == 1 && WithinFlow(target, g, list[f].SeeingLength)) {
             matchKind = 2;
             return f;
         }
@@ -139,7 +139,7 @@ int FindDayMatch(int64_t day, int index, int openFlag, const ListDays& list, int
             matchKind = 1;
             return i;
         }
-        if (openFlag != 0 && WithinFlow(t, d, list[i].SeeingLength)) {
+        if (openFlag == 1 && WithinFlow(t, d, list[i].SeeingLength)) {
             matchKind = 2;
             return i;
         }
@@ -192,8 +192,10 @@ void IntervalVestot(ListDays& list, int level) {
         if (m4 == 1) {
             // Without fixing from an open flow the third recurrence must keep the onah; with
             // it, a night veset may be fixed by a third seeing in the day onah.
-            if (Definitions.V_DistanceOff != 0 ? list[l2].Onah != list[g].Onah
-                                               : list[l2].Onah < list[g].Onah) {
+            if (Definitions.V_DistanceOff == 1 && list[l2].Onah != list[g].Onah) {
+                continue;
+            }
+            if (Definitions.V_DistanceOff == 0 && list[l2].Onah < list[g].Onah) {
                 continue;
             }
         }

@@ -78,7 +78,7 @@ int FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDa
             return -1;
         }
         const bool withinFlow = e < t && t < e + int64_t{list[i].SeeingLength};
-        if (withinFlow && openFlag != 0) {
+        if (withinFlow && openFlag == 1) {
             matchKind = 2;
             return i;
         }
@@ -86,7 +86,7 @@ int FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDa
             matchKind = 1;
             return i;
         }
-        if (withinFlow) {
+        if (withinFlow && openFlag == 0) {
             // Not fixed from an open flow: the date is sought one step further on.
             total += months;
             t = moves.Moved(date, total, mode).DayNumber;
@@ -114,7 +114,7 @@ int MonthsToRecord(const NetuniDay& record, const HDate& fromDate) {
 void MonthlyDateVestot(ListDays& list, int level, int start) {
     const int32_t kind = level == 1 ? kDateKind : kAlternatingDateKind;
     const int count = list.Count();
-    const int vDate = Definitions.V_date != 0 ? 1 : 0;
+    const int32_t vDate = Definitions.V_date;
     if (start < 0) {
         start = 0;
     }

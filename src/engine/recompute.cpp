@@ -109,10 +109,8 @@ int PrevRegular(const ListDays& list, int index, int n) {
     if (n < 1) {
         n = 1;
     }
-    int i = index - 1;
-    if (i > list.Count() - 1) {
-        i = list.Count() - 1;
-    }
+    // From index - 1, or from the last record when that lies beyond the end.
+    int i = index > list.Count() ? list.Count() - 1 : (index <= 0 ? -1 : index - 1);
     for (; i >= 0; --i) {
         if (IsRegular(list, i) && --n == 0) {
             return i;

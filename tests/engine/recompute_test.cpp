@@ -54,6 +54,8 @@ TEST_F(RecomputeTest, LookupsStepOverSeeingsThatAreNotRegular) {
     EXPECT_EQ(PrevRegular(SeeingList, 4, 0), 2);   // 0 or less acts as 1
     EXPECT_EQ(PrevRegular(SeeingList, 99, 1), 5);  // from beyond the end: the last record
     EXPECT_EQ(PrevRegular(SeeingList, 0, 1), -1);
+    EXPECT_EQ(PrevRegular(SeeingList, INT32_MIN, 1), -1);
+    EXPECT_EQ(PrevRegular(SeeingList, INT32_MAX, 1), 5);
     EXPECT_EQ(NextRegular(SeeingList, 0, 1), 2);
     EXPECT_EQ(NextRegular(SeeingList, 0, 2), 4);
     EXPECT_EQ(NextRegular(SeeingList, 0, 9), 6);  // fewer than n: the count
