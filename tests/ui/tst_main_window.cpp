@@ -2,6 +2,7 @@
 // the list views, the stored language choice and the error display.
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -167,6 +168,23 @@ class MainWindowTest : public QObject {
         QVERIFY(!hebrew->isChecked() && hebrew->isEnabled());
         QCOMPARE(window->centralWidget()->width(), 945);
         QVERIFY(window->minimumSize() == window->maximumSize());
+    }
+
+    void dataLivesBesideTheProgramUnlessItsFolderCannotBeWritten() {
+        QTemporaryDir dir;
+        const std::string program = dir.path().toStdString();
+        const std::string perUser = dir.filePath(QStringLiteral("user/ZirvanDate")).toStdString();
+        QCOMPARE(ChooseDataFolder(program, perUser), program + "/");
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(perUser)));
+        // A folder nothing can be created in, even by an administrator: below a plain file.
+        QFile plain(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const std::string unwritable = dir.filePath(QStringLiteral("plain/bin")).toStdString();
+        QCOMPARE(ChooseDataFolder(unwritable, perUser), perUser + "/");
+        QVERIFY(QFileInfo(QString::fromStdString(perUser)).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).size(),
+                 1);  // no probe left
     }
 
     // ---- Layout and commands ----
