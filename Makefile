@@ -9,6 +9,7 @@ PACKAGES := g++ make cmake ninja-build pkg-config \
 BUILD      := build
 SAN_BUILD  := build-sanitize
 FUZZ_BUILD := build-fuzz
+BENCH_BUILD := build-bench
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -50,10 +51,11 @@ test-sanitize: deps
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j2
 
+# Benchmarks build apart, fully optimised, so that the test build keeps its own settings.
 bench: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DZIRVAN_BENCH=ON
-	cmake --build $(BUILD) --target zirvandate-bench
-	$(BUILD)/bin/zirvandate-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIRVAN_BENCH=ON
+	cmake --build $(BENCH_BUILD) --target zirvandate-bench
+	$(BENCH_BUILD)/bin/zirvandate-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 fuzz: deps
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
@@ -65,4 +67,4 @@ format:
 	find src tools tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -135,10 +135,17 @@ TFNamePas::Outcome TFNamePas::CheckOk() {
         zirvan::ui::ShowTableMessage(this, kMessageConfirmDiffers);
         return Outcome::Stay;
     }
-    // An empty password leaves the stored one as it was. A header that cannot be written is
-    // not reported: the dialog closes with OK all the same.
-    [[maybe_unused]] const bool stored =
-        zirvan::SetNameAndPassword(header_, Name->text().toStdString(), Pass->text().toStdString());
+    // An empty password leaves the stored one as it was. A name and password that could not
+    // be stored are never taken for stored: the user is told and the dialog stays open.
+    if (!zirvan::SetNameAndPassword(header_, Name->text().toStdString(),
+                                    Pass->text().toStdString())) {
+        zirvan::ui::ShowMessage(
+            this, tr("The name and password could not be saved to the data file.\n\n"
+                     "Check that the program's folder can be written and has free space, "
+                     "then try again."));
+        header_ = zirvan::HeaderForSignIn();
+        return Outcome::Stay;
+    }
     return Outcome::Close;
 }
 

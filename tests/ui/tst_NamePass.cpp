@@ -105,6 +105,7 @@ class TestNamePass : public QObject {
     void changeButtonNeedsTheRightPairFirst();
     void changeCommandKeepsTheNameAndAnEmptyPasswordChangesOnlyTheName();
     void fieldsTakeEightCharactersAndHideThePassword();
+    void aNameThatCannotBeStoredKeepsTheDialogOpen();
 
   private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -317,6 +318,23 @@ void TestNamePass::fieldsTakeEightCharactersAndHideThePassword() {
     QCOMPARE(Child<QLineEdit>(dialog, "Pass")->displayText(), QString(8, QLatin1Char('*')));
     QCOMPARE(Child<QLineEdit>(dialog, "EditConfirm")->displayText(), QString(8, QLatin1Char('*')));
     QCOMPARE(Child<QLineEdit>(dialog, "Name")->displayText(), QStringLiteral("abcdefgh"));
+}
+
+// A header that cannot be written is never taken for a stored name and password.
+void TestNamePass::aNameThatCannotBeStoredKeepsTheDialogOpen() {
+    zirvan::SetProgramFolder(folder_->filePath(QStringLiteral("missing")).toStdString());
+    TFNamePas dialog(false);
+    dialog.show();
+    QVERIFY(dialog.ChangeMode());
+    Type(dialog, "Name", QStringLiteral("dan"));
+    Type(dialog, "Pass", QStringLiteral("s3cret"));
+    Type(dialog, "EditConfirm", QStringLiteral("s3cret"));
+    QStringList shown;
+    Press(dialog, "OkButton", &shown);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.front().contains(QStringLiteral("could not be saved")));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(zirvan::StoredUserName(zirvan::HeaderForSignIn()).empty());
 }
 
 QTEST_MAIN(TestNamePass)

@@ -99,6 +99,14 @@
             <translation>אישור סיסמה</translation>
         </message>
         <message>
+            <source>The name and password could not be saved to the data file.
+
+Check that the program&apos;s folder can be written and has free space, then try again.</source>
+            <translation>לא ניתן היה לשמור את השם והסיסמה בקובץ הנתונים.
+
+יש לבדוק שמותר לכתוב בתיקיית התוכנה ושיש בה מקום פנוי, ולנסות שוב.</translation>
+        </message>
+        <message>
             <source>Change name or Password</source>
             <translation>שינוי שם או סיסמה</translation>
         </message>
