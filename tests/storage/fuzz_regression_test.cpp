@@ -17,7 +17,7 @@ namespace {
 std::vector<std::string> KeptInputs() {
     std::vector<std::string> files;
     for (const std::string& folder : {std::string(ZIRVAN_TEST_DATA) + "/fuzz-regressions",
-                                      std::string(ZIRVAN_TEST_DATA) + "/../../fuzz/corpus"}) {
+                                      std::string(ZIRVAN_FUZZ_CORPUS)}) {
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
             if (entry.is_regular_file()) {

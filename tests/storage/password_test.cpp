@@ -63,7 +63,11 @@ TEST_F(PasswordTest, TheCheckValueIsSaltedAndHoldsNoTextOfThePassword) {
     EXPECT_EQ(a[0], 0x5A);
     EXPECT_EQ(a[1], 0xDC);
     const std::string bytes(a.begin(), a.end());
-    for (const char* piece : {"abc", "a\0b\0c", "bcd", "efgh"}) {
+    // Pieces of the text, as UTF-8 and as UTF-16 units; 3 bytes or more, so that random salt
+    // and digest bytes cannot hold one by chance in any likely run.
+    const std::string pieces[] = {"abc", std::string("a\0b\0c", 5), "bcd", "efgh",
+                                  std::string("e\0f\0g\0h", 7)};
+    for (const std::string& piece : pieces) {
         EXPECT_EQ(bytes.find(piece), std::string::npos) << piece;
     }
     EXPECT_TRUE(PasswordMatches(a, "abcdefgh"));
