@@ -21,7 +21,9 @@ bool IsValidMonth(int32_t month, int64_t year) {
     return month >= 1 && month <= 13 && (month != 6 || IsLeapYear(year));
 }
 
-int32_t MonthLengthGivenYear(int32_t month, int32_t yearLength, bool leap) {
+}  // namespace
+
+int32_t MonthLengthInYear(int32_t month, int32_t yearLength, bool leap) {
     switch (month) {
         case 1:
         case 5:
@@ -45,8 +47,6 @@ int32_t MonthLengthGivenYear(int32_t month, int32_t yearLength, bool leap) {
             return 0;
     }
 }
-
-}  // namespace
 
 bool IsLeapYear(int64_t year) {
     switch (FloorMod(year, 19)) {
@@ -110,9 +110,9 @@ int32_t MonthLength(int32_t month, int64_t year) {
         return 0;
     }
     if (month == 2 || month == 3) {
-        return MonthLengthGivenYear(month, YearLength(year), false);
+        return MonthLengthInYear(month, YearLength(year), false);
     }
-    return MonthLengthGivenYear(month, 0, IsLeapYear(year));
+    return MonthLengthInYear(month, 0, IsLeapYear(year));
 }
 
 int64_t DayNumberOf(int64_t year, int32_t month, int64_t day) {
@@ -122,7 +122,7 @@ int64_t DayNumberOf(int64_t year, int32_t month, int64_t day) {
     const int64_t lastFull = int64_t{month} - 1 > 13 ? 13 : int64_t{month} - 1;
     int64_t n = start;
     for (int32_t i = 1; i <= lastFull; ++i) {
-        n += MonthLengthGivenYear(i, yearLength, leap);
+        n += MonthLengthInYear(i, yearLength, leap);
     }
     return n + day - 1;
 }
@@ -208,7 +208,7 @@ void HDate::SetFromDayNumber(int64_t dayNumber, bool toFirstOfMonth) {
     const bool leap = IsLeapYear(year);
     int32_t month = 1;
     while (month < 13) {
-        const int32_t length = MonthLengthGivenYear(month, yearLength, leap);
+        const int32_t length = MonthLengthInYear(month, yearLength, leap);
         if (k < length) {
             break;
         }

@@ -64,6 +64,9 @@ int64_t NewYearDay(int64_t year);
 int32_t YearLength(int64_t year);
 // Length of month 1..13 in year (month 6 has 0 days in a common year). Any other month: 0.
 int32_t MonthLength(int32_t month, int64_t year);
+// Length of month 1..13 in a year of the given length (353..355, 383..385) and leap status;
+// any other month: 0. The one table of month lengths, for callers that know the year already.
+int32_t MonthLengthInYear(int32_t month, int32_t yearLength, bool leap);
 // Day number of day d of month m of year y, without clamping: day 30 of a 29-day month is the
 // 1st of the next month, month 6 of a common year is Adar. Months past 13 count a whole year.
 int64_t DayNumberOf(int64_t year, int32_t month, int64_t day);

@@ -13,13 +13,6 @@ namespace zirvan {
 
 namespace {
 
-constexpr int32_t kIntervalKind = 1;
-constexpr int32_t kDateKind = 2;
-constexpr int32_t kAlternatingIntervalKind = 3;
-constexpr int32_t kAlternatingDateKind = 6;
-constexpr int32_t kWeeklyKind = 10;
-constexpr int32_t kNewMonthKind = 14;
-
 // Runs of three make a veset fixed, and three misses uproot it.
 constexpr int kFixingRun = 3;
 
@@ -46,7 +39,7 @@ int LevelOf(const NetuniDay& entry) {
 int ConfirmIntervalIn(const RegularSeeings& regular, NetuniDay& entry) {
     const ListDays& seeings = regular.List();
     ResetIndexes(entry);
-    const bool weekly = entry.VesetKind == kWeeklyKind;
+    const bool weekly = entry.VesetKind == VesetWeekly;
     // Open matches are sought when fixing from an open flow is on (the option off), and
     // count against the run only when it is off (the option on).
     const int openFlag = Definitions.V_DistanceOff == 0 ? 1 : 0;
@@ -210,20 +203,20 @@ int ConfirmFixedVestot(ListDays& seeings, int level) {
             continue;
         }
         switch (entry.VesetKind) {
-            case kIntervalKind:
-            case kWeeklyKind:
+            case VesetInterval:
+            case VesetWeekly:
                 result |= ConfirmIntervalIn(regular, entry);
                 break;
-            case kNewMonthKind:
+            case VesetNewMonth:
                 result |= ConfirmNewMonthVeset(seeings, entry);
                 break;
-            case kAlternatingIntervalKind:
+            case VesetAlternatingInterval:
                 ConfirmIntervalIn(regular, entry);
                 break;
-            case kDateKind:
+            case VesetDate:
                 result |= ConfirmDateIn(regular, moves, entry);
                 break;
-            case kAlternatingDateKind:
+            case VesetAlternatingDate:
                 ConfirmDateIn(regular, moves, entry);
                 break;
             default:

@@ -14,11 +14,6 @@ namespace zirvan {
 
 namespace {
 
-// Code of the interval veset at level 1, and of the alternating interval pattern above it.
-constexpr int32_t kIntervalKind = 1;
-constexpr int32_t kAlternatingIntervalKind = 3;
-constexpr int32_t kWeeklyKind = 10;
-
 // The number of seeings that the search for distant seeings looks past.
 constexpr int kDistantSeeings = 3;
 
@@ -148,7 +143,7 @@ int FindDayMatch(int64_t day, int index, int openFlag, const ListDays& list, int
 }
 
 void IntervalVestot(ListDays& list, int level) {
-    const int32_t kind = level == 1 ? kIntervalKind : kAlternatingIntervalKind;
+    const int32_t kind = level == 1 ? VesetInterval : VesetAlternatingInterval;
     const int count = list.Count();
     const int openFlag = Definitions.V_DistanceOff == 0 ? 1 : 0;
     const RegularSeeings regular(list, true);
@@ -169,7 +164,7 @@ void IntervalVestot(ListDays& list, int level) {
                 if (p < 0) {
                     p = 0;
                 }
-                AddExpectedDay(FixedVestotList, ClampToInt32(iv), kWeeklyKind,
+                AddExpectedDay(FixedVestotList, ClampToInt32(iv), VesetWeekly,
                                h2 > 0 ? StFixed : StFixedDisputed, list[p], p, 1);
             }
         }

@@ -13,10 +13,6 @@ namespace zirvan {
 
 namespace {
 
-constexpr int32_t kDateKind = 2;
-constexpr int32_t kAlternatingDateKind = 6;
-constexpr int32_t kNewMonthKind = 14;
-
 // A new-month seeing counts only when it lies a whole month (29 days) after the last one.
 constexpr int64_t kDaysOfShortMonth = 29;
 // No Hebrew month has more days than this.
@@ -112,7 +108,7 @@ int MonthsToRecord(const NetuniDay& record, const HDate& fromDate) {
 }
 
 void MonthlyDateVestot(ListDays& list, int level, int start) {
-    const int32_t kind = level == 1 ? kDateKind : kAlternatingDateKind;
+    const int32_t kind = level == 1 ? VesetDate : VesetAlternatingDate;
     const int count = list.Count();
     const int32_t vDate = Definitions.V_date;
     if (start < 0) {
@@ -186,7 +182,7 @@ void MonthlyDateVestot(ListDays& list, int level, int start) {
                 run = 1;
             }
             if (run == 2) {
-                AddExpectedDay(FixedVestotList, ClampToInt32(gap), kNewMonthKind, StFixed, seeing,
+                AddExpectedDay(FixedVestotList, ClampToInt32(gap), VesetNewMonth, StFixed, seeing,
                                static_cast<int32_t>(i), level);
                 run = 3;  // a longer run gives no second entry
             }

@@ -33,6 +33,23 @@ enum SeeingKinds : int32_t {
     KindBirth = 2,
 };
 
+// Veset kinds: the codes the rules give, indexes into the kind names table.
+enum VesetKinds : int32_t {
+    VesetInterval = 1,                  // haflagah, at level 1
+    VesetDate = 2,                      // veset hachodesh, at level 1
+    VesetAlternatingInterval = 3,       // sirug by days
+    VesetAverage30 = 4,                 // onah beinonit, day 30
+    VesetAverage31 = 5,                 // onah beinonit, day 31
+    VesetAlternatingDate = 6,           // sirug by date
+    VesetAlternatingIntervalDilug = 7,  // sirug and dilug by interval
+    VesetAlternatingDateDilug = 8,      // sirug and dilug by date
+    VesetAverageByDate = 9,             // onah beinonit, the same date next month
+    VesetWeekly = 10,                   // a whole number of weeks
+    VesetIntervalDilug = 12,            // dilug by interval
+    VesetDateDilug = 13,                // dilug by date
+    VesetNewMonth = 14,                 // the days of the new month
+};
+
 // All fields are 32-bit signed, in this order.
 struct NetuniDay {
     int32_t DayNumber;        // seeing: its civil date; entry: the seeing copied; day to keep

@@ -23,27 +23,7 @@ const MonthMoves::KnownYear& MonthMoves::Year(int64_t year) {
     k.monthLength[0] = 0;
     k.monthStart[0] = newYear;
     for (int32_t month = 1; month <= 13; ++month) {
-        int32_t length = 29;
-        switch (month) {
-            case 1:
-            case 5:
-            case 8:
-            case 10:
-            case 12:
-                length = 30;
-                break;
-            case 2:
-                length = yearLength % 10 == 5 ? 30 : 29;
-                break;
-            case 3:
-                length = yearLength % 10 == 3 ? 29 : 30;
-                break;
-            case 6:
-                length = leap ? 30 : 0;
-                break;
-            default:
-                break;
-        }
+        const int32_t length = MonthLengthInYear(month, static_cast<int32_t>(yearLength), leap);
         k.monthStart[month] = start;
         k.monthLength[month] = length;
         start += length;

@@ -12,10 +12,13 @@
 
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
+#include "ui/dialog_controls.h"
 #include "ui/dialog_font.h"
 #include "ui/message_box.h"
 
 namespace {
+
+using zirvan::ui::MakeLabel;
 
 constexpr int kMessageChooseOnah = 1;
 constexpr int kMessageBeforeFirstYear = 16;
@@ -49,13 +52,6 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QRect& place) {
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(place);
     return list;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    return label;
 }
 
 }  // namespace

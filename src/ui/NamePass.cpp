@@ -5,10 +5,13 @@
 #include <QPushButton>
 
 #include "storage/password.h"
+#include "ui/dialog_controls.h"
 #include "ui/dialog_font.h"
 #include "ui/message_box.h"
 
 namespace {
+
+using zirvan::ui::MakeLabel;
 
 constexpr int kMessageWrongNameOrPassword = 12;
 constexpr int kMessageNameRequired = 13;
@@ -25,13 +28,6 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& place, bool 
         edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     }
     return edit;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    return label;
 }
 
 }  // namespace
