@@ -37,6 +37,20 @@ inline void WhenModalOpens(std::function<void(QWidget*)> action, QWidget* except
     QTimer::singleShot(10, [poll] { (*poll)(); });
 }
 
+// The control of the given object name below parent; a missing one ends the test run.
+template <class T>
+T* Child(QObject* parent, const char* name) {
+    T* child = parent->findChild<T*>(QLatin1String(name));
+    if (child == nullptr) {
+        qFatal("no child %s", name);
+    }
+    return child;
+}
+template <class T>
+T* Child(QObject& parent, const char* name) {
+    return Child<T>(&parent, name);
+}
+
 // The text of a message box, and a press of its OK (or first) button.
 inline QString AcceptMessageBox(QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);

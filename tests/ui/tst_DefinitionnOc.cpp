@@ -16,6 +16,7 @@
 
 using zirvan::Definitions;
 using zirvan::DefinitionsRecord;
+using zirvan::test::Child;
 
 namespace {
 
@@ -98,14 +99,6 @@ class TestDefDialog : public QObject {
     void valuesOutsideTheListsAreKept();
 
   private:
-    template <typename T>
-    static T* Child(QWidget& dialog, const char* name) {
-        auto* child = dialog.findChild<T*>(QString::fromLatin1(name));
-        if (child == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return child;
-    }
     static void ClickAndWait(QDialog& dialog, const char* button) {
         QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
     }

@@ -17,18 +17,10 @@
 #include "ui/DialogDate.h"
 
 using zirvan::test::AcceptMessageBox;
+using zirvan::test::Child;
 using zirvan::test::WhenModalOpens;
 
 namespace {
-
-template <typename T>
-T* Child(QWidget& dialog, const char* name) {
-    auto* child = dialog.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return child;
-}
 
 QComboBox* List(QWidget& dialog, const char* name) {
     return Child<QComboBox>(dialog, name);

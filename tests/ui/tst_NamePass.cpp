@@ -16,18 +16,10 @@
 #include "ui/NamePass.h"
 
 using zirvan::test::AcceptMessageBox;
+using zirvan::test::Child;
 using zirvan::test::WhenModalOpens;
 
 namespace {
-
-template <typename T>
-T* Child(QWidget& dialog, const char* name) {
-    auto* child = dialog.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return child;
-}
 
 void Type(QWidget& dialog, const char* field, const QString& text) {
     auto* edit = Child<QLineEdit>(dialog, field);

@@ -55,15 +55,6 @@ inline void WriteUser(const std::string& name) {
     QTEST_ASSERT(WriteDataHeader(header));
 }
 
-template <class T>
-T* Child(QObject* parent, const char* name) {
-    T* child = parent->findChild<T*>(QLatin1String(name));
-    if (child == nullptr) {
-        qFatal("no child %s", name);
-    }
-    return child;
-}
-
 // Types a name and password into the sign-in dialog and presses OK.
 inline void TypeSignIn(QWidget* dialog, const QString& name, const QString& password) {
     Child<QLineEdit>(dialog, "Name")->setText(name);
