@@ -11,7 +11,7 @@ SAN_BUILD  := build-sanitize
 FUZZ_BUILD := build-fuzz
 BENCH_BUILD := build-bench
 FUZZ_SECONDS ?= 60
-CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRVAN_WERROR=ON
 
 .PHONY: all deps build run test test-plain test-sanitize bench fuzz fuzz-short format clean
 
