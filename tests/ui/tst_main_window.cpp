@@ -174,17 +174,38 @@ class MainWindowTest : public QObject {
         QTemporaryDir dir;
         const std::string program = dir.path().toStdString();
         const std::string perUser = dir.filePath(QStringLiteral("user/ZirvanDate")).toStdString();
-        QCOMPARE(ChooseDataFolder(program, perUser), program + "/");
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("installed")));
+        const std::string installed = dir.filePath(QStringLiteral("installed")).toStdString();
+        QCOMPARE(ChooseDataFolder(program, perUser, installed), program + "/");
         QVERIFY(!QFileInfo::exists(QString::fromStdString(perUser)));
         // A folder nothing can be created in, even by an administrator: below a plain file.
         QFile plain(dir.filePath(QStringLiteral("plain")));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         const std::string unwritable = dir.filePath(QStringLiteral("plain/bin")).toStdString();
-        QCOMPARE(ChooseDataFolder(unwritable, perUser), perUser + "/");
+        QCOMPARE(ChooseDataFolder(unwritable, perUser, installed), perUser + "/");
         QVERIFY(QFileInfo(QString::fromStdString(perUser)).isDir());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).size(),
                  1);  // no probe left
+    }
+
+    // The folder the programs are installed into (/usr/bin) can be written by an administrator,
+    // yet the data of a program started from there goes to the user's data folder, whatever
+    // path leads to it (/bin is /usr/bin on a merged system).
+    void anInstalledProgramKeepsItsDataInTheUsersDataFolder() {
+        QTemporaryDir dir;
+        const std::string perUser = dir.filePath(QStringLiteral("user/ZirvanDate")).toStdString();
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("usr/bin")));
+        const std::string installed = dir.filePath(QStringLiteral("usr/bin")).toStdString();
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("usr/bin")),
+                            dir.filePath(QStringLiteral("bin"))));
+        const std::string throughLink = dir.filePath(QStringLiteral("bin")).toStdString();
+        for (const std::string& started : {installed, installed + "/", throughLink}) {
+            QCOMPARE(ChooseDataFolder(started, perUser, installed), perUser + "/");
+        }
+        QVERIFY(QFileInfo(QString::fromStdString(perUser)).isDir());
+        // A build that installs nowhere leaves every writable folder to itself.
+        QCOMPARE(ChooseDataFolder(installed, perUser, std::string()), installed + "/");
     }
 
     // ---- Layout and commands ----
