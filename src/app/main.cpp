@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 
+#include "ui/icons.h"
 #include "ui/message_box.h"
 #include "ui/startup.h"
 
@@ -66,5 +67,8 @@ int main(int argc, char** argv) {
         return answered;
     }
     TApplication app(argc, argv);
+    // The desktop entry of this name lets the desktop match the windows to it and its icon.
+    QApplication::setDesktopFileName(QStringLiteral(ZIRVAN_APP_ID));
+    QApplication::setWindowIcon(zirvan::ui::ApplicationIcon());
     return zirvan::ui::RunApplication(app);
 }

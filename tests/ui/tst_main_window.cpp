@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <stdexcept>
 
 #include "calendar/date_text.h"
@@ -302,6 +304,34 @@ class MainWindowTest : public QObject {
                 QVERIFY2(image != CommandImage(static_cast<CommandIcon>(j)),
                          qPrintable(QStringLiteral("pictures %1 and %2 are alike").arg(j).arg(i)));
             }
+        }
+    }
+
+    // The application's icon is rendered from its SVG at build time into every size of the icon
+    // theme; each size shows the calendar page's red band and the grey and red keeping marks
+    // where the drawing puts them (on its 64-unit grid).
+    void theApplicationIconShowsThePageAndTheMarksInEverySize() {
+        const QIcon icon = ApplicationIcon();
+        const QList<int> sizes{16, 22, 24, 32, 48, 64, 128, 256};
+        QList<int> available;
+        for (const QSize& size : icon.availableSizes()) {
+            QCOMPARE(size.width(), size.height());
+            available << size.width();
+        }
+        std::sort(available.begin(), available.end());
+        QCOMPARE(available, sizes);
+        const QColor red(200, 30, 30), grey(140, 140, 140);
+        for (const int size : sizes) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            const auto at = [&](double x, double y) {
+                return QRect(int(x * size / 64), int(y * size / 64), 1, 1);
+            };
+            const QString where = QStringLiteral("at %1 px").arg(size);
+            QVERIFY2(PixelsNear(image, at(32, 17), red) == 1, qPrintable(where));  // the band
+            QVERIFY2(PixelsNear(image, at(44, 41), red) == 1, qPrintable(where));
+            QVERIFY2(PixelsNear(image, at(20, 41), grey) == 1, qPrintable(where));
+            QCOMPARE(image.pixelColor(0, size - 1).alpha(), 0);  // a transparent corner
         }
     }
 
