@@ -27,12 +27,18 @@ using test::ZeroHeader;
 
 // Just enough JSON for the report: objects (members kept in order), arrays, integers and
 // strings without escapes. Anything else fails the parse.
+struct JsonMember;
 struct Json {
     enum Type { Object, Array, Integer, String } type = Integer;
     long long number = 0;
     std::string text;
-    std::vector<std::pair<std::string, Json>> members;
+    // Not std::pair<std::string, Json>: a pair may not be named while Json is incomplete.
+    std::vector<JsonMember> members;
     std::vector<Json> items;
+};
+struct JsonMember {
+    std::string name;
+    Json value;
 };
 
 class JsonParser {
@@ -82,8 +88,8 @@ class JsonParser {
                 return true;
             }
             do {
-                std::pair<std::string, Json> member;
-                if (!Text(member.first) || !Eat(':') || !Value(member.second)) {
+                JsonMember member;
+                if (!Text(member.name) || !Eat(':') || !Value(member.value)) {
                     return false;
                 }
                 v.members.push_back(std::move(member));
@@ -186,17 +192,17 @@ TEST_F(ReportComputeTest, JsonHoldsTheDefinitionsAndTheFourListsAsTheEngineLeave
         {"UnfixedVestotList", &UnfixedVestotList},
         {"KeepingDaysList", &KeepingDaysList}};
     ASSERT_EQ(json.members.size(), 5u);
-    EXPECT_EQ(json.members[0].first, "definitions");
-    const Json& defs = json.members[0].second;
+    EXPECT_EQ(json.members[0].name, "definitions");
+    const Json& defs = json.members[0].value;
     ASSERT_EQ(defs.members.size(), kDefinitionsFields.size());
     for (std::size_t i = 0; i < kDefinitionsFields.size(); ++i) {
-        EXPECT_EQ(defs.members[i].first, kDefinitionsFields[i].name);
-        EXPECT_EQ(defs.members[i].second.number, chosen.*kDefinitionsFields[i].field);
+        EXPECT_EQ(defs.members[i].name, kDefinitionsFields[i].name);
+        EXPECT_EQ(defs.members[i].value.number, chosen.*kDefinitionsFields[i].field);
     }
     for (std::size_t l = 0; l < lists.size(); ++l) {
         const auto& [name, list] = lists[l];
-        ASSERT_EQ(json.members[l + 1].first, name);
-        const Json& array = json.members[l + 1].second;
+        ASSERT_EQ(json.members[l + 1].name, name);
+        const Json& array = json.members[l + 1].value;
         ASSERT_EQ(array.type, Json::Array) << name;
         ASSERT_EQ(array.items.size(), static_cast<std::size_t>(list->Count())) << name;
         for (int k = 0; k < list->Count(); ++k) {
@@ -204,14 +210,14 @@ TEST_F(ReportComputeTest, JsonHoldsTheDefinitionsAndTheFourListsAsTheEngineLeave
             const std::vector<int32_t> fields = FieldsOf((*list)[k]);
             ASSERT_EQ(record.members.size(), 21u) << name << " " << k;
             for (std::size_t f = 0; f < 21; ++f) {
-                EXPECT_EQ(record.members[f].first, kFieldNames[f]) << name << " " << k;
-                EXPECT_EQ(record.members[f].second.type, Json::Integer);
-                EXPECT_EQ(record.members[f].second.number, fields[f])
+                EXPECT_EQ(record.members[f].name, kFieldNames[f]) << name << " " << k;
+                EXPECT_EQ(record.members[f].value.type, Json::Integer);
+                EXPECT_EQ(record.members[f].value.number, fields[f])
                     << name << "[" << k << "]." << kFieldNames[f];
             }
         }
     }
-    EXPECT_EQ(json.members[1].second.items[0].members[0].second.number, Heb(5785, 1, 3));
+    EXPECT_EQ(json.members[1].value.items[0].members[0].value.number, Heb(5785, 1, 3));
 }
 
 TEST_F(ReportComputeTest, TheTextFormatShowsEachListAsATable) {

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <stdexcept>
 
 #include "calendar/date_text.h"
@@ -174,17 +176,38 @@ class MainWindowTest : public QObject {
         QTemporaryDir dir;
         const std::string program = dir.path().toStdString();
         const std::string perUser = dir.filePath(QStringLiteral("user/ZirvanDate")).toStdString();
-        QCOMPARE(ChooseDataFolder(program, perUser), program + "/");
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("installed")));
+        const std::string installed = dir.filePath(QStringLiteral("installed")).toStdString();
+        QCOMPARE(ChooseDataFolder(program, perUser, installed), program + "/");
         QVERIFY(!QFileInfo::exists(QString::fromStdString(perUser)));
         // A folder nothing can be created in, even by an administrator: below a plain file.
         QFile plain(dir.filePath(QStringLiteral("plain")));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         const std::string unwritable = dir.filePath(QStringLiteral("plain/bin")).toStdString();
-        QCOMPARE(ChooseDataFolder(unwritable, perUser), perUser + "/");
+        QCOMPARE(ChooseDataFolder(unwritable, perUser, installed), perUser + "/");
         QVERIFY(QFileInfo(QString::fromStdString(perUser)).isDir());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).size(),
                  1);  // no probe left
+    }
+
+    // The folder the programs are installed into (/usr/bin) can be written by an administrator,
+    // yet the data of a program started from there goes to the user's data folder, whatever
+    // path leads to it (/bin is /usr/bin on a merged system).
+    void anInstalledProgramKeepsItsDataInTheUsersDataFolder() {
+        QTemporaryDir dir;
+        const std::string perUser = dir.filePath(QStringLiteral("user/ZirvanDate")).toStdString();
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("usr/bin")));
+        const std::string installed = dir.filePath(QStringLiteral("usr/bin")).toStdString();
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("usr/bin")),
+                            dir.filePath(QStringLiteral("bin"))));
+        const std::string throughLink = dir.filePath(QStringLiteral("bin")).toStdString();
+        for (const std::string& started : {installed, installed + "/", throughLink}) {
+            QCOMPARE(ChooseDataFolder(started, perUser, installed), perUser + "/");
+        }
+        QVERIFY(QFileInfo(QString::fromStdString(perUser)).isDir());
+        // A build that installs nowhere leaves every writable folder to itself.
+        QCOMPARE(ChooseDataFolder(installed, perUser, std::string()), installed + "/");
     }
 
     // ---- Layout and commands ----
@@ -281,6 +304,34 @@ class MainWindowTest : public QObject {
                 QVERIFY2(image != CommandImage(static_cast<CommandIcon>(j)),
                          qPrintable(QStringLiteral("pictures %1 and %2 are alike").arg(j).arg(i)));
             }
+        }
+    }
+
+    // The application's icon is rendered from its SVG at build time into every size of the icon
+    // theme; each size shows the calendar page's red band and the grey and red keeping marks
+    // where the drawing puts them (on its 64-unit grid).
+    void theApplicationIconShowsThePageAndTheMarksInEverySize() {
+        const QIcon icon = ApplicationIcon();
+        const QList<int> sizes{16, 22, 24, 32, 48, 64, 128, 256};
+        QList<int> available;
+        for (const QSize& size : icon.availableSizes()) {
+            QCOMPARE(size.width(), size.height());
+            available << size.width();
+        }
+        std::sort(available.begin(), available.end());
+        QCOMPARE(available, sizes);
+        const QColor red(200, 30, 30), grey(140, 140, 140);
+        for (const int size : sizes) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            const auto at = [&](double x, double y) {
+                return QRect(int(x * size / 64), int(y * size / 64), 1, 1);
+            };
+            const QString where = QStringLiteral("at %1 px").arg(size);
+            QVERIFY2(PixelsNear(image, at(32, 17), red) == 1, qPrintable(where));  // the band
+            QVERIFY2(PixelsNear(image, at(44, 41), red) == 1, qPrintable(where));
+            QVERIFY2(PixelsNear(image, at(20, 41), grey) == 1, qPrintable(where));
+            QCOMPARE(image.pixelColor(0, size - 1).alpha(), 0);  // a transparent corner
         }
     }
 
