@@ -7,7 +7,12 @@
 //   zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] [--format json|text]
 //       the seeings of a data file and the definitions (DEFFILE, else the defaults), one
 //       recomputation, and the four lists: as JSON (every record with all its fields by name)
-//       or as a readable table per list.
+//       or as a readable table per list; with --explain, the reason of every veset and day to
+//       keep beside them.
+//
+//   zirvandate-report compare DATAFILE [--old-layout] [--format json|text]
+//       the seeings of a data file reckoned under each of the five customs, and per custom the
+//       onot to keep from the last seeing on, those not every custom keeps marked.
 #include "tools/report.h"
 
 #include <charconv>
@@ -78,13 +83,15 @@ namespace {
 const char kModesUsage[] =
     "usage: zirvandate-report calendar FROM TO\n"
     "       zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
-    "[--format json|text]\n";
+    "[--format json|text] [--explain]\n"
+    "       zirvandate-report compare DATAFILE [--old-layout] [--format json|text]\n";
 
 // The whole help, on standard output; the manual page is made from it.
 const char kHelp[] =
     "Usage: zirvandate-report calendar FROM TO\n"
     "  or:  zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
-    "[--format json|text]\n"
+    "[--format json|text] [--explain [--language hebrew|english]]\n"
+    "  or:  zirvandate-report compare DATAFILE [--old-layout] [--format json|text]\n"
     "  or:  zirvandate-report --help | --version\n"
     "The Hebrew calendar and the reckoning of vestot of ZirvanDate, without its window.\n"
     "\n"
@@ -97,6 +104,11 @@ const char kHelp[] =
     "  compute DATAFILE    loads the seeings of a data file, recomputes, and prints the\n"
     "                      seeings, the fixed and the non-fixed vestot and the days to\n"
     "                      keep\n"
+    "  compare DATAFILE    reckons the seeings of a data file under each of the five\n"
+    "                      customs (the options each presets) and prints, per custom,\n"
+    "                      the days and onot to keep from the last seeing on, with the\n"
+    "                      Or Zarua onot of the customs that keep them; a '*' marks an\n"
+    "                      onah that not every custom keeps\n"
     "\n"
     "Options of compute:\n"
     "  --defs DEFFILE      the definitions (custom and rule options) to reckon by;\n"
@@ -104,6 +116,16 @@ const char kHelp[] =
     "  --old-layout        DATAFILE is in the old layout, without a header\n"
     "  --format json|text  one JSON object with every field of every record (the\n"
     "                      default), or readable tables\n"
+    "  --explain           adds the reason of every veset and day to keep: the rule, the\n"
+    "                      seeings it rests on and the options of the definitions that\n"
+    "                      brought it in (JSON: a \"Reasons\" object beside the lists;\n"
+    "                      text: a sentence under each row)\n"
+    "  --language hebrew|english\n"
+    "                      the language of the reasons (Hebrew unless given)\n"
+    "\n"
+    "Options of compare:\n"
+    "  --old-layout        DATAFILE is in the old layout, without a header\n"
+    "  --format json|text  readable lists (the default), or one JSON object\n"
     "\n"
     "Other options:\n"
     "  -h, --help          show this help and exit\n"
@@ -134,6 +156,9 @@ int main(int argc, char** argv) {
     }
     if (mode == "compute") {
         return RunCompute(argc - 2, argv + 2);
+    }
+    if (mode == "compare") {
+        return RunCompare(argc - 2, argv + 2);
     }
     std::fprintf(stderr, "zirvandate-report: unknown mode '%s'\n%s", mode.c_str(), kModesUsage);
     return kExitUsage;

@@ -17,6 +17,7 @@
 #include "storage/data_file.h"
 #include "storage/definitions_file.h"
 #include "tools/report.h"
+#include "tools/report_explain.h"
 
 namespace zirvan::report {
 
@@ -24,9 +25,10 @@ namespace {
 
 const char kUsage[] =
     "usage: zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
-    "[--format json|text] [--max-seeings N]\n"
+    "[--format json|text] [--max-seeings N] [--explain [--language hebrew|english]]\n"
     "  loads the seeings of DATAFILE (its old header-less layout with --old-layout), the\n"
-    "  definitions of DEFFILE (else the defaults), recomputes, and prints the four lists.\n"
+    "  definitions of DEFFILE (else the defaults), recomputes, and prints the four lists;\n"
+    "  with --explain, the reason of every veset and day to keep beside them.\n"
     "  A file of more than N seeings (2000 unless given) is refused: no lifetime holds so\n"
     "  many, and their reckoning would run for hours.\n";
 
@@ -89,7 +91,7 @@ int FileError(const std::string& what, const std::string& path, int error) {
     return kExitFileError;
 }
 
-std::string Json(const Reckoning& reckoning) {
+std::string Json(const Reckoning& reckoning, const ReckoningReasons* reasons) {
     std::string out = "{\n  \"definitions\": {";
     for (std::size_t i = 0; i < kDefinitionsFields.size(); ++i) {
         out += i == 0 ? "" : ", ";
@@ -119,12 +121,16 @@ std::string Json(const Reckoning& reckoning) {
         }
         out += list.Count() == 0 ? "]" : "\n  ]";
     }
+    if (reasons != nullptr) {
+        out += ReasonsJsonMember(*reasons);
+    }
     out += "\n}\n";
     return out;
 }
 
-// The civil date of a day number, YYYY-MM-DD (day 2 is 1 January 1900). After H. Hinnant,
-// "chrono-Compatible Low-Level Date Algorithms", civil_from_days.
+}  // namespace
+
+// After H. Hinnant, "chrono-Compatible Low-Level Date Algorithms", civil_from_days.
 std::string CivilDate(int64_t dayNumber) {
     const int64_t z = dayNumber - 25569 + 719468;  // days from 1 March of year 0
     const int64_t era = FloorDiv(z, 146097);
@@ -135,11 +141,13 @@ std::string CivilDate(int64_t dayNumber) {
     const int64_t day = doy - (153 * mp + 2) / 5 + 1;                           // [1, 31]
     const int64_t month = mp < 10 ? mp + 3 : mp - 9;                            // [1, 12]
     const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-    char text[48];
+    char text[72];  // room for any three 64-bit fields
     std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", static_cast<long long>(year),
                   static_cast<long long>(month), static_cast<long long>(day));
     return text;
 }
+
+namespace {
 
 std::string KindText(const NetuniDay& day, bool seeing) {
     if (seeing) {
@@ -149,12 +157,14 @@ std::string KindText(const NetuniDay& day, bool seeing) {
     return std::string(KindName(day.VesetKind)) + " " + StatusText(day.Status);
 }
 
-std::string Text(const Reckoning& reckoning) {
+std::string Text(const Reckoning& reckoning, const ReckoningReasons* reasons) {
     std::string out;
     HDate date;
     for (const NamedList& named : kLists) {
         const ListDays& list = reckoning.*named.list;
         const bool seeing = named.list == &Reckoning::SeeingList;
+        const std::vector<Reason>* explained =
+            reasons != nullptr ? ReasonsOfList(*reasons, named.name) : nullptr;
         out += named.name;
         out += " (" + std::to_string(list.Count()) + ")\n";
         out += "Date\tHebrew date\tday\tOna\tDistance\tKind\n";
@@ -173,6 +183,9 @@ std::string Text(const Reckoning& reckoning) {
             out += '\t';
             out += KindText(day, seeing);
             out += '\n';
+            if (explained != nullptr && r < static_cast<int>(explained->size())) {
+                out += "\t" + (*explained)[static_cast<size_t>(r)].Text + "\n";
+            }
         }
         out += '\n';
     }
@@ -198,7 +211,9 @@ bool ParseCount(std::string_view text, int64_t& value) {
 
 int RunCompute(int argc, char** argv) {
     std::string dataPath, defsPath, format = "json";
-    bool haveData = false, haveDefs = false, oldLayout = false;
+    bool haveData = false, haveDefs = false, oldLayout = false, explain = false;
+    std::string languageText;
+    bool haveLanguage = false;
     int64_t mostSeeings = kMostSeeingsOfALife;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -215,6 +230,14 @@ int RunCompute(int argc, char** argv) {
             }
             (arg == "--defs" ? defsPath : format) = argv[++i];
             haveDefs = haveDefs || arg == "--defs";
+        } else if (arg == "--language") {
+            if (i + 1 >= argc) {
+                return Usage("an option lacks its value");
+            }
+            languageText = argv[++i];
+            haveLanguage = true;
+        } else if (arg == "--explain") {
+            explain = true;
         } else if (arg == "--old-layout") {
             oldLayout = true;
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
@@ -231,6 +254,10 @@ int RunCompute(int argc, char** argv) {
     }
     if (format != "json" && format != "text") {
         return Usage("the format is json or text");
+    }
+    ReasonLanguage language = ReasonLanguage::Hebrew;
+    if (haveLanguage && (!explain || !ParseReasonLanguage(languageText, language))) {
+        return Usage("--language is hebrew or english, and only with --explain");
     }
 
     FillMessageTable(BuiltInMessages());  // the Hebrew names
@@ -271,7 +298,12 @@ int RunCompute(int argc, char** argv) {
     }
     Recompute(reckoning);
 
-    const std::string out = format == "json" ? Json(reckoning) : Text(reckoning);
+    ReckoningReasons reasons;
+    if (explain) {
+        reasons = ExplainReckoning(reckoning, language);
+    }
+    const ReckoningReasons* shown = explain ? &reasons : nullptr;
+    const std::string out = format == "json" ? Json(reckoning, shown) : Text(reckoning, shown);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFileError;
 }

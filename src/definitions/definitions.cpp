@@ -23,6 +23,43 @@ const std::array<CustomPreset, kCustomCount> kCustomPresets = {{
     {1, 0, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1},  // personal: starts from the defaults
 }};
 
+// The Hebrew captions are those of the definitions dialog, letter for letter (its test holds
+// them together).
+const std::array<OptionCaption, kDefinitionOptionCount> kOptionCaptions = {{
+    {DefinitionOption::HaflaghCombo, "HaflaghCombo",
+     "הפלגה קצרה לא קבועה:", "Short non-fixed haflagah:"},
+    {DefinitionOption::V_DistanceOff, "V_DistanceOff", "קביעה ממעיין פתוח בהפלגה",
+     "Fixing from an open flow in haflagah"},
+    {DefinitionOption::OrZarua, "OrZarua", "הרחקת אור זרוע", "Keeping Or Zarua"},
+    {DefinitionOption::V_31, "V_31", "וסת חודש - 31", "Monthly veset - 31"},
+    {DefinitionOption::V_date, "V_date", "קביעה ממעין פתוח בוסת החודש",
+     "Fixing from an open flow in veset hachodesh"},
+    {DefinitionOption::LastMonthV, "LastMonthV", "עונת סוף חודש", "End-of-month onah"},
+    {DefinitionOption::KavuaBigAfterSamll, "KavuaBigAfterSamll", "קביעה מראיות מרוחקות",
+     "Fixing from distant seeings"},
+    {DefinitionOption::HaflagBefOnaLast, "HaflagBefOnaLast", "הרחקה בהפלגה גם לפי עונה אחרונה",
+     "Haflagah kept also in the onah of the last seeing"},
+    {DefinitionOption::haflagaFromRamban, "haflagaFromRamban", "בוסת הפלגה הרחקה גם מתאריך מחושב",
+     "In a haflagah veset, kept also from the computed date"},
+    {DefinitionOption::PithTauva, "PithTauva", "תוספת דמים לראיה שלישית",
+     "Added blood for a third seeing"},
+    {DefinitionOption::LastHaflagaWithOutSee, "LastHaflagaWithOutSee",
+     "הפלגה קצרה לא מבטלת ארוכה בתוך ראיה",
+     "A short haflagah within a seeing does not cancel a long one"},
+    {DefinitionOption::OnaBenonitAllDay, "OnaBenonitAllDay", "עונה בינונית 2 עונות",
+     "Onah beinonit of 2 onot"},
+    {DefinitionOption::MonthInsideSeeing, "MonthInsideSeeing", "וסת החודש נשאר בתוך ראיה",
+     "Veset hachodesh stays within a seeing"},
+}};
+
+const char* OptionCaptionText(DefinitionOption option, bool hebrew) {
+    const auto index = static_cast<size_t>(option);
+    if (index >= kOptionCaptions.size()) {
+        return "";
+    }
+    return hebrew ? kOptionCaptions[index].hebrew : kOptionCaptions[index].english;
+}
+
 const std::array<DefinitionsField, 18> kDefinitionsFields = {{
     {"DefineKind", &DefinitionsRecord::DefineKind},
     {"Reserved4", &DefinitionsRecord::Reserved4},

@@ -67,6 +67,37 @@ void SetDefaultDefinitions(DefinitionsRecord& record);
 std::array<unsigned char, kDefinitionsFileSize> EncodeDefinitions(const DefinitionsRecord& record);
 DefinitionsRecord DecodeDefinitions(const unsigned char* bytes);
 
+// The options of the definitions that steer the rules, each with the caption the definitions
+// dialog shows for it, in Hebrew and in English. MonthInsideSeeing has no control in the dialog;
+// its caption names it for the explanations of the days to keep.
+enum class DefinitionOption : int {
+    HaflaghCombo,
+    V_DistanceOff,
+    OrZarua,
+    V_31,
+    V_date,
+    LastMonthV,
+    KavuaBigAfterSamll,
+    HaflagBefOnaLast,
+    haflagaFromRamban,
+    PithTauva,
+    LastHaflagaWithOutSee,
+    OnaBenonitAllDay,
+    MonthInsideSeeing,
+};
+constexpr int kDefinitionOptionCount = 13;
+
+struct OptionCaption {
+    DefinitionOption option;
+    const char* field;  // the field's name, as kDefinitionsFields gives it
+    const char* hebrew;
+    const char* english;
+};
+// One row per option, in the order of DefinitionOption.
+extern const std::array<OptionCaption, kDefinitionOptionCount> kOptionCaptions;
+// The caption of an option in Hebrew or in English.
+const char* OptionCaptionText(DefinitionOption option, bool hebrew);
+
 // The fields by name, in order (for reports).
 struct DefinitionsField {
     const char* name;

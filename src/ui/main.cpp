@@ -27,6 +27,7 @@
 #include "calendar/date_text.h"
 #include "calendar/message_table.h"
 #include "definitions/definitions.h"
+#include "engine/reasons.h"
 #include "engine/recompute.h"
 #include "storage/data_file.h"
 #include "storage/definitions_file.h"
@@ -36,6 +37,7 @@
 #include "ui/DefinitionnOc.h"
 #include "ui/DialogDate.h"
 #include "ui/NamePass.h"
+#include "ui/day_reasons.h"
 #include "ui/dialog_font.h"
 #include "ui/draw_grid.h"
 #include "ui/file_commands.h"
@@ -364,14 +366,18 @@ void TForm1::CreateCentralArea() {
     KeepLeastWidths(ListSee, {75, 120, 50, 0, 0, 0});
     ListSee->viewport()->installEventFilter(this);
 
-    ListNetuniDay = MakeReportList(central, "ListNetuniDay",
-                                   {tr("Kind "), tr("Ona"), tr("Status"), tr("Distance")});
+    ListNetuniDay =
+        MakeReportList(central, "ListNetuniDay",
+                       {tr("Kind "), tr("Ona"), tr("Status"), tr("Distance"), tr("Reason")});
     ListNetuniDay->setGeometry(0, kMiddleHeight, kClientWidth, kDetailsHeight);
-    const int widths[] = {200, 60, 500, 120};
+    // The reason takes the rest of the width and wraps; each row grows to its reason.
+    const int widths[] = {150, 45, 150, 60};
     for (int column = 0; column < 4; ++column) {
         ListNetuniDay->setColumnWidth(column, widths[column]);
     }
-    KeepLeastWidths(ListNetuniDay, {150, 50, 200, 120});
+    ListNetuniDay->horizontalHeader()->setStretchLastSection(true);
+    ListNetuniDay->setWordWrap(true);
+    KeepLeastWidths(ListNetuniDay, {120, 40, 120, 50, 200});
 }
 
 void TForm1::CreateMessageHolder() {
@@ -544,6 +550,23 @@ void TForm1::DrawGrid1SelectCell(int column, int row) {
         ListNetuniDay->setItem(i, 2, Cell(Q(detail.Status), true));
         ListNetuniDay->setItem(i, 3, Cell(Q(detail.Distance), false));
     }
+    ShowDayReasons(day);
+}
+
+void TForm1::ShowDayReasons(int64_t day) {
+    const std::vector<DayReasonRow> reasons = DayReasonRows(
+        Reckoning, day, HebrewInForce() ? ReasonLanguage::Hebrew : ReasonLanguage::English);
+    for (int i = 0; i < ListNetuniDay->rowCount() && i < static_cast<int>(reasons.size()); ++i) {
+        const QString text = Q(reasons[static_cast<size_t>(i)].Text);
+        QTableWidgetItem* item = Cell(text, HebrewInForce());
+        item->setToolTip(text);
+        ListNetuniDay->setItem(i, 4, item);
+    }
+    ListNetuniDay->resizeRowsToContents();
+    restingSeeings_ = SeeingsOfRows(reasons);
+    if (ShownList == &Reckoning.SeeingList) {
+        MarkSeeingRows(ListSee, restingSeeings_);
+    }
 }
 
 void TForm1::NextClick() {
@@ -625,6 +648,8 @@ void TForm1::RefreshList() {
         ListSee->setItem(i, ColDistance, Cell(row.Distance, false));
         ListSee->setItem(i, ColKind, Cell(row.Kind, true));
     }
+    MarkSeeingRows(ListSee,
+                   ShownList == &Reckoning.SeeingList ? restingSeeings_ : std::vector<int>{});
     // "Date" fits its content within 75..105, "Hebrew date" and "day" fit with a least width.
     ListSee->resizeColumnToContents(ColDate);
     ListSee->setColumnWidth(ColDate, std::clamp(ListSee->columnWidth(ColDate), 75, 105));

@@ -12,12 +12,14 @@
 // RecomputeBegins (the title of the seeings view before any view is chosen) and RecomputeEnded
 // (ListSee rebuilt from ShownList, the month title and the grid repainted). The grid computes
 // each cell from ShownMonth and the lists when it paints; the day details are filled only when
-// a cell is selected.
+// a cell is selected, with the reason of each row (ui/day_reasons.h), and the seeings view then
+// marks the seeings the selected day rests on.
 #pragma once
 
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "calendar/hdate.h"
 #include "engine/netuni_day.h"
@@ -128,9 +130,13 @@ class TForm1 : public QMainWindow {
     // added when index is -1), then the list is saved.
     void PutSeeing(zirvan::NetuniDay* seeing, int replaceIndex);
     void OpenDataFile(int layout);
+    // The reason column of the day details for day, and the marks of the seeings it rests on.
+    void ShowDayReasons(int64_t day);
     int SelectedListRow() const;
     QString ChooseFile(bool forSaving);
 
+    // The seeings the selected day rests on, marked in the seeings view.
+    std::vector<int> restingSeeings_;
     bool terminated_ = false;
     bool skipNextRelease_ = false;
 

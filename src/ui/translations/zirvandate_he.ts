@@ -306,6 +306,10 @@ Check that the program&apos;s folder can be written and has free space, then try
             <translation>מרחק</translation>
         </message>
         <message>
+            <source>Reason</source>
+            <translation>סיבה</translation>
+        </message>
+        <message>
             <source>Kind</source>
             <translation>סוג</translation>
         </message>

@@ -1,0 +1,59 @@
+// The reason behind every veset and every day to keep.
+//
+// ExplainReckoning reads a reckoning after Recompute and says, for each entry of
+// FixedVestotList, UnfixedVestotList and KeepingDaysList in list order, why it is there: the
+// rule in the domain's words ("haflagah of 27 days", "onah beinonit, day 30"), the seeings it
+// rests on, for a fixed veset the seeings that fixed it and those that uprooted or cancelled
+// it, and the options of the definitions that brought the day in or made it stricter, named
+// by the captions of the definitions dialog. It is derived from the entries alone (their kind,
+// interval, level and the indexes of SourceIndex, FirstMatchIndex, FixedIndex and
+// FixedOpenIndex) and changes nothing.
+//
+// A seeing not for calculation is never a source: where the engine counts a stringent day from
+// one, the text names it, and Seeings leaves it out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "definitions/definitions.h"
+#include "engine/netuni_day.h"
+#include "engine/reckoning.h"
+
+namespace zirvan {
+
+enum class ReasonLanguage { Hebrew, English };
+
+struct Reason {
+    // The rule alone, e.g. "haflagah of 27 days".
+    std::string Rule;
+    // Indexes into SeeingList the entry rests on, ascending; never a seeing not for calculation.
+    std::vector<int> Seeings;
+    // A fixed veset: the seeings that fixed it (within Seeings).
+    std::vector<int> FixedBy;
+    // A veset uprooted or cancelled: the seeings that did so.
+    std::vector<int> UprootedBy;
+    // The options of the definitions that brought the entry in or made it stricter.
+    std::vector<DefinitionOption> Options;
+    // The whole explanation, one sentence.
+    std::string Text;
+};
+
+struct ReckoningReasons {
+    std::vector<Reason> FixedVestot;    // one per entry of FixedVestotList
+    std::vector<Reason> UnfixedVestot;  // one per entry of UnfixedVestotList
+    std::vector<Reason> KeepingDays;    // one per entry of KeepingDaysList
+};
+
+// The reasons of every entry of the three result lists of a recomputed reckoning.
+ReckoningReasons ExplainReckoning(const Reckoning& reckoning, ReasonLanguage language);
+
+// The reason of the Or Zarua onah kept before a kept onah (the views derive those rows from the
+// days to keep): the onah before, by the Or Zarua option.
+std::string OrZaruaReason(const NetuniDay& kept, ReasonLanguage language);
+
+// A seeing as the reasons name it: its Hebrew date and its onah, e.g. "10 Nisan 5785, night".
+std::string SeeingName(const NetuniDay& seeing, ReasonLanguage language);
+
+}  // namespace zirvan

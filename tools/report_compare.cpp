@@ -1,0 +1,239 @@
+// zirvandate-report compare: the seeings of a data file reckoned under each of the five
+// customs, and the onot each keeps from the last seeing on, the onot on which they differ
+// marked.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "calendar/date_text.h"
+#include "calendar/hdate.h"
+#include "calendar/message_table.h"
+#include "definitions/definitions.h"
+#include "engine/netuni_day.h"
+#include "engine/recompute.h"
+#include "storage/data_file.h"
+#include "tools/report.h"
+#include "tools/report_explain.h"
+
+namespace zirvan::report {
+
+namespace {
+
+const char kUsage[] =
+    "usage: zirvandate-report compare DATAFILE [--old-layout] [--format json|text]\n"
+    "  reckons the seeings of DATAFILE under each of the five customs (the options each\n"
+    "  presets) and prints, per custom, the days and onot to keep from the last seeing on;\n"
+    "  a '*' marks an onah that not every custom keeps.\n";
+
+// A record whose status is only the two cancelled marks keeps nothing, as in the calendar.
+constexpr int32_t kSilentStatus = StCancelled | StCancelledSameDate;
+
+int Usage(const char* problem) {
+    std::fprintf(stderr, "zirvandate-report: %s\n%s", problem, kUsage);
+    return kExitUsage;
+}
+
+using Onah = std::pair<int32_t, int32_t>;  // day number, onah (0 night, 1 day)
+
+// What a custom keeps on one onah: the kinds of the days to keep on it, and whether it is kept
+// only as the Or Zarua of the onah after it.
+struct KeptOnah {
+    std::vector<int32_t> kinds;
+    bool orZaruaOnly = true;
+};
+
+struct CustomResult {
+    int custom = 0;
+    std::map<Onah, KeptOnah> onot;
+};
+
+// The onot a recomputed reckoning keeps from the day of its last seeing on: its days to keep
+// and, when its custom keeps Or Zarua, the onah before each.
+std::map<Onah, KeptOnah> OnotToKeep(const Reckoning& reckoning) {
+    std::map<Onah, KeptOnah> onot;
+    const ListDays& seeings = reckoning.SeeingList;
+    if (seeings.Count() == 0) {
+        return onot;
+    }
+    const int64_t from = seeings[seeings.Count() - 1].DayNumber;
+    for (int i = 0; i < reckoning.KeepingDaysList.Count(); ++i) {
+        const NetuniDay& kept = reckoning.KeepingDaysList[i];
+        if (kept.Status == kSilentStatus || kept.DayNumber < from) {
+            continue;
+        }
+        KeptOnah& onah = onot[{kept.DayNumber, kept.Onah == 1 ? 1 : 0}];
+        onah.kinds.push_back(kept.VesetKind);
+        onah.orZaruaOnly = false;
+        if (reckoning.Definitions.OrZarua != 0) {
+            const Onah before = kept.Onah == 1 ? Onah{kept.DayNumber, 0}
+                                               : Onah{ClampToInt32(int64_t{kept.DayNumber} - 1), 1};
+            if (before.first >= from) {
+                onot[before];  // kept, as Or Zarua unless a day to keep of its own falls on it
+            }
+        }
+    }
+    return onot;
+}
+
+std::string OnahWord(int32_t onah) {
+    return onah == 1 ? "day" : "night";
+}
+
+std::string CivilOf(int32_t dayNumber) {
+    return CivilDate(dayNumber);
+}
+
+std::string KindsText(const KeptOnah& onah) {
+    if (onah.orZaruaOnly) {
+        return "Or Zarua";
+    }
+    std::string text;
+    for (size_t i = 0; i < onah.kinds.size(); ++i) {
+        text += i == 0 ? "" : ", ";
+        text += KindName(onah.kinds[i]);
+    }
+    return text;
+}
+
+std::string Text(const ListDays& seeings, const std::vector<CustomResult>& results,
+                 const std::map<Onah, int>& keptBy) {
+    std::string out = "Seeings: " + std::to_string(seeings.Count());
+    if (seeings.Count() > 0) {
+        const NetuniDay& last = seeings[seeings.Count() - 1];
+        HDate date;
+        date.SetFromDayNumber(last.DayNumber, false);
+        out += ", the last on " + CivilOf(last.DayNumber) + " (" + DateText(date) + "), " +
+               OnahWord(last.Onah);
+    }
+    out += "\nA '*' marks an onah that not every custom keeps.\n";
+    HDate date;
+    for (const CustomResult& result : results) {
+        out += "\nCustom " + std::to_string(result.custom) + ": " + kCustomNames[result.custom] +
+               " (" + std::to_string(result.onot.size()) + " onot)\n";
+        for (const auto& [onah, kept] : result.onot) {
+            date.SetFromDayNumber(onah.first, false);
+            out += keptBy.at(onah) == kCustomCount ? "  " : "* ";
+            out += CivilOf(onah.first) + '\t' + DateText(date) + '\t' + OnahWord(onah.second) +
+                   '\t' + KindsText(kept) + '\n';
+        }
+    }
+    return out;
+}
+
+std::string Json(const ListDays& seeings, const std::vector<CustomResult>& results,
+                 const std::map<Onah, int>& keptBy) {
+    std::string out = "{\n  \"Seeings\": " + std::to_string(seeings.Count());
+    if (seeings.Count() > 0) {
+        out += ",\n  \"LastSeeing\": " + std::to_string(seeings[seeings.Count() - 1].DayNumber);
+    }
+    out += ",\n  \"Customs\": [";
+    for (size_t c = 0; c < results.size(); ++c) {
+        const CustomResult& result = results[c];
+        out += c == 0 ? "\n    {" : ",\n    {";
+        out += "\"Custom\": " + std::to_string(result.custom) +
+               ", \"Name\": " + JsonString(kCustomNames[result.custom]) + ", \"Onot\": [";
+        bool first = true;
+        for (const auto& [onah, kept] : result.onot) {
+            out += first ? "\n      {" : ",\n      {";
+            first = false;
+            out += "\"DayNumber\": " + std::to_string(onah.first) +
+                   ", \"Date\": " + JsonString(CivilOf(onah.first)) +
+                   ", \"Onah\": " + std::to_string(onah.second) + ", \"VesetKinds\": [";
+            for (size_t k = 0; k < kept.kinds.size(); ++k) {
+                out += (k == 0 ? "" : ", ") + std::to_string(kept.kinds[k]);
+            }
+            out += std::string("], \"OrZarua\": ") + (kept.orZaruaOnly ? "true" : "false") +
+                   ", \"Differs\": " + (keptBy.at(onah) == kCustomCount ? "false" : "true") + "}";
+        }
+        out += result.onot.empty() ? "]}" : "\n    ]}";
+    }
+    out += "\n  ]\n}\n";
+    return out;
+}
+
+}  // namespace
+
+int RunCompare(int argc, char** argv) {
+    std::string dataPath, format = "text";
+    bool haveData = false, oldLayout = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--format") {
+            if (i + 1 >= argc) {
+                return Usage("an option lacks its value");
+            }
+            format = argv[++i];
+        } else if (arg == "--old-layout") {
+            oldLayout = true;
+        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+            return Usage("unknown option");
+        } else if (haveData) {
+            return Usage("compare takes one data file");
+        } else {
+            dataPath = arg;
+            haveData = true;
+        }
+    }
+    if (!haveData) {
+        return Usage("compare takes a data file");
+    }
+    if (format != "json" && format != "text") {
+        return Usage("the format is json or text");
+    }
+
+    FillMessageTable(BuiltInMessages());  // the Hebrew names
+    ChooseWeekdayNames();
+    const int layout = oldLayout ? OldLayout : CurrentLayout;
+    const int64_t stored = StoredRecordCount(dataPath, layout);
+    if (stored < 0) {
+        std::fprintf(stderr, "zirvandate-report: cannot open the data file '%s': %s\n",
+                     dataPath.c_str(),
+                     errno == EINVAL ? "not a regular file" : std::strerror(errno));
+        return kExitFileError;
+    }
+    if (stored > kMostSeeingsOfALife) {
+        std::fprintf(stderr,
+                     "zirvandate-report: the data file '%s' holds %lld seeings, more than any "
+                     "lifetime could; it is not reckoned\n",
+                     dataPath.c_str(), static_cast<long long>(stored));
+        return kExitFileError;
+    }
+
+    std::vector<CustomResult> results;
+    std::map<Onah, int> keptBy;  // how many customs keep each onah
+    std::unique_ptr<Reckoning> shown;
+    for (int custom = 0; custom < kCustomCount; ++custom) {
+        auto reckoning = std::make_unique<Reckoning>();
+        SetDefaultDefinitions(reckoning->Definitions);
+        reckoning->Definitions.DefineKind = custom;
+        ApplyCustomPreset(reckoning->Definitions, custom);
+        if (LoadDataFile(reckoning->SeeingList, dataPath, layout) < 0) {
+            std::fprintf(stderr, "zirvandate-report: cannot open the data file '%s': %s\n",
+                         dataPath.c_str(), std::strerror(errno));
+            return kExitFileError;
+        }
+        Recompute(*reckoning);
+        CustomResult result;
+        result.custom = custom;
+        result.onot = OnotToKeep(*reckoning);
+        for (const auto& entry : result.onot) {
+            ++keptBy[entry.first];
+        }
+        results.push_back(std::move(result));
+        shown = std::move(reckoning);
+    }
+
+    const std::string out = format == "json" ? Json(shown->SeeingList, results, keptBy)
+                                             : Text(shown->SeeingList, results, keptBy);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFileError;
+}
+
+}  // namespace zirvan::report
