@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
@@ -370,14 +371,18 @@ void TForm1::CreateCentralArea() {
         MakeReportList(central, "ListNetuniDay",
                        {tr("Kind "), tr("Ona"), tr("Status"), tr("Distance"), tr("Reason")});
     ListNetuniDay->setGeometry(0, kMiddleHeight, kClientWidth, kDetailsHeight);
-    // The reason takes the rest of the width and wraps; each row grows to its reason.
-    const int widths[] = {150, 45, 150, 60};
+    // The reason takes the rest of the width, beside the vertical scroll bar, and wraps; each
+    // row grows to its reason.
+    const int widths[] = {130, 40, 120, 50};
+    int rest = kClientWidth - ListNetuniDay->verticalScrollBar()->sizeHint().width() - 4;
     for (int column = 0; column < 4; ++column) {
         ListNetuniDay->setColumnWidth(column, widths[column]);
+        rest -= widths[column];
     }
-    ListNetuniDay->horizontalHeader()->setStretchLastSection(true);
+    ListNetuniDay->setColumnWidth(4, rest);
     ListNetuniDay->setWordWrap(true);
-    KeepLeastWidths(ListNetuniDay, {120, 40, 120, 50, 200});
+    ListNetuniDay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    KeepLeastWidths(ListNetuniDay, {100, 35, 100, 45, 200});
 }
 
 void TForm1::CreateMessageHolder() {
@@ -563,6 +568,7 @@ void TForm1::ShowDayReasons(int64_t day) {
         ListNetuniDay->setItem(i, 4, item);
     }
     ListNetuniDay->resizeRowsToContents();
+    ListNetuniDay->scrollToTop();
     restingSeeings_ = SeeingsOfRows(reasons);
     if (ShownList == &Reckoning.SeeingList) {
         MarkSeeingRows(ListSee, restingSeeings_);

@@ -1,0 +1,132 @@
+// The reasons in the window: the reason column of the day details, the seeings a selected day
+// rests on marked in the seeings view, and the captions the reasons share with the definitions
+// dialog.
+#include <QCheckBox>
+#include <QColor>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <cstdint>
+#include <memory>
+
+#include "calendar/hdate.h"
+#include "definitions/definitions.h"
+#include "engine/recompute.h"
+#include "ui/DefinitionnOc.h"
+#include "ui/day_reasons.h"
+#include "ui/draw_grid.h"
+#include "window_fixture.h"
+
+using namespace zirvan;
+using namespace zirvan::test;
+using namespace zirvan::ui;
+
+namespace {
+
+int32_t DayOf(int32_t year, int32_t month, int32_t day) {
+    return static_cast<int32_t>(HDate(year, month, day).DayNumber);
+}
+
+void AddSeeing(ListDays& seeings, int32_t day, int32_t kind) {
+    auto* seeing = new NetuniDay;
+    MakeSeeing(*seeing, day, 0, 5);
+    seeing->SeeingKind = kind;
+    AddSorted(seeings, seeing);
+}
+
+bool Marked(const QTableWidget* view, int row) {
+    const QTableWidgetItem* item = view->item(row, 0);
+    return item != nullptr && item->background().color() == QColor::fromRgb(kMarkedSeeingRgb) &&
+           item->font().bold();
+}
+
+}  // namespace
+
+class DayReasonsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // Four seeings 29 days apart fix a haflagah of 29 days; a fifth, not for calculation, comes
+    // between the fourth and the kept day. The kept day's rows each show a reason, the fixed
+    // veset's names the seeings that fixed it, and the seeings view marks exactly those four.
+    void theDayDetailsShowTheReasonOfEveryRowAndMarkItsSeeings() {
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        const int32_t first = DayOf(5785, 8, 1);
+        ListDays& seeings = window->Reckoning.SeeingList;
+        for (int k = 0; k < 4; ++k) {
+            AddSeeing(seeings, first + 28 * k, KindRegular);
+        }
+        AddSeeing(seeings, first + 28 * 3 + 10, KindNotForCalculation);
+        Recompute(window->Reckoning);
+        window->ReplaceView();
+
+        const int32_t kept = first + 28 * 4;  // the fixed haflagah's day
+        window->GoToDay(kept);
+        auto* details = window->findChild<QTableWidget*>(QStringLiteral("ListNetuniDay"));
+        QVERIFY(details != nullptr);
+        QCOMPARE(details->columnCount(), 5);
+        QVERIFY(details->rowCount() >= 2);  // the Or Zarua row and the fixed veset's
+        bool fixedRow = false;
+        for (int row = 0; row < details->rowCount(); ++row) {
+            const QTableWidgetItem* reason = details->item(row, 4);
+            QVERIFY2(reason != nullptr && !reason->text().isEmpty(),
+                     qPrintable(QString::number(row)));
+            fixedRow = fixedRow || reason->text().startsWith(QStringLiteral(
+                                       "fixed veset of 29 days, fixed by the seeings of 1 Nisan "
+                                       "5785, night, 29 Nisan 5785, night"));
+        }
+        QVERIFY(fixedRow);
+        // A reason of two lines or more is shown whole: its row grows to it.
+        QVERIFY(details->rowHeight(details->rowCount() - 1) > 18);
+
+        auto* list = window->findChild<QTableWidget*>(QStringLiteral("ListSee"));
+        QCOMPARE(list->rowCount(), 5);
+        for (int row = 0; row < 4; ++row) {
+            QVERIFY2(Marked(list, row), qPrintable(QString::number(row)));
+        }
+        QVERIFY(!Marked(list, 4));  // not for calculation: never a source
+
+        if (qEnvironmentVariableIsSet("ZIRVAN_SCREENSHOTS")) {
+            window->grab().save(qEnvironmentVariable("ZIRVAN_SCREENSHOTS") +
+                                QStringLiteral("/day-reasons.png"));
+        }
+
+        // A day that rests on nothing clears the marks; they stay cleared when the view is
+        // rebuilt.
+        window->GoToDay(first - 40);
+        QCOMPARE(details->rowCount(), 0);
+        window->RefreshList();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            QVERIFY(!Marked(list, row));
+        }
+    }
+
+    // The reasons name the options by the captions of the definitions dialog: each caption of
+    // the table is the text of its control.
+    void theOptionCaptionsAreThoseOfTheDefinitionsDialog() {
+        ProgramFolderForTest folder;
+        DefinitionsRecord definitions{};
+        SetDefaultDefinitions(definitions);
+        TDefDialog dialog(definitions);
+        int checked = 0;
+        for (const OptionCaption& caption : kOptionCaptions) {
+            const QString name = caption.option == DefinitionOption::V_DistanceOff
+                                     ? QStringLiteral("V_Distance")
+                                     : QString::fromLatin1(caption.field);
+            if (caption.option == DefinitionOption::HaflaghCombo) {
+                auto* label = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+                QVERIFY(label != nullptr);
+                QCOMPARE(label->text(), QString::fromUtf8(caption.hebrew));
+                ++checked;
+            } else if (auto* box = dialog.findChild<QCheckBox*>(name)) {
+                QCOMPARE(box->text(), QString::fromUtf8(caption.hebrew));
+                ++checked;
+            }
+        }
+        // Every option but MonthInsideSeeing, which has no control.
+        QCOMPARE(checked, kDefinitionOptionCount - 1);
+    }
+};
+
+QTEST_MAIN(DayReasonsTest)
+#include "tst_day_reasons.moc"
