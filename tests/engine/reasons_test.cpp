@@ -221,6 +221,34 @@ TEST_F(ReasonsTest, AFixedVesetNamesTheSeeingsThatFixedAndUprootedIt) {
     }
 }
 
+// A haflagah of 29 days fixed by four seeings, then four seeings 31 days apart fix a haflagah
+// of 31 days that overtakes it: the first names the second and the seeings that fixed it.
+TEST_F(ReasonsTest, ACancelledVesetNamesTheVesetAndSeeingsThatCancelledIt) {
+    const ReckoningReasons reasons = Reckon({{kNisan1},
+                                             {kNisan1 + 28},
+                                             {kNisan1 + 56},
+                                             {kNisan1 + 84},
+                                             {kNisan1 + 114},
+                                             {kNisan1 + 144},
+                                             {kNisan1 + 174},
+                                             {kNisan1 + 204}});
+    int cancelled = -1;
+    for (int i = 0; i < FixedVestotList.Count(); ++i) {
+        if (FixedVestotList[i].VesetKind == VesetInterval && FixedVestotList[i].Interval == 29) {
+            cancelled = i;
+        }
+    }
+    ASSERT_GE(cancelled, 0) << Describe(FixedVestotList);
+    ASSERT_NE(FixedVestotList[cancelled].Status & StCancelled, 0) << Describe(FixedVestotList);
+    const Reason& reason = reasons.FixedVestot[static_cast<size_t>(cancelled)];
+    EXPECT_EQ(reason.FixedBy, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(reason.UprootedBy, (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_TRUE(Contains(reason.Text,
+                         "; cancelled by the fixed veset of 31 days, fixed by the "
+                         "seeings of 26 Tamuz 5785, night, "))
+        << reason.Text;
+}
+
 // Or Zarua is a reason of every kept onah while the option is on, and of none when it is off.
 TEST_F(ReasonsTest, OrZaruaFollowsItsOption) {
     for (const int32_t orZarua : {1, 0}) {
