@@ -15,6 +15,7 @@
 #include "ui/DefinitionnOc.h"
 #include "ui/day_reasons.h"
 #include "ui/draw_grid.h"
+#include "ui/language.h"
 #include "window_fixture.h"
 
 using namespace zirvan;
@@ -90,6 +91,17 @@ class DayReasonsTest : public QObject {
             window->grab().save(qEnvironmentVariable("ZIRVAN_SCREENSHOTS") +
                                 QStringLiteral("/day-reasons.png"));
         }
+
+        // The reasons follow the language set in force.
+        QVERIFY(InstallLanguage(QStringLiteral("HEB")));
+        window->GoToDay(kept);
+        bool hebrew = false;
+        for (int row = 0; row < details->rowCount(); ++row) {
+            hebrew = hebrew || details->item(row, 4)->text().startsWith(
+                                   QStringLiteral("וסת קבוע של 29 ימים, נקבע בראיות של א ניסן"));
+        }
+        RemoveLanguage();
+        QVERIFY(hebrew);
 
         // A day that rests on nothing clears the marks; they stay cleared when the view is
         // rebuilt.
