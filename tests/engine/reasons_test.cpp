@@ -10,6 +10,7 @@
 #include "definitions/definitions.h"
 #include "engine/recompute.h"
 #include "engine/scenario.h"
+#include "reckoning/histories.h"
 
 namespace zirvan::test {
 namespace {
@@ -171,6 +172,51 @@ TEST_F(ReasonsTest, EveryEntryHasAReasonAndTheReckoningStaysAsItWas) {
     EXPECT_EQ(Describe(SeeingList) + Describe(FixedVestotList) + Describe(UnfixedVestotList) +
                   Describe(KeepingDaysList),
               before);
+}
+
+// Over generated histories of every kind of seeing and every custom: a reason for each entry
+// in both languages, every seeing named within the list and none not for calculation.
+TEST_F(ReasonsTest, GeneratedHistoriesNameOnlySeeingsOfTheirOwnThatCount) {
+    int tried = 0;
+    for (uint64_t number = 0; number < 60 && tried < 20; ++number) {
+        const History history = MakeHistory(number);
+        if (history.seeings.size() > 150) {
+            continue;  // the large ones are the guard's; these cover every kind quickly
+        }
+        ++tried;
+        SCOPED_TRACE(Describe(history));
+        Definitions = history.definitions;
+        SeeingList.Clear();
+        for (const HistorySeeing& h : history.seeings) {
+            auto* seeing = new NetuniDay;
+            MakeSeeing(*seeing, h.DayNumber, h.Onah, h.SeeingLength);
+            seeing->SeeingKind = h.SeeingKind;
+            AddSorted(SeeingList, seeing);
+        }
+        Recompute(reckoning);
+        for (const ReasonLanguage language : {ReasonLanguage::Hebrew, ReasonLanguage::English}) {
+            const ReckoningReasons reasons = ExplainReckoning(reckoning, language);
+            ASSERT_EQ(reasons.FixedVestot.size(), static_cast<size_t>(FixedVestotList.Count()));
+            ASSERT_EQ(reasons.UnfixedVestot.size(), static_cast<size_t>(UnfixedVestotList.Count()));
+            ASSERT_EQ(reasons.KeepingDays.size(), static_cast<size_t>(KeepingDaysList.Count()));
+            for (const auto* list :
+                 {&reasons.FixedVestot, &reasons.UnfixedVestot, &reasons.KeepingDays}) {
+                for (const Reason& reason : *list) {
+                    ASSERT_FALSE(reason.Text.empty());
+                    for (const auto* indexes :
+                         {&reason.Seeings, &reason.FixedBy, &reason.UprootedBy}) {
+                        for (const int index : *indexes) {
+                            ASSERT_GE(index, 0) << reason.Text;
+                            ASSERT_LT(index, SeeingList.Count()) << reason.Text;
+                            ASSERT_NE(SeeingList[index].SeeingKind, KindNotForCalculation)
+                                << reason.Text;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(tried, 20);
 }
 
 // A haflagah of 29 days fixed by four seeings, then three seeings at other distances uproot
