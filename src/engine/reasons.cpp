@@ -274,7 +274,8 @@ Reason ExplainFixedVeset(const Reckoning& reckoning, int index, ReasonLanguage l
     return reason;
 }
 
-// The seeing before index whose interval the entry at index carries: the record before it.
+// The two seeings a non-fixed haflagah lies between: the record at index, whose interval it
+// carries, and the record before it (either left out when not for calculation).
 std::vector<int> IntervalSeeings(const ListDays& seeings, int index) {
     std::vector<int> pair;
     AddSeeing(pair, seeings, index - 1);
@@ -284,6 +285,7 @@ std::vector<int> IntervalSeeings(const ListDays& seeings, int index) {
 
 // A date veset of an earlier seeing whose day of the month is no longer in step with the
 // latest seeing stays only because each of its anniversaries fell within a later seeing's flow.
+// The test of being in step is the one the non-fixed date vestot make (unfixed_vestot.cpp).
 bool KeptByAnniversariesInSeeings(const ListDays& seeings, int index) {
     const int last = seeings.Count() - 1;
     if (index < 0 || index >= last) {
