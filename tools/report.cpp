@@ -7,7 +7,12 @@
 //   zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] [--format json|text]
 //       the seeings of a data file and the definitions (DEFFILE, else the defaults), one
 //       recomputation, and the four lists: as JSON (every record with all its fields by name)
-//       or as a readable table per list.
+//       or as a readable table per list. With --place LAT,LON,ZONE also the start and end of
+//       the onah of each day to keep, in the place's local time.
+//
+//   zirvandate-report ics DATAFILE [--defs DEFFILE] [--place LAT,LON,ZONE] [--from YYYY-MM-DD]
+//                         [--months N]
+//       the onot to keep as an iCalendar file (report_ics.cpp).
 #include "tools/report.h"
 
 #include <charconv>
@@ -78,7 +83,11 @@ namespace {
 const char kModesUsage[] =
     "usage: zirvandate-report calendar FROM TO\n"
     "       zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
-    "[--format json|text]\n";
+    "[--format json|text]\n"
+    "                                [--place LAT,LON,ZONE]\n"
+    "       zirvandate-report ics DATAFILE [--defs DEFFILE] [--place LAT,LON,ZONE] "
+    "[--from YYYY-MM-DD]\n"
+    "                            [--months N]\n";
 
 }  // namespace
 
@@ -94,6 +103,9 @@ int main(int argc, char** argv) {
     }
     if (mode == "compute") {
         return RunCompute(argc - 2, argv + 2);
+    }
+    if (mode == "ics") {
+        return RunIcs(argc - 2, argv + 2);
     }
     std::fprintf(stderr, "zirvandate-report: unknown mode '%s'\n%s", mode.c_str(), kModesUsage);
     return kExitUsage;

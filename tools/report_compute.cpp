@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,10 +13,10 @@
 #include "calendar/hdate.h"
 #include "calendar/message_table.h"
 #include "definitions/definitions.h"
-#include "storage/definitions_file.h"
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
 #include "storage/data_file.h"
+#include "storage/definitions_file.h"
 #include "tools/report.h"
 
 namespace zirvan::report {
@@ -25,8 +26,10 @@ namespace {
 const char kUsage[] =
     "usage: zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
     "[--format json|text]\n"
+    "                                 [--place LAT,LON,ZONE]\n"
     "  loads the seeings of DATAFILE (its old header-less layout with --old-layout), the\n"
-    "  definitions of DEFFILE (else the defaults), recomputes, and prints the four lists.\n";
+    "  definitions of DEFFILE (else the defaults), recomputes, and prints the four lists;\n"
+    "  with a place, also the start and end of the onah of each day to keep there.\n";
 
 struct DayField {
     const char* name;
@@ -87,7 +90,8 @@ int FileError(const std::string& what, const std::string& path, int error) {
     return kExitFileError;
 }
 
-std::string Json() {
+// extra: members added after the four lists, each begun by ",\n  ".
+std::string Json(const std::string& extra) {
     std::string out = "{\n  \"definitions\": {";
     for (std::size_t i = 0; i < kDefinitionsFields.size(); ++i) {
         out += i == 0 ? "" : ", ";
@@ -116,6 +120,7 @@ std::string Json() {
         }
         out += named.list->Count() == 0 ? "]" : "\n  ]";
     }
+    out += extra;
     out += "\n}\n";
     return out;
 }
@@ -180,9 +185,18 @@ std::string Text() {
 int RunCompute(int argc, char** argv) {
     std::string dataPath, defsPath, format = "json";
     bool haveData = false, haveDefs = false, oldLayout = false;
+    std::optional<place::Place> at;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--defs" || arg == "--format") {
+        if (arg == "--place") {
+            std::string problem;
+            if (i + 1 >= argc) {
+                return Usage("an option lacks its value");
+            }
+            if (!ReadPlaceOption(argv[++i], at, problem)) {
+                return Usage(problem.c_str());
+            }
+        } else if (arg == "--defs" || arg == "--format") {
             if (i + 1 >= argc) {
                 return Usage("an option lacks its value");
             }
@@ -228,7 +242,16 @@ int RunCompute(int argc, char** argv) {
     }
     Recompute();
 
-    const std::string out = format == "json" ? Json() : Text();
+    std::string out;
+    if (format == "json") {
+        out = Json(at ? ",\n  \"KeepingDaysTimes\": " + KeepingDaysTimesJson(KeepingDaysList, *at)
+                      : std::string());
+    } else {
+        out = Text();
+        if (at) {
+            out += KeepingDaysTimesText(KeepingDaysList, *at);
+        }
+    }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFileError;
 }
