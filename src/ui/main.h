@@ -2,7 +2,8 @@
 //
 // Its parts, top to bottom: the main menu; the toolbar ToolBar1 with the month title HebDate_;
 // the grid DrawGrid1 in the middle band, beside the right panel Panel1 (the view title
-// CotertPenR over the table ListSee); the day details ListNetuniDay; the status bar.
+// CotertPenR over the table ListSee); the day details ListNetuniDay; the status bar with the
+// next sunset at the user's place (NextSunset).
 //
 // Data flows one way. A command changes SeeingList (through the entry dialog or a file
 // command), saves the data file at once and runs Recompute. Recompute empties and rebuilds the
@@ -101,6 +102,11 @@ class TForm1 : public QMainWindow {
     void OpenOld1Click();
     void DefinitonClick();
     void tool_NamePassExecute();
+    // The user's place and the calendar of the onot to keep.
+    void PlaceClick();
+    void ExportCalendarClick();
+    // The status bar's time of the next sunset at the stored place (empty with no place).
+    void ShowNextSunset();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -149,6 +155,8 @@ class TForm1 : public QMainWindow {
     QAction* OpenOld1 = nullptr;
     QAction* Hebrew1 = nullptr;
     QAction* English1 = nullptr;
+    QAction* Tool_place = nullptr;
+    QAction* File_exportCalendar = nullptr;
 
     QMenu* Optiion = nullptr;
     QToolBar* ToolBar1 = nullptr;
@@ -160,6 +168,7 @@ class TForm1 : public QMainWindow {
     QTableWidget* ListSee = nullptr;
     QTableWidget* ListNetuniDay = nullptr;
     QComboBox* RCCombo = nullptr;
+    QLabel* NextSunset = nullptr;
 };
 
 // The one main window, while it exists.
