@@ -161,9 +161,9 @@ void ExportCalendar(QWidget* parent, const ListDays& keeping, const ListDays& se
     const auto kept = KeptOnot(keeping, definitions, options.FromDay, options.ToDay).size();
     ShowMessage(parent, QCoreApplication::translate(
                             "OnahTimes",
-                            "%1 onot to keep were written to the calendar file\n%2\n\nImport it "
-                            "into a calendar of its own. After a change, delete that calendar "
-                            "and import the new file.")
+                            "The calendar file was written:\n%2\n\nOnot to keep in it: %1.\n\n"
+                            "Import it into a calendar of its own. After a change, delete that "
+                            "calendar and import the new file.")
                             .arg(static_cast<qulonglong>(kept))
                             .arg(chosen));
 }

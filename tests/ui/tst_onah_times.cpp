@@ -419,7 +419,8 @@ class OnahTimesTest : public QObject {
         const auto onot =
             KeptOnot(KeepingDaysList, Definitions, Today(), AddCivilMonths(Today(), 12));
         QVERIFY(!onot.empty());
-        QVERIFY2(message.startsWith(QString::number(onot.size()) + QStringLiteral(" onot to keep")),
+        QVERIFY2(message.contains(QStringLiteral("Onot to keep in it: ") +
+                                  QString::number(onot.size()) + QLatin1Char('.')),
                  qPrintable(message));
         QVERIFY(message.contains(QStringLiteral("delete that calendar")));
         QCOMPARE(lines.count(QStringLiteral("BEGIN:VEVENT")), qsizetype(onot.size()));

@@ -671,12 +671,16 @@ Check that the folder exists, can be written and has free space.</source>
 יש לבדוק שהתיקייה קיימת, שאפשר לכתוב בה ושיש בה מקום פנוי.</translation>
         </message>
         <message>
-            <source>%1 onot to keep were written to the calendar file
+            <source>The calendar file was written:
 %2
 
+Onot to keep in it: %1.
+
 Import it into a calendar of its own. After a change, delete that calendar and import the new file.</source>
-            <translation>%1 עונות לשמירה נכתבו לקובץ לוח השנה
+            <translation>קובץ לוח השנה נכתב:
 %2
+
+עונות לשמירה שבו: %1.
 
 יש לייבא אותו ללוח שנה נפרד. לאחר שינוי יש למחוק את לוח השנה הזה ולייבא את הקובץ החדש.</translation>
         </message>
