@@ -2,9 +2,9 @@
 //
 // The sun's times come from libhdate (hdate_get_utc_sun_time): the upper limb of the sun on a
 // sea-level horizon with the standard refraction (a zenith of 90.833 degrees), the same
-// definition the almanacs use. Against an ephemeris its times lie within about 2 minutes at
-// the latitudes of Jerusalem, New York and Melbourne and within about 4 at those of London and
-// Manchester; it gives whole minutes.
+// definition the almanacs use. Against an ephemeris over the years 2020 to 2030 its times lie
+// within 3 minutes at Jerusalem and Melbourne, 4 at New York and 4.5 at London and Manchester,
+// half of them within 1 to 1.5 minutes; it gives whole minutes.
 //
 // CASE STUDY: which sunset belongs to a civil date.
 //   libhdate takes a civil date and answers minutes counted from 00:00 UTC of that date,
