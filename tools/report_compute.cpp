@@ -25,11 +25,13 @@ namespace {
 
 const char kUsage[] =
     "usage: zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
-    "[--format json|text]\n"
+    "[--format json|text] [--max-seeings N]\n"
     "                                 [--place LAT,LON,ZONE]\n"
     "  loads the seeings of DATAFILE (its old header-less layout with --old-layout), the\n"
     "  definitions of DEFFILE (else the defaults), recomputes, and prints the four lists;\n"
-    "  with a place, also the start and end of the onah of each day to keep there.\n";
+    "  with a place, also the start and end of the onah of each day to keep there.\n"
+    "  A file of more than N seeings (2000 unless given) is refused: no lifetime holds so\n"
+    "  many, and their reckoning would run for hours.\n";
 
 struct DayField {
     const char* name;
@@ -65,14 +67,14 @@ static_assert(sizeof kDayFields / sizeof kDayFields[0] * sizeof(int32_t) == size
 
 struct NamedList {
     const char* name;
-    const ListDays* list;
+    ListDays Reckoning::*list;
 };
 
 const NamedList kLists[] = {
-    {"SeeingList", &SeeingList},
-    {"FixedVestotList", &FixedVestotList},
-    {"UnfixedVestotList", &UnfixedVestotList},
-    {"KeepingDaysList", &KeepingDaysList},
+    {"SeeingList", &Reckoning::SeeingList},
+    {"FixedVestotList", &Reckoning::FixedVestotList},
+    {"UnfixedVestotList", &Reckoning::UnfixedVestotList},
+    {"KeepingDaysList", &Reckoning::KeepingDaysList},
 };
 
 // The kinds of a seeing, as the entry dialog lists them.
@@ -91,22 +93,23 @@ int FileError(const std::string& what, const std::string& path, int error) {
 }
 
 // extra: members added after the four lists, each begun by ",\n  ".
-std::string Json(const std::string& extra) {
+std::string Json(const Reckoning& reckoning, const std::string& extra) {
     std::string out = "{\n  \"definitions\": {";
     for (std::size_t i = 0; i < kDefinitionsFields.size(); ++i) {
         out += i == 0 ? "" : ", ";
         out += '"';
         out += kDefinitionsFields[i].name;
         out += "\": ";
-        out += std::to_string(Definitions.*kDefinitionsFields[i].field);
+        out += std::to_string(reckoning.Definitions.*kDefinitionsFields[i].field);
     }
     out += "}";
     for (const NamedList& named : kLists) {
+        const ListDays& list = reckoning.*named.list;
         out += ",\n  \"";
         out += named.name;
         out += "\": [";
-        for (int r = 0; r < named.list->Count(); ++r) {
-            const NetuniDay& day = (*named.list)[r];
+        for (int r = 0; r < list.Count(); ++r) {
+            const NetuniDay& day = list[r];
             out += r == 0 ? "\n    {" : ",\n    {";
             bool first = true;
             for (const DayField& f : kDayFields) {
@@ -118,7 +121,7 @@ std::string Json(const std::string& extra) {
             }
             out += '}';
         }
-        out += named.list->Count() == 0 ? "]" : "\n  ]";
+        out += list.Count() == 0 ? "]" : "\n  ]";
     }
     out += extra;
     out += "\n}\n";
@@ -151,16 +154,17 @@ std::string KindText(const NetuniDay& day, bool seeing) {
     return std::string(KindName(day.VesetKind)) + " " + StatusText(day.Status);
 }
 
-std::string Text() {
+std::string Text(const Reckoning& reckoning) {
     std::string out;
     HDate date;
     for (const NamedList& named : kLists) {
-        const bool seeing = named.list == &SeeingList;
+        const ListDays& list = reckoning.*named.list;
+        const bool seeing = named.list == &Reckoning::SeeingList;
         out += named.name;
-        out += " (" + std::to_string(named.list->Count()) + ")\n";
+        out += " (" + std::to_string(list.Count()) + ")\n";
         out += "Date\tHebrew date\tday\tOna\tDistance\tKind\n";
-        for (int r = 0; r < named.list->Count(); ++r) {
-            const NetuniDay& day = (*named.list)[r];
+        for (int r = 0; r < list.Count(); ++r) {
+            const NetuniDay& day = list[r];
             date.SetFromDayNumber(day.DayNumber, false);
             out += CivilDate(day.DayNumber);
             out += '\t';
@@ -180,11 +184,27 @@ std::string Text() {
     return out;
 }
 
+// A whole number from 0 to INT64_MAX written in decimal digits alone.
+bool ParseCount(std::string_view text, int64_t& value) {
+    if (text.empty() || text.size() > 18) {
+        return false;
+    }
+    value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunCompute(int argc, char** argv) {
     std::string dataPath, defsPath, format = "json";
     bool haveData = false, haveDefs = false, oldLayout = false;
+    int64_t mostSeeings = kMostSeeingsOfALife;
     std::optional<place::Place> at;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -195,6 +215,13 @@ int RunCompute(int argc, char** argv) {
             }
             if (!ReadPlaceOption(argv[++i], at, problem)) {
                 return Usage(problem.c_str());
+            }
+        } else if (arg == "--max-seeings") {
+            if (i + 1 >= argc) {
+                return Usage("an option lacks its value");
+            }
+            if (!ParseCount(argv[++i], mostSeeings)) {
+                return Usage("--max-seeings takes a whole number of seeings");
             }
         } else if (arg == "--defs" || arg == "--format") {
             if (i + 1 >= argc) {
@@ -222,9 +249,9 @@ int RunCompute(int argc, char** argv) {
 
     FillMessageTable(BuiltInMessages());  // the Hebrew names
     ChooseWeekdayNames();
-    SetDefaultDefinitions(Definitions);
+    Reckoning reckoning;
     if (haveDefs) {
-        if (LoadDefinitionsFrom(Definitions, defsPath) == 0) {
+        if (LoadDefinitionsFrom(reckoning.Definitions, defsPath) == 0) {
             return FileError("definitions file", defsPath, errno);
         }
         struct stat info {};
@@ -236,20 +263,37 @@ int RunCompute(int argc, char** argv) {
         }
     }
 
-    SeeingList.Clear();
-    if (LoadDataFile(SeeingList, dataPath, oldLayout ? OldLayout : CurrentLayout) < 0) {
+    // Counted from the file's size before anything is loaded, so that a damaged file of any
+    // size is refused at once.
+    const int layout = oldLayout ? OldLayout : CurrentLayout;
+    const int64_t stored = StoredRecordCount(dataPath, layout);
+    if (stored < 0) {
         return FileError("data file", dataPath, errno);
     }
-    Recompute();
+    if (stored > mostSeeings) {
+        std::fprintf(stderr,
+                     "zirvandate-report: the data file '%s' holds %lld seeings, more than any "
+                     "lifetime could; it is not reckoned (at most %lld are; give --max-seeings N "
+                     "to allow more)\n",
+                     dataPath.c_str(), static_cast<long long>(stored),
+                     static_cast<long long>(mostSeeings));
+        return kExitFileError;
+    }
+
+    if (LoadDataFile(reckoning.SeeingList, dataPath, layout) < 0) {
+        return FileError("data file", dataPath, errno);
+    }
+    Recompute(reckoning);
 
     std::string out;
     if (format == "json") {
-        out = Json(at ? ",\n  \"KeepingDaysTimes\": " + KeepingDaysTimesJson(KeepingDaysList, *at)
-                      : std::string());
+        out = Json(reckoning, at ? ",\n  \"KeepingDaysTimes\": " +
+                                       KeepingDaysTimesJson(reckoning.KeepingDaysList, *at)
+                                 : std::string());
     } else {
-        out = Text();
+        out = Text(reckoning);
         if (at) {
-            out += KeepingDaysTimesText(KeepingDaysList, *at);
+            out += KeepingDaysTimesText(reckoning.KeepingDaysList, *at);
         }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);

@@ -18,13 +18,14 @@
 #include "calendar/message_table.h"
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
+#include "engine/reckoning.h"
 #include "engine/recompute.h"
-#include "onot/calendar_export.h"
-#include "onot/icalendar.h"
-#include "place/place.h"
+#include "storage/calendar_export.h"
 #include "storage/data_file.h"
 #include "storage/definitions_file.h"
+#include "storage/icalendar.h"
 #include "tools/report.h"
+#include "ui/place/place.h"
 
 namespace zirvan::report {
 
@@ -183,9 +184,9 @@ int RunIcs(int argc, char** argv) {
     }
 
     FillMessageTable(BuiltInMessages());
-    SetDefaultDefinitions(Definitions);
+    Reckoning reckoning;
     if (haveDefs) {
-        if (LoadDefinitionsFrom(Definitions, defsPath) == 0) {
+        if (LoadDefinitionsFrom(reckoning.Definitions, defsPath) == 0) {
             return FileError("definitions file", defsPath, errno);
         }
         struct stat info {};
@@ -196,11 +197,22 @@ int RunIcs(int argc, char** argv) {
                          defsPath.c_str());
         }
     }
-    SeeingList.Clear();
-    if (LoadDataFile(SeeingList, dataPath, CurrentLayout) < 0) {
+    // As compute does: a file of more seeings than a lifetime holds is refused before it is read.
+    const int64_t stored = StoredRecordCount(dataPath, CurrentLayout);
+    if (stored < 0) {
         return FileError("data file", dataPath, errno);
     }
-    Recompute();
+    if (stored > kMostSeeingsOfALife) {
+        std::fprintf(stderr,
+                     "zirvandate-report: the data file '%s' holds %lld seeings, more than any "
+                     "lifetime could; it is not reckoned\n",
+                     dataPath.c_str(), static_cast<long long>(stored));
+        return kExitFileError;
+    }
+    if (LoadDataFile(reckoning.SeeingList, dataPath, CurrentLayout) < 0) {
+        return FileError("data file", dataPath, errno);
+    }
+    Recompute(reckoning);
 
     const int64_t stamp = ExportStamp();
     CalendarExportOptions options;
@@ -210,9 +222,10 @@ int RunIcs(int argc, char** argv) {
     if (at) {
         sun = place::SunPlaceOf(*at);
     }
-    const std::string out = CalendarText(
-        CalendarEvents(KeepingDaysList, SeeingList, Definitions, sun ? &*sun : nullptr, options),
-        stamp);
+    const std::string out =
+        CalendarText(CalendarEvents(reckoning.KeepingDaysList, reckoning.SeeingList,
+                                    reckoning.Definitions, sun ? &*sun : nullptr, options),
+                     stamp);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFileError;
 }

@@ -14,8 +14,9 @@
 #include <QVBoxLayout>
 
 #include "calendar/civil_date.h"
-#include "onot/icalendar.h"
+#include "storage/icalendar.h"
 #include "ui/dialog_font.h"
+#include "ui/file_commands.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -150,12 +151,12 @@ void ExportCalendar(QWidget* parent, const ListDays& keeping, const ListDays& se
     }
     const std::vector<CalendarEvent> events =
         CalendarEvents(keeping, seeings, definitions, sun ? &*sun : nullptr, options);
-    if (!WriteCalendarFile(QFile::encodeName(chosen).toStdString(), CalendarText(events, now))) {
-        ShowMessage(parent, QCoreApplication::translate(
-                                "OnahTimes",
-                                "The calendar could not be written to the file\n%1\n\nCheck that "
-                                "the folder exists, can be written and has free space.")
-                                .arg(chosen));
+    const FileResult written =
+        WriteCalendarFile(QFile::encodeName(chosen).toStdString(), CalendarText(events, now));
+    if (!written) {
+        ShowMessage(parent, QCoreApplication::translate("OnahTimes",
+                                                        "The calendar could not be written:\n%1")
+                                .arg(FailureText(written)));
         return;
     }
     const auto kept = KeptOnot(keeping, definitions, options.FromDay, options.ToDay).size();

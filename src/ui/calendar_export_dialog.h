@@ -9,8 +9,8 @@
 
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
-#include "onot/calendar_export.h"
-#include "place/place.h"
+#include "storage/calendar_export.h"
+#include "ui/place/place.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,5 +1,6 @@
 #include "ui/icons.h"
 
+#include <QDir>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -283,6 +284,15 @@ QImage KeepingMarkImage(int image) {
         p.drawEllipse(QRectF(1.5, 1.5, 12, 12));
     }
     return picture;
+}
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    const QDir rendered(QStringLiteral(":/application-icon"));
+    for (const QString& file : rendered.entryList(QDir::Files)) {
+        icon.addFile(rendered.filePath(file));
+    }
+    return icon;
 }
 
 }  // namespace zirvan::ui

@@ -1,6 +1,8 @@
 // The pictures of the window: the command icons of the menus and the toolbar (16 x 16), the
 // seeing marks of the grid (25 x 20) and its keeping marks (15 x 15). All are painted here at
-// start, so the program carries them with it and needs no image files.
+// start, so the program carries them with it and needs no image files. The application's own
+// icon is the one exception: drawn as SVG (application_icon.svg, the same calendar page and
+// keeping marks) for the desktop, and rendered into the program at build time.
 #pragma once
 
 #include <QIcon>
@@ -42,5 +44,8 @@ QImage SeeingMarkImage(int image);
 // The keeping marks, 15 x 15: image 1 an Or Zarua onah (a red disc), image 2 an onah to keep
 // (a grey disc), image 4 a concern (a red question mark). Any other number gives a null image.
 QImage KeepingMarkImage(int image);
+
+// The application's icon, in every size of the icon theme rendered at build time (16 to 256).
+QIcon ApplicationIcon();
 
 }  // namespace zirvan::ui

@@ -5,7 +5,7 @@
 #include <QLocale>
 
 #include "calendar/date_text.h"
-#include "onot/sun_times.h"
+#include "calendar/sun_times.h"
 #include "ui/list_view.h"
 #include "ui/message_box.h"
 

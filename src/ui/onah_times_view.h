@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "place/place.h"
+#include "ui/place/place.h"
 
 namespace zirvan::ui {
 

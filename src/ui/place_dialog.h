@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "place/place.h"
+#include "ui/place/place.h"
 
 class QComboBox;
 class QLineEdit;

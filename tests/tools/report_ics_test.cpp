@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calendar/civil_date.h"
-#include "onot/calendar_parsers.h"
+#include "storage/calendar_parsers.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
 

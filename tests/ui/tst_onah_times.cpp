@@ -25,15 +25,15 @@
 
 #include "calendar/civil_date.h"
 #include "calendar/date_text.h"
+#include "engine/kept_onot.h"
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
-#include "onot/kept_onot.h"
-#include "place/place.h"
 #include "ui/calendar_export_dialog.h"
 #include "ui/draw_grid.h"
 #include "ui/language.h"
 #include "ui/month_grid.h"
 #include "ui/onah_times_view.h"
+#include "ui/place/place.h"
 #include "ui/place_dialog.h"
 #include "window_fixture.h"
 
@@ -119,7 +119,8 @@ class OnahTimesTest : public QObject {
     void SelectDay(int64_t day) { window_->GoToDay(day); }
     // The first kept onah from today on.
     KeptOnah FirstKept() const {
-        const auto onot = KeptOnot(KeepingDaysList, Definitions, Today(), Today() + 400);
+        const auto onot = KeptOnot(window_->Reckoning.KeepingDaysList,
+                                   window_->Reckoning.Definitions, Today(), Today() + 400);
         QTEST_ASSERT(!onot.empty());
         return onot.front();
     }
@@ -141,10 +142,6 @@ class OnahTimesTest : public QObject {
     void init() { QVERIFY(place::StorePlace(std::nullopt)); }
     void cleanup() {
         window_.reset();
-        for (ListDays* list :
-             {&SeeingList, &FixedVestotList, &UnfixedVestotList, &KeepingDaysList}) {
-            list->Clear();
-        }
         folder_.reset();
         RemoveLanguage();
     }
@@ -157,32 +154,31 @@ class OnahTimesTest : public QObject {
             return std::uniform_int_distribution<int>(lo, hi)(random);
         };
         const int64_t first = DayNumberOf(5785, 1, 1);
+        ListDays keeping(16);
         for (int round = 0; round < 200; ++round) {
-            KeepingDaysList.Clear();
+            keeping.Clear();
             for (int i = any(0, 12); i > 0; --i) {
                 auto* day = new NetuniDay;
                 MakeSeeing(*day, static_cast<int32_t>(first + any(0, 20)),
                            any(0, 3) == 0 ? 7 : any(0, 1), 5);
                 day->VesetKind = any(0, 16);
                 day->Status = any(0, 3) == 0 ? kSilentStatus : (1 << any(0, 10));
-                AddSorted(KeepingDaysList, day);
+                AddSorted(keeping, day);
             }
             DefinitionsRecord definitions{};
             SetDefaultDefinitions(definitions);
             definitions.OrZarua = any(0, 1);
             definitions.OnaBenonitAllDay = any(0, 1);
             std::set<std::pair<int64_t, int32_t>> kept;
-            for (const KeptOnah& o :
-                 KeptOnot(KeepingDaysList, definitions, first - 2, first + 30)) {
+            for (const KeptOnah& o : KeptOnot(keeping, definitions, first - 2, first + 30)) {
                 kept.insert({o.DayNumber, o.Onah});
             }
             for (int64_t day = first - 2; day < first + 30; ++day) {
-                const CellMarks marks = GatherCellMarks(KeepingDaysList, definitions, day);
+                const CellMarks marks = GatherCellMarks(keeping, definitions, day);
                 QCOMPARE(kept.count({day, 0}) == 1, marks.NightKept || marks.NightBeforeDay);
                 QCOMPARE(kept.count({day, 1}) == 1, marks.DayKept || marks.DayBeforeNight);
             }
         }
-        KeepingDaysList.Clear();
     }
 
     // ---- The place dialog ----
@@ -417,7 +413,8 @@ class OnahTimesTest : public QObject {
         });
         const QStringList lines = CalendarLines(path);
         const auto onot =
-            KeptOnot(KeepingDaysList, Definitions, Today(), AddCivilMonths(Today(), 12));
+            KeptOnot(window_->Reckoning.KeepingDaysList, window_->Reckoning.Definitions, Today(),
+                     AddCivilMonths(Today(), 12));
         QVERIFY(!onot.empty());
         QVERIFY2(message.contains(QStringLiteral("Onot to keep in it: ") +
                                   QString::number(onot.size()) + QLatin1Char('.')),
@@ -454,13 +451,17 @@ class OnahTimesTest : public QObject {
 
     void anExportThatCannotBeWrittenIsSaid() {
         Start();
-        // A name of 250 octets is a good name, but the file written beside it first is longer
-        // than a folder can hold: the write fails whoever runs the test.
-        const QString path =
-            exports_.filePath(QString(246, QLatin1Char('n')) + QStringLiteral(".ics"));
+        // The chosen name is a link into a folder that is no longer there: the file dialog takes
+        // it as a new file, and the write fails, whoever runs the test, for the missing folder.
+        const QString path = exports_.filePath(QStringLiteral("gone.ics"));
+        const QString target = exports_.filePath(QStringLiteral("no-such-folder/onot.ics"));
+        QVERIFY(QFile::link(target, path));
         const QString message = Export(path, [](QWidget*) {});
         QVERIFY2(message.contains(QStringLiteral("could not be written")), qPrintable(message));
-        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY2(message.contains(target), qPrintable(message));
+        QVERIFY(!message.contains(QStringLiteral("was written")));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(QFileInfo(path).isSymLink());
     }
 
     void aCancelledExportWritesNothing() {
