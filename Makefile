@@ -5,7 +5,8 @@ PACKAGES := g++ make cmake ninja-build pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev \
             qt6-base-dev qt6-l10n-tools \
             clang libclang-rt-14-dev fonts-dejavu-core clang-format \
-            librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream lintian
+            librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream lintian \
+            libhdate-dev tzdata libical-dev python3-icalendar
 
 BUILD      := build
 SAN_BUILD  := build-sanitize

@@ -8,7 +8,12 @@
 //       the seeings of a data file and the definitions (DEFFILE, else the defaults), one
 //       recomputation, and the four lists: as JSON (every record with all its fields by name)
 //       or as a readable table per list; with --explain, the reason of every veset and day to
-//       keep beside them.
+//       keep beside them. With --place LAT,LON,ZONE also the start and end of
+//       the onah of each day to keep, in the place's local time.
+//
+//   zirvandate-report ics DATAFILE [--defs DEFFILE] [--place LAT,LON,ZONE] [--from YYYY-MM-DD]
+//                         [--months N]
+//       the onot to keep as an iCalendar file (report_ics.cpp).
 //
 //   zirvandate-report compare DATAFILE [--old-layout] [--format json|text]
 //       the seeings of a data file reckoned under each of the five customs, and per custom the
@@ -83,15 +88,23 @@ namespace {
 const char kModesUsage[] =
     "usage: zirvandate-report calendar FROM TO\n"
     "       zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
-    "[--format json|text] [--explain]\n"
-    "       zirvandate-report compare DATAFILE [--old-layout] [--format json|text]\n";
+    "[--format json|text]\n"
+    "                                [--place LAT,LON,ZONE] [--explain]\n"
+    "       zirvandate-report compare DATAFILE [--old-layout] [--format json|text]\n"
+    "       zirvandate-report ics DATAFILE [--defs DEFFILE] [--place LAT,LON,ZONE] "
+    "[--from YYYY-MM-DD]\n"
+    "                            [--months N]\n";
 
 // The whole help, on standard output; the manual page is made from it.
 const char kHelp[] =
     "Usage: zirvandate-report calendar FROM TO\n"
     "  or:  zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
-    "[--format json|text] [--explain [--language hebrew|english]]\n"
+    "[--format json|text]\n"
+    "                         [--max-seeings N] [--place LAT,LON,ZONE]\n"
+    "                         [--explain [--language hebrew|english]]\n"
     "  or:  zirvandate-report compare DATAFILE [--old-layout] [--format json|text]\n"
+    "  or:  zirvandate-report ics DATAFILE [--defs DEFFILE] [--place LAT,LON,ZONE]\n"
+    "                         [--from YYYY-MM-DD] [--months N]\n"
     "  or:  zirvandate-report --help | --version\n"
     "The Hebrew calendar and the reckoning of vestot of ZirvanDate, without its window.\n"
     "\n"
@@ -109,6 +122,10 @@ const char kHelp[] =
     "                      the days and onot to keep from the last seeing on, with the\n"
     "                      Or Zarua onot of the customs that keep them; a '*' marks an\n"
     "                      onah that not every custom keeps\n"
+    "  ics DATAFILE        writes the onot to keep as an iCalendar file on standard\n"
+    "                      output, as the window's export does with its defaults: import\n"
+    "                      it into a calendar of its own, and after a change delete that\n"
+    "                      calendar and import the new file\n"
     "\n"
     "Options of compute:\n"
     "  --defs DEFFILE      the definitions (custom and rule options) to reckon by;\n"
@@ -116,6 +133,12 @@ const char kHelp[] =
     "  --old-layout        DATAFILE is in the old layout, without a header\n"
     "  --format json|text  one JSON object with every field of every record (the\n"
     "                      default), or readable tables\n"
+    "  --max-seeings N     reckon a data file of up to N seeings (2000 unless given:\n"
+    "                      no lifetime holds more, and a larger file is refused)\n"
+    "  --place LAT,LON,ZONE\n"
+    "                      adds the start and end of the onah of each day to keep at\n"
+    "                      that place (decimal degrees, north and east positive, and an\n"
+    "                      IANA time zone, e.g. 31.7767,35.2345,Asia/Jerusalem)\n"
     "  --explain           adds the reason of every veset and day to keep: the rule, the\n"
     "                      seeings it rests on and the options of the definitions that\n"
     "                      brought it in (JSON: a \"Reasons\" object beside the lists;\n"
@@ -126,6 +149,15 @@ const char kHelp[] =
     "Options of compare:\n"
     "  --old-layout        DATAFILE is in the old layout, without a header\n"
     "  --format json|text  readable lists (the default), or one JSON object\n"
+    "\n"
+    "Options of ics:\n"
+    "  --defs DEFFILE      the definitions to reckon by; without it, the defaults\n"
+    "  --place LAT,LON,ZONE\n"
+    "                      timed events from each onah's start to its end at that place;\n"
+    "                      without it, all-day events\n"
+    "  --from YYYY-MM-DD   the first day (today unless given)\n"
+    "  --months N          how many months from that day (12 unless given, at most 1200)\n"
+    "  The environment's SOURCE_DATE_EPOCH, when set, fixes the file's DTSTAMP.\n"
     "\n"
     "Other options:\n"
     "  -h, --help          show this help and exit\n"
@@ -159,6 +191,9 @@ int main(int argc, char** argv) {
     }
     if (mode == "compare") {
         return RunCompare(argc - 2, argv + 2);
+    }
+    if (mode == "ics") {
+        return RunIcs(argc - 2, argv + 2);
     }
     std::fprintf(stderr, "zirvandate-report: unknown mode '%s'\n%s", mode.c_str(), kModesUsage);
     return kExitUsage;

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "engine/netuni_day.h"
+#include "ui/place/place.h"
 
 namespace zirvan::report {
 
@@ -16,6 +20,15 @@ int RunCompute(int argc, char** argv);
 int RunCompare(int argc, char** argv);
 
 // The civil date of a day number, YYYY-MM-DD (day 2 is 1 January 1900).
-std::string CivilDate(int64_t dayNumber);
+std::string IsoDayText(int64_t dayNumber);
+int RunIcs(int argc, char** argv);
+
+// The value of --place ("LAT,LON,ZONE"): false with problem set when it cannot be used.
+bool ReadPlaceOption(const char* text, std::optional<place::Place>& out, std::string& problem);
+// The start and end of the onah of each day to keep at a place, in the place's local time
+// (ISO 8601 with its offset; null, or an empty field, where the sun gives no time): as the
+// value of a JSON member, and as a table after the lists of the text format.
+std::string KeepingDaysTimesJson(const ListDays& keeping, const place::Place& at);
+std::string KeepingDaysTimesText(const ListDays& keeping, const place::Place& at);
 
 }  // namespace zirvan::report

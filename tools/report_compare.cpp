@@ -87,7 +87,7 @@ std::string OnahWord(int32_t onah) {
 }
 
 std::string CivilOf(int32_t dayNumber) {
-    return CivilDate(dayNumber);
+    return IsoDayText(dayNumber);
 }
 
 std::string KindsText(const KeptOnah& onah) {

@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "calendar/civil_date.h"
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
 #include "calendar/message_table.h"
@@ -25,10 +27,13 @@ namespace {
 
 const char kUsage[] =
     "usage: zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
-    "[--format json|text] [--max-seeings N] [--explain [--language hebrew|english]]\n"
+    "[--format json|text] [--max-seeings N]\n"
+    "                                 [--place LAT,LON,ZONE] [--explain [--language "
+    "hebrew|english]]\n"
     "  loads the seeings of DATAFILE (its old header-less layout with --old-layout), the\n"
     "  definitions of DEFFILE (else the defaults), recomputes, and prints the four lists;\n"
-    "  with --explain, the reason of every veset and day to keep beside them.\n"
+    "  with --explain, the reason of every veset and day to keep beside them; with a place,\n"
+    "  also the start and end of the onah of each day to keep there.\n"
     "  A file of more than N seeings (2000 unless given) is refused: no lifetime holds so\n"
     "  many, and their reckoning would run for hours.\n";
 
@@ -91,7 +96,9 @@ int FileError(const std::string& what, const std::string& path, int error) {
     return kExitFileError;
 }
 
-std::string Json(const Reckoning& reckoning, const ReckoningReasons* reasons) {
+// extra: members added after the four lists and the reasons, each begun by ",\n  ".
+std::string Json(const Reckoning& reckoning, const ReckoningReasons* reasons,
+                 const std::string& extra) {
     std::string out = "{\n  \"definitions\": {";
     for (std::size_t i = 0; i < kDefinitionsFields.size(); ++i) {
         out += i == 0 ? "" : ", ";
@@ -124,23 +131,16 @@ std::string Json(const Reckoning& reckoning, const ReckoningReasons* reasons) {
     if (reasons != nullptr) {
         out += ReasonsJsonMember(*reasons);
     }
+    out += extra;
     out += "\n}\n";
     return out;
 }
 
 }  // namespace
 
-// After H. Hinnant, "chrono-Compatible Low-Level Date Algorithms", civil_from_days.
-std::string CivilDate(int64_t dayNumber) {
-    const int64_t z = dayNumber - 25569 + 719468;  // days from 1 March of year 0
-    const int64_t era = FloorDiv(z, 146097);
-    const int64_t doe = z - era * 146097;                                       // [0, 146096]
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
-    const int64_t mp = (5 * doy + 2) / 153;                                     // [0, 11]
-    const int64_t day = doy - (153 * mp + 2) / 5 + 1;                           // [1, 31]
-    const int64_t month = mp < 10 ? mp + 3 : mp - 9;                            // [1, 12]
-    const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+std::string IsoDayText(int64_t dayNumber) {
+    const CivilDate date = CivilFromDayNumber(dayNumber);
+    const int64_t year = date.Year, month = date.Month, day = date.Day;
     char text[72];  // room for any three 64-bit fields
     std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", static_cast<long long>(year),
                   static_cast<long long>(month), static_cast<long long>(day));
@@ -171,7 +171,7 @@ std::string Text(const Reckoning& reckoning, const ReckoningReasons* reasons) {
         for (int r = 0; r < list.Count(); ++r) {
             const NetuniDay& day = list[r];
             date.SetFromDayNumber(day.DayNumber, false);
-            out += CivilDate(day.DayNumber);
+            out += IsoDayText(day.DayNumber);
             out += '\t';
             out += DateText(date);
             out += '\t';
@@ -215,9 +215,18 @@ int RunCompute(int argc, char** argv) {
     std::string languageText;
     bool haveLanguage = false;
     int64_t mostSeeings = kMostSeeingsOfALife;
+    std::optional<place::Place> at;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--max-seeings") {
+        if (arg == "--place") {
+            std::string problem;
+            if (i + 1 >= argc) {
+                return Usage("an option lacks its value");
+            }
+            if (!ReadPlaceOption(argv[++i], at, problem)) {
+                return Usage(problem.c_str());
+            }
+        } else if (arg == "--max-seeings") {
             if (i + 1 >= argc) {
                 return Usage("an option lacks its value");
             }
@@ -303,7 +312,18 @@ int RunCompute(int argc, char** argv) {
         reasons = ExplainReckoning(reckoning, language);
     }
     const ReckoningReasons* shown = explain ? &reasons : nullptr;
-    const std::string out = format == "json" ? Json(reckoning, shown) : Text(reckoning, shown);
+    std::string out;
+    if (format == "json") {
+        out = Json(reckoning, shown,
+                   at ? ",\n  \"KeepingDaysTimes\": " +
+                            KeepingDaysTimesJson(reckoning.KeepingDaysList, *at)
+                      : std::string());
+    } else {
+        out = Text(reckoning, shown);
+        if (at) {
+            out += KeepingDaysTimesText(reckoning.KeepingDaysList, *at);
+        }
+    }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFileError;
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -38,6 +40,7 @@
 #include "ui/DefinitionnOc.h"
 #include "ui/DialogDate.h"
 #include "ui/NamePass.h"
+#include "ui/calendar_export_dialog.h"
 #include "ui/day_reasons.h"
 #include "ui/dialog_font.h"
 #include "ui/draw_grid.h"
@@ -46,6 +49,8 @@
 #include "ui/language.h"
 #include "ui/list_view.h"
 #include "ui/message_box.h"
+#include "ui/onah_times_view.h"
+#include "ui/place_dialog.h"
 
 using namespace zirvan;
 using namespace zirvan::ui;
@@ -64,6 +69,9 @@ constexpr int kGridWidth = 577;
 constexpr int kPanelWidth = 365;
 constexpr int kTitleBandHeight = 74;
 constexpr int kDetailsHeight = 99;
+// The column of the day details with the onah's start and end at the user's place.
+constexpr int kDetailsTimesColumn = 4;
+constexpr int kDetailsReasonColumn = 5;
 
 // A hint of a short and a long part joined by a bar: the short part is the tool tip, the long
 // part goes to the status bar. A hint without a bar serves as both.
@@ -143,6 +151,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(kStatusBarHeight);
+    NextSunset = new QLabel(this);
+    NextSunset->setObjectName(QStringLiteral("NextSunset"));
+    statusBar()->addPermanentWidget(NextSunset);
+    auto* sunsetClock = new QTimer(this);
+    connect(sunsetClock, &QTimer::timeout, this, &TForm1::ShowNextSunset);
+    sunsetClock->start(60 * 1000);
+    ShowNextSunset();
     setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
 
     // The shown month, with no date yet; its names follow the language flag, which reads 0
@@ -234,6 +249,30 @@ void TForm1::CreateActions() {
         *command.action = action;
     }
 
+    // The place and the calendar export: menu entries without a picture.
+    const struct {
+        QAction** action;
+        const char* name;
+        QString caption;
+        QString hint;
+        void (TForm1::*handler)();
+    } plainCommands[] = {
+        {&Tool_place, "Tool_place", tr("Place…"),
+         tr("Place|The place whose sunrise and sunset time the onot"), &TForm1::PlaceClick},
+        {&File_exportCalendar, "File_exportCalendar", tr("Export to calendar…"),
+         tr("Export to calendar|Write the onot to keep to a file for your calendar"),
+         &TForm1::ExportCalendarClick},
+    };
+    for (const auto& command : plainCommands) {
+        auto* action = new QAction(command.caption, this);
+        action->setObjectName(QString::fromLatin1(command.name));
+        SetHint(action, command.hint);
+        auto handler = command.handler;
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+        *command.action = action;
+    }
+
     // The language entries: the one in force is checked and disabled.
     Hebrew1->setCheckable(true);
     English1->setCheckable(true);
@@ -255,6 +294,7 @@ void TForm1::CreateMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File1"));
     file->addAction(FileSave1);
+    file->addAction(File_exportCalendar);
     file->addAction(FileExit1);
 
     QMenu* days = menuBar()->addMenu(tr("Days See"));
@@ -267,6 +307,7 @@ void TForm1::CreateMenus() {
     tool->setObjectName(QStringLiteral("Tool1"));
     tool->addAction(Tool_definition);
     tool->addAction(tool_NamePass);
+    tool->addAction(Tool_place);
     tool->addSeparator();
     tool->addAction(Hebrew1);
     tool->addAction(English1);
@@ -367,22 +408,20 @@ void TForm1::CreateCentralArea() {
     KeepLeastWidths(ListSee, {75, 120, 50, 0, 0, 0});
     ListSee->viewport()->installEventFilter(this);
 
-    ListNetuniDay =
-        MakeReportList(central, "ListNetuniDay",
-                       {tr("Kind "), tr("Ona"), tr("Status"), tr("Distance"), tr("Reason")});
+    ListNetuniDay = MakeReportList(
+        central, "ListNetuniDay",
+        {tr("Kind "), tr("Ona"), tr("Status"), tr("Distance"), tr("Times"), tr("Reason")});
     ListNetuniDay->setGeometry(0, kMiddleHeight, kClientWidth, kDetailsHeight);
     // The reason takes the rest of the width, beside the vertical scroll bar, and wraps; each
-    // row grows to its reason.
-    const int widths[] = {130, 40, 120, 50};
-    int rest = kClientWidth - ListNetuniDay->verticalScrollBar()->sizeHint().width() - 4;
-    for (int column = 0; column < 4; ++column) {
+    // row grows to its reason (SizeReasonColumn).
+    const int widths[] = {130, 40, 120, 50, 230};
+    for (int column = 0; column <= kDetailsTimesColumn; ++column) {
         ListNetuniDay->setColumnWidth(column, widths[column]);
-        rest -= widths[column];
     }
-    ListNetuniDay->setColumnWidth(4, rest);
     ListNetuniDay->setWordWrap(true);
     ListNetuniDay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    KeepLeastWidths(ListNetuniDay, {100, 35, 100, 45, 200});
+    SizeReasonColumn();
+    KeepLeastWidths(ListNetuniDay, {100, 35, 100, 45, 200, 200});
 }
 
 void TForm1::CreateMessageHolder() {
@@ -547,6 +586,10 @@ void TForm1::DrawGrid1SelectCell(int column, int row) {
     ListNetuniDay->setRowCount(0);
     const int64_t day = CellDayNumber(ShownMonth, column, row);
     const std::vector<DetailRow> rows = DayDetailsRows(Reckoning.KeepingDaysList, day);
+    // The times column shows only for a place; every row names an onah of the selected day.
+    const std::optional<place::Place> at = place::StoredPlace();
+    ShowNextSunset();
+    ListNetuniDay->setColumnHidden(kDetailsTimesColumn, !at);
     ListNetuniDay->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const DetailRow& detail = rows[static_cast<size_t>(i)];
@@ -554,8 +597,21 @@ void TForm1::DrawGrid1SelectCell(int column, int row) {
         ListNetuniDay->setItem(i, 1, Cell(Q(detail.Ona), true));
         ListNetuniDay->setItem(i, 2, Cell(Q(detail.Status), true));
         ListNetuniDay->setItem(i, 3, Cell(Q(detail.Distance), false));
+        const int32_t onah = detail.Ona == OnahName(1) ? 1 : 0;
+        ListNetuniDay->setItem(i, kDetailsTimesColumn, Cell(OnahTimesText(day, onah, at), false));
     }
+    SizeReasonColumn();
     ShowDayReasons(day);
+}
+
+void TForm1::SizeReasonColumn() {
+    int rest = kClientWidth - ListNetuniDay->verticalScrollBar()->sizeHint().width() - 4;
+    for (int column = 0; column < kDetailsReasonColumn; ++column) {
+        if (!ListNetuniDay->isColumnHidden(column)) {
+            rest -= ListNetuniDay->columnWidth(column);
+        }
+    }
+    ListNetuniDay->setColumnWidth(kDetailsReasonColumn, std::max(rest, 200));
 }
 
 void TForm1::ShowDayReasons(int64_t day) {
@@ -565,7 +621,7 @@ void TForm1::ShowDayReasons(int64_t day) {
         const QString text = Q(reasons[static_cast<size_t>(i)].Text);
         QTableWidgetItem* item = Cell(text, HebrewInForce());
         item->setToolTip(text);
-        ListNetuniDay->setItem(i, 4, item);
+        ListNetuniDay->setItem(i, kDetailsReasonColumn, item);
     }
     ListNetuniDay->resizeRowsToContents();
     ListNetuniDay->scrollToTop();
@@ -967,4 +1023,27 @@ void TForm1::DefinitonClick() {
 void TForm1::tool_NamePassExecute() {
     TFNamePas dialog(true, this);
     dialog.exec();
+}
+
+// ---- The place and the calendar ----
+
+void TForm1::PlaceClick() {
+    {
+        TPlaceDialog dialog(this);
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+    }
+    ShowNextSunset();
+    const GridCell cell = DrawGrid1->Selection();
+    DrawGrid1SelectCell(cell.Column, cell.Row);
+}
+
+void TForm1::ExportCalendarClick() {
+    ExportCalendar(this, Reckoning.KeepingDaysList, Reckoning.SeeingList, Reckoning.Definitions,
+                   QDateTime::currentSecsSinceEpoch());
+}
+
+void TForm1::ShowNextSunset() {
+    NextSunset->setText(NextSunsetText(QDateTime::currentSecsSinceEpoch(), place::StoredPlace()));
 }

@@ -2,7 +2,8 @@
 //
 // Its parts, top to bottom: the main menu; the toolbar ToolBar1 with the month title HebDate_;
 // the grid DrawGrid1 in the middle band, beside the right panel Panel1 (the view title
-// CotertPenR over the table ListSee); the day details ListNetuniDay; the status bar.
+// CotertPenR over the table ListSee); the day details ListNetuniDay; the status bar with the
+// next sunset at the user's place (NextSunset).
 //
 // The window owns the Reckoning: the seeings, the definitions in force and the lists derived from
 // them; the grid, the list views and the dialogs are handed it, or the parts of it they show.
@@ -108,6 +109,11 @@ class TForm1 : public QMainWindow {
     void OpenOld1Click();
     void DefinitonClick();
     void tool_NamePassExecute();
+    // The user's place and the calendar of the onot to keep.
+    void PlaceClick();
+    void ExportCalendarClick();
+    // The status bar's time of the next sunset at the stored place (empty with no place).
+    void ShowNextSunset();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -132,6 +138,8 @@ class TForm1 : public QMainWindow {
     void OpenDataFile(int layout);
     // The reason column of the day details for day, and the marks of the seeings it rests on.
     void ShowDayReasons(int64_t day);
+    // The reason column takes the width the visible columns before it leave.
+    void SizeReasonColumn();
     int SelectedListRow() const;
     QString ChooseFile(bool forSaving);
 
@@ -160,6 +168,8 @@ class TForm1 : public QMainWindow {
     QAction* OpenOld1 = nullptr;
     QAction* Hebrew1 = nullptr;
     QAction* English1 = nullptr;
+    QAction* Tool_place = nullptr;
+    QAction* File_exportCalendar = nullptr;
 
     QMenu* Optiion = nullptr;
     QToolBar* ToolBar1 = nullptr;
@@ -171,6 +181,7 @@ class TForm1 : public QMainWindow {
     QTableWidget* ListSee = nullptr;
     QTableWidget* ListNetuniDay = nullptr;
     QComboBox* RCCombo = nullptr;
+    QLabel* NextSunset = nullptr;
 };
 
 // The one main window, while it exists.

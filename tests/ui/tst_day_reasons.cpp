@@ -65,11 +65,11 @@ class DayReasonsTest : public QObject {
         window->GoToDay(kept);
         auto* details = window->findChild<QTableWidget*>(QStringLiteral("ListNetuniDay"));
         QVERIFY(details != nullptr);
-        QCOMPARE(details->columnCount(), 5);
+        QCOMPARE(details->columnCount(), 6);
         QVERIFY(details->rowCount() >= 2);  // the Or Zarua row and the fixed veset's
         bool fixedRow = false;
         for (int row = 0; row < details->rowCount(); ++row) {
-            const QTableWidgetItem* reason = details->item(row, 4);
+            const QTableWidgetItem* reason = details->item(row, 5);
             QVERIFY2(reason != nullptr && !reason->text().isEmpty(),
                      qPrintable(QString::number(row)));
             fixedRow = fixedRow || reason->text().startsWith(QStringLiteral(
@@ -97,7 +97,7 @@ class DayReasonsTest : public QObject {
         window->GoToDay(kept);
         bool hebrew = false;
         for (int row = 0; row < details->rowCount(); ++row) {
-            hebrew = hebrew || details->item(row, 4)->text().startsWith(
+            hebrew = hebrew || details->item(row, 5)->text().startsWith(
                                    QStringLiteral("וסת קבוע של 29 ימים, נקבע בראיות של א ניסן"));
         }
         RemoveLanguage();

@@ -333,6 +333,26 @@ Check that the program&apos;s folder can be written and has free space, then try
             <source>You are Sure</source>
             <translation>האם אתה בטוח?</translation>
         </message>
+        <message>
+            <source>Place…</source>
+            <translation>מקום…</translation>
+        </message>
+        <message>
+            <source>Place|The place whose sunrise and sunset time the onot</source>
+            <translation>מקום|המקום שלפי הזריחה והשקיעה שבו נקבעות שעות העונות</translation>
+        </message>
+        <message>
+            <source>Export to calendar…</source>
+            <translation>ייצוא ללוח שנה…</translation>
+        </message>
+        <message>
+            <source>Export to calendar|Write the onot to keep to a file for your calendar</source>
+            <translation>ייצוא ללוח שנה|כתיבת העונות לשמירה לקובץ עבור לוח השנה שלך</translation>
+        </message>
+        <message>
+            <source>Times</source>
+            <translation>שעות</translation>
+        </message>
     </context>
     <context>
         <name>TInsertNet</name>
@@ -383,6 +403,266 @@ Check that the program&apos;s folder can be written and has free space, then try
         <message>
             <source>עליך לבחור את התאריך</source>
             <translation>עליך לבחור את התאריך</translation>
+        </message>
+    </context>
+    <context>
+        <name>TPlaceDialog</name>
+        <message>
+            <source>Place</source>
+            <translation>מקום</translation>
+        </message>
+        <message>
+            <source>No place (no times are shown)</source>
+            <translation>ללא מקום (לא יוצגו שעות)</translation>
+        </message>
+        <message>
+            <source>A city</source>
+            <translation>עיר</translation>
+        </message>
+        <message>
+            <source>A place of my own</source>
+            <translation>מקום משלי</translation>
+        </message>
+        <message>
+            <source>Latitude (north positive)</source>
+            <translation>קו רוחב (צפון חיובי)</translation>
+        </message>
+        <message>
+            <source>Longitude (east positive)</source>
+            <translation>קו אורך (מזרח חיובי)</translation>
+        </message>
+        <message>
+            <source>Time zone</source>
+            <translation>אזור זמן</translation>
+        </message>
+        <message>
+            <source>The place is kept for you on this computer, never in the data file.</source>
+            <translation>המקום נשמר עבורך במחשב זה בלבד, ולעולם לא בקובץ הנתונים.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>אישור</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ביטול</translation>
+        </message>
+        <message>
+            <source>The latitude is a number from -90 to 90.</source>
+            <translation>קו הרוחב הוא מספר מ־‎-90 עד 90.</translation>
+        </message>
+        <message>
+            <source>The longitude is a number from -180 to 180.</source>
+            <translation>קו האורך הוא מספר מ־‎-180 עד 180.</translation>
+        </message>
+        <message>
+            <source>The time zone is not one known here. Choose one from the list.</source>
+            <translation>אזור הזמן אינו מוכר כאן. יש לבחור אזור מהרשימה.</translation>
+        </message>
+        <message>
+            <source>The place could not be saved. Check that your configuration folder can be written.</source>
+            <translation>לא ניתן לשמור את המקום. יש לבדוק שאפשר לכתוב בתיקיית ההגדרות שלך.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCalendarExportDialog</name>
+        <message>
+            <source>Export to calendar</source>
+            <translation>ייצוא ללוח שנה</translation>
+        </message>
+        <message>
+            <source>Reminder</source>
+            <translation>תזכורת</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>הערה</translation>
+        </message>
+        <message>
+            <source>Add the dates of the seeings</source>
+            <translation>הוספת תאריכי הראיות</translation>
+        </message>
+        <message>
+            <source>Describe each onah with the name of its rule</source>
+            <translation>תיאור כל עונה בשם הכלל שלה</translation>
+        </message>
+        <message>
+            <source>An alarm before each onah begins</source>
+            <translation>התראה לפני תחילת כל עונה</translation>
+        </message>
+        <message>
+            <source> minutes before</source>
+            <translation> דקות לפני</translation>
+        </message>
+        <message>
+            <source>Title of each onah to keep</source>
+            <translation>כותרת כל עונה לשמירה</translation>
+        </message>
+        <message>
+            <source>Title of each seeing</source>
+            <translation>כותרת כל ראיה</translation>
+        </message>
+        <message>
+            <source>Times for %1: each onah from its start to its end.</source>
+            <translation>שעות עבור %1: כל עונה מתחילתה ועד סופה.</translation>
+        </message>
+        <message>
+            <source>No place is set (Tool, Place…): each onah is an all-day event, the night on the date of the evening on which it begins.</source>
+            <translation>לא נבחר מקום (כלים, מקום…): כל עונה היא אירוע של יום שלם, והלילה בתאריך הערב שבו הוא מתחיל.</translation>
+        </message>
+        <message>
+            <source>The file holds every onah to keep from today on, under titles that tell a stranger nothing. Import it into a calendar of its own. After a change, delete that calendar and import the new file: an onah no longer kept leaves a calendar only that way.</source>
+            <translation>הקובץ מכיל כל עונה לשמירה מהיום והלאה, בכותרות שאינן מגלות דבר לזר. יש לייבא אותו ללוח שנה נפרד. לאחר שינוי יש למחוק את לוח השנה הזה ולייבא את הקובץ החדש: רק כך יוסרו עונות שאינן נשמרות עוד.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>אישור</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ביטול</translation>
+        </message>
+        <message>
+            <source>night</source>
+            <translation>לילה</translation>
+        </message>
+        <message>
+            <source>day</source>
+            <translation>יום</translation>
+        </message>
+    </context>
+    <context>
+        <name>Place</name>
+        <message>
+            <source>Jerusalem</source>
+            <translation>ירושלים</translation>
+        </message>
+        <message>
+            <source>Bnei Brak</source>
+            <translation>בני ברק</translation>
+        </message>
+        <message>
+            <source>Tel Aviv</source>
+            <translation>תל אביב</translation>
+        </message>
+        <message>
+            <source>Haifa</source>
+            <translation>חיפה</translation>
+        </message>
+        <message>
+            <source>Beit Shemesh</source>
+            <translation>בית שמש</translation>
+        </message>
+        <message>
+            <source>Safed</source>
+            <translation>צפת</translation>
+        </message>
+        <message>
+            <source>New York</source>
+            <translation>ניו יורק</translation>
+        </message>
+        <message>
+            <source>Lakewood</source>
+            <translation>לייקווד</translation>
+        </message>
+        <message>
+            <source>Monsey</source>
+            <translation>מונסי</translation>
+        </message>
+        <message>
+            <source>Los Angeles</source>
+            <translation>לוס אנג'לס</translation>
+        </message>
+        <message>
+            <source>Chicago</source>
+            <translation>שיקגו</translation>
+        </message>
+        <message>
+            <source>Miami</source>
+            <translation>מיאמי</translation>
+        </message>
+        <message>
+            <source>Toronto</source>
+            <translation>טורונטו</translation>
+        </message>
+        <message>
+            <source>Montreal</source>
+            <translation>מונטריאול</translation>
+        </message>
+        <message>
+            <source>London</source>
+            <translation>לונדון</translation>
+        </message>
+        <message>
+            <source>Manchester</source>
+            <translation>מנצ'סטר</translation>
+        </message>
+        <message>
+            <source>Antwerp</source>
+            <translation>אנטוורפן</translation>
+        </message>
+        <message>
+            <source>Paris</source>
+            <translation>פריז</translation>
+        </message>
+        <message>
+            <source>Zurich</source>
+            <translation>ציריך</translation>
+        </message>
+        <message>
+            <source>Johannesburg</source>
+            <translation>יוהנסבורג</translation>
+        </message>
+        <message>
+            <source>Melbourne</source>
+            <translation>מלבורן</translation>
+        </message>
+        <message>
+            <source>Buenos Aires</source>
+            <translation>בואנוס איירס</translation>
+        </message>
+        <message>
+            <source>Mexico City</source>
+            <translation>מקסיקו סיטי</translation>
+        </message>
+    </context>
+    <context>
+        <name>OnahTimes</name>
+        <message>
+            <source>no time</source>
+            <translation>אין שעה</translation>
+        </message>
+        <message>
+            <source>No sunset in the coming days</source>
+            <translation>אין שקיעה בימים הקרובים</translation>
+        </message>
+        <message>
+            <source>Next sunset: %1</source>
+            <translation>השקיעה הבאה: %1</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics)</source>
+            <translation>קובצי לוח שנה (*.ics)</translation>
+        </message>
+        <message>
+            <source>The calendar could not be written:
+%1</source>
+            <translation>לא ניתן לכתוב את לוח השנה:
+%1</translation>
+        </message>
+        <message>
+            <source>The calendar file was written:
+%2
+
+Onot to keep in it: %1.
+
+Import it into a calendar of its own. After a change, delete that calendar and import the new file.</source>
+            <translation>קובץ לוח השנה נכתב:
+%2
+
+עונות לשמירה שבו: %1.
+
+יש לייבא אותו ללוח שנה נפרד. לאחר שינוי יש למחוק את לוח השנה הזה ולייבא את הקובץ החדש.</translation>
         </message>
     </context>
     <context>
