@@ -255,6 +255,35 @@ QIcon CommandIconOf(CommandIcon icon) {
     return QIcon(QPixmap::fromImage(CommandImage(icon)));
 }
 
+void PaintSeeingMark(QPainter& p, int image, const QRectF& box) {
+    if (image != 0 && image != 1) {
+        return;
+    }
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(box.width() / kSeeingMarkSize.width(), box.height() / kSeeingMarkSize.height());
+    Letter(p, image == 0 ? QStringLiteral("לילה") : QStringLiteral("יום"), kRed, 10,
+           QRectF(QPointF(0, 0), kSeeingMarkSize));
+    p.restore();
+}
+
+void PaintKeepingMark(QPainter& p, int image, const QRectF& box) {
+    if (image != 1 && image != 2 && image != 4) {
+        return;
+    }
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(box.width() / kKeepingMarkSize.width(), box.height() / kKeepingMarkSize.height());
+    if (image == 4) {
+        Letter(p, QStringLiteral("?"), kRed, 14, QRectF(QPointF(0, 0), kKeepingMarkSize));
+    } else {
+        p.setPen(QPen(kOutline, 1));
+        p.setBrush(image == 1 ? kRed : QColor(150, 150, 150));
+        p.drawEllipse(QRectF(1.5, 1.5, 12, 12));
+    }
+    p.restore();
+}
+
 QImage SeeingMarkImage(int image) {
     if (image != 0 && image != 1) {
         return {};
@@ -263,8 +292,7 @@ QImage SeeingMarkImage(int image) {
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    Letter(p, image == 0 ? QStringLiteral("לילה") : QStringLiteral("יום"), kRed, 10,
-           QRectF(0, 0, 25, 20));
+    PaintSeeingMark(p, image, QRectF(0, 0, 25, 20));
     return picture;
 }
 
@@ -275,13 +303,7 @@ QImage KeepingMarkImage(int image) {
     QImage picture = Blank(15, 15);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing, true);
-    if (image == 4) {
-        Letter(p, QStringLiteral("?"), kRed, 14, QRectF(0, 0, 15, 15));
-    } else {
-        p.setPen(QPen(kOutline, 1));
-        p.setBrush(image == 1 ? kRed : QColor(150, 150, 150));
-        p.drawEllipse(QRectF(1.5, 1.5, 12, 12));
-    }
+    PaintKeepingMark(p, image, QRectF(0, 0, 15, 15));
     return picture;
 }
 
