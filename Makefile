@@ -4,7 +4,8 @@
 PACKAGES := g++ make cmake ninja-build pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev \
             qt6-base-dev qt6-l10n-tools \
-            clang libclang-rt-14-dev fonts-dejavu-core
+            clang libclang-rt-14-dev fonts-dejavu-core \
+            poppler-utils python3
 
 BUILD      := build
 SAN_BUILD  := build-sanitize

@@ -8,6 +8,10 @@
 //       the seeings of a data file and the definitions (DEFFILE, else the defaults), one
 //       recomputation, and the four lists: as JSON (every record with all its fields by name)
 //       or as a readable table per list.
+//
+//   zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] [--months N]
+//       the printed month (one page per Hebrew month, from MONTH of YEAR) reckoned from the
+//       seeings and the definitions, drawn headless into a PDF file.
 #include "tools/report.h"
 
 #include <charconv>
@@ -78,7 +82,9 @@ namespace {
 const char kModesUsage[] =
     "usage: zirvandate-report calendar FROM TO\n"
     "       zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
-    "[--format json|text]\n";
+    "[--format json|text]\n"
+    "       zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] "
+    "[--months N]\n";
 
 }  // namespace
 
@@ -95,6 +101,11 @@ int main(int argc, char** argv) {
     if (mode == "compute") {
         return RunCompute(argc - 2, argv + 2);
     }
+#ifdef ZIRVAN_REPORT_MONTH
+    if (mode == "month") {
+        return RunMonth(argc - 2, argv + 2);
+    }
+#endif
     std::fprintf(stderr, "zirvandate-report: unknown mode '%s'\n%s", mode.c_str(), kModesUsage);
     return kExitUsage;
 }

@@ -10,5 +10,7 @@ constexpr int kExitUsage = 2;
 
 int RunCalendar(int argc, char** argv);
 int RunCompute(int argc, char** argv);
+// The printed month as a PDF file (built with Qt Gui only: ZIRVAN_REPORT_MONTH).
+int RunMonth(int argc, char** argv);
 
 }  // namespace zirvan::report
