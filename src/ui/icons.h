@@ -33,6 +33,9 @@ enum class CommandIcon {
     OpenOld,       // a grey folder with a clock
     Hebrew,        // the letter alef
     English,       // the letter A
+    PrintMonth,    // a printer whose page has a calendar's red band
+    ExportTable,   // a table with a green arrow leaving it
+    ImportTable,   // a table with a blue arrow entering it
     Count
 };
 

@@ -42,6 +42,8 @@
 #include "ui/list_view.h"
 #include "ui/message_box.h"
 #include "ui/month_paint.h"
+#include "ui/print_month_dialog.h"
+#include "ui/seeings_files.h"
 
 using namespace zirvan;
 using namespace zirvan::ui;
@@ -217,6 +219,15 @@ void TForm1::CreateActions() {
          &TForm1::Hebrew1Click},
         {&English1, "English1", tr("English"), QString(), QKeySequence(), CommandIcon::English,
          &TForm1::English1Click},
+        {&PrintMonth1, "PrintMonth1", tr("Print &month…"),
+         tr("Print month|Print Hebrew months, one page each, with the days to keep"),
+         QKeySequence(Qt::CTRL | Qt::Key_P), CommandIcon::PrintMonth, &TForm1::PrintMonthExecute},
+        {&ExportSeeings1, "ExportSeeings1", tr("&Export seeings…"),
+         tr("Export seeings|Write the seeings as a table for spreadsheets (CSV)"), QKeySequence(),
+         CommandIcon::ExportTable, &TForm1::ExportSeeingsExecute},
+        {&ImportSeeings1, "ImportSeeings1", tr("&Import seeings…"),
+         tr("Import seeings|Add seeings from a table (CSV) or from the program's own export"),
+         QKeySequence(), CommandIcon::ImportTable, &TForm1::ImportSeeingsExecute},
     };
     for (const Command& command : commands) {
         auto* action = new QAction(CommandIconOf(command.icon), command.caption, this);
@@ -254,6 +265,11 @@ void TForm1::CreateMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File1"));
     file->addAction(FileSave1);
+    file->addSeparator();
+    file->addAction(PrintMonth1);
+    file->addAction(ExportSeeings1);
+    file->addAction(ImportSeeings1);
+    file->addSeparator();
     file->addAction(FileExit1);
 
     QMenu* days = menuBar()->addMenu(tr("Days See"));
@@ -873,6 +889,25 @@ void TForm1::DefinitonClick() {
         TDefDialog dialog(this);
         dialog.exec();
     }
+    Recompute();
+    RefreshList();
+}
+
+void TForm1::PrintMonthExecute() {
+    PrintMonths(this, ShownMonth, SeeingList, KeepingDaysList, Definitions);
+}
+
+void TForm1::ExportSeeingsExecute() {
+    ExportSeeingsTable(this, SeeingList);
+}
+
+void TForm1::ImportSeeingsExecute() {
+    const std::vector<TableSeeing> added = ChooseSeeingsToImport(this, SeeingList);
+    if (added.empty()) {
+        return;
+    }
+    AddSeeings(SeeingList, added);
+    SaveSeeings();
     Recompute();
     RefreshList();
 }

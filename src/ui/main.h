@@ -101,6 +101,12 @@ class TForm1 : public QMainWindow {
     void OpenOld1Click();
     void DefinitonClick();
     void tool_NamePassExecute();
+    // Print month: the chosen months, one page each, through the print preview.
+    void PrintMonthExecute();
+    // Export seeings: the seeings as a table for spreadsheets.
+    void ExportSeeingsExecute();
+    // Import seeings: a table of seeings, or the program's own export, added after a preview.
+    void ImportSeeingsExecute();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -149,6 +155,9 @@ class TForm1 : public QMainWindow {
     QAction* OpenOld1 = nullptr;
     QAction* Hebrew1 = nullptr;
     QAction* English1 = nullptr;
+    QAction* PrintMonth1 = nullptr;
+    QAction* ExportSeeings1 = nullptr;
+    QAction* ImportSeeings1 = nullptr;
 
     QMenu* Optiion = nullptr;
     QToolBar* ToolBar1 = nullptr;
