@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../../fuzz/table_input.h"
 #include "calendar/civil_date.h"
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
@@ -330,6 +332,18 @@ TEST_F(SeeingsTableTest, QuotedFieldsMaySpanLinesAndLineNumbersStayPhysical) {
     EXPECT_EQ(Describe(read.Problems[0]), Describe({5, LineProblem::BadOnah, "nigh"}));
 }
 
+// LibreOffice Calc saves the table again with every text quoted, LF line ends and no byte
+// order mark (as it did with a file this program wrote).
+TEST_F(SeeingsTableTest, ATableSavedAgainBySpreadsheetReadsTheSame) {
+    const std::string saved =
+        "\"תאריך לועזי\",\"תאריך עברי\",\"מספר יום\",\"עונה\",\"אורך\",\"סוג\"\n"
+        "2024-08-07,\"תשפד אב ג\",45511,\"לילה\",5,\"רגיל\"\n"
+        "2024-09-05,\"תשפד אלול ב\",45540,\"יום\",60,\"תאריך לידה\"\n";
+    EXPECT_EQ(
+        ReadSeeingsTable(saved, DialogYears()).Seeings,
+        (std::vector<TableSeeing>{{2, 45511, 0, 5, KindRegular}, {3, 45540, 1, 60, KindBirth}}));
+}
+
 TEST_F(SeeingsTableTest, SemicolonsTabsAndBareLineEndsAreReadToo) {
     const std::string semicolons =
         "תאריך לועזי;תאריך עברי;מספר יום;עונה;אורך;סוג\n2024-10-03;x;45568;לילה;5;רגיל\n";
@@ -399,6 +413,23 @@ TEST_F(SeeingsTableTest, FilesThatCannotBeReadOrAreTooLargeAreRefusedWithoutWait
     const std::string good = folder.File("good.csv");
     test::WriteFile(good, kHeader + "2024-10-03,x,45568,night,5,regular\r\n");
     EXPECT_EQ(ReadSeeingsFile(good, range).Seeings.size(), 1u);
+}
+
+// The fuzzer's seeds and its kept inputs, through the fuzzer's own checks.
+TEST_F(SeeingsTableTest, EveryKeptInputPassesTheFuzzersChecks) {
+    std::vector<std::string> inputs;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(ZIRVAN_FUZZ_CORPUS) + "-table", error)) {
+        inputs.push_back(entry.path().string());
+    }
+    ASSERT_GE(inputs.size(), 4u) << "the seeds of the table fuzzer are missing";
+    for (const std::string& input : inputs) {
+        const std::string bytes = test::ReadFile(input);
+        EXPECT_EQ(fuzz::RunTableInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                  "")
+            << input;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -423,6 +424,7 @@ class SeeingsFilesTest : public QObject {
         AddSeeing(kTishri30, 1);
         Recompute();
         window_->GoToDay(DayNumberOf(5785, 2, 10));
+        const QString pdf = InFolder("printed.pdf");
         int pages = -1;
         bool nameOff = false;
         int shownMonth = -1;
@@ -433,7 +435,7 @@ class SeeingsFilesTest : public QObject {
             Child<QSpinBox>(dialog, "MonthCount")->setValue(2);
             dialog->grab().save(ArtifactFolder() + QStringLiteral("/print-month-dialog.png"));
             WhenModalOpens(
-                [&pages](QWidget* preview) {
+                [&pages, pdf](QWidget* preview) {
                     QVERIFY(qobject_cast<QPrintPreviewDialog*>(preview) != nullptr);
                     auto* widget = preview->findChild<QPrintPreviewWidget*>();
                     QVERIFY(widget != nullptr);
@@ -441,7 +443,27 @@ class SeeingsFilesTest : public QObject {
                     preview->resize(900, 700);
                     preview->grab().save(ArtifactFolder() +
                                          QStringLiteral("/print-month-preview.png"));
-                    static_cast<QDialog*>(preview)->reject();
+                    // Without a printer, the print dialog offers to print into a PDF file.
+                    WhenModalOpens(
+                        [pdf](QWidget* modal) {
+                            auto* printers = Child<QComboBox>(modal, "printers");
+                            const int toFile =
+                                printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+                            QTEST_ASSERT(toFile >= 0);
+                            printers->setCurrentIndex(toFile);
+                            Child<QLineEdit>(modal, "filename")->setText(pdf);
+                            static_cast<QDialog*>(modal)->accept();
+                        },
+                        preview);
+                    for (QAction* action : preview->findChildren<QAction*>()) {
+                        if (action->text() == QStringLiteral("Print")) {
+                            action->trigger();
+                            break;
+                        }
+                    }
+                    if (preview->isVisible()) {
+                        static_cast<QDialog*>(preview)->reject();
+                    }
                 },
                 dialog);
             Child<QPushButton>(dialog, "OkButton")->click();
@@ -450,6 +472,12 @@ class SeeingsFilesTest : public QObject {
         QVERIFY(nameOff);
         QCOMPARE(shownMonth, 2);  // the month the window shows
         QCOMPARE(pages, 2);
+        QFile printed(pdf);
+        QVERIFY2(printed.open(QIODevice::ReadOnly), "the pages went into the PDF file");
+        const QByteArray bytes = printed.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+        QCOMPARE(QString::fromLatin1(bytes).count(page), 2);
     }
 
     void printMonthCancelledOpensNoPreview() {
