@@ -50,6 +50,8 @@ QImage SeeingMarkImage(int image);
 // (a grey disc), image 4 a concern (a red question mark). Any other number gives a null image.
 QImage KeepingMarkImage(int image);
 
+// The keeping mark of a concern (the other numbers are the HalfMark of month_grid.h).
+inline constexpr int kConcernMark = 4;
 // The sizes of the two kinds of mark, in the window's pixels.
 inline constexpr QSizeF kSeeingMarkSize(25, 20);
 inline constexpr QSizeF kKeepingMarkSize(15, 15);

@@ -86,7 +86,7 @@ QString OnahText(const KeptDayRow& row) {
     }
 }
 
-qreal MonthLengthOf(const HDate& month) {
+int64_t MonthLengthOf(const HDate& month) {
     return month.MonthLength(month.Month);
 }
 
@@ -103,7 +103,7 @@ qreal PaintLegend(QPainter& painter, qreal top, qreal width) {
         {true, 1, PrintMonth::tr("a seeing by day")},
         {false, KeptMark, PrintMonth::tr("an onah to keep")},
         {false, OrZaruaMark, PrintMonth::tr("Or Zarua: the onah before it")},
-        {false, 4, PrintMonth::tr("another concern: ask a rabbi")},
+        {false, kConcernMark, PrintMonth::tr("another concern: ask a rabbi")},
     };
     painter.setFont(PageFont(kLegendSize));
     const QFontMetricsF metrics(painter.font());
@@ -303,7 +303,7 @@ void PaintPage(QPainter& painter, const QSizeF& page, const HDate& month,
 std::vector<KeptDayRow> KeptDaysOfMonth(const HDate& month, const MPointerArray& keeping,
                                         const DefinitionsRecord& definitions) {
     const int64_t first = month.DayNumber;
-    const int64_t last = first + static_cast<int64_t>(MonthLengthOf(month)) - 1;
+    const int64_t last = first + MonthLengthOf(month) - 1;
     auto within = [first, last](int64_t day) { return day >= first && day <= last; };
     std::vector<KeptDayRow> rows;
     for (int i = 0; i < keeping.Count(); ++i) {
@@ -355,8 +355,7 @@ QString MonthTitle(const HDate& month) {
 }
 
 QString MonthCivilSpan(const HDate& month) {
-    return CivilMonthsText(month.DayNumber,
-                           month.DayNumber + static_cast<int64_t>(MonthLengthOf(month)) - 1);
+    return CivilMonthsText(month.DayNumber, month.DayNumber + MonthLengthOf(month) - 1);
 }
 
 bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request,

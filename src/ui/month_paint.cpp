@@ -111,8 +111,8 @@ void PaintCell(QPainter& painter, const QRect& cell, const CellContent& content,
         PaintKeeping(painter, target, content.Left, QPoint(L + 2, T + 30));
     }
     if (content.Concern) {
-        PaintKeeping(painter, target, 4, QPoint(L + 2, T + 15));
-        PaintKeeping(painter, target, 4, QPoint(R - 18, T + 15));
+        PaintKeeping(painter, target, kConcernMark, QPoint(L + 2, T + 15));
+        PaintKeeping(painter, target, kConcernMark, QPoint(R - 18, T + 15));
     }
 
     painter.drawText(cell, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
