@@ -24,7 +24,7 @@ inline std::string RunTableInput(const uint8_t* data, size_t size) {
     const DayRange range = TableRange();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const SeeingsImport read = ReadSeeingsTable(bytes, range);
-    if (read.File != FileProblem::None && (!read.Seeings.empty() || !read.Problems.empty())) {
+    if (read.File != TableFileProblem::None && (!read.Seeings.empty() || !read.Problems.empty())) {
         return "a refused file still gives lines";
     }
     if (read.Problems.size() > kMaxProblemsKept || read.MoreProblems < 0 ||
@@ -61,7 +61,7 @@ inline std::string RunTableInput(const uint8_t* data, size_t size) {
     }
     for (const TableLanguage language : {TableLanguage::English, TableLanguage::Hebrew}) {
         const SeeingsImport back = ReadSeeingsTable(SeeingsTableText(list, language), range);
-        if (back.File != FileProblem::None || !back.Problems.empty() ||
+        if (back.File != TableFileProblem::None || !back.Problems.empty() ||
             back.Seeings.size() != static_cast<size_t>(list.Count())) {
             return "the table of the seeings read does not read back whole";
         }

@@ -463,7 +463,7 @@ void ReadTable(std::string_view text, const DayRange& range, SeeingsImport& resu
         }
     }
     if (!anyLine) {
-        result.File = FileProblem::Empty;
+        result.File = TableFileProblem::Empty;
     }
 }
 
@@ -538,7 +538,7 @@ std::string SeeingsTableText(const MPointerArray& seeings, TableLanguage languag
 SeeingsImport ReadSeeingsTable(std::string_view bytes, const DayRange& range) {
     SeeingsImport result;
     if (bytes.size() > kMaxTableBytes) {
-        result.File = FileProblem::TooLarge;
+        result.File = TableFileProblem::TooLarge;
         return result;
     }
     const bool littleEndian = bytes.substr(0, 2) == "\xFF\xFE";
@@ -552,18 +552,18 @@ SeeingsImport ReadSeeingsTable(std::string_view bytes, const DayRange& range) {
         }
         const std::string text = Utf16ToUtf8(units);
         if (text.substr(0, kExportTitle.size()) != kExportTitle) {
-            result.File = FileProblem::Utf16NotExport;
+            result.File = TableFileProblem::Utf16NotExport;
             return result;
         }
         ReadOwnExport(text, range, result);
         return result;
     }
     if (bigEndian) {
-        result.File = FileProblem::Utf16NotExport;
+        result.File = TableFileProblem::Utf16NotExport;
         return result;
     }
     if (bytes.find('\0') != std::string_view::npos) {
-        result.File = FileProblem::NotText;
+        result.File = TableFileProblem::NotText;
         return result;
     }
     ReadTable(bytes, range, result);
@@ -575,7 +575,7 @@ SeeingsImport ReadSeeingsFile(const std::string& path, const DayRange& range) {
     struct stat info {};
     const int fd = OpenRegularForReading(path, info);
     if (fd < 0) {
-        result.File = FileProblem::Unreadable;
+        result.File = TableFileProblem::Unreadable;
         return result;
     }
     // One byte past the limit tells a file that is too large, whatever its size claims.
@@ -597,7 +597,7 @@ SeeingsImport ReadSeeingsFile(const std::string& path, const DayRange& range) {
     }
     close(fd);
     if (!ok) {
-        result.File = FileProblem::Unreadable;
+        result.File = TableFileProblem::Unreadable;
         return result;
     }
     return ReadSeeingsTable(bytes, range);

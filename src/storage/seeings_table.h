@@ -107,7 +107,7 @@ struct ImportProblem {
 };
 
 // Why nothing of a file could be read.
-enum class FileProblem {
+enum class TableFileProblem {
     None,
     Unreadable,      // cannot be opened or read, or is no regular file
     TooLarge,        // larger than kMaxTableBytes
@@ -117,7 +117,7 @@ enum class FileProblem {
 };
 
 struct SeeingsImport {
-    FileProblem File = FileProblem::None;
+    TableFileProblem File = TableFileProblem::None;
     bool OwnExport = false;  // the program's export: length and kind assumed
     std::vector<TableSeeing> Seeings;
     std::vector<ImportProblem> Problems;  // in line order, at most kMaxProblemsKept

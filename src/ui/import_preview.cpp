@@ -53,7 +53,7 @@ TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImp
     const int toAdd = static_cast<int>(plan.New.size());
     QStringList lines;
     lines << tr("File: %1").arg(fileName);
-    if (read.File != FileProblem::None) {
+    if (read.File != TableFileProblem::None) {
         lines << FileProblemText(read.File) << tr("Nothing will be changed.");
     } else {
         if (read.OwnExport) {
@@ -190,26 +190,26 @@ QString TImportPreview::ProblemText(const zirvan::ImportProblem& problem,
     return QString();
 }
 
-QString TImportPreview::FileProblemText(zirvan::FileProblem problem) {
-    using zirvan::FileProblem;
+QString TImportPreview::FileProblemText(zirvan::TableFileProblem problem) {
+    using zirvan::TableFileProblem;
     switch (problem) {
-        case FileProblem::None:
+        case TableFileProblem::None:
             return QString();
-        case FileProblem::Unreadable:
+        case TableFileProblem::Unreadable:
             return tr(
                 "The file cannot be read: it is missing, cannot be opened, or is no "
                 "regular file.");
-        case FileProblem::TooLarge:
+        case TableFileProblem::TooLarge:
             return tr("The file is larger than %1 KiB, far more than any record of seeings: "
                       "nothing was read.")
                 .arg(zirvan::kMaxTableBytes / 1024);
-        case FileProblem::Empty:
+        case TableFileProblem::Empty:
             return tr("The file holds no line.");
-        case FileProblem::Utf16NotExport:
+        case TableFileProblem::Utf16NotExport:
             return tr(
                 "The file is UTF-16 text but not the program's own export: save it as CSV "
                 "in UTF-8.");
-        case FileProblem::NotText:
+        case TableFileProblem::NotText:
             return tr("The file is not a text table (it holds NUL bytes): choose a CSV file.");
     }
     return QString();

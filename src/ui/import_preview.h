@@ -23,8 +23,8 @@ class TImportPreview : public QDialog {
 
     // Why a line could not be read, in words, for the dates the program reckons (range).
     static QString ProblemText(const zirvan::ImportProblem& problem, const zirvan::DayRange& range);
-    // Why nothing of a file could be read; empty for FileProblem::None.
-    static QString FileProblemText(zirvan::FileProblem problem);
+    // Why nothing of a file could be read; empty for TableFileProblem::None.
+    static QString FileProblemText(zirvan::TableFileProblem problem);
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -104,7 +104,7 @@ TEST_F(SeeingsTableTest, EverySeeingComesBackFieldByFieldInEitherLanguage) {
         Fill(original, kEveryKind);
         const SeeingsImport read =
             ReadSeeingsTable(SeeingsTableText(original, language), DialogYears());
-        ASSERT_EQ(read.File, FileProblem::None);
+        ASSERT_EQ(read.File, TableFileProblem::None);
         ASSERT_TRUE(read.Problems.empty()) << Describe(read);
         EXPECT_FALSE(read.OwnExport);
         ListDays empty(8);
@@ -273,7 +273,7 @@ TEST_F(SeeingsTableTest, EachBadLineGivesOneProblemWithItsValue) {
     };
     for (const Case& c : cases) {
         const SeeingsImport read = ReadSeeingsTable(kHeader + c.line + "\r\n", DialogYears());
-        EXPECT_EQ(read.File, FileProblem::None) << c.why;
+        EXPECT_EQ(read.File, TableFileProblem::None) << c.why;
         if (c.read) {
             EXPECT_EQ(read.Seeings.size(), 1u) << c.why << ": " << Describe(read);
             EXPECT_TRUE(read.Problems.empty()) << c.why << ": " << Describe(read);
@@ -289,22 +289,24 @@ TEST_F(SeeingsTableTest, AFileThatIsNoTableIsRefusedWhole) {
     struct Case {
         const char* why;
         std::string bytes;
-        FileProblem problem;
+        TableFileProblem problem;
     };
     const Case cases[] = {
-        {"no byte", "", FileProblem::Empty},
-        {"a byte order mark alone", kBom, FileProblem::Empty},
-        {"blank lines", "\r\n\n,,,,,\r\n", FileProblem::Empty},
+        {"no byte", "", TableFileProblem::Empty},
+        {"a byte order mark alone", kBom, TableFileProblem::Empty},
+        {"blank lines", "\r\n\n,,,,,\r\n", TableFileProblem::Empty},
         {"UTF-16LE of another table",
          std::string("\xFF\xFE"
                      "a\0,\0b\0",
                      8),
-         FileProblem::Utf16NotExport},
-        {"UTF-16BE", std::string("\xFE\xFF\0F\0l\0o\0a\0t", 12), FileProblem::Utf16NotExport},
-        {"UTF-16 without a byte order mark", std::string("2\0000\0002\0", 6), FileProblem::NotText},
+         TableFileProblem::Utf16NotExport},
+        {"UTF-16BE", std::string("\xFE\xFF\0F\0l\0o\0a\0t", 12), TableFileProblem::Utf16NotExport},
+        {"UTF-16 without a byte order mark", std::string("2\0000\0002\0", 6),
+         TableFileProblem::NotText},
         {"a data file of seeings", std::string("\x90\0\0\0", 4) + std::string(140, '\0'),
-         FileProblem::NotText},
-        {"one byte over the limit", std::string(kMaxTableBytes + 1, 'a'), FileProblem::TooLarge},
+         TableFileProblem::NotText},
+        {"one byte over the limit", std::string(kMaxTableBytes + 1, 'a'),
+         TableFileProblem::TooLarge},
     };
     for (const Case& c : cases) {
         const SeeingsImport read = ReadSeeingsTable(c.bytes, DialogYears());
@@ -314,7 +316,7 @@ TEST_F(SeeingsTableTest, AFileThatIsNoTableIsRefusedWhole) {
     }
     // The header alone is a table without seeings: nothing to add, nothing wrong.
     const SeeingsImport header = ReadSeeingsTable(kBom + kHeader, DialogYears());
-    EXPECT_EQ(header.File, FileProblem::None);
+    EXPECT_EQ(header.File, TableFileProblem::None);
     EXPECT_TRUE(header.Seeings.empty());
 }
 
@@ -400,16 +402,17 @@ TEST_F(SeeingsTableTest, TheSameFileTwiceAddsNothingTheSecondTime) {
 TEST_F(SeeingsTableTest, FilesThatCannotBeReadOrAreTooLargeAreRefusedWithoutWaiting) {
     test::TempFolder folder;
     const DayRange range = DialogYears();
-    EXPECT_EQ(ReadSeeingsFile(folder.File("missing.csv"), range).File, FileProblem::Unreadable);
-    EXPECT_EQ(ReadSeeingsFile(folder.Path(), range).File, FileProblem::Unreadable);
+    EXPECT_EQ(ReadSeeingsFile(folder.File("missing.csv"), range).File,
+              TableFileProblem::Unreadable);
+    EXPECT_EQ(ReadSeeingsFile(folder.Path(), range).File, TableFileProblem::Unreadable);
     const std::string fifo = folder.File("pipe.csv");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(ReadSeeingsFile(fifo, range).File, FileProblem::Unreadable);
+    EXPECT_EQ(ReadSeeingsFile(fifo, range).File, TableFileProblem::Unreadable);
     // A sparse file of 4 GiB: only what the limit allows is read.
     const std::string huge = folder.File("huge.csv");
     test::WriteFile(huge, kHeader);
     ASSERT_EQ(truncate(huge.c_str(), off_t{1} << 32), 0);
-    EXPECT_EQ(ReadSeeingsFile(huge, range).File, FileProblem::TooLarge);
+    EXPECT_EQ(ReadSeeingsFile(huge, range).File, TableFileProblem::TooLarge);
     const std::string good = folder.File("good.csv");
     test::WriteFile(good, kHeader + "2024-10-03,x,45568,night,5,regular\r\n");
     EXPECT_EQ(ReadSeeingsFile(good, range).Seeings.size(), 1u);

@@ -405,14 +405,14 @@ class SeeingsFilesTest : public QObject {
         QCOMPARE(TImportPreview::ProblemText(tooMany, SeeingDayRange()),
                  QStringLiteral("Only the first 5000 seeings of a file are read: this line and "
                                 "those after it were not."));
-        QCOMPARE(TImportPreview::FileProblemText(FileProblem::TooLarge),
+        QCOMPARE(TImportPreview::FileProblemText(TableFileProblem::TooLarge),
                  QStringLiteral("The file is larger than 1024 KiB, far more than any record of "
                                 "seeings: nothing was read."));
-        QCOMPARE(TImportPreview::FileProblemText(FileProblem::Utf16NotExport),
+        QCOMPARE(TImportPreview::FileProblemText(TableFileProblem::Utf16NotExport),
                  QStringLiteral("The file is UTF-16 text but not the program's own export: "
                                 "save it as CSV in UTF-8."));
-        for (const FileProblem problem :
-             {FileProblem::Unreadable, FileProblem::Empty, FileProblem::NotText}) {
+        for (const TableFileProblem problem :
+             {TableFileProblem::Unreadable, TableFileProblem::Empty, TableFileProblem::NotText}) {
             QVERIFY(!TImportPreview::FileProblemText(problem).isEmpty());
         }
     }
