@@ -4,17 +4,20 @@
 PACKAGES := g++ make cmake ninja-build pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev \
             qt6-base-dev qt6-l10n-tools \
-            clang libclang-rt-14-dev fonts-dejavu-core \
+            clang libclang-rt-14-dev fonts-dejavu-core clang-format \
+            librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream lintian \
             poppler-utils python3
 
 BUILD      := build
 SAN_BUILD  := build-sanitize
 FUZZ_BUILD := build-fuzz
 BENCH_BUILD := build-bench
+PACKAGE_BUILD := build-package
 FUZZ_SECONDS ?= 60
-CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRVAN_WERROR=ON
 
-.PHONY: all deps build run test test-plain test-sanitize bench fuzz fuzz-short format clean
+.PHONY: all deps build run test test-plain test-package test-sanitize bench fuzz fuzz-short \
+        package format clean
 
 all: build
 
@@ -40,6 +43,7 @@ run: build
 # test runner's summary.
 test: deps
 	$(MAKE) test-plain
+	$(MAKE) test-package
 	$(MAKE) fuzz-short
 	$(MAKE) test-sanitize
 
@@ -51,6 +55,26 @@ test-sanitize: deps
 	cmake --build $(SAN_BUILD)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j2
+
+# The Debian package, built with the other compiler than the plain build (clang), optimised
+# for release, warnings as errors, with Debian's hardening flags (dpkg-buildflags); the
+# benchmarks are left out. Its tests run too, so that the code is checked under both compilers.
+DEB_BUILDFLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP="-g -O2" \
+                  DEB_LDFLAGS_MAINT_APPEND=-Wl,--as-needed dpkg-buildflags
+
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_CXX_COMPILER=clang++ -DZIRVAN_WERROR=ON -DZIRVAN_BENCH=OFF \
+	    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
+	    -DCMAKE_CXX_FLAGS="$$($(DEB_BUILDFLAGS) --get CPPFLAGS) $$($(DEB_BUILDFLAGS) --get CXXFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_BUILDFLAGS) --get LDFLAGS)"
+	cmake --build $(PACKAGE_BUILD)
+	rm -f $(PACKAGE_BUILD)/zirvandate_*.deb
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+
+test-package: package
+	cd $(PACKAGE_BUILD) && ctest --output-on-failure -j2
+	packaging/check-package $(PACKAGE_BUILD)/zirvandate_*.deb
 
 # Benchmarks build apart, fully optimised, so that the test build keeps its own settings.
 bench: deps
@@ -64,8 +88,8 @@ fuzz: deps
 fuzz-short: deps
 	scripts/run-fuzz $(FUZZ_BUILD) 60
 
-format:
+format: deps
 	find src tools tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

@@ -1,18 +1,15 @@
-// One input of the data-file fuzzer: arbitrary bytes through every reader of the two files the
-// program reads. Shared by the fuzzer and by the test that replays the kept inputs.
+// One input of the reckoning's fuzzer: arbitrary bytes as the seeings and definitions of a
+// recomputation. Shared by the fuzzer and by the test that replays the kept inputs; the readers
+// alone have a faster fuzzer of their own (read_input.h).
 //
 // The bytes go, in turn:
-//   1. as Net.ndd in the program's folder, loaded in the current and in the old layout; what
-//      loads goes through the recomputation, a save beside it and a load back (which must give
-//      the same seeings and carry the header of Net.ndd), and the export; the sign-in
-//      comparison reads the name and password areas (text forms only: a check value is made
-//      slow on purpose, some 0.2 s);
-//   2. as def.net, of whatever size;
-//   3. when there are 72 or more, the first 72 as def.net and the rest as an old-layout data
+//   1. as Net.ndd in the program's folder, loaded in the current and in the old layout, and
+//      what loads goes through the recomputation;
+//   2. when there are 72 or more, the first 72 as def.net and the rest as an old-layout data
 //      file, so that arbitrary definitions meet arbitrary seeings;
-//   4. as a life of seeings close together (LifeOfSeeings) under the custom the first byte
+//   3. as a life of seeings close together (LifeOfSeeings) under the custom the first byte
 //      names, so that the rules meet the patterns they look for and not only scattered dates.
-// The lists and Definitions start afresh for each.
+// Each step reckons in a reckoning of its own.
 #pragma once
 
 #include <cstdint>
@@ -21,24 +18,15 @@
 #include <string>
 
 #include "definitions/definitions.h"
-#include "storage/definitions_file.h"
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
 #include "storage/data_file.h"
+#include "storage/definitions_file.h"
 #include "storage/export.h"
 #include "storage/password.h"
 #include "storage/program_folder.h"
 
 namespace zirvan::fuzz {
-
-inline void ResetLists() {
-    SeeingList.Clear();
-    FixedVestotList.Clear();
-    UnfixedVestotList.Clear();
-    KeepingDaysList.Clear();
-    SeeingList.FileName.clear();
-    SetDefaultDefinitions(Definitions);
-}
 
 inline bool Put(const std::string& path, const void* data, size_t size) {
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -47,38 +35,6 @@ inline bool Put(const std::string& path, const void* data, size_t size) {
     }
     const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
     return std::fclose(f) == 0 && written;
-}
-
-// Saves SeeingList as copy, loads it back: the same seeings in the same order, RecordsOffset
-// 144 and bytes 4..143 those of Net.ndd (data) when it has a header. "" or the fault.
-inline std::string SaveAndLoadBack(const uint8_t* data, size_t size, const std::string& copy) {
-    if (!SaveDataFile(SeeingList, copy)) {
-        return "a save into the scratch folder failed";
-    }
-    ListDays back(20);
-    if (LoadDataFile(back, copy, CurrentLayout) != SeeingList.Count()) {
-        return "a saved file loads back with another count";
-    }
-    for (int i = 0; i < back.Count(); ++i) {
-        const NetuniDay &a = SeeingList[i], &b = back[i];
-        if (a.DayNumber != b.DayNumber || a.Onah != b.Onah || a.SeeingLength != b.SeeingLength ||
-            a.SeeingKind != b.SeeingKind) {
-            return "a saved file loads back with other seeings";
-        }
-    }
-    unsigned char header[kHeaderSize];
-    FILE* f = std::fopen(copy.c_str(), "rb");
-    const bool whole = f != nullptr && std::fread(header, 1, kHeaderSize, f) == kHeaderSize;
-    if (f != nullptr) {
-        std::fclose(f);
-    }
-    if (!whole || DecodeHeader(header).RecordsOffset != kHeaderSize) {
-        return "a saved file lacks its header";
-    }
-    if (size >= kHeaderSize && std::memcmp(header + 4, data + 4, kHeaderSize - 4) != 0) {
-        return "a saved file does not carry the header of Net.ndd";
-    }
-    return "";
 }
 
 // Two bytes a seeing: the first gives the days since the previous seeing (1..64), the second
@@ -103,48 +59,33 @@ inline std::string LifeOfSeeings(const uint8_t* data, size_t size) {
 // (a crash, a hang or a sanitizer report shows by itself).
 inline std::string RunOneInput(const uint8_t* data, size_t size) {
     const std::string net = ProgramFile("Net.ndd"), defs = ProgramFile("def.net"),
-                      copy = ProgramFile("copy.ndd"), rest = ProgramFile("rest.ndd");
+                      rest = ProgramFile("rest.ndd");
     if (!Put(net, data, size)) {
         return "the scratch folder cannot be written";
     }
     for (const int layout : {CurrentLayout, OldLayout}) {
-        ResetLists();
-        LoadDataFile(SeeingList, net, layout);
-        Recompute();
-        const std::string fault = SaveAndLoadBack(data, size, copy);
-        if (!fault.empty()) {
-            return fault;
-        }
-        ExportSeeings(SeeingList, copy);
+        Reckoning reckoning;
+        LoadDataFile(reckoning.SeeingList, net, layout);
+        Recompute(reckoning);
     }
-    const DataHeader header = HeaderForSignIn();
-    if (FormOf(header.PasswordArea) != PasswordForm::CheckValue) {
-        (void)SignInMatches(header, StoredUserName(header), "");
-        (void)SignInMatches(header, "name", "password");
-    }
-
-    ResetLists();
-    Put(defs, data, size);
-    LoadDefinitionsFrom(Definitions, defs);
 
     if (size >= static_cast<size_t>(kDefinitionsFileSize)) {
-        ResetLists();
+        Reckoning reckoning;
         Put(defs, data, static_cast<size_t>(kDefinitionsFileSize));
-        LoadDefinitionsFrom(Definitions, defs);
+        LoadDefinitionsFrom(reckoning.Definitions, defs);
         Put(rest, data + kDefinitionsFileSize, size - kDefinitionsFileSize);
-        LoadDataFile(SeeingList, rest, OldLayout);
-        Recompute();
+        LoadDataFile(reckoning.SeeingList, rest, OldLayout);
+        Recompute(reckoning);
     }
 
     if (size >= 1) {
-        ResetLists();
-        ApplyCustomPreset(Definitions, data[0] % kCustomCount);
+        Reckoning reckoning;
+        ApplyCustomPreset(reckoning.Definitions, data[0] % kCustomCount);
         const std::string life = LifeOfSeeings(data + 1, size - 1);
         Put(rest, life.data(), life.size());
-        LoadDataFile(SeeingList, rest, OldLayout);
-        Recompute();
+        LoadDataFile(reckoning.SeeingList, rest, OldLayout);
+        Recompute(reckoning);
     }
-    ResetLists();
     return "";
 }
 

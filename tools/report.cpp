@@ -86,6 +86,38 @@ const char kModesUsage[] =
     "       zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] "
     "[--months N]\n";
 
+// The whole help, on standard output; the manual page is made from it.
+const char kHelp[] =
+    "Usage: zirvandate-report calendar FROM TO\n"
+    "  or:  zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
+    "[--format json|text]\n"
+    "  or:  zirvandate-report --help | --version\n"
+    "The Hebrew calendar and the reckoning of vestot of ZirvanDate, without its window.\n"
+    "\n"
+    "Modes:\n"
+    "  calendar FROM TO    one line per day number from FROM to TO (1 January 1900 is\n"
+    "                      day 2; at most 2000000 days): the day number, the Hebrew\n"
+    "                      year, month (1 Tishri .. 13 Elul, 6 Adar I, 7 Adar or Adar\n"
+    "                      II), day, weekday (1 = Sunday) and the date as text, separated\n"
+    "                      by tabs\n"
+    "  compute DATAFILE    loads the seeings of a data file, recomputes, and prints the\n"
+    "                      seeings, the fixed and the non-fixed vestot and the days to\n"
+    "                      keep\n"
+    "\n"
+    "Options of compute:\n"
+    "  --defs DEFFILE      the definitions (custom and rule options) to reckon by;\n"
+    "                      without it, the defaults\n"
+    "  --old-layout        DATAFILE is in the old layout, without a header\n"
+    "  --format json|text  one JSON object with every field of every record (the\n"
+    "                      default), or readable tables\n"
+    "\n"
+    "Other options:\n"
+    "  -h, --help          show this help and exit\n"
+    "      --version       show the version and exit\n"
+    "\n"
+    "Exit status: 0 when done, 1 when a file cannot be read or the output cannot be\n"
+    "written, 2 for bad arguments.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,6 +127,14 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     const std::string mode = argv[1];
+    if (mode == "--help" || mode == "-h") {
+        std::fputs(kHelp, stdout);
+        return std::fflush(stdout) == 0 ? kExitOk : kExitFileError;
+    }
+    if (mode == "--version") {
+        std::fputs("zirvandate-report (ZirvanDate) " ZIRVAN_VERSION "\n", stdout);
+        return std::fflush(stdout) == 0 ? kExitOk : kExitFileError;
+    }
     if (mode == "calendar") {
         return RunCalendar(argc - 2, argv + 2);
     }

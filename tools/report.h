@@ -3,7 +3,7 @@
 
 namespace zirvan::report {
 
-// Exit codes: 0 done, 1 a file that cannot be read, 2 bad arguments.
+// Exit codes: 0 done, 1 a file that cannot be read or is refused, 2 bad arguments.
 constexpr int kExitOk = 0;
 constexpr int kExitFileError = 1;
 constexpr int kExitUsage = 2;

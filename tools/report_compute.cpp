@@ -12,10 +12,10 @@
 #include "calendar/hdate.h"
 #include "calendar/message_table.h"
 #include "definitions/definitions.h"
-#include "storage/definitions_file.h"
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
 #include "storage/data_file.h"
+#include "storage/definitions_file.h"
 #include "tools/report.h"
 
 namespace zirvan::report {
@@ -24,9 +24,11 @@ namespace {
 
 const char kUsage[] =
     "usage: zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
-    "[--format json|text]\n"
+    "[--format json|text] [--max-seeings N]\n"
     "  loads the seeings of DATAFILE (its old header-less layout with --old-layout), the\n"
-    "  definitions of DEFFILE (else the defaults), recomputes, and prints the four lists.\n";
+    "  definitions of DEFFILE (else the defaults), recomputes, and prints the four lists.\n"
+    "  A file of more than N seeings (2000 unless given) is refused: no lifetime holds so\n"
+    "  many, and their reckoning would run for hours.\n";
 
 struct DayField {
     const char* name;
@@ -62,14 +64,14 @@ static_assert(sizeof kDayFields / sizeof kDayFields[0] * sizeof(int32_t) == size
 
 struct NamedList {
     const char* name;
-    const ListDays* list;
+    ListDays Reckoning::*list;
 };
 
 const NamedList kLists[] = {
-    {"SeeingList", &SeeingList},
-    {"FixedVestotList", &FixedVestotList},
-    {"UnfixedVestotList", &UnfixedVestotList},
-    {"KeepingDaysList", &KeepingDaysList},
+    {"SeeingList", &Reckoning::SeeingList},
+    {"FixedVestotList", &Reckoning::FixedVestotList},
+    {"UnfixedVestotList", &Reckoning::UnfixedVestotList},
+    {"KeepingDaysList", &Reckoning::KeepingDaysList},
 };
 
 // The kinds of a seeing, as the entry dialog lists them.
@@ -87,22 +89,23 @@ int FileError(const std::string& what, const std::string& path, int error) {
     return kExitFileError;
 }
 
-std::string Json() {
+std::string Json(const Reckoning& reckoning) {
     std::string out = "{\n  \"definitions\": {";
     for (std::size_t i = 0; i < kDefinitionsFields.size(); ++i) {
         out += i == 0 ? "" : ", ";
         out += '"';
         out += kDefinitionsFields[i].name;
         out += "\": ";
-        out += std::to_string(Definitions.*kDefinitionsFields[i].field);
+        out += std::to_string(reckoning.Definitions.*kDefinitionsFields[i].field);
     }
     out += "}";
     for (const NamedList& named : kLists) {
+        const ListDays& list = reckoning.*named.list;
         out += ",\n  \"";
         out += named.name;
         out += "\": [";
-        for (int r = 0; r < named.list->Count(); ++r) {
-            const NetuniDay& day = (*named.list)[r];
+        for (int r = 0; r < list.Count(); ++r) {
+            const NetuniDay& day = list[r];
             out += r == 0 ? "\n    {" : ",\n    {";
             bool first = true;
             for (const DayField& f : kDayFields) {
@@ -114,7 +117,7 @@ std::string Json() {
             }
             out += '}';
         }
-        out += named.list->Count() == 0 ? "]" : "\n  ]";
+        out += list.Count() == 0 ? "]" : "\n  ]";
     }
     out += "\n}\n";
     return out;
@@ -146,16 +149,17 @@ std::string KindText(const NetuniDay& day, bool seeing) {
     return std::string(KindName(day.VesetKind)) + " " + StatusText(day.Status);
 }
 
-std::string Text() {
+std::string Text(const Reckoning& reckoning) {
     std::string out;
     HDate date;
     for (const NamedList& named : kLists) {
-        const bool seeing = named.list == &SeeingList;
+        const ListDays& list = reckoning.*named.list;
+        const bool seeing = named.list == &Reckoning::SeeingList;
         out += named.name;
-        out += " (" + std::to_string(named.list->Count()) + ")\n";
+        out += " (" + std::to_string(list.Count()) + ")\n";
         out += "Date\tHebrew date\tday\tOna\tDistance\tKind\n";
-        for (int r = 0; r < named.list->Count(); ++r) {
-            const NetuniDay& day = (*named.list)[r];
+        for (int r = 0; r < list.Count(); ++r) {
+            const NetuniDay& day = list[r];
             date.SetFromDayNumber(day.DayNumber, false);
             out += CivilDate(day.DayNumber);
             out += '\t';
@@ -175,14 +179,37 @@ std::string Text() {
     return out;
 }
 
+// A whole number from 0 to INT64_MAX written in decimal digits alone.
+bool ParseCount(std::string_view text, int64_t& value) {
+    if (text.empty() || text.size() > 18) {
+        return false;
+    }
+    value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunCompute(int argc, char** argv) {
     std::string dataPath, defsPath, format = "json";
     bool haveData = false, haveDefs = false, oldLayout = false;
+    int64_t mostSeeings = kMostSeeingsOfALife;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--defs" || arg == "--format") {
+        if (arg == "--max-seeings") {
+            if (i + 1 >= argc) {
+                return Usage("an option lacks its value");
+            }
+            if (!ParseCount(argv[++i], mostSeeings)) {
+                return Usage("--max-seeings takes a whole number of seeings");
+            }
+        } else if (arg == "--defs" || arg == "--format") {
             if (i + 1 >= argc) {
                 return Usage("an option lacks its value");
             }
@@ -208,9 +235,9 @@ int RunCompute(int argc, char** argv) {
 
     FillMessageTable(BuiltInMessages());  // the Hebrew names
     ChooseWeekdayNames();
-    SetDefaultDefinitions(Definitions);
+    Reckoning reckoning;
     if (haveDefs) {
-        if (LoadDefinitionsFrom(Definitions, defsPath) == 0) {
+        if (LoadDefinitionsFrom(reckoning.Definitions, defsPath) == 0) {
             return FileError("definitions file", defsPath, errno);
         }
         struct stat info {};
@@ -222,13 +249,29 @@ int RunCompute(int argc, char** argv) {
         }
     }
 
-    SeeingList.Clear();
-    if (LoadDataFile(SeeingList, dataPath, oldLayout ? OldLayout : CurrentLayout) < 0) {
+    // Counted from the file's size before anything is loaded, so that a damaged file of any
+    // size is refused at once.
+    const int layout = oldLayout ? OldLayout : CurrentLayout;
+    const int64_t stored = StoredRecordCount(dataPath, layout);
+    if (stored < 0) {
         return FileError("data file", dataPath, errno);
     }
-    Recompute();
+    if (stored > mostSeeings) {
+        std::fprintf(stderr,
+                     "zirvandate-report: the data file '%s' holds %lld seeings, more than any "
+                     "lifetime could; it is not reckoned (at most %lld are; give --max-seeings N "
+                     "to allow more)\n",
+                     dataPath.c_str(), static_cast<long long>(stored),
+                     static_cast<long long>(mostSeeings));
+        return kExitFileError;
+    }
 
-    const std::string out = format == "json" ? Json() : Text();
+    if (LoadDataFile(reckoning.SeeingList, dataPath, layout) < 0) {
+        return FileError("data file", dataPath, errno);
+    }
+    Recompute(reckoning);
+
+    const std::string out = format == "json" ? Json(reckoning) : Text(reckoning);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFileError;
 }

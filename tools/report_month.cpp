@@ -20,6 +20,7 @@
 #include "calendar/message_table.h"
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
+#include "engine/reckoning.h"
 #include "engine/recompute.h"
 #include "storage/data_file.h"
 #include "storage/definitions_file.h"
@@ -122,15 +123,27 @@ int RunMonth(int argc, char** argv) {
 
     FillMessageTable(BuiltInMessages());  // the Hebrew names
     ChooseWeekdayNames();
-    SetDefaultDefinitions(Definitions);
-    if (haveDefs && LoadDefinitionsFrom(Definitions, defsPath) == 0) {
+    Reckoning reckoning;
+    if (haveDefs && LoadDefinitionsFrom(reckoning.Definitions, defsPath) == 0) {
         return FileError("definitions file", defsPath, errno);
     }
-    SeeingList.Clear();
-    if (LoadDataFile(SeeingList, dataPath, CurrentLayout) < 0) {
+    // Counted from the file's size before anything is loaded, as compute does: a damaged file
+    // of any size is refused at once.
+    const int64_t stored = StoredRecordCount(dataPath, CurrentLayout);
+    if (stored < 0) {
         return FileError("data file", dataPath, errno);
     }
-    Recompute();
+    if (stored > kMostSeeingsOfALife) {
+        std::fprintf(stderr,
+                     "zirvandate-report: the data file '%s' holds %lld seeings, more than any "
+                     "lifetime could; it is not printed\n",
+                     dataPath.c_str(), static_cast<long long>(stored));
+        return kExitFileError;
+    }
+    if (LoadDataFile(reckoning.SeeingList, dataPath, CurrentLayout) < 0) {
+        return FileError("data file", dataPath, errno);
+    }
+    Recompute(reckoning);
 
     // Headless whatever the environment says; Qt reads no argument of ours.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -152,7 +165,7 @@ int RunMonth(int argc, char** argv) {
                                          QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
         writer.setTitle(ui::MonthTitle(request.FirstMonth));
         writer.setCreator(QStringLiteral("ZirvanDate"));
-        if (!ui::PaintMonthPages(writer, request, SeeingList, KeepingDaysList, Definitions)) {
+        if (!ui::PaintMonthPages(writer, request, reckoning)) {
             std::fprintf(stderr, "zirvandate-report: the pages could not be drawn\n");
             return kExitFileError;
         }

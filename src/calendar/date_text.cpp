@@ -34,7 +34,6 @@ const char* const kEnglishWeekdayNames[7] = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Shabbat",
 };
 
-const char* const* DayNumerals = kEnglishDayNumerals;
 const char* const* WeekdayNames = kEnglishWeekdayNames;
 
 namespace {
@@ -43,24 +42,38 @@ constexpr const char* kHundreds[10] = {"", "ק", "ר", "ש", "ת", "תק", "תר
 constexpr const char* kTens[10] = {"", "י", "כ", "ל", "מ", "נ", "ס", "ע", "פ", "צ"};
 constexpr const char* kUnits[10] = {"", "א", "ב", "ג", "ד", "ה", "ו", "ז", "ח", "ט"};
 
+bool HebrewInForce() {
+    return LanguageFlag() != 0;
+}
+
+// The month names of a date's texts: its own table, else those of the language in force.
 const char* const* NamesOf(const HDate& date) {
-    return date.MonthNames != nullptr ? date.MonthNames : kEnglishMonthNames;
+    if (date.MonthNames != nullptr) {
+        return date.MonthNames;
+    }
+    return HebrewInForce() ? kHebrewMonthNames : kEnglishMonthNames;
+}
+
+// The day numerals that go with a month-name table: the English ones with the English names.
+const char* const* NumeralsFor(const char* const* monthNames) {
+    return monthNames == kEnglishMonthNames ? kEnglishDayNumerals : kHebrewDayNumerals;
+}
+
+std::string NumeralIn(const char* const* numerals, int64_t day) {
+    if (day < 1 || day > 31) {
+        return {};
+    }
+    return numerals[day - 1];
 }
 
 }  // namespace
 
 void ApplyLanguage(HDate& date) {
-    if (LanguageFlag() != 0) {
-        date.MonthNames = kHebrewMonthNames;
-        DayNumerals = kHebrewDayNumerals;
-    } else {
-        date.MonthNames = kEnglishMonthNames;
-        DayNumerals = kEnglishDayNumerals;
-    }
+    date.MonthNames = HebrewInForce() ? kHebrewMonthNames : kEnglishMonthNames;
 }
 
 void ChooseWeekdayNames() {
-    WeekdayNames = LanguageFlag() != 0 ? kHebrewWeekdayNames : kEnglishWeekdayNames;
+    WeekdayNames = HebrewInForce() ? kHebrewWeekdayNames : kEnglishWeekdayNames;
 }
 
 std::string MonthName(const char* const* names, int64_t month, int64_t year) {
@@ -74,10 +87,7 @@ std::string MonthName(const char* const* names, int64_t month, int64_t year) {
 }
 
 std::string DayNumeral(int64_t day) {
-    if (day < 1 || day > 31) {
-        return {};
-    }
-    return DayNumerals[day - 1];
+    return NumeralIn(HebrewInForce() ? kHebrewDayNumerals : kEnglishDayNumerals, day);
 }
 
 std::string YearText(const HDate& date) {
@@ -107,8 +117,9 @@ std::string YearText(const HDate& date) {
 }
 
 std::string DateText(const HDate& date) {
-    return YearText(date) + " " + MonthName(NamesOf(date), date.Month, date.Year) + " " +
-           DayNumeral(date.Day);
+    const char* const* names = NamesOf(date);
+    return YearText(date) + " " + MonthName(names, date.Month, date.Year) + " " +
+           NumeralIn(NumeralsFor(names), date.Day);
 }
 
 std::string MonthYearText(const HDate& date) {
@@ -140,7 +151,8 @@ std::string GridDayText(const HDate& first, int32_t offset) {
         }
         o += MonthLength(static_cast<int32_t>(m), first.Year);
     }
-    return MonthName(NamesOf(first), m, first.Year) + " " + DayNumeral(first.Day + o);
+    const char* const* names = NamesOf(first);
+    return MonthName(names, m, first.Year) + " " + NumeralIn(NumeralsFor(names), first.Day + o);
 }
 
 }  // namespace zirvan

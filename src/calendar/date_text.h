@@ -1,8 +1,10 @@
 // Names, numerals and the text forms of Hebrew dates.
 //
 // Texts are UTF-8 and built in logical order, first part first; drawing them right to left is
-// the display's business. The language in force is read from the message table's flag
-// (non-zero: Hebrew names); the year is always written in Hebrew letters.
+// the display's business. The language is applied where the names are produced: a date that
+// carries a month-name table (ApplyLanguage) is named by it, with the day numerals of the same
+// language; any other date in the language in force when its text is made, read from the
+// message table's flag (non-zero: Hebrew names). The year is always written in Hebrew letters.
 #pragma once
 
 #include <string>
@@ -22,13 +24,11 @@ extern const char* const kEnglishDayNumerals[31];
 extern const char* const kHebrewWeekdayNames[7];
 extern const char* const kEnglishWeekdayNames[7];
 
-// The day-numeral table in use, set by every ApplyLanguage.
-extern const char* const* DayNumerals;
 // The weekday-name table in use, chosen once by the main window after its texts are loaded.
 extern const char* const* WeekdayNames;
 
-// Chooses the Hebrew or English tables by LanguageFlag(): the date's MonthNames and the global
-// day numerals.
+// Gives the date the month-name table of the language in force (LanguageFlag()): its texts keep
+// that language, whatever the flag reads later.
 void ApplyLanguage(HDate& date);
 // Chooses the weekday names by LanguageFlag().
 void ChooseWeekdayNames();
@@ -36,7 +36,7 @@ void ChooseWeekdayNames();
 // The month name of month in year with the given table: entry 14 for month 7 of a leap year.
 // A month outside 0..14 has an empty name.
 std::string MonthName(const char* const* names, int64_t month, int64_t year);
-// The numeral of a day 1..31 in the table in use; empty for any other day.
+// The numeral of a day 1..31 in the language in force; empty for any other day.
 std::string DayNumeral(int64_t day);
 
 // The year in Hebrew letters, thousands dropped between 5001 and 5999: 5785 -> "תשפה".

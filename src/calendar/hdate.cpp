@@ -1,7 +1,5 @@
 #include "calendar/hdate.h"
 
-#include "calendar/date_text.h"
-
 namespace zirvan {
 
 namespace {
@@ -165,12 +163,7 @@ int32_t MonthSteps(int32_t fromMonth, int64_t fromYear, int32_t toMonth, int32_t
     return 0;
 }
 
-HDate::HDate() {
-    ApplyLanguage(*this);
-}
-
 HDate::HDate(int32_t year, int32_t month, int32_t day) {
-    ApplyLanguage(*this);
     SetHebrewDate(year, month, day);
 }
 

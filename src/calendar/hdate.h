@@ -77,17 +77,20 @@ int32_t Weekday(int64_t dayNumber);
 // Months outside 1..13 give 0.
 int32_t MonthSteps(int32_t fromMonth, int64_t fromYear, int32_t toMonth, int32_t step);
 
-// A Hebrew date with its day number, and the name table its texts use.
+// A Hebrew date with its day number: a plain value, made and copied without looking at the
+// language of the interface. Only its texts (date_text.h) follow the language.
 struct HDate {
     int32_t Day = 0;    // 1..30
     int32_t Month = 0;  // 1..13, 6 = Adar I, 7 = Adar or Adar II
     int32_t Year = 0;   // years from creation, e.g. 5785
     int64_t DayNumber = 0;
-    const char* const* MonthNames = nullptr;  // 15-entry month-name table (date_text.h)
+    // The 15-entry month-name table of its texts, set by ApplyLanguage (date_text.h); nullptr
+    // names the month in the language in force when a text is made.
+    const char* const* MonthNames = nullptr;
 
-    // DayNumber 0 and the language applied; Day, Month and Year carry no date yet.
-    HDate();
-    // The language applied, then SetHebrewDate.
+    // DayNumber 0; Day, Month and Year carry no date yet.
+    HDate() = default;
+    // SetHebrewDate.
     HDate(int32_t year, int32_t month, int32_t day);
 
     // Stores the three numbers unchanged and sets DayNumber = DayNumberOf(year, month, day).

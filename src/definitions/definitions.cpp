@@ -2,12 +2,6 @@
 
 namespace zirvan {
 
-DefinitionsRecord Definitions = [] {
-    DefinitionsRecord record{};
-    SetDefaultDefinitions(record);
-    return record;
-}();
-
 const char* const kCustomNames[kCustomCount] = {
     "מנהג  אשכנז וחלק מעדות המזרח", "מנהג אשכנז לחומרא", "מנהג חלק מעדות המזרח",
     "מנהג חלק מעדות המזרח  מורחב",  "התאמה אישית",

@@ -36,9 +36,6 @@ static_assert(sizeof(DefinitionsRecord) == 72, "def.net is the 72-byte image of 
 constexpr int kDefinitionsFileSize = 72;
 constexpr int kCustomCount = 5;
 
-// The global record every rule reads at the moment it runs.
-extern DefinitionsRecord Definitions;
-
 // The five customs, as the custom list shows them; 4 is the personal custom.
 extern const char* const kCustomNames[kCustomCount];
 // The three items of the interval list (HaflaghCombo), trailing blanks included.

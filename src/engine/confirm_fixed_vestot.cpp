@@ -36,14 +36,15 @@ int LevelOf(const NetuniDay& entry) {
 }
 
 // ConfirmIntervalVeset over the given lookups of the regular seeings.
-int ConfirmIntervalIn(const RegularSeeings& regular, NetuniDay& entry) {
+int ConfirmIntervalIn(const RegularSeeings& regular, const DefinitionsRecord& definitions,
+                      NetuniDay& entry) {
     const ListDays& seeings = regular.List();
     ResetIndexes(entry);
     const bool weekly = entry.VesetKind == VesetWeekly;
     // Open matches are sought when fixing from an open flow is on (the option off), and
     // count against the run only when it is off (the option on).
-    const int openFlag = Definitions.V_DistanceOff == 0 ? 1 : 0;
-    const bool distanceOff = Definitions.V_DistanceOff == 1;
+    const int openFlag = definitions.V_DistanceOff == 0 ? 1 : 0;
+    const bool distanceOff = definitions.V_DistanceOff == 1;
     const int count = seeings.Count();
 
     int exact = 0;    // consecutive exact matches
@@ -60,7 +61,7 @@ int ConfirmIntervalIn(const RegularSeeings& regular, NetuniDay& entry) {
             day += int64_t{entry.Interval} - 1;
         } else {
             f = FindIntervalIn(regular, entry.Interval, c, entry.Level, openFlag,
-                               Definitions.PithTauva, match, 1);
+                               definitions.PithTauva, match, 1, definitions);
         }
         if (f < 0) {
             match = 0;
@@ -127,10 +128,11 @@ int ConfirmIntervalIn(const RegularSeeings& regular, NetuniDay& entry) {
 }
 
 // ConfirmDateVeset over the given lookups of the regular seeings.
-int ConfirmDateIn(const RegularSeeings& regular, MonthMoves& moves, NetuniDay& entry) {
+int ConfirmDateIn(const RegularSeeings& regular, MonthMoves& moves,
+                  const DefinitionsRecord& definitions, NetuniDay& entry) {
     const ListDays& seeings = regular.List();
     ResetIndexes(entry);
-    const bool vDate = Definitions.V_date == 1;
+    const bool vDate = definitions.V_date == 1;
     const int count = seeings.Count();
     const int32_t step = entry.Interval;  // months
 
@@ -193,31 +195,33 @@ int ConfirmDateIn(const RegularSeeings& regular, MonthMoves& moves, NetuniDay& e
 
 }  // namespace
 
-int ConfirmFixedVestot(ListDays& seeings, int level) {
+int ConfirmFixedVestot(Reckoning& reckoning, int level) {
+    const ListDays& seeings = reckoning.SeeingList;
+    const DefinitionsRecord& definitions = reckoning.Definitions;
     const RegularSeeings regular(seeings, true);
     MonthMoves moves;
     int result = 0;
-    for (int i = FixedVestotList.Count() - 1; i >= 0; --i) {
-        NetuniDay& entry = FixedVestotList[i];
+    for (int i = reckoning.FixedVestotList.Count() - 1; i >= 0; --i) {
+        NetuniDay& entry = reckoning.FixedVestotList[i];
         if (entry.Level != level) {
             continue;
         }
         switch (entry.VesetKind) {
             case VesetInterval:
             case VesetWeekly:
-                result |= ConfirmIntervalIn(regular, entry);
+                result |= ConfirmIntervalIn(regular, definitions, entry);
                 break;
             case VesetNewMonth:
                 result |= ConfirmNewMonthVeset(seeings, entry);
                 break;
             case VesetAlternatingInterval:
-                ConfirmIntervalIn(regular, entry);
+                ConfirmIntervalIn(regular, definitions, entry);
                 break;
             case VesetDate:
-                result |= ConfirmDateIn(regular, moves, entry);
+                result |= ConfirmDateIn(regular, moves, definitions, entry);
                 break;
             case VesetAlternatingDate:
-                ConfirmDateIn(regular, moves, entry);
+                ConfirmDateIn(regular, moves, definitions, entry);
                 break;
             default:
                 break;  // the dilug patterns keep the status their pass gave them
@@ -226,13 +230,15 @@ int ConfirmFixedVestot(ListDays& seeings, int level) {
     return result;
 }
 
-int ConfirmIntervalVeset(const ListDays& seeings, NetuniDay& entry) {
-    return ConfirmIntervalIn(RegularSeeings(seeings, false), entry);
+int ConfirmIntervalVeset(const ListDays& seeings, const DefinitionsRecord& definitions,
+                         NetuniDay& entry) {
+    return ConfirmIntervalIn(RegularSeeings(seeings, false), definitions, entry);
 }
 
-int ConfirmDateVeset(const ListDays& seeings, NetuniDay& entry) {
+int ConfirmDateVeset(const ListDays& seeings, const DefinitionsRecord& definitions,
+                     NetuniDay& entry) {
     MonthMoves moves;
-    return ConfirmDateIn(RegularSeeings(seeings, false), moves, entry);
+    return ConfirmDateIn(RegularSeeings(seeings, false), moves, definitions, entry);
 }
 
 int ConfirmNewMonthVeset(const ListDays& seeings, NetuniDay& entry) {

@@ -39,29 +39,16 @@ void ComputeDateSteps(ListDays& seeings) {
 }
 
 // The gaps and steps depend on nothing but the date fields of the seeings, and a recomputation
-// prepares the same seeings once for every level. The last preparation is kept with the date
-// fields it was made from, and written back while they are unchanged, so that the dates are
-// converted once per recomputation instead of once per level.
-struct PreparedSteps {
-    struct Row {
-        int32_t dayNumber, hebDay, hebMonth, hebYear, monthGap, dayStep;
-    };
-    std::vector<Row> rows;
-};
-
-PreparedSteps lastPrepared;
-
-bool SameDates(const PreparedSteps::Row& row, const NetuniDay& seeing) {
-    return row.dayNumber == seeing.DayNumber && row.hebDay == seeing.HebDay &&
-           row.hebMonth == seeing.HebMonth && row.hebYear == seeing.HebYear;
-}
-
-void PrepareDateSteps(ListDays& seeings) {
-    std::vector<PreparedSteps::Row>& rows = lastPrepared.rows;
+// prepares the same seeings once for every level. The reckoning keeps the last preparation with
+// the date fields it was made from, and it is written back while they are unchanged, so that
+// the dates are converted once per recomputation instead of once per level.
+void PrepareDateSteps(ListDays& seeings, std::vector<PreparedDateStep>& rows) {
     const auto count = static_cast<size_t>(seeings.Count());
     bool unchanged = rows.size() == count;
     for (size_t i = 0; unchanged && i < count; ++i) {
-        unchanged = SameDates(rows[i], seeings[static_cast<int>(i)]);
+        const NetuniDay& s = seeings[static_cast<int>(i)];
+        unchanged = rows[i].dayNumber == s.DayNumber && rows[i].hebDay == s.HebDay &&
+                    rows[i].hebMonth == s.HebMonth && rows[i].hebYear == s.HebYear;
     }
     if (unchanged) {
         for (size_t i = 1; i < count; ++i) {
@@ -88,11 +75,12 @@ struct StepRun {
 
 }  // namespace
 
-void FindDateDilug(ListDays& seeings, int level, int first) {
+void FindDateDilug(Reckoning& reckoning, int level, int first) {
+    ListDays& seeings = reckoning.SeeingList;
     if (seeings.Count() < 4) {
         return;
     }
-    PrepareDateSteps(seeings);
+    PrepareDateSteps(seeings, reckoning.preparedDateSteps_);
     if (level < 1) {
         return;
     }
@@ -110,14 +98,15 @@ void FindDateDilug(ListDays& seeings, int level, int first) {
                 // step of 0 is the plain date veset, never a dilug.
                 ++run.length;
                 if (run.length == 3) {
-                    AddExpectedDay(FixedVestotList, -1, kind, StFixed, seeing,
+                    AddExpectedDay(reckoning.FixedVestotList, -1, kind, StFixed, seeing,
                                    static_cast<int32_t>(i), level);
                 }
-            } else if (run.length == 2 && Definitions.V_date == 1 && d > 0 && d < run.dayStep &&
-                       int64_t{run.dayStep} - d < seeing.SeeingLength && seeing.Onah <= run.onah) {
+            } else if (run.length == 2 && reckoning.Definitions.V_date == 1 && d > 0 &&
+                       d < run.dayStep && int64_t{run.dayStep} - d < seeing.SeeingLength &&
+                       seeing.Onah <= run.onah) {
                 // The third seeing came a little early, in the same or an earlier onah, and was
                 // still flowing on the day the dilug pointed to.
-                AddExpectedDay(FixedVestotList, -1, kind, StFixedOpen, seeing,
+                AddExpectedDay(reckoning.FixedVestotList, -1, kind, StFixedOpen, seeing,
                                static_cast<int32_t>(i), level);
                 run.length = 3;
             } else {

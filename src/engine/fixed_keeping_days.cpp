@@ -26,13 +26,13 @@ bool TakesPart(const NetuniDay& entry) {
     return (entry.Status & kEstablished) != 0 && (entry.Status & kCancelledAny) == 0;
 }
 
-// A copy of the veset entry on the given day, with extra status bits, into KeepingDaysList.
-void KeepDay(const NetuniDay& entry, int64_t day, int32_t extraStatus) {
+// A copy of the veset entry on the given day, with extra status bits, into the days to keep.
+void KeepDay(ListDays& kept, const NetuniDay& entry, int64_t day, int32_t extraStatus) {
     auto copy = std::make_unique<NetuniDay>();
     CopyDay(*copy, entry);
     SetDate(*copy, ClampToInt32(day));
     copy->Status |= extraStatus;
-    AddSorted(KeepingDaysList, copy.release());
+    AddSorted(kept, copy.release());
 }
 
 // (n - L) is a multiple of the level; a level of 0 divides only 0.
@@ -51,7 +51,7 @@ HDate DateOf(int64_t dayNumber) {
 
 // Three days of a monthly date veset (kinds 2 and 6), counted by months from the month of the
 // last seeing that bore it out.
-void DateRule(const NetuniDay& entry, const NetuniDay& lastMatch) {
+void DateRule(ListDays& kept, const NetuniDay& entry, const NetuniDay& lastMatch) {
     const HDate origin = DateOf(entry.DayNumber);
     const int m0 = MonthsToMonthOf(lastMatch, origin);
     if (m0 < 0) {
@@ -62,13 +62,13 @@ void DateRule(const NetuniDay& entry, const NetuniDay& lastMatch) {
         months += entry.Interval;
         HDate day = origin;
         day.AddMonths(ClampToInt32(months), ClampDay);
-        KeepDay(entry, day.DayNumber, 0);
+        KeepDay(kept, entry, day.DayNumber, 0);
     }
 }
 
 // Three new-month days (kind 14). A veset from the 30th, the eve of the new month, keeps the
 // 30th where the month reached has one and the 1st of the month after in any case.
-void NewMonthRule(const NetuniDay& entry, const NetuniDay& lastMatch) {
+void NewMonthRule(ListDays& kept, const NetuniDay& entry, const NetuniDay& lastMatch) {
     const HDate origin = DateOf(entry.DayNumber);
     int64_t months = MonthsToRecord(lastMatch, origin);
     for (int k = 0; k < 3; ++k) {
@@ -78,15 +78,17 @@ void NewMonthRule(const NetuniDay& entry, const NetuniDay& lastMatch) {
         int64_t dayNumber = day.DayNumber;
         if (day.Day > 28) {
             if (MonthLength(day.Month, day.Year) == 30) {
-                KeepDay(entry, dayNumber, 0);
+                KeepDay(kept, entry, dayNumber, 0);
             }
             dayNumber += 1;
         }
-        KeepDay(entry, dayNumber, 0);
+        KeepDay(kept, entry, dayNumber, 0);
     }
 }
 
-void AddDaysOf(const NetuniDay& entry, const ListDays& seeings) {
+void AddDaysOf(Reckoning& reckoning, const NetuniDay& entry) {
+    const ListDays& seeings = reckoning.SeeingList;
+    ListDays& kept = reckoning.KeepingDaysList;
     const int n = seeings.Count();
     const NetuniDay& last = seeings[n - 1];
     const int lastMatch = LastMatchIndex(entry);
@@ -96,14 +98,14 @@ void AddDaysOf(const NetuniDay& entry, const ListDays& seeings) {
     switch (entry.VesetKind) {
         case 1: {
             const int counted = LastCountedSeeing(seeings);
-            KeepDay(entry, int64_t{seeings[counted].DayNumber} + entry.Interval - 1, 0);
+            KeepDay(kept, entry, int64_t{seeings[counted].DayNumber} + entry.Interval - 1, 0);
             // Confirmed by the latest seeing only within its flow: keep also the day the
             // interval gives from the seeing before, each interval counted inclusively.
-            if (Definitions.haflagaFromRamban == 1 && entry.FixedIndex != n - 1 &&
+            if (reckoning.Definitions.haflagaFromRamban == 1 && entry.FixedIndex != n - 1 &&
                 entry.FixedOpenIndex == n - 1) {
                 const int before = PrevRegular(seeings, counted, 1);
                 if (before >= 0) {
-                    KeepDay(entry,
+                    KeepDay(kept, entry,
                             int64_t{seeings[before].DayNumber} + 2 * int64_t{entry.Interval} - 2,
                             StFixedDisputed);
                 }
@@ -112,14 +114,15 @@ void AddDaysOf(const NetuniDay& entry, const ListDays& seeings) {
         }
         case 3:
             if (inStep) {
-                KeepDay(entry, int64_t{last.DayNumber} + entry.Interval - 1, 0);
+                KeepDay(kept, entry, int64_t{last.DayNumber} + entry.Interval - 1, 0);
             }
             break;
         case 12:
         case 7:
             // The next interval: the last one grown by the dilug step.
             if (entry.VesetKind == 12 || inStep) {
-                KeepDay(entry, int64_t{last.DayNumber} + last.Interval + entry.IntervalDelta - 1,
+                KeepDay(kept, entry,
+                        int64_t{last.DayNumber} + last.Interval + entry.IntervalDelta - 1,
                         StOtherConcern);
             }
             break;
@@ -127,7 +130,7 @@ void AddDaysOf(const NetuniDay& entry, const ListDays& seeings) {
             if (hasLastMatch) {
                 for (int k = 1; k <= 3; ++k) {
                     KeepDay(
-                        entry,
+                        kept, entry,
                         int64_t{seeings[lastMatch].DayNumber} + k * (int64_t{entry.Interval} - 1),
                         0);
                 }
@@ -135,17 +138,17 @@ void AddDaysOf(const NetuniDay& entry, const ListDays& seeings) {
             break;
         case 2:
             if (hasLastMatch) {
-                DateRule(entry, seeings[lastMatch]);
+                DateRule(kept, entry, seeings[lastMatch]);
             }
             break;
         case 6:
             if (hasLastMatch && inStep) {
-                DateRule(entry, seeings[lastMatch]);
+                DateRule(kept, entry, seeings[lastMatch]);
             }
             break;
         case 14:
             if (hasLastMatch) {
-                NewMonthRule(entry, seeings[lastMatch]);
+                NewMonthRule(kept, entry, seeings[lastMatch]);
             }
             break;
         default:  // dilug by date (13, 8) and any other kind keep no day
@@ -174,12 +177,12 @@ int MonthsToMonthOf(const NetuniDay& seeing, const HDate& date) {
     return -1;  // a month number that no date bears
 }
 
-int AddFixedKeepingDays(const ListDays& seeings, int& confirmedByLast, int& confirmedKind) {
+int AddFixedKeepingDays(Reckoning& reckoning, int& confirmedByLast, int& confirmedKind) {
     confirmedKind = 0;
     int bits = 0;
-    const int n = seeings.Count();
-    for (int e = FixedVestotList.Count() - 1; e >= 0; --e) {
-        const NetuniDay& entry = FixedVestotList[e];
+    const int n = reckoning.SeeingList.Count();
+    for (int e = reckoning.FixedVestotList.Count() - 1; e >= 0; --e) {
+        const NetuniDay& entry = reckoning.FixedVestotList[e];
         if (!TakesPart(entry)) {
             continue;
         }
@@ -191,7 +194,7 @@ int AddFixedKeepingDays(const ListDays& seeings, int& confirmedByLast, int& conf
         }
         bits |= entry.Status & (StFixed | StFixedOpen);
         if (n > 0) {
-            AddDaysOf(entry, seeings);
+            AddDaysOf(reckoning, entry);
         }
     }
     return bits;

@@ -23,7 +23,8 @@ struct DeltaRun {
 
 }  // namespace
 
-void FindIntervalDilug(ListDays& seeings, int level, int first) {
+void FindIntervalDilug(Reckoning& reckoning, int level, int first) {
+    const ListDays& seeings = reckoning.SeeingList;
     if (level < 1) {
         return;
     }
@@ -40,15 +41,15 @@ void FindIntervalDilug(ListDays& seeings, int level, int first) {
                 // The run goes on; the third seeing fixes it, a longer run adds nothing more.
                 ++run.length;
                 if (run.length == 3) {
-                    AddExpectedDay(FixedVestotList, run.delta, kind, StFixed, seeing,
+                    AddExpectedDay(reckoning.FixedVestotList, run.delta, kind, StFixed, seeing,
                                    static_cast<int32_t>(i), level);
                 }
             } else if (run.length == 2 && seeing.Onah == run.onah && e > 0 && e < run.delta &&
                        int64_t{run.delta} - e < seeing.SeeingLength) {
                 // A seeing that came early, while the day the dilug pointed to still fell within
                 // its flow: fixed with an open source, counted from the seeing that began the run.
-                AddExpectedDay(FixedVestotList, run.delta, kind, StFixedOpen, seeings[run.begin],
-                               run.begin, level);
+                AddExpectedDay(reckoning.FixedVestotList, run.delta, kind, StFixedOpen,
+                               seeings[run.begin], run.begin, level);
                 run.length = 3;
             } else {
                 run.delta = e;

@@ -36,7 +36,8 @@ int64_t SaturatingSum(int64_t a, int64_t b) {
 
 // FindInterval over the given lookups of the regular seeings.
 int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int level,
-                   int openFlag, int sumFlag, int& matchKind, int noAdvance) {
+                   int openFlag, int sumFlag, int& matchKind, int noAdvance,
+                   const DefinitionsRecord& definitions) {
     const ListDays& list = regular.List();
     const int count = list.Count();
     if (index < 0 || index >= count) {
@@ -86,7 +87,7 @@ int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int
         }
     }
 
-    if (Definitions.KavuaBigAfterSamll == 0) {
+    if (definitions.KavuaBigAfterSamll == 0) {
         return -1;
     }
     // Distant seeings: the interval may recur at one of the next few seeings after shorter
@@ -110,9 +111,9 @@ int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int
 }
 
 int FindInterval(int64_t target, int index, int level, int openFlag, const ListDays& list,
-                 int sumFlag, int& matchKind, int noAdvance) {
+                 int sumFlag, int& matchKind, int noAdvance, const DefinitionsRecord& definitions) {
     return FindIntervalIn(RegularSeeings(list, false), target, index, level, openFlag, sumFlag,
-                          matchKind, noAdvance);
+                          matchKind, noAdvance, definitions);
 }
 
 int FindDayMatch(int64_t day, int index, int openFlag, const ListDays& list, int& matchKind,
@@ -142,10 +143,12 @@ int FindDayMatch(int64_t day, int index, int openFlag, const ListDays& list, int
     return -1;
 }
 
-void IntervalVestot(ListDays& list, int level) {
+void IntervalVestot(Reckoning& reckoning, int level) {
+    const ListDays& list = reckoning.SeeingList;
+    const DefinitionsRecord& definitions = reckoning.Definitions;
     const int32_t kind = level == 1 ? VesetInterval : VesetAlternatingInterval;
     const int count = list.Count();
-    const int openFlag = Definitions.V_DistanceOff == 0 ? 1 : 0;
+    const int openFlag = definitions.V_DistanceOff == 0 ? 1 : 0;
     const RegularSeeings regular(list, true);
 
     // Every regular seeing is a starting point, at every level.
@@ -164,20 +167,20 @@ void IntervalVestot(ListDays& list, int level) {
                 if (p < 0) {
                     p = 0;
                 }
-                AddExpectedDay(FixedVestotList, ClampToInt32(iv), VesetWeekly,
+                AddExpectedDay(reckoning.FixedVestotList, ClampToInt32(iv), VesetWeekly,
                                h2 > 0 ? StFixed : StFixedDisputed, list[p], p, 1);
             }
         }
 
         // Interval veset: the interval of g recurs at l and again at l2.
         int m3 = 0;
-        const int l = FindIntervalIn(regular, iv, g, level, 0, 0, m3, 0);
+        const int l = FindIntervalIn(regular, iv, g, level, 0, 0, m3, 0, definitions);
         if (l < 0) {
             continue;
         }
         int m4 = 0;
-        const int l2 =
-            FindIntervalIn(regular, iv, l, level, openFlag, Definitions.PithTauva, m4, 0);
+        const int l2 = FindIntervalIn(regular, iv, l, level, openFlag, definitions.PithTauva, m4, 0,
+                                      definitions);
         if (l2 < 0) {
             continue;
         }
@@ -187,15 +190,16 @@ void IntervalVestot(ListDays& list, int level) {
         if (m4 == 1) {
             // Without fixing from an open flow the third recurrence must keep the onah; with
             // it, a night veset may be fixed by a third seeing in the day onah.
-            if (Definitions.V_DistanceOff == 1 && list[l2].Onah != list[g].Onah) {
+            if (definitions.V_DistanceOff == 1 && list[l2].Onah != list[g].Onah) {
                 continue;
             }
-            if (Definitions.V_DistanceOff == 0 && list[l2].Onah < list[g].Onah) {
+            if (definitions.V_DistanceOff == 0 && list[l2].Onah < list[g].Onah) {
                 continue;
             }
         }
         const int32_t status = (m4 == 1 && list[l2].Onah == list[g].Onah) ? StFixed : StFixedOpen;
-        AddExpectedDay(FixedVestotList, ClampToInt32(iv), kind, status, list[g], g, level);
+        AddExpectedDay(reckoning.FixedVestotList, ClampToInt32(iv), kind, status, list[g], g,
+                       level);
 
         // When the three intervals were those of consecutive seeings, a longer run of the same
         // interval gives this one entry, at its start: move g to the last seeing of the chain.
@@ -203,7 +207,8 @@ void IntervalVestot(ListDays& list, int level) {
             while (g < count) {
                 int m5 = 0;
                 const int next = regular.Next(g, 1);
-                if (FindIntervalIn(regular, iv, g, 1, 0, 0, m5, 0) != next || m5 != 1) {
+                if (FindIntervalIn(regular, iv, g, 1, 0, 0, m5, 0, definitions) != next ||
+                    m5 != 1) {
                     break;
                 }
                 g = next;

@@ -31,35 +31,37 @@ std::unique_ptr<NetuniDay> CopyOf(const NetuniDay& source) {
     return copy;
 }
 
-void Keep(std::unique_ptr<NetuniDay> day) {
-    AddSorted(KeepingDaysList, day.release());
+void Keep(Reckoning& reckoning, std::unique_ptr<NetuniDay> day) {
+    AddSorted(reckoning.KeepingDaysList, day.release());
 }
 
 // True when the first kept day of the copy's date is in the copy's onah. The copy's kind is
 // set to 0 for the search, so that the date alone finds the first day of that date.
-bool AlreadyKept(NetuniDay& copy) {
+bool AlreadyKept(const Reckoning& reckoning, NetuniDay& copy) {
     copy.VesetKind = 0;
     int index = -1;
-    return FindSameOnah(KeepingDaysList, copy, index);
+    return FindSameOnah(reckoning.KeepingDaysList, copy, index);
 }
 
 // The non-fixed interval veset: counted from the last seeing and, while seeings not for
 // calculation stand at the end, from each of them and from the seeing before them.
-void KeepUnfixedInterval(const NetuniDay& entry, const ListDays& seeings, int32_t stringent) {
+void KeepUnfixedInterval(Reckoning& reckoning, const NetuniDay& entry, int32_t stringent) {
+    const ListDays& seeings = reckoning.SeeingList;
     for (int j = seeings.Count() - 1; j >= 0; --j) {
         const NetuniDay& from = seeings[j];
         auto copy = CopyOf(entry);
         SetDate(*copy, ClampToInt32(int64_t{from.DayNumber} + entry.Interval - 1));
         copy->Status |= stringent;
-        const bool otherOnah = Definitions.HaflagBefOnaLast == 1 && from.Onah != copy->Onah;
+        const bool otherOnah =
+            reckoning.Definitions.HaflagBefOnaLast == 1 && from.Onah != copy->Onah;
         std::unique_ptr<NetuniDay> second;
         if (otherOnah) {
             second = CopyOf(*copy);
             second->Onah = from.Onah;
         }
-        Keep(std::move(copy));
+        Keep(reckoning, std::move(copy));
         if (second) {
-            Keep(std::move(second));
+            Keep(reckoning, std::move(second));
         }
         if (from.SeeingKind != KindNotForCalculation) {
             break;
@@ -69,52 +71,55 @@ void KeepUnfixedInterval(const NetuniDay& entry, const ListDays& seeings, int32_
 
 // The non-fixed date veset on its date after the last seeing, plain and, by option, in its
 // end-of-month form.
-void KeepUnfixedDate(const NetuniDay& entry, const ListDays& seeings, int32_t stringent) {
+void KeepUnfixedDate(Reckoning& reckoning, const NetuniDay& entry, int32_t stringent) {
     for (const bool endOfMonth : {false, true}) {
-        if (endOfMonth && Definitions.LastMonthV != 1) {
+        if (endOfMonth && reckoning.Definitions.LastMonthV != 1) {
             break;
         }
         HDate date = DateOf(entry.DayNumber);
-        if (NextMonthDate(date, seeings, endOfMonth) != 1) {
+        if (NextMonthDate(date, reckoning.SeeingList, endOfMonth) != 1) {
             continue;
         }
         auto copy = CopyOf(entry);
         SetDate(*copy, ClampToInt32(date.DayNumber));
         copy->Status |= stringent;
-        Keep(std::move(copy));
+        Keep(reckoning, std::move(copy));
     }
 }
 
 // The average onah of day 30 (offset 29) or day 31 (offset 30) from the last seeing.
-void KeepAverageOnahDay(const NetuniDay& last, int64_t offset, int32_t kind, int32_t interval) {
+void KeepAverageOnahDay(Reckoning& reckoning, const NetuniDay& last, int64_t offset, int32_t kind,
+                        int32_t interval) {
     auto copy = CopyOf(last);
     SetDate(*copy, ClampToInt32(int64_t{last.DayNumber} + offset));
-    if (Definitions.OnaBenonitAllDay == 1 || !AlreadyKept(*copy)) {
+    if (reckoning.Definitions.OnaBenonitAllDay == 1 || !AlreadyKept(reckoning, *copy)) {
         copy->VesetKind = kind;
         copy->Interval = interval;
-        Keep(std::move(copy));
+        Keep(reckoning, std::move(copy));
     }
 }
 
 // The average onah of the same date next month. Where the next month lacks the day (the
 // 30th), it is kept on the 29th only in the end-of-month custom.
-void KeepAverageOnahByDate(const NetuniDay& last) {
+void KeepAverageOnahByDate(Reckoning& reckoning, const NetuniDay& last) {
     auto copy = CopyOf(last);
     copy->Interval = 0;
     HDate date = DateOf(last.DayNumber);
     const int32_t day = date.Day;
     date.AddMonths(1, ClampDay);
     SetDate(*copy, ClampToInt32(date.DayNumber));
-    if ((Definitions.LastMonthV == 1 || date.Day == day) && !AlreadyKept(*copy)) {
+    if ((reckoning.Definitions.LastMonthV == 1 || date.Day == day) &&
+        !AlreadyKept(reckoning, *copy)) {
         copy->VesetKind = 9;
         copy->Interval = 1;
-        Keep(std::move(copy));
+        Keep(reckoning, std::move(copy));
     }
 }
 
 // After a date veset fixed by the last seeing: the earlier seeings whose same date next month
 // still lies after it, from the second-last seeing back.
-void KeepEarlierSeeingDates(const ListDays& seeings, int32_t stringent) {
+void KeepEarlierSeeingDates(Reckoning& reckoning, int32_t stringent) {
+    const ListDays& seeings = reckoning.SeeingList;
     const int64_t lastDay = seeings[seeings.Count() - 1].DayNumber;
     for (int j = seeings.Count() - 2; j >= 0; --j) {
         HDate date = DateOf(seeings[j].DayNumber);
@@ -131,7 +136,7 @@ void KeepEarlierSeeingDates(const ListDays& seeings, int32_t stringent) {
         copy->VesetKind = 2;
         copy->Status = stringent;
         copy->Interval = kEarlierSeeingDate;
-        Keep(std::move(copy));
+        Keep(reckoning, std::move(copy));
     }
 }
 
@@ -151,7 +156,8 @@ bool IsDateConfirmingKind(int32_t kind) {
 
 }  // namespace
 
-void BuildKeepingDays(const ListDays& seeings) {
+void BuildKeepingDays(Reckoning& reckoning) {
+    const ListDays& seeings = reckoning.SeeingList;
     if (seeings.Count() == 0) {
         return;
     }
@@ -159,33 +165,33 @@ void BuildKeepingDays(const ListDays& seeings) {
 
     int confirmedByLast = 0;
     int confirmedKind = 0;
-    const int fixedBits = AddFixedKeepingDays(seeings, confirmedByLast, confirmedKind);
+    const int fixedBits = AddFixedKeepingDays(reckoning, confirmedByLast, confirmedKind);
     // A fixed veset that stands only with an open source makes the non-fixed days stringent.
     const int32_t stringent = (fixedBits & StFixedOpen) != 0 ? StStringent : 0;
 
-    for (int u = 0; u < UnfixedVestotList.Count(); ++u) {
-        const NetuniDay& entry = UnfixedVestotList[u];
+    for (int u = 0; u < reckoning.UnfixedVestotList.Count(); ++u) {
+        const NetuniDay& entry = reckoning.UnfixedVestotList[u];
         const int32_t kind = entry.VesetKind;
         if (kind == 1) {
-            KeepUnfixedInterval(entry, seeings, stringent);
+            KeepUnfixedInterval(reckoning, entry, stringent);
         } else if (kind == 2) {
-            KeepUnfixedDate(entry, seeings, stringent);
+            KeepUnfixedDate(reckoning, entry, stringent);
         } else if (kind >= 3 && kind <= 8) {
             // Only interval and date entries are non-fixed; anything else means the list is
             // not what this step can read, so nothing more is added.
-            ShowEngineMessage("Problem Accured");
+            reckoning.ShowMessage("Problem Accured");
             return;
         }
     }
 
     if (confirmedByLast == 0) {
-        KeepAverageOnahDay(last, 29, 4, 30);
-        KeepAverageOnahByDate(last);
-        if (Definitions.V_31 == 1) {
-            KeepAverageOnahDay(last, 30, 5, 31);
+        KeepAverageOnahDay(reckoning, last, 29, 4, 30);
+        KeepAverageOnahByDate(reckoning, last);
+        if (reckoning.Definitions.V_31 == 1) {
+            KeepAverageOnahDay(reckoning, last, 30, 5, 31);
         }
     } else if ((fixedBits & StFixed) != 0 && IsDateConfirmingKind(confirmedKind)) {
-        KeepEarlierSeeingDates(seeings, stringent);
+        KeepEarlierSeeingDates(reckoning, stringent);
     }
 }
 

@@ -16,17 +16,6 @@ namespace zirvan {
 
 namespace {
 
-// The number of the last group formed. It lives for the whole run of the program and is not
-// reset by a recomputation; only the equality of two group numbers means anything.
-int32_t groupCounter = 2;
-
-int32_t NextGroupId() {
-    if (groupCounter == INT32_MAX) {
-        groupCounter = 2;  // never reached in practice; keeps the numbers defined
-    }
-    return ++groupCounter;
-}
-
 // The plain (level-1) kind of each alternating kind, 0 for a kind that has none.
 int32_t TwinKind(int kind) {
     switch (kind) {
@@ -85,8 +74,8 @@ bool PairIsSound(const NetuniDay& p, const NetuniDay& q, int level) {
 
 }  // namespace
 
-int FilterLevelCandidates(int previousCount, int level, int kind) {
-    ListDays& list = FixedVestotList;
+int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, int kind) {
+    ListDays& list = reckoning.FixedVestotList;
     if (level == 1) {
         return list.Count();
     }
@@ -113,7 +102,7 @@ int FilterLevelCandidates(int previousCount, int level, int kind) {
         }
     }
 
-    const int32_t group = NextGroupId();
+    const int32_t group = reckoning.NextGroupId();
     std::vector<std::pair<int32_t, int32_t>> spans;  // first match and fixed seeing of each
     for (int i : candidates) {
         list[i].GroupId = group;

@@ -107,10 +107,11 @@ int MonthsToRecord(const NetuniDay& record, const HDate& fromDate) {
     return fromDate.MonthsBetween(RecordDate(record));
 }
 
-void MonthlyDateVestot(ListDays& list, int level, int start) {
+void MonthlyDateVestot(Reckoning& reckoning, int level, int start) {
+    const ListDays& list = reckoning.SeeingList;
     const int32_t kind = level == 1 ? VesetDate : VesetAlternatingDate;
     const int count = list.Count();
-    const int32_t vDate = Definitions.V_date;
+    const int32_t vDate = reckoning.Definitions.V_date;
     if (start < 0) {
         start = 0;
     }
@@ -146,7 +147,7 @@ void MonthlyDateVestot(ListDays& list, int level, int start) {
         if (list[i3].Onah != onah && vDate == 0) {
             continue;
         }
-        AddExpectedDay(FixedVestotList, d, kind, StFixed, list[i], i, level);
+        AddExpectedDay(reckoning.FixedVestotList, d, kind, StFixed, list[i], i, level);
     }
 
     // New-month pattern, separately for every residue of the record index modulo the level.
@@ -182,8 +183,8 @@ void MonthlyDateVestot(ListDays& list, int level, int start) {
                 run = 1;
             }
             if (run == 2) {
-                AddExpectedDay(FixedVestotList, ClampToInt32(gap), VesetNewMonth, StFixed, seeing,
-                               static_cast<int32_t>(i), level);
+                AddExpectedDay(reckoning.FixedVestotList, ClampToInt32(gap), VesetNewMonth, StFixed,
+                               seeing, static_cast<int32_t>(i), level);
                 run = 3;  // a longer run gives no second entry
             }
         }

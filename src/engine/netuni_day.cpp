@@ -39,11 +39,6 @@ const char* const kStatusNames[11] = {
     "קבוע במחלוקת",
 };
 
-ListDays SeeingList(20);
-ListDays FixedVestotList(10);
-ListDays UnfixedVestotList(10);
-ListDays KeepingDaysList(10);
-
 void InitDay(NetuniDay& day) {
     day = NetuniDay{};
     day.Onah = -1;

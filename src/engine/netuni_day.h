@@ -148,10 +148,4 @@ extern const char* const kStatusNames[11];
 // The text shown for a Status.
 std::string StatusText(int32_t status);
 
-// The four global lists.
-extern ListDays SeeingList;         // the seeings, by date
-extern ListDays FixedVestotList;    // candidate and fixed vestot
-extern ListDays UnfixedVestotList;  // the non-fixed vestot of the last seeings
-extern ListDays KeepingDaysList;    // the days and onot to keep
-
 }  // namespace zirvan

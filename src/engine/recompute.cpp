@@ -1,18 +1,10 @@
 #include "engine/recompute.h"
 
-#include <cstdio>
-#include <utility>
-
 #include "engine/rules.h"
 
 namespace zirvan {
 
 namespace {
-
-EngineNotices& Installed() {
-    static EngineNotices notices;
-    return notices;
-}
 
 bool IsRegular(const ListDays& list, int index) {
     return list[index].SeeingKind == KindRegular;
@@ -21,62 +13,52 @@ bool IsRegular(const ListDays& list, int index) {
 // One of the four loops over the later levels: the rule at each level 2 .. bound-1, then,
 // when it added entries, confirmation and the level candidate filter for the loop's kind.
 template <typename Rule>
-void RunLaterLevels(int bound, int kind, Rule rule) {
-    int previousCount = FixedVestotList.Count();
+void RunLaterLevels(Reckoning& reckoning, int bound, int kind, Rule rule) {
+    int previousCount = reckoning.FixedVestotList.Count();
     for (int level = 2; level < bound; ++level) {
-        rule(level);
-        if (FixedVestotList.Count() != previousCount) {
-            ConfirmFixedVestot(SeeingList, level);
-            previousCount = FilterLevelCandidates(previousCount, level, kind);
+        rule(reckoning, level);
+        if (reckoning.FixedVestotList.Count() != previousCount) {
+            ConfirmFixedVestot(reckoning, level);
+            previousCount = FilterLevelCandidates(reckoning, previousCount, level, kind);
         }
     }
 }
 
 }  // namespace
 
-void SetEngineNotices(EngineNotices notices) {
-    Installed() = std::move(notices);
-}
-
-void ShowEngineMessage(const std::string& text) {
-    if (Installed().ShowMessage) {
-        Installed().ShowMessage(text);
-    } else {
-        std::fprintf(stderr, "%s\n", text.c_str());
+int Recompute(Reckoning& reckoning) {
+    reckoning.ClearResults();
+    if (reckoning.Notices.RecomputeBegins) {
+        reckoning.Notices.RecomputeBegins();
     }
-}
-
-int Recompute() {
-    UnfixedVestotList.Clear();
-    FixedVestotList.Clear();
-    KeepingDaysList.Clear();
-    if (Installed().RecomputeBegins) {
-        Installed().RecomputeBegins();
-    }
-    if (SeeingList.Count() == 0) {
+    ListDays& seeings = reckoning.SeeingList;
+    if (seeings.Count() == 0) {
         return 0;
     }
-    PrepareIntervals(SeeingList);
-    const int bound = (SeeingList.Count() + 2) / 3;
+    PrepareIntervals(seeings);
+    const int bound = (seeings.Count() + 2) / 3;
 
-    IntervalVestot(SeeingList, 1);
-    MonthlyDateVestot(SeeingList, 1, 0);
-    if (ConfirmFixedVestot(SeeingList, 1) & StFixed) {
-        CancelSupersededVestot(SeeingList);
+    IntervalVestot(reckoning, 1);
+    MonthlyDateVestot(reckoning, 1, 0);
+    if (ConfirmFixedVestot(reckoning, 1) & StFixed) {
+        CancelSupersededVestot(reckoning.FixedVestotList);
     }
-    FindIntervalDilug(SeeingList, 1, 0);
-    FindDateDilug(SeeingList, 1, 0);
+    FindIntervalDilug(reckoning, 1, 0);
+    FindDateDilug(reckoning, 1, 0);
 
-    RunLaterLevels(bound, 3, [](int level) { IntervalVestot(SeeingList, level); });
-    RunLaterLevels(bound, 6, [](int level) { MonthlyDateVestot(SeeingList, level, 0); });
-    RunLaterLevels(bound, 7, [](int level) { FindIntervalDilug(SeeingList, level, 0); });
-    RunLaterLevels(bound, 8, [](int level) { FindDateDilug(SeeingList, level, 0); });
+    RunLaterLevels(reckoning, bound, 3, IntervalVestot);
+    RunLaterLevels(reckoning, bound, 6,
+                   [](Reckoning& r, int level) { MonthlyDateVestot(r, level, 0); });
+    RunLaterLevels(reckoning, bound, 7,
+                   [](Reckoning& r, int level) { FindIntervalDilug(r, level, 0); });
+    RunLaterLevels(reckoning, bound, 8,
+                   [](Reckoning& r, int level) { FindDateDilug(r, level, 0); });
 
-    UnfixedVestot(SeeingList);
-    BuildKeepingDays(SeeingList);
+    UnfixedVestot(reckoning);
+    BuildKeepingDays(reckoning);
 
-    if (Installed().RecomputeEnded) {
-        Installed().RecomputeEnded();
+    if (reckoning.Notices.RecomputeEnded) {
+        reckoning.Notices.RecomputeEnded();
     }
     return 1;
 }

@@ -1,32 +1,20 @@
 // The recomputation: every expected day is derived from the seeings, never stored.
 //
-// Recompute empties the three result lists and runs the rules over SeeingList in a fixed
-// order. The engine never calls the interface: the two notices of a recomputation and the one
-// message box of the rules reach it through callbacks it installs.
+// Recompute empties the three result lists of a reckoning and runs the rules over its
+// SeeingList in a fixed order, under its Definitions. The engine never calls the interface: the
+// two notices of a recomputation and the one message box of the rules reach it through the
+// reckoning's Notices.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 
 #include "engine/netuni_day.h"
+#include "engine/reckoning.h"
 
 namespace zirvan {
 
-struct EngineNotices {
-    std::function<void()> RecomputeBegins;  // the list panel shows that a recomputation begins
-    std::function<void()> RecomputeEnded;   // the views rebuild and repaint
-    // A plain message box with an OK button. Without one the text goes to standard error.
-    std::function<void(const std::string&)> ShowMessage;
-};
-
-// Installs the interface's callbacks (an empty callback does nothing).
-void SetEngineNotices(EngineNotices notices);
-// Shows a message through the installed callback, or on standard error.
-void ShowEngineMessage(const std::string& text);
-
-// Runs every rule over SeeingList: 1 after a full run, 0 when there are no seeings.
-int Recompute();
+// Runs every rule over reckoning.SeeingList: 1 after a full run, 0 when there are no seeings.
+int Recompute(Reckoning& reckoning);
 
 // Interval, NewMonth and IntervalDelta of every record, whatever its kind.
 void PrepareIntervals(ListDays& list);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/hdate.h"
+#include "definitions/definitions.h"
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
 
@@ -17,13 +18,8 @@ namespace zirvan {
 // SetDate, which keep HebYear, HebMonth and HebDay in step with DayNumber, so the date is read
 // from those fields instead of being converted again. A record whose fields hold no date at
 // all (never set) is converted from its day number.
-//
-// The value is copied from one blank date rather than constructed, since the constructor looks
-// up the interface language each time; the rules use only the date's arithmetic, never its
-// name table.
 inline HDate RecordDate(const NetuniDay& record) {
-    static const HDate blank;
-    HDate date = blank;
+    HDate date;
     const bool held = record.HebDay >= 1 && record.HebDay <= 30 && record.HebMonth >= 1 &&
                       record.HebMonth <= 13 && (record.HebMonth != 6 || IsLeapYear(record.HebYear));
     if (!held) {
@@ -142,7 +138,8 @@ class MonthMoves {
 // The searches of the pattern rules over given lookups of the regular seeings; FindInterval,
 // MonthsToNext and FindMonthMatch are these over plain lookups.
 int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int level,
-                   int openFlag, int sumFlag, int& matchKind, int noAdvance);
+                   int openFlag, int sumFlag, int& matchKind, int noAdvance,
+                   const DefinitionsRecord& definitions);
 int MonthsToNextIn(const RegularSeeings& regular, MonthMoves& moves, int index, int level);
 int FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDate& date, int index,
                      int openFlag, int clampFlag, int& matchKind, int months, int noAdvance);

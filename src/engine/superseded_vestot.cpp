@@ -99,9 +99,9 @@ void CancelOvertakenByFixedAll(ListDays& vestot) {
 
 }  // namespace
 
-void CancelSupersededVestot(ListDays& /*seeings*/) {
-    CancelDateVestotOfNewMonth(FixedVestotList);
-    CancelOvertakenByFixedAll(FixedVestotList);
+void CancelSupersededVestot(ListDays& fixedVestot) {
+    CancelDateVestotOfNewMonth(fixedVestot);
+    CancelOvertakenByFixedAll(fixedVestot);
 }
 
 }  // namespace zirvan

@@ -30,17 +30,19 @@ HDate DateOf(const NetuniDay& record) {
     return date;
 }
 
-void AddUnfixed(int32_t interval, int32_t kind, const ListDays& list, int index) {
-    AddExpectedDay(UnfixedVestotList, interval, kind, StNotFixed, list[index], index, 1);
+void AddUnfixed(Reckoning& reckoning, int32_t interval, int32_t kind, int index) {
+    AddExpectedDay(reckoning.UnfixedVestotList, interval, kind, StNotFixed,
+                   reckoning.SeeingList[index], index, 1);
 }
 
 // Part A: the interval vestot, walking back from the latest record.
-void IntervalPart(const ListDays& list) {
+void IntervalPart(Reckoning& reckoning) {
+    const ListDays& list = reckoning.SeeingList;
     // A fixed veset for all opinions that still stands ends the force of every interval before
     // the seeing that fixed it.
     int boundary = StartIndex(list);
-    for (int e = 0; e < FixedVestotList.Count(); ++e) {
-        const NetuniDay& entry = FixedVestotList[e];
+    for (int e = 0; e < reckoning.FixedVestotList.Count(); ++e) {
+        const NetuniDay& entry = reckoning.FixedVestotList[e];
         if ((entry.Status & StFixedAll) != 0 &&
             (entry.Status & (StCancelled | StCancelledSameDate)) == 0 &&
             entry.FixedIndex > boundary) {
@@ -48,8 +50,8 @@ void IntervalPart(const ListDays& list) {
         }
     }
 
-    const int32_t combo = Definitions.HaflaghCombo;
-    const bool withoutSee = Definitions.LastHaflagaWithOutSee != 0;
+    const int32_t combo = reckoning.Definitions.HaflaghCombo;
+    const bool withoutSee = reckoning.Definitions.LastHaflagaWithOutSee != 0;
     int64_t longest = -1;  // the longest interval kept so far
     int counted = 0;       // shorter (or closed) intervals met so far
     for (int i = list.Count() - 1; i > boundary; --i) {
@@ -60,7 +62,7 @@ void IntervalPart(const ListDays& list) {
         const bool regular = IsRegular(list, i);
         if (combo == kThreeShortCancelLong || combo == kShortDoesNotCancel) {
             if (iv > longest) {
-                AddUnfixed(iv, 1, list, i);
+                AddUnfixed(reckoning, iv, 1, i);
                 if (list[i].SeeingKind != KindNotForCalculation) {
                     longest = iv;
                 }
@@ -74,7 +76,7 @@ void IntervalPart(const ListDays& list) {
                 return;
             }
         } else if (combo == kShortCancelsLong) {
-            AddUnfixed(iv, 1, list, i);
+            AddUnfixed(reckoning, iv, 1, i);
             if (regular && (!withoutSee || ShortIntervalClosed(i, list) == 1)) {
                 return;
             }
@@ -95,21 +97,23 @@ bool InStep(const HDate& date, const HDate& anchor) {
 }
 
 // Part B: the monthly date vestot, walking back from the latest record.
-void DatePart(const ListDays& list) {
+void DatePart(Reckoning& reckoning) {
+    const ListDays& list = reckoning.SeeingList;
     const int last = list.Count() - 1;
     if (last < 0) {
         return;
     }
-    AddUnfixed(-1, 2, list, last);
+    AddUnfixed(reckoning, -1, 2, last);
     const HDate anchor = DateOf(list[last]);
     for (int i = last - 1; i >= 0; --i) {
         const HDate date = DateOf(list[i]);
         if (InStep(date, anchor)) {
-            AddUnfixed(1, 2, list, i);
+            AddUnfixed(reckoning, 1, 2, i);
             continue;
         }
-        if (Definitions.MonthInsideSeeing == 1 && AnniversariesInsideSeeings(i, list, 1) == 1) {
-            AddUnfixed(1, 2, list, i);
+        if (reckoning.Definitions.MonthInsideSeeing == 1 &&
+            AnniversariesInsideSeeings(i, list, 1) == 1) {
+            AddUnfixed(reckoning, 1, 2, i);
         }
         if (IsRegular(list, i) && date.MonthAfter(3, ClampDay) <= anchor.Month) {
             return;
@@ -160,9 +164,9 @@ int AnniversariesInsideSeeings(int index, const ListDays& list, int months) {
     return 1;
 }
 
-void UnfixedVestot(ListDays& list) {
-    IntervalPart(list);
-    DatePart(list);
+void UnfixedVestot(Reckoning& reckoning) {
+    IntervalPart(reckoning);
+    DatePart(reckoning);
 }
 
 }  // namespace zirvan

@@ -107,6 +107,16 @@ class SeeingInserter {
     bool fast_ = false;
 };
 
+// The number of records a file of size bytes whose first word is firstWord holds in layout.
+uint64_t RecordCount(uint64_t size, uint32_t firstWord, int layout) {
+    const uint64_t start = layout == OldLayout || size < 4 ? 0 : firstWord;
+    return start < size ? (size - start) / kRecordSize : 0;
+}
+
+uint32_t FirstWord(std::string_view bytes) {
+    return bytes.size() >= 4 ? GetU32(reinterpret_cast<const unsigned char*>(bytes.data())) : 0;
+}
+
 }  // namespace
 
 DataHeader FreshHeader() {
@@ -177,14 +187,12 @@ int LoadDataFile(ListDays& list, const std::string& path, int layout) {
         return -1;
     }
     const auto size = static_cast<uint64_t>(info.st_size);
-    uint64_t start = 0;
-    if (layout != OldLayout) {
-        unsigned char word[4] = {0, 0, 0, 0};
-        if (size >= 4 && ReadAt(fd, word, 4, 0) == 4) {
-            start = GetU32(word);
-        }
+    unsigned char word[4] = {0, 0, 0, 0};
+    if (layout != OldLayout && size >= 4 && ReadAt(fd, word, 4, 0) != 4) {
+        std::memset(word, 0, sizeof word);
     }
-    const uint64_t count = start < size ? (size - start) / kRecordSize : 0;
+    const uint64_t start = layout == OldLayout || size < 4 ? 0 : GetU32(word);
+    const uint64_t count = RecordCount(size, GetU32(word), layout);
 
     SeeingInserter inserter(list);
     int added = 0;
@@ -213,28 +221,43 @@ int LoadDataFile(ListDays& list, const std::string& path, int layout) {
     return added;
 }
 
-bool SaveDataFile(const ListDays& list, const std::string& path) {
-    const std::string target = Utf16Length(path) >= 3 ? path : list.FileName;
-    if (target.empty()) {
-        return false;
+FileResult SaveDataFile(const ListDays& list, const std::string& path) {
+    const std::string chosen = Utf16Length(path) >= 3 ? path : list.FileName;
+    if (chosen.empty()) {
+        return FileResult::SystemFailure(kDataFileName, ENOENT);
+    }
+    // Through a link to the file it names; its backup lies beside that file, so that a record
+    // kept in an encrypted or synchronised folder never leaves it.
+    const std::string target = ResolveLinks(chosen);
+    if (FileResult check = CheckReplaceable(target); !check) {
+        return check;  // refused before the backup is touched
     }
     DataHeader header = FreshHeader();
     ReadDataHeader(header);
     header.RecordsOffset = kHeaderSize;  // the records follow the header at once
 
     // The backup first: the previous content, whole, under path + ".BAK". Without it nothing
-    // is replaced.
+    // is replaced. A previous file without seeings (emptied or cut short by some accident)
+    // never replaces a backup that holds some: the backup may be all that is left of them.
     std::string previous;
     switch (ReadWholeFile(target, previous)) {
-        case ReadResult::Read:
-            if (!WriteFileAtomically(target + kBackupSuffix, previous)) {
-                return false;
+        case ReadResult::Read: {
+            const std::string backup = target + kBackupSuffix;
+            std::string kept;
+            const bool keepBackup = !HoldsSeeings(previous) &&
+                                    ReadWholeFile(backup, kept) == ReadResult::Read &&
+                                    HoldsSeeings(kept);
+            if (!keepBackup) {
+                if (FileResult saved = ReplaceFile(backup, previous); !saved) {
+                    return saved;
+                }
             }
             break;
+        }
         case ReadResult::Missing:
             break;
         case ReadResult::Failed:
-            return false;
+            return FileResult::SystemFailure(target, errno);
     }
 
     std::string content;
@@ -245,7 +268,56 @@ bool SaveDataFile(const ListDays& list, const std::string& path) {
         const auto bytes = EncodeRecord(RecordOf(list[i]));
         content.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
-    return WriteFileAtomically(target, content);
+    return ReplaceFile(target, content);
+}
+
+int64_t StoredRecordCount(const std::string& path, int layout) {
+    struct stat info {};
+    const int fd = OpenRegularForReading(path, info);
+    if (fd < 0) {
+        return -1;
+    }
+    const auto size = static_cast<uint64_t>(info.st_size);
+    unsigned char word[4] = {0, 0, 0, 0};
+    if (size >= 4 && ReadAt(fd, word, 4, 0) != 4) {
+        std::memset(word, 0, sizeof word);
+    }
+    close(fd);
+    return static_cast<int64_t>(RecordCount(size, GetU32(word), layout));
+}
+
+int64_t SeeingsHeld(std::string_view bytes) {
+    const uint32_t first = FirstWord(bytes);
+    const uint64_t current = RecordCount(bytes.size(), first, CurrentLayout);
+    if (current > 0) {
+        return static_cast<int64_t>(current);
+    }
+    // A file of the old layout starts with the RecordSize of its first record.
+    return first == kRecordSize ? static_cast<int64_t>(bytes.size() / kRecordSize) : 0;
+}
+
+bool HoldsSeeings(std::string_view bytes) {
+    return SeeingsHeld(bytes) > 0;
+}
+
+std::string BackupPathOf(const std::string& path) {
+    return ResolveLinks(path) + kBackupSuffix;
+}
+
+int64_t RestorableSeeings(const std::string& path) {
+    std::string content;
+    const ReadResult read = ReadWholeFile(path, content);
+    const bool lost =
+        read != ReadResult::Read || (content.size() < kHeaderSize && !HoldsSeeings(content));
+    std::string backup;
+    if (!lost || ReadWholeFile(BackupPathOf(path), backup) != ReadResult::Read) {
+        return 0;
+    }
+    return SeeingsHeld(backup);
+}
+
+FileResult RestoreBackup(const std::string& path) {
+    return CopyFileWhole(BackupPathOf(path), path);
 }
 
 int ReadDataHeader(DataHeader& header) {

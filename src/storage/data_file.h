@@ -16,16 +16,18 @@
 // Hebrew date, the intervals and every expected day are derived again after a load.
 //
 // Every save is crash-safe: the previous file is first copied to the same path followed by
-// ".BAK"; the new content goes to a temporary file in the same folder (mode 0600), is flushed
-// to the disk and then renamed over the file, and the folder is flushed too. A failed save
-// reports false and leaves the previous file as it was.
+// ".BAK"; then the new content replaces the file all or nothing (storage/safe_file.h: through
+// a link to its target, keeping its mode and owner, never over a read-only file). A failed
+// save names the file and why, and leaves the previous file as it was.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/netuni_day.h"
+#include "storage/safe_file.h"
 
 namespace zirvan {
 
@@ -36,6 +38,10 @@ constexpr int OldLayout = -2;
 constexpr uint32_t kHeaderSize = 144;
 constexpr uint32_t kRecordSize = 28;
 constexpr std::size_t kTextAreaSize = 24;  // UserName and PasswordArea
+
+// More seeings than any lifetime could hold: a file with more records is damaged or no data
+// file, and the reckoning of it would run for hours. Callers ask before loading one.
+constexpr int64_t kMostSeeingsOfALife = 2000;
 
 // The name of the data file in the program's folder.
 inline constexpr const char* kDataFileName = "Net.ndd";
@@ -87,10 +93,32 @@ int LoadDataFile(ListDays& list, const std::string& path, int layout);
 // Writes list in the current layout: the header of Net.ndd in the program's folder when that
 // file has one (else FreshHeader) with RecordsOffset 144, then one record per entry in list
 // order. A path of fewer than 3 characters means list.FileName; list.FileName never changes.
-// The file about to be replaced is first copied to path + ".BAK" (a missing file is no error;
-// when the backup cannot be made nothing is replaced). Returns true when the new content is
-// on the disk under the path; false leaves the previous file intact.
-[[nodiscard]] bool SaveDataFile(const ListDays& list, const std::string& path);
+// A link is followed to its target. The file about to be replaced is first copied to the
+// target's path + ".BAK" (a missing file is no error; when the backup cannot be made nothing
+// is replaced), except that a file holding no seeings never replaces a backup that holds
+// some. Success once the new content is on the disk; a failure (a read-only file is refused
+// before anything is written) leaves the previous file and its backup intact.
+FileResult SaveDataFile(const ListDays& list, const std::string& path);
+
+// The number of records the file at path holds in layout, found from its size and its
+// RecordsOffset without reading them (so at once for a file of any size); -1 when it cannot
+// be opened. LoadDataFile adds at most this many seeings.
+int64_t StoredRecordCount(const std::string& path, int layout);
+
+// The seeings the bytes of a data file hold: its records in the current layout or, when it
+// has none there, in the old layout if its first word is a RecordSize of 28.
+int64_t SeeingsHeld(std::string_view bytes);
+bool HoldsSeeings(std::string_view bytes);
+
+// The backup of the data file at path: its target (links followed) + ".BAK".
+std::string BackupPathOf(const std::string& path);
+// At start: when the data file at path is missing, cannot be read, or holds no seeings and is
+// shorter than a header (the program never writes such a file; an empty one is the common
+// case) while its backup holds seeings, the number of seeings in the backup; else 0.
+int64_t RestorableSeeings(const std::string& path);
+// Puts the backup's content back in place of the data file at path (all or nothing); the
+// backup stays as it is.
+FileResult RestoreBackup(const std::string& path);
 
 // The first 144 bytes of Net.ndd in the program's folder, when that file exists and holds
 // them: returns 1 then, else -1 with header unchanged.

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string_view>
+
 #include "storage/program_folder.h"
+#include "storage/safe_file.h"
 
 namespace zirvan {
 
@@ -39,27 +42,11 @@ int LoadDefinitionsFrom(DefinitionsRecord& record, const std::string& path) {
 }
 
 int SaveDefinitionsTo(const DefinitionsRecord& record, const std::string& path) {
-    // Written over the start of the file without truncating it; created when missing.
-    int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    }
-    if (fd < 0) {
-        return -1;
-    }
+    // The whole record replaces the file, so the file is always exactly the old record or the
+    // new one: a longer file is cut to the record, a save cut short leaves the old file.
     const auto bytes = EncodeDefinitions(record);
-    size_t put = 0;
-    while (put < bytes.size()) {
-        const ssize_t n =
-            pwrite(fd, bytes.data() + put, bytes.size() - put, static_cast<off_t>(put));
-        if (n <= 0) {
-            break;
-        }
-        put += static_cast<size_t>(n);
-    }
-    const bool flushed = fsync(fd) == 0;
-    const bool closed = close(fd) == 0;
-    return (put == bytes.size() && flushed && closed) ? 1 : -1;
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return ReplaceFile(path, content) ? 1 : -1;
 }
 
 int LoadDefinitions(DefinitionsRecord& record) {

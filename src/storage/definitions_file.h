@@ -10,8 +10,8 @@ namespace zirvan {
 // Reads "def.net" into record: 0 when it cannot be opened, 1 otherwise. A file of any size but
 // 72 bytes leaves the record unchanged; a short read sets the defaults.
 int LoadDefinitions(DefinitionsRecord& record);
-// Writes the record over the first 72 bytes of "def.net" without truncating it (creating the
-// file when missing): 1 on success, -1 on failure.
+// Replaces "def.net" with the 72 bytes of the record, all or nothing, as every file of the
+// program is written (storage/safe_file.h): 1 on success, -1 on failure with the file as it was.
 int SaveDefinitions(const DefinitionsRecord& record);
 // SetDefaultDefinitions, then LoadDefinitions unless noLoad.
 void MakeDefinitions(DefinitionsRecord& record, bool noLoad);

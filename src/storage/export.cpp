@@ -1,13 +1,11 @@
 #include "storage/export.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <string_view>
 
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
+#include "storage/safe_file.h"
 #include "storage/utf16.h"
 
 namespace zirvan {
@@ -42,30 +40,12 @@ std::string ExportText(const ListDays& list) {
     return bytes;
 }
 
-bool ExportSeeings(const ListDays& list, const std::string& path) {
+FileResult ExportSeeings(const ListDays& list, const std::string& path) {
     const std::string base = Utf16Length(path) >= 3 ? path : list.FileName;
     if (base.empty()) {
-        return false;
+        return FileResult::SystemFailure(kExportSuffix, ENOENT);
     }
-    const std::string name = base + kExportSuffix;
-    const std::string bytes = ExportText(list);
-    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (fd < 0) {
-        return false;
-    }
-    std::string_view rest = bytes;
-    bool ok = true;
-    while (ok && !rest.empty()) {
-        const ssize_t n = write(fd, rest.data(), rest.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        ok = n > 0;
-        if (ok) {
-            rest.remove_prefix(static_cast<std::size_t>(n));
-        }
-    }
-    return (close(fd) == 0) && ok;
+    return ReplaceFile(base + kExportSuffix, ExportText(list));
 }
 
 }  // namespace zirvan

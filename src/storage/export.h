@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/netuni_day.h"
+#include "storage/safe_file.h"
 
 namespace zirvan {
 
@@ -14,10 +15,10 @@ inline constexpr const char* kExportSuffix = ".csv";
 // Writes the export of list to path + ".csv" (a path of fewer than 3 characters means
 // list.FileName): the byte order mark FF FE, the title line, then for each record in list
 // order its DayNumber, Interval, DateText in the language in force and "יום" or "לילה", tab-
-// separated, each line ending in CR LF. An existing file is rewritten from its start and cut
-// to the new length; a new one is made readable by its owner only. Returns false when the
-// file cannot be written (nothing else is affected).
-bool ExportSeeings(const ListDays& list, const std::string& path);
+// separated, each line ending in CR LF. The file is replaced all or nothing, as every file of
+// the program is written (storage/safe_file.h); a new one is readable by its owner only. A
+// failure names the file and why, and nothing else is affected.
+FileResult ExportSeeings(const ListDays& list, const std::string& path);
 
 // The bytes ExportSeeings writes.
 std::string ExportText(const ListDays& list);

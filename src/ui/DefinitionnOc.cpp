@@ -12,7 +12,6 @@
 #include "ui/dialog_font.h"
 #include "ui/message_box.h"
 
-using zirvan::Definitions;
 using zirvan::DefinitionsRecord;
 
 namespace {
@@ -58,7 +57,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-TDefDialog::TDefDialog(QWidget* parent) : QDialog(parent) {
+TDefDialog::TDefDialog(DefinitionsRecord& definitions, QWidget* parent)
+    : QDialog(parent), Definitions(definitions) {
     setObjectName(QStringLiteral("DefDialog"));
     setWindowTitle(tr("Definition"));
     setFont(zirvan::ui::DialogFontPixels(11));

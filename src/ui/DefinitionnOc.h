@@ -1,6 +1,6 @@
 // The definitions dialog: the custom and, for the personal custom, each rule option of the
-// global Definitions record. OK writes the controls into the record and saves "def.net" at once;
-// Cancel changes nothing.
+// definitions record it is given (the one in force in the window's reckoning). OK writes the
+// controls into the record and saves "def.net" at once; Cancel changes nothing.
 #pragma once
 
 #include <QDialog>
@@ -16,9 +16,10 @@ class QPushButton;
 class TDefDialog : public QDialog {
     Q_OBJECT
   public:
-    // Sets every control from the global Definitions, then EnableOptions. The custom is shown
-    // without running DefineKindChange, so stored options that differ from its presets stay.
-    explicit TDefDialog(QWidget* parent = nullptr);
+    // Sets every control from definitions, then EnableOptions. The custom is shown without
+    // running DefineKindChange, so stored options that differ from its presets stay. The record
+    // must outlive the dialog.
+    explicit TDefDialog(zirvan::DefinitionsRecord& definitions, QWidget* parent = nullptr);
 
     // Every option control is enabled exactly when the personal custom (4) is chosen; V_date
     // stays disabled.
@@ -39,6 +40,8 @@ class TDefDialog : public QDialog {
   private:
     // The option controls (V_date included) from a record's fields.
     void ShowOptions(const zirvan::DefinitionsRecord& record);
+
+    zirvan::DefinitionsRecord& Definitions;  // the record OK writes into
 
     QFrame* Bevel1 = nullptr;
     QLabel* Label1 = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/icons.h"
 
+#include <QDir>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -343,6 +344,15 @@ QImage KeepingMarkImage(int image) {
     p.setRenderHint(QPainter::Antialiasing, true);
     PaintKeepingMark(p, image, QRectF(0, 0, 15, 15));
     return picture;
+}
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    const QDir rendered(QStringLiteral(":/application-icon"));
+    for (const QString& file : rendered.entryList(QDir::Files)) {
+        icon.addFile(rendered.filePath(file));
+    }
+    return icon;
 }
 
 }  // namespace zirvan::ui

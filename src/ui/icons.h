@@ -1,6 +1,8 @@
 // The pictures of the window: the command icons of the menus and the toolbar (16 x 16), the
 // seeing marks of the grid (25 x 20) and its keeping marks (15 x 15). All are painted here at
-// start, so the program carries them with it and needs no image files.
+// start, so the program carries them with it and needs no image files. The application's own
+// icon is the one exception: drawn as SVG (application_icon.svg, the same calendar page and
+// keeping marks) for the desktop, and rendered into the program at build time.
 #pragma once
 
 #include <QIcon>
@@ -60,5 +62,8 @@ inline constexpr QSizeF kKeepingMarkSize(15, 15);
 // Any other number draws nothing.
 void PaintSeeingMark(QPainter& painter, int image, const QRectF& box);
 void PaintKeepingMark(QPainter& painter, int image, const QRectF& box);
+
+// The application's icon, in every size of the icon theme rendered at build time (16 to 256).
+QIcon ApplicationIcon();
 
 }  // namespace zirvan::ui

@@ -20,7 +20,6 @@
 #include <QToolButton>
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -32,11 +31,13 @@
 #include "storage/definitions_file.h"
 #include "storage/export.h"
 #include "storage/program_folder.h"
+#include "storage/save_copies.h"
 #include "ui/DefinitionnOc.h"
 #include "ui/DialogDate.h"
 #include "ui/NamePass.h"
 #include "ui/dialog_font.h"
 #include "ui/draw_grid.h"
+#include "ui/file_commands.h"
 #include "ui/icons.h"
 #include "ui/language.h"
 #include "ui/list_view.h"
@@ -149,18 +150,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ApplyLanguage(ShownMonth);
     Form1 = this;
 
-    EngineNotices notices;
-    notices.RecomputeBegins = [this] { RecomputeBegins(); };
-    notices.RecomputeEnded = [this] { RecomputeEnded(); };
-    notices.ShowMessage = [this](const std::string& text) { ShowMessage(this, Q(text)); };
-    SetEngineNotices(std::move(notices));
+    Reckoning.Notices.RecomputeBegins = [this] { RecomputeBegins(); };
+    Reckoning.Notices.RecomputeEnded = [this] { RecomputeEnded(); };
+    Reckoning.Notices.ShowMessage = [this](const std::string& text) { ShowMessage(this, Q(text)); };
 
     LoadStartFiles();
 }
 
 TForm1::~TForm1() {
     if (Form1 == this) {
-        SetEngineNotices({});
         Form1 = nullptr;
     }
 }
@@ -405,11 +403,14 @@ void TForm1::CreateMessageHolder() {
 }
 
 void TForm1::LoadStartFiles() {
-    for (ListDays* list : {&SeeingList, &UnfixedVestotList, &FixedVestotList, &KeepingDaysList}) {
-        list->Clear();
-    }
+    Reckoning.ClearLists();
     // A missing data file leaves the list empty; its path is kept for the first save.
-    LoadDataFile(SeeingList, ProgramFile(kDataFileName), CurrentLayout);
+    const std::string dataPath = ProgramFile(kDataFileName);
+    if (!PrepareStartDataFile(nullptr, dataPath)) {
+        terminated_ = true;
+        return;
+    }
+    LoadDataFile(Reckoning.SeeingList, dataPath, CurrentLayout);
 
     std::vector<std::string> texts;
     texts.reserve(static_cast<size_t>(RCCombo->count()));
@@ -418,13 +419,13 @@ void TForm1::LoadStartFiles() {
     }
     FillMessageTable(texts);
 
-    SetDefaultDefinitions(Definitions);
-    if (LoadDefinitions(Definitions) == 0) {
+    SetDefaultDefinitions(Reckoning.Definitions);
+    if (LoadDefinitions(Reckoning.Definitions) == 0) {
         {
-            TDefDialog dialog(nullptr);  // its OK saves "def.net"
+            TDefDialog dialog(Reckoning.Definitions, nullptr);  // its OK saves "def.net"
             dialog.exec();
         }
-        if (LoadDefinitions(Definitions) == 0) {
+        if (LoadDefinitions(Reckoning.Definitions) == 0) {
             ShowTableMessage(nullptr, 10);
             terminated_ = true;
         }
@@ -445,7 +446,7 @@ void TForm1::FormCreate() {
     }
     ChooseWeekdayNames();
     CurrentBClick();
-    Recompute();
+    Recompute(Reckoning);
     if (English1->isEnabled()) {
         Hebrew1->setEnabled(false);
         Hebrew1->setChecked(true);
@@ -453,9 +454,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormClose() {
-    for (ListDays* list : {&SeeingList, &UnfixedVestotList, &FixedVestotList, &KeepingDaysList}) {
-        list->Clear();
-    }
+    Reckoning.ClearLists();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -477,14 +476,15 @@ void TForm1::RunCommand(const std::function<void()>& command) {
 
 void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRect& cell) {
     PaintCell(painter, cell,
-              CellContentOf(ShownMonth, SeeingList, KeepingDaysList, Definitions, column, row),
+              CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
+                            Reckoning.Definitions, column, row),
               PaintTarget::Screen);
 }
 
 void TForm1::DrawGrid1SelectCell(int column, int row) {
     ListNetuniDay->setRowCount(0);
     const int64_t day = CellDayNumber(ShownMonth, column, row);
-    const std::vector<DetailRow> rows = DayDetailsRows(KeepingDaysList, day);
+    const std::vector<DetailRow> rows = DayDetailsRows(Reckoning.KeepingDaysList, day);
     ListNetuniDay->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const DetailRow& detail = rows[static_cast<size_t>(i)];
@@ -539,27 +539,27 @@ void TForm1::ShowView(ListDays* list, const QString& title) {
 }
 
 void TForm1::ReplaceView() {
-    ShowView(&SeeingList, Q(MessageText(5)));
+    ShowView(&Reckoning.SeeingList, Q(MessageText(5)));
 }
 
 void TForm1::ShowFixed() {
-    ShowView(&FixedVestotList, tr("תאריך שמירה ווסת קבוע"));
+    ShowView(&Reckoning.FixedVestotList, tr("תאריך שמירה ווסת קבוע"));
 }
 
 void TForm1::ShowNoFixedHflaga1Click() {
-    ShowView(&UnfixedVestotList, tr("תאריך שמירה ווסת לא קבוע"));
+    ShowView(&Reckoning.UnfixedVestotList, tr("תאריך שמירה ווסת לא קבוע"));
 }
 
 void TForm1::ShowNeedSaveNest1Click() {
-    ShowView(&KeepingDaysList, Q(MessageText(6)));
+    ShowView(&Reckoning.KeepingDaysList, Q(MessageText(6)));
 }
 
 void TForm1::RefreshList() {
-    if (ShownList == nullptr || ShownList == &SeeingList) {
+    if (ShownList == nullptr || ShownList == &Reckoning.SeeingList) {
         CotertPenR->setText(Q(MessageText(5)));
-        ShownList = &SeeingList;
+        ShownList = &Reckoning.SeeingList;
     }
-    const std::vector<ListRow> rows = ListRows(*ShownList, ShownList == &SeeingList);
+    const std::vector<ListRow> rows = ListRows(*ShownList, ShownList == &Reckoning.SeeingList);
     ListSee->setRowCount(0);
     ListSee->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
@@ -599,9 +599,9 @@ int TForm1::SelectedListRow() const {
 
 void TForm1::ListSeeClick() {
     if (ShownList == nullptr) {
-        ShownList = &SeeingList;
+        ShownList = &Reckoning.SeeingList;
     }
-    if (ShownList != &SeeingList) {
+    if (ShownList != &Reckoning.SeeingList) {
         ListSeeDblClick();
     }
 }
@@ -612,7 +612,7 @@ void TForm1::ListSeeDblClick() {
         return;
     }
     if (ShownList == nullptr) {
-        ShownList = &SeeingList;
+        ShownList = &Reckoning.SeeingList;
     }
     const QTableWidgetItem* date = ListSee->item(row, ColDate);
     if (date == nullptr) {
@@ -660,14 +660,9 @@ void TForm1::RecomputeEnded() {
 // ---- The seeing commands ----
 
 void TForm1::SaveSeeings() {
-    if (SaveDataFile(SeeingList, std::string())) {
-        return;
+    if (const FileResult saved = SaveDataFile(Reckoning.SeeingList, std::string()); !saved) {
+        ShowSeeingsSaveFailure(this, Reckoning.SeeingList.FileName, saved, true);
     }
-    ShowMessage(this, tr("The seeings could not be saved to the file\n%1\n\n"
-                         "The change is kept in the program until it is closed, but the file "
-                         "still holds the seeings as they were before it. Check that the folder "
-                         "exists, can be written and has free space.")
-                          .arg(QFile::decodeName(QByteArray::fromStdString(SeeingList.FileName))));
 }
 
 void TForm1::PutSeeing(NetuniDay* seeing, int replaceIndex) {
@@ -675,10 +670,10 @@ void TForm1::PutSeeing(NetuniDay* seeing, int replaceIndex) {
     if (!owned) {
         return;
     }
-    if (replaceIndex >= 0 && replaceIndex < SeeingList.Count()) {
-        SeeingList.Delete(replaceIndex);
+    if (replaceIndex >= 0 && replaceIndex < Reckoning.SeeingList.Count()) {
+        Reckoning.SeeingList.Delete(replaceIndex);
     }
-    AddSorted(SeeingList, owned.release());
+    AddSorted(Reckoning.SeeingList, owned.release());
     SaveSeeings();
 }
 
@@ -689,14 +684,14 @@ void TForm1::BitBtn1Click() {
             PutSeeing(dialog.SeeingFromDialog(), -1);
         }
     }
-    Recompute();
+    Recompute(Reckoning);
     if (ShownList != nullptr) {
         RefreshList();
     }
 }
 
 void TForm1::EditNetClick() {
-    if (ShownList != &SeeingList) {
+    if (ShownList != &Reckoning.SeeingList) {
         ShowTableMessage(this, 9);
         return;
     }
@@ -705,22 +700,22 @@ void TForm1::EditNetClick() {
         ShowTableMessage(this, 8);
         return;
     }
-    if (row >= SeeingList.Count()) {
+    if (row >= Reckoning.SeeingList.Count()) {
         return;  // the table always mirrors the list; nothing to edit otherwise
     }
-    const NetuniDay& seeing = SeeingList[row];
+    const NetuniDay& seeing = Reckoning.SeeingList[row];
     TInsertNet dialog(seeing.DayNumber, seeing.Onah, seeing.SeeingLength, this);
     dialog.SetKind(seeing.SeeingKind);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     PutSeeing(dialog.SeeingFromDialog(), row);
-    Recompute();
+    Recompute(Reckoning);
     RefreshList();
 }
 
 void TForm1::DelCurent() {
-    if (ShownList != &SeeingList) {
+    if (ShownList != &Reckoning.SeeingList) {
         ShowTableMessage(this, 9);
         return;
     }
@@ -731,11 +726,11 @@ void TForm1::DelCurent() {
         return;
     }
     const int row = SelectedListRow();
-    if (row >= 0 && row < SeeingList.Count()) {
-        SeeingList.Delete(row);
+    if (row >= 0 && row < Reckoning.SeeingList.Count()) {
+        Reckoning.SeeingList.Delete(row);
     }
     SaveSeeings();
-    Recompute();
+    Recompute(Reckoning);
     RefreshList();
 }
 
@@ -743,8 +738,8 @@ void TForm1::DrawGrid1DblClick() {
     const GridCell cell = DrawGrid1->Selection();
     const int64_t day = CellDayNumber(ShownMonth, cell.Column, cell.Row);
     int found = -1;
-    for (int i = 0; i < SeeingList.Count(); ++i) {
-        if (SeeingList[i].DayNumber == day) {
+    for (int i = 0; i < Reckoning.SeeingList.Count(); ++i) {
+        if (Reckoning.SeeingList[i].DayNumber == day) {
             found = i;
             break;
         }
@@ -757,7 +752,7 @@ void TForm1::DrawGrid1DblClick() {
                 PutSeeing(dialog.SeeingFromDialog(), -1);
             }
         } else {
-            const NetuniDay& seeing = SeeingList[found];
+            const NetuniDay& seeing = Reckoning.SeeingList[found];
             TInsertNet dialog(dayNumber, seeing.Onah, seeing.SeeingLength, this);
             dialog.SetKind(seeing.SeeingKind);
             if (dialog.exec() == QDialog::Accepted) {
@@ -765,9 +760,9 @@ void TForm1::DrawGrid1DblClick() {
             }
         }
     }
-    Recompute();
+    Recompute(Reckoning);
     RefreshList();
-    ExportSeeings(SeeingList, std::string());
+    ShowExportFailure(this, ExportSeeings(Reckoning.SeeingList, std::string()));
 }
 
 // ---- Language, printing, files ----
@@ -840,15 +835,7 @@ void TForm1::FileSave1Execute() {
     if (chosen.isEmpty()) {
         return;
     }
-    namespace fs = std::filesystem;
-    const std::string target = LocalPath(chosen);
-    std::error_code ignored;
-    // A copy onto the file itself is refused by copy_file, so the data file is never cut.
-    fs::copy_file(SeeingList.FileName, target, fs::copy_options::overwrite_existing, ignored);
-    const fs::path definitions = fs::path(target).parent_path() / "def.net";
-    fs::copy_file(ProgramFile("def.net"), definitions, fs::copy_options::overwrite_existing,
-                  ignored);
-    ExportSeeings(SeeingList, target);
+    SaveCopiesTo(this, Reckoning.SeeingList, chosen);
 }
 
 void TForm1::SaveNetFile() {
@@ -856,21 +843,23 @@ void TForm1::SaveNetFile() {
     if (chosen.isEmpty()) {
         return;
     }
-    if (!SaveDataFile(SeeingList, LocalPath(chosen))) {
-        ShowMessage(this, tr("The seeings could not be saved to the file\n%1\n\n"
-                             "Check that the folder exists, can be written and has free space.")
-                              .arg(chosen));
+    FileResult saved = RefuseOwnFileButData(Reckoning.SeeingList, LocalPath(chosen));
+    if (saved) {
+        saved = SaveDataFile(Reckoning.SeeingList, LocalPath(chosen));
+    }
+    if (!saved) {
+        ShowSeeingsSaveFailure(this, LocalPath(chosen), saved, false);
     }
 }
 
 void TForm1::OpenDataFile(int layout) {
     const QString chosen = ChooseFile(false);
-    if (chosen.isEmpty()) {
+    if (chosen.isEmpty() || !AcceptSeeingCount(this, LocalPath(chosen), layout, false)) {
         return;
     }
-    SeeingList.Clear();
-    LoadDataFile(SeeingList, LocalPath(chosen), layout);
-    Recompute();
+    Reckoning.SeeingList.Clear();
+    LoadDataFile(Reckoning.SeeingList, LocalPath(chosen), layout);
+    Recompute(Reckoning);
     if (ShownList != nullptr) {
         RefreshList();
     }
@@ -886,29 +875,29 @@ void TForm1::OpenOld1Click() {
 
 void TForm1::DefinitonClick() {
     {
-        TDefDialog dialog(this);
+        TDefDialog dialog(Reckoning.Definitions, this);
         dialog.exec();
     }
-    Recompute();
+    Recompute(Reckoning);
     RefreshList();
 }
 
 void TForm1::PrintMonthExecute() {
-    PrintMonths(this, ShownMonth, SeeingList, KeepingDaysList, Definitions);
+    PrintMonths(this, ShownMonth, Reckoning);
 }
 
 void TForm1::ExportSeeingsExecute() {
-    ExportSeeingsTable(this, SeeingList);
+    ExportSeeingsTable(this, Reckoning.SeeingList);
 }
 
 void TForm1::ImportSeeingsExecute() {
-    const std::vector<TableSeeing> added = ChooseSeeingsToImport(this, SeeingList);
+    const std::vector<TableSeeing> added = ChooseSeeingsToImport(this, Reckoning.SeeingList);
     if (added.empty()) {
         return;
     }
-    AddSeeings(SeeingList, added);
+    AddSeeings(Reckoning.SeeingList, added);
     SaveSeeings();
-    Recompute();
+    Recompute(Reckoning);
     RefreshList();
 }
 

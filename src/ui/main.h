@@ -4,7 +4,9 @@
 // the grid DrawGrid1 in the middle band, beside the right panel Panel1 (the view title
 // CotertPenR over the table ListSee); the day details ListNetuniDay; the status bar.
 //
-// Data flows one way. A command changes SeeingList (through the entry dialog or a file
+// The window owns the Reckoning: the seeings, the definitions in force and the lists derived from
+// them; the grid, the list views and the dialogs are handed it, or the parts of it they show.
+// Data flows one way. A command changes its SeeingList (through the entry dialog or a file
 // command), saves the data file at once and runs Recompute. Recompute empties and rebuilds the
 // three result lists from the seeings and tells the window through its two notices:
 // RecomputeBegins (the title of the seeings view before any view is chosen) and RecomputeEnded
@@ -19,6 +21,7 @@
 
 #include "calendar/hdate.h"
 #include "engine/netuni_day.h"
+#include "engine/reckoning.h"
 #include "ui/month_grid.h"
 
 class QAction;
@@ -51,9 +54,11 @@ class TForm1 : public QMainWindow {
     // Whether the start was ended (no definitions, or no sign-in).
     bool Terminated() const { return terminated_; }
 
+    // The reckoning the window shows and changes.
+    zirvan::Reckoning Reckoning;
     // The month the grid shows: always the 1st of a Hebrew month.
     zirvan::HDate ShownMonth;
-    // The list ListSee shows, or nullptr before a view is chosen.
+    // The list of Reckoning that ListSee shows, or nullptr before a view is chosen.
     zirvan::ListDays* ShownList = nullptr;
 
     // Paints one cell of the grid into its rectangle.
@@ -123,7 +128,7 @@ class TForm1 : public QMainWindow {
     void FormClose();
 
     void ShowView(zirvan::ListDays* list, const QString& title);
-    // Saves SeeingList to its file; a failure is shown to the user, the seeings stay.
+    // Saves the seeings to their file; a failure is shown to the user, the seeings stay.
     void SaveSeeings();
     // The seeing commands' shared step: the dialog's seeing replaces the one at index (or is
     // added when index is -1), then the list is saved.

@@ -359,8 +359,7 @@ QString MonthCivilSpan(const HDate& month) {
 }
 
 bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request,
-                     const MPointerArray& seeings, const MPointerArray& keeping,
-                     const DefinitionsRecord& definitions) {
+                     const Reckoning& reckoning) {
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
@@ -383,7 +382,8 @@ bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request
         }
         painter.save();
         painter.scale(1 / toPoints, 1 / toPoints);
-        PaintPage(painter, page, month, request, seeings, keeping, definitions);
+        PaintPage(painter, page, month, request, reckoning.SeeingList, reckoning.KeepingDaysList,
+                  reckoning.Definitions);
         painter.restore();
         month.AddMonths(1, ClampDay);
     }

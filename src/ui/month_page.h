@@ -17,6 +17,7 @@
 #include "calendar/hdate.h"
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
+#include "engine/reckoning.h"
 
 class QPagedPaintDevice;
 
@@ -63,10 +64,10 @@ struct MonthPrintRequest {
 };
 
 // Paints the pages of request into device, which starts its first page itself; the painter
-// begins and ends here. False when the device cannot be painted (a file that cannot be
-// written, for instance); the pages painted so far are then incomplete.
+// begins and ends here; the grid and the list are those of reckoning. False when the device cannot
+// be painted (a file that cannot be written, for instance); the pages painted so far are then
+// incomplete.
 bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request,
-                     const MPointerArray& seeings, const MPointerArray& keeping,
-                     const DefinitionsRecord& definitions);
+                     const Reckoning& reckoning);
 
 }  // namespace zirvan::ui

@@ -63,7 +63,8 @@ TPrintMonthDialog::TPrintMonthDialog(const zirvan::HDate& shownMonth, QWidget* p
 
 void TPrintMonthDialog::FillMonths(int month) {
     const int year = FirstYear->currentData().toInt();
-    const zirvan::HDate names;  // the month names of the language in force
+    zirvan::HDate names;
+    zirvan::ApplyLanguage(names);  // the month names of the language in force
     FirstMonthList->clear();
     for (int m = 1; m <= 13; ++m) {
         if (m == 6 && !zirvan::IsLeapYear(year)) {
@@ -91,8 +92,7 @@ bool TPrintMonthDialog::NameInHeader() const {
 
 namespace zirvan::ui {
 
-void PrintMonths(QWidget* parent, const HDate& shownMonth, const MPointerArray& seeings,
-                 const MPointerArray& keeping, const DefinitionsRecord& definitions) {
+void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reckoning) {
     MonthPrintRequest request;
     {
         TPrintMonthDialog dialog(shownMonth, parent);
@@ -113,7 +113,7 @@ void PrintMonths(QWidget* parent, const HDate& shownMonth, const MPointerArray& 
     preview.setWindowTitle(TPrintMonthDialog::tr("Print month"));
     QObject::connect(
         &preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
-            if (!PaintMonthPages(*target, request, seeings, keeping, definitions)) {
+            if (!PaintMonthPages(*target, request, reckoning)) {
                 ShowMessage(parent,
                             TPrintMonthDialog::tr("The months could not be printed: the "
                                                   "printer or the file refused the pages."));

@@ -7,7 +7,7 @@
 
 #include "calendar/hdate.h"
 #include "definitions/definitions.h"
-#include "engine/netuni_day.h"
+#include "engine/reckoning.h"
 #include "ui/month_page.h"
 
 class QCheckBox;
@@ -39,8 +39,7 @@ class TPrintMonthDialog : public QDialog {
 namespace zirvan::ui {
 
 // The whole command: the dialog, then the preview of the chosen months reckoned from the
-// lists given. The name in the header is the stored user name.
-void PrintMonths(QWidget* parent, const HDate& shownMonth, const MPointerArray& seeings,
-                 const MPointerArray& keeping, const DefinitionsRecord& definitions);
+// reckoning given. The name in the header is the stored user name.
+void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reckoning);
 
 }  // namespace zirvan::ui

@@ -11,7 +11,9 @@
 
 #include "calendar/hdate.h"
 #include "storage/safe_file.h"
+#include "storage/save_copies.h"
 #include "ui/DialogDate.h"
+#include "ui/file_commands.h"
 #include "ui/import_preview.h"
 #include "ui/language.h"
 #include "ui/message_box.h"
@@ -64,19 +66,23 @@ DayRange SeeingDayRange() {
             NewYearDay(TInsertNet::kFirstYear + TInsertNet::kYearCount) - 1};
 }
 
-bool ExportSeeingsTable(QWidget* parent, const MPointerArray& seeings) {
+bool ExportSeeingsTable(QWidget* parent, const ListDays& seeings) {
     const QString chosen = ChooseTable(parent, true);
     return !chosen.isEmpty() && WriteSeeingsTable(parent, chosen, seeings);
 }
 
-bool WriteSeeingsTable(QWidget* parent, const QString& chosen, const MPointerArray& seeings) {
-    const std::string text =
-        SeeingsTableText(seeings, HebrewInForce() ? TableLanguage::Hebrew : TableLanguage::English);
-    if (!WriteFileAtomically(QFile::encodeName(chosen).toStdString(), text)) {
-        ShowMessage(parent, SeeingsFiles::tr("The seeings could not be written to the file\n%1\n\n"
-                                             "Check that the folder exists, can be written and "
-                                             "has free space.")
-                                .arg(chosen));
+bool WriteSeeingsTable(QWidget* parent, const QString& chosen, const ListDays& seeings) {
+    const std::string path = QFile::encodeName(chosen).toStdString();
+    FileResult written = RefuseOwnFile(seeings, path);
+    if (written) {
+        const std::string text = SeeingsTableText(
+            seeings, HebrewInForce() ? TableLanguage::Hebrew : TableLanguage::English);
+        written = ReplaceFile(path, text);
+    }
+    if (!written) {
+        ShowMessage(parent,
+                    SeeingsFiles::tr("The seeings could not be written to the file\n%1\n\n%2")
+                        .arg(chosen, FailureText(written)));
         return false;
     }
     if (auto* window = qobject_cast<QMainWindow*>(parent)) {

@@ -18,11 +18,12 @@ DayRange SeeingDayRange();
 
 // Asks for a file and writes the table of seeings there (WriteSeeingsTable). False when
 // nothing was written.
-bool ExportSeeingsTable(QWidget* parent, const MPointerArray& seeings);
+bool ExportSeeingsTable(QWidget* parent, const ListDays& seeings);
 // Writes the table of seeings to path, all or nothing, readable by its owner only, with the
-// words of the language in force. A failure is shown, naming the file; a success is said in
-// the status bar of parent when it has one.
-bool WriteSeeingsTable(QWidget* parent, const QString& path, const MPointerArray& seeings);
+// words of the language in force. One of the program's own files (the data file, its backup
+// and export, def.net) is never written over. A failure is shown, naming the file and why; a
+// success is said in the status bar of parent when it has one.
+bool WriteSeeingsTable(QWidget* parent, const QString& path, const ListDays& seeings);
 
 // Asks for a file, reads it and shows the preview against seeings. The seeings to add when the
 // user accepted them; empty when there is none or the user cancelled (nothing is to change).

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "storage/program_folder.h"
 #include "ui/language.h"
@@ -39,9 +41,16 @@ bool CanCreateFilesIn(const std::string& folder) {
 
 }  // namespace
 
-std::string ChooseDataFolder(const std::string& executableFolder,
-                             const std::string& perUserFolder) {
-    if (CanCreateFilesIn(executableFolder)) {
+std::string InstalledProgramsFolder() {
+    return ZIRVAN_INSTALLED_BINDIR;
+}
+
+std::string ChooseDataFolder(const std::string& executableFolder, const std::string& perUserFolder,
+                             const std::string& installedFolder) {
+    std::error_code error;
+    const bool installed = !installedFolder.empty() &&
+                           std::filesystem::equivalent(executableFolder, installedFolder, error);
+    if (!installed && CanCreateFilesIn(executableFolder)) {
         return WithSeparator(executableFolder);
     }
     QDir().mkpath(QString::fromStdString(perUserFolder));
@@ -50,7 +59,8 @@ std::string ChooseDataFolder(const std::string& executableFolder,
 
 void SetUpDataFolder() {
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    SetProgramFolder(ChooseDataFolder(ProgramFolder(), perUser.toStdString()));
+    SetProgramFolder(
+        ChooseDataFolder(ProgramFolder(), perUser.toStdString(), InstalledProgramsFolder()));
 }
 
 std::unique_ptr<TForm1> StartMainWindow() {

@@ -9,12 +9,18 @@ class TForm1;
 
 namespace zirvan::ui {
 
+// The folder the build installs its programs into (for the Debian package /usr/bin).
+std::string InstalledProgramsFolder();
+
 // The folder of "Net.ndd" and "def.net": the executable's folder when files can be created in
-// it; otherwise (a copy installed in a system folder) perUserFolder, made when missing, so that
-// the seeings are never lost to a folder that cannot be written. Both end in a separator.
-std::string ChooseDataFolder(const std::string& executableFolder, const std::string& perUserFolder);
-// Points the program's folder at ChooseDataFolder of the executable's folder and the user's
-// data folder of the platform (for example ~/.local/share/ZirvanDate).
+// it; otherwise perUserFolder, made when missing, so that the seeings are never lost to a folder
+// that cannot be written. An executable in installedFolder (the same folder by any path) keeps
+// its data in perUserFolder as well, even when an administrator could write there: the system's
+// program folder is no place for anyone's seeings. Both results end in a separator.
+std::string ChooseDataFolder(const std::string& executableFolder, const std::string& perUserFolder,
+                             const std::string& installedFolder);
+// Points the program's folder at ChooseDataFolder of the executable's folder, the user's data
+// folder of the platform (for example ~/.local/share/ZirvanDate) and InstalledProgramsFolder.
 void SetUpDataFolder();
 
 // Constructs the main window and runs FormCreate. Null when the start was ended: no

@@ -53,15 +53,26 @@ TEST_F(DateTextTest, TheEnglishInterfaceChangesMonthsAndNumeralsButNotTheYear) {
     EXPECT_EQ(GridDayText(HDate(5785, 2, 1), -1), "Tishrei (30)ל");
 }
 
-TEST_F(DateTextTest, ADateTakesTheLanguageInForceWhenMade) {
+// A date is a plain value: making it reads nothing of the language. Its texts follow the
+// language in force when they are made, unless ApplyLanguage gave it a table of its own.
+TEST_F(DateTextTest, TheLanguageIsAppliedWhereTheNamesAreProduced) {
     FillMessageTable({});  // before the table is filled the flag is 0: English
-    HDate early(5785, 1, 1);
+    const HDate made(5785, 1, 1);
+    HDate applied(5785, 1, 1);
+    ApplyLanguage(applied);
+    EXPECT_EQ(made.MonthNames, nullptr);
+    EXPECT_EQ(DateText(made), "תשפה Tishrei (1)א");
+
     UseHebrew();
-    HDate late(5785, 1, 1);
-    EXPECT_EQ(MonthYearText(early), "תשפה Tishrei");
-    EXPECT_EQ(MonthYearText(late), "תשפה תשרי");
-    ApplyLanguage(early);
-    EXPECT_EQ(MonthYearText(early), "תשפה תשרי");
+    EXPECT_EQ(DateText(made), "תשפה תשרי א");
+    EXPECT_EQ(GridDayText(made, 14), "תשרי טו");
+    EXPECT_EQ(DayNumeral(15), "טו");
+    // The applied table keeps its language, day numerals and all.
+    EXPECT_EQ(DateText(applied), "תשפה Tishrei (1)א");
+    EXPECT_EQ(GridDayText(applied, 14), "Tishrei (15)טו");
+    ApplyLanguage(applied);
+    EXPECT_EQ(MonthYearText(applied), "תשפה תשרי");
+    EXPECT_EQ(DateText(applied), "תשפה תשרי א");
 }
 
 TEST_F(DateTextTest, GridDayTextNamesEachCellByItsOwnMonth) {

@@ -24,11 +24,11 @@ constexpr int32_t kFixedAll = StFixed | StFixedAll;
 
 // The level's pattern passes, then the confirmation of that level, as the recomputation runs
 // them; returns the confirmation's result.
-int FindAndConfirm(int level) {
-    PrepareIntervals(SeeingList);
-    IntervalVestot(SeeingList, level);
-    MonthlyDateVestot(SeeingList, level, 0);
-    return ConfirmFixedVestot(SeeingList, level);
+int FindAndConfirm(Reckoning& reckoning, int level) {
+    PrepareIntervals(reckoning.SeeingList);
+    IntervalVestot(reckoning, level);
+    MonthlyDateVestot(reckoning, level, 0);
+    return ConfirmFixedVestot(reckoning, level);
 }
 
 struct ConfirmCase {
@@ -55,14 +55,14 @@ class ConfirmFixedVestotTest : public EngineTest {
         return {Heb(year, month, day), onah, 5, 0};
     }
 
-    static void RunCases(const std::vector<ConfirmCase>& cases) {
+    void RunCases(const std::vector<ConfirmCase>& cases) {
         for (const ConfirmCase& c : cases) {
             SCOPED_TRACE(c.name);
             FixedVestotList.Clear();
             Definitions.V_DistanceOff = c.distanceOff;
-            LoadRows(c.seeings);
-            EXPECT_EQ(FindAndConfirm(c.level), c.result);
-            ExpectFixedVestot(c.expected);
+            LoadRows(SeeingList, c.seeings);
+            EXPECT_EQ(FindAndConfirm(reckoning, c.level), c.result);
+            ExpectFixedVestot(reckoning, c.expected);
         }
     }
 };
@@ -184,14 +184,14 @@ TEST_F(ConfirmFixedVestotTest, DateVesetAndAnOpenFlow) {
         SCOPED_TRACE("V_date " + std::to_string(c.vDate));
         Definitions.V_date = c.vDate;
         FixedVestotList.Clear();
-        LoadRows(
-            {On(kNisan, 5), On(kIyar, 5), On(kSivan, 5), On(kTammuz, 3), On(kAv, 5), On(kElul, 5)});
+        LoadRows(SeeingList, {On(kNisan, 5), On(kIyar, 5), On(kSivan, 5), On(kTammuz, 3),
+                              On(kAv, 5), On(kElul, 5)});
         AddExpectedDay(FixedVestotList, 1, 2, StFixed, SeeingList[0], 0, 1);
         // With open matches the flow of Tammuz continues both runs; without them the search
         // for the 5th of Tammuz goes on to the 5th of Av, a month ahead of the veset's own
         // date, so the 5th of Elul is then a miss.
-        EXPECT_EQ(ConfirmDateVeset(SeeingList, FixedVestotList[0]), StFixed);
-        ExpectFixedVestot({{2, 1, kFixedAll, 0, 1, 0, c.fixed, c.open}});
+        EXPECT_EQ(ConfirmDateVeset(SeeingList, Definitions, FixedVestotList[0]), StFixed);
+        ExpectFixedVestot(reckoning, {{2, 1, kFixedAll, 0, 1, 0, c.fixed, c.open}});
     }
 }
 
@@ -229,13 +229,15 @@ TEST_F(ConfirmFixedVestotTest, DateVesetOnTheThirtiethCarriesMissingMonthsOn) {
     for (const bool seenOnThe30thOfNisan : {true, false}) {
         SCOPED_TRACE(seenOnThe30thOfNisan ? "seen on 30 Nisan" : "seen on 1 Nisan");
         FixedVestotList.Clear();
-        LoadRows({On(1, 30, 0, 5786), On(3, 30, 0, 5786), On(5, 30, 0, 5786),
+        LoadRows(SeeingList,
+                 {On(1, 30, 0, 5786), On(3, 30, 0, 5786), On(5, 30, 0, 5786),
                   seenOnThe30thOfNisan ? On(kNisan, 30, 0, 5786) : On(kNisan, 1, 0, 5786)});
         PrepareIntervals(SeeingList);
         AddExpectedDay(FixedVestotList, 1, 2, StFixed, SeeingList[0], 0, 1);
         NetuniDay& entry = FixedVestotList[0];
         // The 30th of Kislev and of Shevat are misses; the 30th of Nisan is a hit.
-        EXPECT_EQ(ConfirmDateVeset(SeeingList, entry), seenOnThe30thOfNisan ? StFixed : 0);
+        EXPECT_EQ(ConfirmDateVeset(SeeingList, Definitions, entry),
+                  seenOnThe30thOfNisan ? StFixed : 0);
         EXPECT_EQ(entry.FirstMatchIndex, 0);
         EXPECT_EQ(entry.FixedIndex, -1);
         EXPECT_EQ(entry.FixedOpenIndex, -1);
@@ -243,7 +245,7 @@ TEST_F(ConfirmFixedVestotTest, DateVesetOnTheThirtiethCarriesMissingMonthsOn) {
 }
 
 TEST_F(ConfirmFixedVestotTest, ExaminesOnlyTheLevelAndTheKindsItConfirms) {
-    LoadRows(Days({{0}, {30}, {60}, {90}}));
+    LoadRows(SeeingList, Days({{0}, {30}, {60}, {90}}));
     PrepareIntervals(SeeingList);
     const NetuniDay& source = SeeingList[1];
     AddExpectedDay(FixedVestotList, 31, 1, StFixed, source, 1, 2);  // another level
@@ -253,36 +255,37 @@ TEST_F(ConfirmFixedVestotTest, ExaminesOnlyTheLevelAndTheKindsItConfirms) {
     AddExpectedDay(FixedVestotList, 2, 12, StFixedOpen, source, 1, 1);
     AddExpectedDay(FixedVestotList, -1, 13, StFixed, source, 1, 1);
 
-    EXPECT_EQ(ConfirmFixedVestot(SeeingList, 1), 0);
-    ExpectFixedVestot({{1, 31, StFixed, 1, 2},
-                       {3, 31, kFixedAll, 1, 1, 1, 3, 3},
-                       {7, 2, StFixed, 1},
-                       {8, -1, StFixedOpen, 1},
-                       {12, 2, StFixedOpen, 1},
-                       {13, -1, StFixed, 1}});
+    EXPECT_EQ(ConfirmFixedVestot(reckoning, 1), 0);
+    ExpectFixedVestot(reckoning, {{1, 31, StFixed, 1, 2},
+                                  {3, 31, kFixedAll, 1, 1, 1, 3, 3},
+                                  {7, 2, StFixed, 1},
+                                  {8, -1, StFixedOpen, 1},
+                                  {12, 2, StFixedOpen, 1},
+                                  {13, -1, StFixed, 1}});
 }
 
 TEST_F(ConfirmFixedVestotTest, ASourceWithNothingAfterItOrNoSourceAtAll) {
-    LoadRows(Days({{0}, {30}}));
+    LoadRows(SeeingList, Days({{0}, {30}}));
     PrepareIntervals(SeeingList);
     AddExpectedDay(FixedVestotList, 31, 1, StFixed, SeeingList[1], 1, 1);
     AddExpectedDay(FixedVestotList, 31, 10, StFixed, SeeingList[1], -1, 1);
-    ConfirmFixedVestot(SeeingList, 1);
+    ConfirmFixedVestot(reckoning, 1);
     // The interval veset matches at its source only; the weekly one, without a source, walks
     // from the first seeing to the one on its day.
-    ExpectFixedVestot({{1, 31, StFixed, 1, 1, 1, -1, -1}, {10, 31, StFixed, -1, 1, 1, -1, -1}});
+    ExpectFixedVestot(reckoning,
+                      {{1, 31, StFixed, 1, 1, 1, -1, -1}, {10, 31, StFixed, -1, 1, 1, -1, -1}});
 }
 
 TEST_F(ConfirmFixedVestotTest, HostileEntriesStayWithinTheList) {
-    LoadRows({{INT32_MIN, 0, INT32_MAX, 0},
-              {INT32_MIN + 1, 1, -5, 0},
-              {-1, 7, 0, 2},
-              {Heb(5785, kNisan, 1), 0, 0, 0},
-              {Heb(5785, kNisan, 1), 0, 0, 0},
-              {Heb(5785, kIyar, 1), -3, INT32_MIN, 9},
-              {Heb(5785, kSivan, 30), 0, 5, 0},
-              {INT32_MAX - 1, 0, INT32_MAX, 0},
-              {INT32_MAX, 0, 5, -1}});
+    LoadRows(SeeingList, {{INT32_MIN, 0, INT32_MAX, 0},
+                          {INT32_MIN + 1, 1, -5, 0},
+                          {-1, 7, 0, 2},
+                          {Heb(5785, kNisan, 1), 0, 0, 0},
+                          {Heb(5785, kNisan, 1), 0, 0, 0},
+                          {Heb(5785, kIyar, 1), -3, INT32_MIN, 9},
+                          {Heb(5785, kSivan, 30), 0, 5, 0},
+                          {INT32_MAX - 1, 0, INT32_MAX, 0},
+                          {INT32_MAX, 0, 5, -1}});
     PrepareIntervals(SeeingList);
     const int count = SeeingList.Count();
     for (const int32_t kind : {1, 2, 3, 6, 10, 14}) {
@@ -292,7 +295,7 @@ TEST_F(ConfirmFixedVestotTest, HostileEntriesStayWithinTheList) {
                     FixedVestotList.Clear();
                     AddExpectedDay(FixedVestotList, interval, kind, StFixed, SeeingList[4], source,
                                    level);
-                    ConfirmFixedVestot(SeeingList, level);
+                    ConfirmFixedVestot(reckoning, level);
                     const NetuniDay& e = FixedVestotList[0];
                     SCOPED_TRACE(Describe(e));
                     for (const int32_t index :
@@ -331,20 +334,20 @@ TEST_F(ConfirmFixedVestotTest, ALifetimeOfSeeingsStaysWithinTheList) {
         rows.push_back({next, static_cast<int32_t>(random() % 2),
                         3 + static_cast<int32_t>(random() % 5), kind});
     }
-    LoadRows(rows);
+    LoadRows(SeeingList, rows);
     PrepareIntervals(SeeingList);
     const int bound = (SeeingList.Count() + 2) / 3;
-    FindAndConfirm(1);
+    FindAndConfirm(reckoning, 1);
     for (int level = 2; level < bound; ++level) {
-        IntervalVestot(SeeingList, level);
-        ConfirmFixedVestot(SeeingList, level);
+        IntervalVestot(reckoning, level);
+        ConfirmFixedVestot(reckoning, level);
     }
     for (int level = 2; level < bound; ++level) {
-        MonthlyDateVestot(SeeingList, level, 0);
-        ConfirmFixedVestot(SeeingList, level);
+        MonthlyDateVestot(reckoning, level, 0);
+        ConfirmFixedVestot(reckoning, level);
     }
     EXPECT_GT(FixedVestotList.Count(), 0);
-    ExpectIndexesInRange();
+    ExpectIndexesInRange(reckoning);
 }
 
 }  // namespace

@@ -22,17 +22,6 @@ struct Seeing {
     int32_t kind = 0;
 };
 
-void Load(const std::vector<Seeing>& seeings) {
-    SeeingList.Clear();
-    for (const Seeing& s : seeings) {
-        auto* seeing = new NetuniDay;
-        MakeSeeing(*seeing, Heb(s.year, s.month, s.day), s.onah, s.length);
-        seeing->SeeingKind = s.kind;
-        AddSorted(SeeingList, seeing);
-    }
-    PrepareIntervals(SeeingList);
-}
-
 struct Expected {
     int32_t kind;
     int32_t status;
@@ -40,25 +29,37 @@ struct Expected {
     int32_t level;
 };
 
-void ExpectEntries(const std::vector<Expected>& expected) {
-    ASSERT_EQ(FixedVestotList.Count(), static_cast<int>(expected.size()))
-        << Describe(FixedVestotList);
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const NetuniDay& e = FixedVestotList[static_cast<int>(i)];
-        const Expected& x = expected[i];
-        SCOPED_TRACE(Describe(e));
-        EXPECT_EQ(e.VesetKind, x.kind);
-        EXPECT_EQ(e.Interval, -1);
-        EXPECT_EQ(e.Status, x.status);
-        ASSERT_EQ(e.SourceIndex, x.source);
-        EXPECT_EQ(e.Level, x.level);
-        EXPECT_EQ(e.DayNumber, SeeingList[x.source].DayNumber);
-        EXPECT_EQ(e.MonthGap, SeeingList[x.source].MonthGap);
-        EXPECT_EQ(e.DayStep, SeeingList[x.source].DayStep);
+class DateDilugTest : public EngineTest {
+  protected:
+    void Load(const std::vector<Seeing>& seeings) {
+        SeeingList.Clear();
+        for (const Seeing& s : seeings) {
+            auto* seeing = new NetuniDay;
+            MakeSeeing(*seeing, Heb(s.year, s.month, s.day), s.onah, s.length);
+            seeing->SeeingKind = s.kind;
+            AddSorted(SeeingList, seeing);
+        }
+        PrepareIntervals(SeeingList);
     }
-}
 
-class DateDilugTest : public EngineTest {};
+    void ExpectEntries(const std::vector<Expected>& expected) {
+        ASSERT_EQ(FixedVestotList.Count(), static_cast<int>(expected.size()))
+            << Describe(FixedVestotList);
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const NetuniDay& e = FixedVestotList[static_cast<int>(i)];
+            const Expected& x = expected[i];
+            SCOPED_TRACE(Describe(e));
+            EXPECT_EQ(e.VesetKind, x.kind);
+            EXPECT_EQ(e.Interval, -1);
+            EXPECT_EQ(e.Status, x.status);
+            ASSERT_EQ(e.SourceIndex, x.source);
+            EXPECT_EQ(e.Level, x.level);
+            EXPECT_EQ(e.DayNumber, SeeingList[x.source].DayNumber);
+            EXPECT_EQ(e.MonthGap, SeeingList[x.source].MonthGap);
+            EXPECT_EQ(e.DayStep, SeeingList[x.source].DayStep);
+        }
+    }
+};
 
 // The month gap and day step of each seeing from the one before it. 5785 is a common, complete
 // year; 5786 a common, regular one.
@@ -77,7 +78,7 @@ TEST_F(DateDilugTest, PreparationCountsMonthsAndDaysFromThePreviousSeeing) {
     });
     SeeingList[0].MonthGap = 77;
     SeeingList[0].DayStep = -77;
-    FindDateDilug(SeeingList, 1, 0);
+    FindDateDilug(reckoning, 1, 0);
 
     const std::vector<std::pair<int32_t, int32_t>> expected = {
         {77, -77}, {1, 2}, {5, 25}, {1, 4}, {1, 28}, {1, -27}, {0, 0}, {1, 17}, {3, 5}, {1, 8},
@@ -96,7 +97,7 @@ TEST_F(DateDilugTest, ThreeSeeingsAreLeftAsTheyAre) {
         SeeingList[i].MonthGap = 9;
         SeeingList[i].DayStep = 9;
     }
-    FindDateDilug(SeeingList, 1, 0);
+    FindDateDilug(reckoning, 1, 0);
     EXPECT_EQ(FixedVestotList.Count(), 0);
     for (int i = 0; i < SeeingList.Count(); ++i) {
         EXPECT_EQ(SeeingList[i].MonthGap, 9);
@@ -108,18 +109,18 @@ TEST_F(DateDilugTest, ThreeSeeingsAreLeftAsTheyAre) {
 // seeings was prepared before.
 TEST_F(DateDilugTest, PreparationFollowsChangedSeeings) {
     Load({{5785, 1, 1}, {5785, 2, 3}, {5785, 3, 5}, {5785, 4, 7}});
-    FindDateDilug(SeeingList, 1, 0);
-    FindDateDilug(SeeingList, 2, 0);
+    FindDateDilug(reckoning, 1, 0);
+    FindDateDilug(reckoning, 2, 0);
     EXPECT_EQ(SeeingList[2].DayStep, 2);
 
     MakeSeeing(SeeingList[2], Heb(5785, 3, 9), 0, 5);
-    FindDateDilug(SeeingList, 1, 0);
+    FindDateDilug(reckoning, 1, 0);
     EXPECT_EQ(SeeingList[2].MonthGap, 1);
     EXPECT_EQ(SeeingList[2].DayStep, 6);
     EXPECT_EQ(SeeingList[3].DayStep, -2);
 
     SeeingList[3].MonthGap = 0;  // a stale value is written over
-    FindDateDilug(SeeingList, 1, 0);
+    FindDateDilug(reckoning, 1, 0);
     EXPECT_EQ(SeeingList[3].MonthGap, 1);
 }
 
@@ -184,7 +185,7 @@ TEST_F(DateDilugTest, LevelOneScenarios) {
         FixedVestotList.Clear();
         Definitions.V_date = c.vDate;
         Load(c.seeings);
-        FindDateDilug(SeeingList, 1, 0);
+        FindDateDilug(reckoning, 1, 0);
         ExpectEntries(c.expected);
     }
 }
@@ -200,10 +201,10 @@ TEST_F(DateDilugTest, LevelTwoScansEachStrandApart) {
           {5785, 3, 24},
           {5785, 4, 7},
           {5785, 4, 26}});
-    FindDateDilug(SeeingList, 1, 0);
+    FindDateDilug(reckoning, 1, 0);
     EXPECT_EQ(FixedVestotList.Count(), 0) << Describe(FixedVestotList);
 
-    FindDateDilug(SeeingList, 2, 0);
+    FindDateDilug(reckoning, 2, 0);
     ExpectEntries({{8, StFixed, 5, 2}, {8, StFixed, 6, 2}});
     EXPECT_EQ(FixedVestotList[0].DayStep, 19);
     EXPECT_EQ(FixedVestotList[1].DayStep, -17);
@@ -220,10 +221,10 @@ TEST_F(DateDilugTest, HostileValuesNeitherCrashNorOverflow) {
     SeeingList[3].HebDay = INT32_MIN;
     SeeingList[5].HebDay = INT32_MAX;
     for (int level : {1, 2, 3, 0, -5, INT32_MAX, INT32_MIN}) {
-        FindDateDilug(SeeingList, level, 0);
+        FindDateDilug(reckoning, level, 0);
     }
-    FindDateDilug(SeeingList, 2, INT32_MIN);
-    FindDateDilug(SeeingList, 2, INT32_MAX);
+    FindDateDilug(reckoning, 2, INT32_MIN);
+    FindDateDilug(reckoning, 2, INT32_MAX);
     EXPECT_EQ(SeeingList[3].DayStep, INT32_MIN);
     for (int i = 0; i < FixedVestotList.Count(); ++i) {
         EXPECT_GE(FixedVestotList[i].SourceIndex, 0);
@@ -248,7 +249,7 @@ TEST_F(DateDilugTest, HundredsOfSeeingsAtEveryLevel) {
     }
     const int bound = (SeeingList.Count() + 2) / 3;
     for (int level = 1; level < bound; ++level) {
-        FindDateDilug(SeeingList, level, 0);
+        FindDateDilug(reckoning, level, 0);
         for (int i = 0; i < FixedVestotList.Count(); ++i) {
             const NetuniDay& e = FixedVestotList[i];
             ASSERT_GE(e.SourceIndex, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/netuni_day.h"
+#include "engine/reckoning.h"
 #include "engine/scenario.h"
 
 namespace zirvan::test {
@@ -24,14 +25,14 @@ struct ExpectedVeset {
     int32_t open = -1;   // FixedOpenIndex
 };
 
-// Replaces SeeingList with the rows, as LoadSeeings does, for rows built at run time.
-inline void LoadRows(const std::vector<SeeingRow>& rows) {
-    SeeingList.Clear();
+// Replaces the seeings of a list with the rows, as LoadSeeings does, for rows built at run time.
+inline void LoadRows(ListDays& seeings, const std::vector<SeeingRow>& rows) {
+    seeings.Clear();
     for (const SeeingRow& row : rows) {
         auto* day = new NetuniDay;
         MakeSeeing(*day, row.dayNumber, row.onah, row.length);
         day->SeeingKind = row.kind;
-        AddSorted(SeeingList, day);
+        AddSorted(seeings, day);
     }
 }
 
@@ -43,12 +44,12 @@ struct SeeingAt {
     int32_t kind = 0;
 };
 
-inline void LoadOffsets(int32_t base, const std::vector<SeeingAt>& rows) {
-    std::vector<SeeingRow> seeings;
+inline void LoadOffsets(ListDays& seeings, int32_t base, const std::vector<SeeingAt>& rows) {
+    std::vector<SeeingRow> dated;
     for (const SeeingAt& r : rows) {
-        seeings.push_back({base + r.offset, r.onah, r.length, r.kind});
+        dated.push_back({base + r.offset, r.onah, r.length, r.kind});
     }
-    LoadRows(seeings);
+    LoadRows(seeings, dated);
 }
 
 inline std::string DescribeExpected(const ExpectedVeset& e) {
@@ -58,9 +59,12 @@ inline std::string DescribeExpected(const ExpectedVeset& e) {
            std::to_string(e.fixed) + " open " + std::to_string(e.open);
 }
 
-// FixedVestotList holds exactly the expected entries, in this order, each a copy of its source
-// seeing.
-inline void ExpectFixedVestot(const std::vector<ExpectedVeset>& expected) {
+// The reckoning's FixedVestotList holds exactly the expected entries, in this order, each a copy
+// of its source seeing.
+inline void ExpectFixedVestot(const Reckoning& reckoning,
+                              const std::vector<ExpectedVeset>& expected) {
+    const ListDays& SeeingList = reckoning.SeeingList;
+    const ListDays& FixedVestotList = reckoning.FixedVestotList;
     SCOPED_TRACE("seeings:\n" + Describe(SeeingList) + "vestot:\n" + Describe(FixedVestotList));
     ASSERT_EQ(FixedVestotList.Count(), static_cast<int>(expected.size()));
     for (int i = 0; i < FixedVestotList.Count(); ++i) {
@@ -82,8 +86,10 @@ inline void ExpectFixedVestot(const std::vector<ExpectedVeset>& expected) {
     }
 }
 
-// Every index an entry holds is -1 or names a record of SeeingList.
-inline void ExpectIndexesInRange() {
+// Every index an entry of FixedVestotList holds is -1 or names a record of SeeingList.
+inline void ExpectIndexesInRange(const Reckoning& reckoning) {
+    const ListDays& SeeingList = reckoning.SeeingList;
+    const ListDays& FixedVestotList = reckoning.FixedVestotList;
     const int n = SeeingList.Count();
     for (int i = 0; i < FixedVestotList.Count(); ++i) {
         const NetuniDay& e = FixedVestotList[i];

@@ -16,37 +16,38 @@ namespace {
 
 constexpr int32_t kNisan1 = 45746;  // 1 Nisan 5785
 
-// Seeings at the given day numbers, prepared as the recomputation prepares them.
-void LoadPrepared(std::initializer_list<SeeingRow> rows) {
-    LoadSeeings(rows);
-    PrepareIntervals(SeeingList);
-}
-
-// A veset entry as its pass adds it, then the index fields that confirmation sets.
-NetuniDay& AddEntry(int32_t kind, int32_t interval, int32_t status, int source, int32_t fixedIndex,
-                    int32_t openIndex = -1, int32_t level = 1) {
-    AddExpectedDay(FixedVestotList, interval, kind, status, SeeingList[source], source, level);
-    // A new entry goes after every entry of its date and kind.
-    int added = -1;
-    for (int i = 0; i < FixedVestotList.Count(); ++i) {
-        if (FixedVestotList[i].DayNumber == SeeingList[source].DayNumber &&
-            FixedVestotList[i].VesetKind == kind) {
-            added = i;
+class FixedKeepingDaysTest : public EngineTest {
+  protected:
+    // A veset entry as its pass adds it, then the index fields that confirmation sets.
+    NetuniDay& AddEntry(int32_t kind, int32_t interval, int32_t status, int source,
+                        int32_t fixedIndex, int32_t openIndex = -1, int32_t level = 1) {
+        AddExpectedDay(FixedVestotList, interval, kind, status, SeeingList[source], source, level);
+        // A new entry goes after every entry of its date and kind.
+        int added = -1;
+        for (int i = 0; i < FixedVestotList.Count(); ++i) {
+            if (FixedVestotList[i].DayNumber == SeeingList[source].DayNumber &&
+                FixedVestotList[i].VesetKind == kind) {
+                added = i;
+            }
         }
+        NetuniDay& entry = FixedVestotList[added];
+        entry.FixedIndex = fixedIndex;
+        entry.FixedOpenIndex = openIndex;
+        return entry;
     }
-    NetuniDay& entry = FixedVestotList[added];
-    entry.FixedIndex = fixedIndex;
-    entry.FixedOpenIndex = openIndex;
-    return entry;
-}
 
-int KeepFixedDays() {
-    int confirmedByLast = 0;
-    int confirmedKind = -1;
-    return AddFixedKeepingDays(SeeingList, confirmedByLast, confirmedKind);
-}
+    // Seeings at the given day numbers, prepared as the recomputation prepares them.
+    void LoadPrepared(std::initializer_list<SeeingRow> rows) {
+        LoadSeeings(SeeingList, rows);
+        PrepareIntervals(SeeingList);
+    }
 
-class FixedKeepingDaysTest : public EngineTest {};
+    int KeepFixedDays() {
+        int confirmedByLast = 0;
+        int confirmedKind = -1;
+        return AddFixedKeepingDays(reckoning, confirmedByLast, confirmedKind);
+    }
+};
 
 TEST_F(FixedKeepingDaysTest, IntervalVesetCountsFromTheLastCountedSeeing) {
     const int32_t fixedAll = StFixed | StFixedAll;
@@ -54,7 +55,7 @@ TEST_F(FixedKeepingDaysTest, IntervalVesetCountsFromTheLastCountedSeeing) {
     LoadPrepared({{kNisan1}, {kNisan1 + 29, 1}, {kNisan1 + 58}, {kNisan1 + 87}});
     AddEntry(1, 30, fixedAll, 1, 3);
     EXPECT_EQ(KeepFixedDays(), StFixed);
-    ExpectKept({{kNisan1 + 87 + 29, 1, 1, 30, fixedAll}});
+    ExpectKept(KeepingDaysList, {{kNisan1 + 87 + 29, 1, 1, 30, fixedAll}});
 
     // A seeing not for calculation at the end is not counted from.
     KeepingDaysList.Clear();
@@ -64,7 +65,7 @@ TEST_F(FixedKeepingDaysTest, IntervalVesetCountsFromTheLastCountedSeeing) {
                   {kNisan1 + 87},
                   {kNisan1 + 95, 0, 5, KindNotForCalculation}});
     KeepFixedDays();
-    ExpectKept({{kNisan1 + 87 + 29, 1, 1, 30, fixedAll}});
+    ExpectKept(KeepingDaysList, {{kNisan1 + 87 + 29, 1, 1, 30, fixedAll}});
 }
 
 // When the latest seeing bore the interval out only within its flow, the day counted from the
@@ -97,7 +98,7 @@ TEST_F(FixedKeepingDaysTest, IntervalFromTheComputedDate) {
         if (c.second) {
             expected.push_back({kNisan1 + 58 + 58, 0, 1, 30, StFixedOpen | StFixedDisputed});
         }
-        ExpectKept(expected);
+        ExpectKept(KeepingDaysList, expected);
     }
 
     // No regular seeing before the counted one: only the plain day.
@@ -107,7 +108,7 @@ TEST_F(FixedKeepingDaysTest, IntervalFromTheComputedDate) {
     LoadPrepared({{kNisan1}});
     AddEntry(1, 30, StFixed, 0, -1, 0);
     KeepFixedDays();
-    ExpectKept({{kNisan1 + 29, 0, 1, 30, StFixed}});
+    ExpectKept(KeepingDaysList, {{kNisan1 + 29, 0, 1, 30, StFixed}});
 }
 
 TEST_F(FixedKeepingDaysTest, WeeklyVesetKeepsThreeWeeksFromTheLastMatch) {
@@ -115,9 +116,9 @@ TEST_F(FixedKeepingDaysTest, WeeklyVesetKeepsThreeWeeksFromTheLastMatch) {
     AddEntry(10, 8, StFixed, 0, 1, 2);
     KeepFixedDays();
     const int32_t from = kNisan1 + 14;
-    ExpectKept({{from + 7, 0, 10, 8, StFixed},
-                {from + 14, 0, 10, 8, StFixed},
-                {from + 21, 0, 10, 8, StFixed}});
+    ExpectKept(KeepingDaysList, {{from + 7, 0, 10, 8, StFixed},
+                                 {from + 14, 0, 10, 8, StFixed},
+                                 {from + 21, 0, 10, 8, StFixed}});
 }
 
 TEST_F(FixedKeepingDaysTest, DateVesetKeepsThreeMonthsAfterItsLastMatch) {
@@ -126,9 +127,9 @@ TEST_F(FixedKeepingDaysTest, DateVesetKeepsThreeMonthsAfterItsLastMatch) {
     AddEntry(2, 1, StFixed | StFixedAll, 0, 2);
     KeepFixedDays();
     const int32_t st = StFixed | StFixedAll;
-    ExpectKept({{Heb(5785, 4, 10), 0, 2, 1, st},
-                {Heb(5785, 5, 10), 0, 2, 1, st},
-                {Heb(5785, 7, 10), 0, 2, 1, st}});
+    ExpectKept(KeepingDaysList, {{Heb(5785, 4, 10), 0, 2, 1, st},
+                                 {Heb(5785, 5, 10), 0, 2, 1, st},
+                                 {Heb(5785, 7, 10), 0, 2, 1, st}});
 }
 
 // A veset of the 30th falls on the 29th in a month of 29 days (5786: Tevet and Adar).
@@ -136,9 +137,9 @@ TEST_F(FixedKeepingDaysTest, DateVesetOfTheThirtiethInShortMonths) {
     LoadPrepared({{Heb(5786, 1, 30)}, {Heb(5786, 3, 30)}});
     AddEntry(2, 1, StFixed, 0, 1);
     KeepFixedDays();
-    ExpectKept({{Heb(5786, 4, 29), 0, 2, 1, StFixed},
-                {Heb(5786, 5, 30), 0, 2, 1, StFixed},
-                {Heb(5786, 7, 29), 0, 2, 1, StFixed}});
+    ExpectKept(KeepingDaysList, {{Heb(5786, 4, 29), 0, 2, 1, StFixed},
+                                 {Heb(5786, 5, 30), 0, 2, 1, StFixed},
+                                 {Heb(5786, 7, 29), 0, 2, 1, StFixed}});
 }
 
 // An alternating date veset keeps its days only when the seeings since its last match complete
@@ -147,14 +148,14 @@ TEST_F(FixedKeepingDaysTest, AlternatingDateVesetFollowsItsPeriod) {
     LoadPrepared({{Heb(5785, 1, 10)}, {Heb(5785, 2, 10)}, {Heb(5785, 3, 10)}, {Heb(5785, 4, 10)}});
     NetuniDay& entry = AddEntry(6, 2, StFixed, 0, -1, 2, 2);
     KeepFixedDays();
-    ExpectKept({{Heb(5785, 5, 10), 0, 6, 2, StFixed},
-                {Heb(5785, 8, 10), 0, 6, 2, StFixed},
-                {Heb(5785, 10, 10), 0, 6, 2, StFixed}});
+    ExpectKept(KeepingDaysList, {{Heb(5785, 5, 10), 0, 6, 2, StFixed},
+                                 {Heb(5785, 8, 10), 0, 6, 2, StFixed},
+                                 {Heb(5785, 10, 10), 0, 6, 2, StFixed}});
 
     KeepingDaysList.Clear();
     entry.FixedOpenIndex = 1;  // three seeings since: out of step
     KeepFixedDays();
-    ExpectKept({});
+    ExpectKept(KeepingDaysList, {});
 }
 
 TEST_F(FixedKeepingDaysTest, NewMonthVeset) {
@@ -162,9 +163,9 @@ TEST_F(FixedKeepingDaysTest, NewMonthVeset) {
     LoadPrepared({{Heb(5785, 8, 1)}, {Heb(5785, 9, 1)}, {Heb(5785, 10, 1)}});
     AddEntry(14, 1, StFixed, 2, 2);
     KeepFixedDays();
-    ExpectKept({{Heb(5785, 11, 1), 0, 14, 1, StFixed},
-                {Heb(5785, 12, 1), 0, 14, 1, StFixed},
-                {Heb(5785, 13, 1), 0, 14, 1, StFixed}});
+    ExpectKept(KeepingDaysList, {{Heb(5785, 11, 1), 0, 14, 1, StFixed},
+                                 {Heb(5785, 12, 1), 0, 14, 1, StFixed},
+                                 {Heb(5785, 13, 1), 0, 14, 1, StFixed}});
 
     // From the 30th: the 30th where the month has one, and the 1st after it in any case
     // (5786: Cheshvan and Tevet have 29 days, Kislev 30).
@@ -173,10 +174,10 @@ TEST_F(FixedKeepingDaysTest, NewMonthVeset) {
     LoadPrepared({{Heb(5786, 1, 30)}});
     AddEntry(14, 1, StFixed, 0, 0);
     KeepFixedDays();
-    ExpectKept({{Heb(5786, 3, 1), 0, 14, 1, StFixed},
-                {Heb(5786, 3, 30), 0, 14, 1, StFixed},
-                {Heb(5786, 4, 1), 0, 14, 1, StFixed},
-                {Heb(5786, 5, 1), 0, 14, 1, StFixed}});
+    ExpectKept(KeepingDaysList, {{Heb(5786, 3, 1), 0, 14, 1, StFixed},
+                                 {Heb(5786, 3, 30), 0, 14, 1, StFixed},
+                                 {Heb(5786, 4, 1), 0, 14, 1, StFixed},
+                                 {Heb(5786, 5, 1), 0, 14, 1, StFixed}});
 }
 
 // The next interval of a dilug is the last one grown by the step, with another concern marked.
@@ -187,7 +188,7 @@ TEST_F(FixedKeepingDaysTest, DilugByIntervalAndNoDaysForDilugByDate) {
     const int32_t last = kNisan1 + 27 + 29;
     AddEntry(12, 2, StFixed, 2, -1);
     KeepFixedDays();
-    ExpectKept({{last + 31, 0, 12, 2, StFixed | StOtherConcern}});
+    ExpectKept(KeepingDaysList, {{last + 31, 0, 12, 2, StFixed | StOtherConcern}});
 
     struct Case {
         int32_t kind;
@@ -202,9 +203,9 @@ TEST_F(FixedKeepingDaysTest, DilugByIntervalAndNoDaysForDilugByDate) {
         AddEntry(c.kind, 2, StFixed, 2, -1, -1, c.level);
         KeepFixedDays();
         if (c.kept) {
-            ExpectKept({{last + 31, 0, c.kind, 2, StFixed | StOtherConcern}});
+            ExpectKept(KeepingDaysList, {{last + 31, 0, c.kind, 2, StFixed | StOtherConcern}});
         } else {
-            ExpectKept({});
+            ExpectKept(KeepingDaysList, {});
         }
     }
 }
@@ -238,7 +239,7 @@ TEST_F(FixedKeepingDaysTest, WhichEntriesTakePartAndWhatIsReported) {
         AddEntry(1, 30, c.status, 1, c.fixedIndex);
         int confirmedByLast = 0;
         int confirmedKind = -1;
-        EXPECT_EQ(AddFixedKeepingDays(SeeingList, confirmedByLast, confirmedKind), c.expectedBits);
+        EXPECT_EQ(AddFixedKeepingDays(reckoning, confirmedByLast, confirmedKind), c.expectedBits);
         EXPECT_EQ(confirmedByLast, c.confirmedByLast);
         EXPECT_EQ(confirmedKind, c.confirmedByLast == 1 ? 1 : 0);
         EXPECT_EQ(KeepingDaysList.Count(), c.keptDays) << Describe(KeepingDaysList);
@@ -250,13 +251,13 @@ TEST_F(FixedKeepingDaysTest, WhichEntriesTakePartAndWhatIsReported) {
     AddEntry(10, 8, StFixed, 0, 3);
     int confirmedByLast = 0;
     int confirmedKind = -1;
-    EXPECT_EQ(AddFixedKeepingDays(SeeingList, confirmedByLast, confirmedKind), StFixed);
+    EXPECT_EQ(AddFixedKeepingDays(reckoning, confirmedByLast, confirmedKind), StFixed);
     EXPECT_EQ(confirmedKind, 10);
 
     // The report is never taken back: the caller's 1 stays, the kind starts at 0.
     FixedVestotList.Clear();
     confirmedByLast = 1;
-    EXPECT_EQ(AddFixedKeepingDays(SeeingList, confirmedByLast, confirmedKind), 0);
+    EXPECT_EQ(AddFixedKeepingDays(reckoning, confirmedByLast, confirmedKind), 0);
     EXPECT_EQ(confirmedByLast, 1);
     EXPECT_EQ(confirmedKind, 0);
 }
@@ -349,7 +350,7 @@ TEST_F(FixedKeepingDaysTest, HostileEntries) {
     }
     int confirmedByLast = 0;
     int confirmedKind = 0;
-    EXPECT_EQ(AddFixedKeepingDays(SeeingList, confirmedByLast, confirmedKind),
+    EXPECT_EQ(AddFixedKeepingDays(reckoning, confirmedByLast, confirmedKind),
               StFixed | StFixedOpen);
     EXPECT_GT(KeepingDaysList.Count(), 0);
     // An alternating entry of level 0 keeps no day: the seeings since its last match are never 0.

@@ -21,22 +21,6 @@ struct Seeing {
     int32_t kind = 0;
 };
 
-// SeeingList from a chain of intervals, prepared as the recomputation prepares it.
-void LoadChain(const std::vector<Seeing>& chain) {
-    SeeingList.Clear();
-    int64_t day = kStart;
-    for (size_t i = 0; i < chain.size(); ++i) {
-        if (i > 0) {
-            day += chain[i].interval - 1;
-        }
-        auto* seeing = new NetuniDay;
-        MakeSeeing(*seeing, static_cast<int32_t>(day), chain[i].onah, chain[i].length);
-        seeing->SeeingKind = chain[i].kind;
-        AddSorted(SeeingList, seeing);
-    }
-    PrepareIntervals(SeeingList);
-}
-
 struct Expected {
     int32_t kind;
     int32_t interval;
@@ -45,29 +29,46 @@ struct Expected {
     int32_t level;
 };
 
-void ExpectEntries(const std::vector<Expected>& expected) {
-    ASSERT_EQ(FixedVestotList.Count(), static_cast<int>(expected.size()))
-        << Describe(FixedVestotList);
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const NetuniDay& e = FixedVestotList[static_cast<int>(i)];
-        const Expected& x = expected[i];
-        SCOPED_TRACE(Describe(e));
-        EXPECT_EQ(e.VesetKind, x.kind);
-        EXPECT_EQ(e.Interval, x.interval);
-        EXPECT_EQ(e.Status, x.status);
-        ASSERT_EQ(e.SourceIndex, x.source);
-        EXPECT_EQ(e.Level, x.level);
-        // The entry is a copy of its source seeing.
-        EXPECT_EQ(e.DayNumber, SeeingList[x.source].DayNumber);
-        EXPECT_EQ(e.Onah, SeeingList[x.source].Onah);
-        EXPECT_EQ(e.IntervalDelta, SeeingList[x.source].IntervalDelta);
-        EXPECT_EQ(e.FirstMatchIndex, -1);
-        EXPECT_EQ(e.FixedIndex, -1);
-        EXPECT_EQ(e.GroupId, 0);
+class IntervalDilugTest : public EngineTest {
+  protected:
+    // SeeingList from a chain of intervals, prepared as the recomputation prepares it.
+    void LoadChain(const std::vector<Seeing>& chain) {
+        SeeingList.Clear();
+        int64_t day = kStart;
+        for (size_t i = 0; i < chain.size(); ++i) {
+            if (i > 0) {
+                day += chain[i].interval - 1;
+            }
+            auto* seeing = new NetuniDay;
+            MakeSeeing(*seeing, static_cast<int32_t>(day), chain[i].onah, chain[i].length);
+            seeing->SeeingKind = chain[i].kind;
+            AddSorted(SeeingList, seeing);
+        }
+        PrepareIntervals(SeeingList);
     }
-}
 
-class IntervalDilugTest : public EngineTest {};
+    void ExpectEntries(const std::vector<Expected>& expected) {
+        ASSERT_EQ(FixedVestotList.Count(), static_cast<int>(expected.size()))
+            << Describe(FixedVestotList);
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const NetuniDay& e = FixedVestotList[static_cast<int>(i)];
+            const Expected& x = expected[i];
+            SCOPED_TRACE(Describe(e));
+            EXPECT_EQ(e.VesetKind, x.kind);
+            EXPECT_EQ(e.Interval, x.interval);
+            EXPECT_EQ(e.Status, x.status);
+            ASSERT_EQ(e.SourceIndex, x.source);
+            EXPECT_EQ(e.Level, x.level);
+            // The entry is a copy of its source seeing.
+            EXPECT_EQ(e.DayNumber, SeeingList[x.source].DayNumber);
+            EXPECT_EQ(e.Onah, SeeingList[x.source].Onah);
+            EXPECT_EQ(e.IntervalDelta, SeeingList[x.source].IntervalDelta);
+            EXPECT_EQ(e.FirstMatchIndex, -1);
+            EXPECT_EQ(e.FixedIndex, -1);
+            EXPECT_EQ(e.GroupId, 0);
+        }
+    }
+};
 
 struct LevelOneCase {
     std::string name;
@@ -113,7 +114,7 @@ TEST_F(IntervalDilugTest, LevelOneScenarios) {
         SCOPED_TRACE(c.name);
         FixedVestotList.Clear();
         LoadChain(c.chain);
-        FindIntervalDilug(SeeingList, 1, 0);
+        FindIntervalDilug(reckoning, 1, 0);
         ExpectEntries(c.expected);
     }
 }
@@ -122,16 +123,16 @@ TEST_F(IntervalDilugTest, LevelOneScenarios) {
 // deltas run 2, 3, 2, 3, 2, 3. Level 1 sees no run at all.
 TEST_F(IntervalDilugTest, LevelTwoScansEachStrandApart) {
     LoadChain({{0}, {20}, {22}, {25}, {27}, {30}, {32}, {35}});
-    FindIntervalDilug(SeeingList, 1, 0);
+    FindIntervalDilug(reckoning, 1, 0);
     EXPECT_EQ(FixedVestotList.Count(), 0) << Describe(FixedVestotList);
 
-    FindIntervalDilug(SeeingList, 2, 0);
+    FindIntervalDilug(reckoning, 2, 0);
     ExpectEntries({{7, 2, StFixed, 6, 2}, {7, 3, StFixed, 7, 2}});
 }
 
 TEST_F(IntervalDilugTest, FirstOffsetSkipsTheStrandsBeforeIt) {
     LoadChain({{0}, {20}, {22}, {25}, {27}, {30}, {32}, {35}});
-    FindIntervalDilug(SeeingList, 2, 1);
+    FindIntervalDilug(reckoning, 2, 1);
     ExpectEntries({{7, 3, StFixed, 7, 2}});
 }
 
@@ -141,7 +142,7 @@ TEST_F(IntervalDilugTest, FirstTwoSeeingsKeepTheirOldDeltas) {
     LoadChain({{0}, {26}, {28}, {30}});
     SeeingList[0].IntervalDelta = 2;
     SeeingList[1].IntervalDelta = 2;
-    FindIntervalDilug(SeeingList, 1, 0);
+    FindIntervalDilug(reckoning, 1, 0);
     ExpectEntries({{12, 2, StFixed, 2, 1}});
 }
 
@@ -153,24 +154,24 @@ TEST_F(IntervalDilugTest, HostileValuesNeitherCrashNorOverflow) {
     }
     SeeingList[2].IntervalDelta = 1;  // early by INT32_MAX - 1 days, flow of INT32_MAX
     SeeingList[2].SeeingLength = INT32_MAX;
-    FindIntervalDilug(SeeingList, 1, 0);
+    FindIntervalDilug(reckoning, 1, 0);
     ExpectEntries({{12, INT32_MAX, StFixedOpen, 0, 1}});
 
     FixedVestotList.Clear();
     for (int i = 0; i < SeeingList.Count(); ++i) {
         SeeingList[i].IntervalDelta = INT32_MIN;
     }
-    FindIntervalDilug(SeeingList, 1, 0);
+    FindIntervalDilug(reckoning, 1, 0);
     ExpectEntries({{12, INT32_MIN, StFixed, 2, 1}});
 
     // Levels and offsets out of range scan nothing they cannot reach.
     FixedVestotList.Clear();
     for (int level : {0, -1, INT32_MIN}) {
-        FindIntervalDilug(SeeingList, level, 0);
+        FindIntervalDilug(reckoning, level, 0);
     }
-    FindIntervalDilug(SeeingList, INT32_MAX, 0);
-    FindIntervalDilug(SeeingList, INT32_MAX, INT32_MAX);
-    FindIntervalDilug(SeeingList, 2, INT32_MIN);
+    FindIntervalDilug(reckoning, INT32_MAX, 0);
+    FindIntervalDilug(reckoning, INT32_MAX, INT32_MAX);
+    FindIntervalDilug(reckoning, 2, INT32_MIN);
     for (int i = 0; i < FixedVestotList.Count(); ++i) {
         EXPECT_GE(FixedVestotList[i].SourceIndex, 0);
         EXPECT_LT(FixedVestotList[i].SourceIndex, SeeingList.Count());
@@ -178,11 +179,11 @@ TEST_F(IntervalDilugTest, HostileValuesNeitherCrashNorOverflow) {
 }
 
 TEST_F(IntervalDilugTest, EmptyAndSingleSeeingLists) {
-    FindIntervalDilug(SeeingList, 1, 0);
-    FindIntervalDilug(SeeingList, 3, 0);
+    FindIntervalDilug(reckoning, 1, 0);
+    FindIntervalDilug(reckoning, 3, 0);
     LoadChain({{0}});
-    FindIntervalDilug(SeeingList, 1, 0);
-    FindIntervalDilug(SeeingList, 2, 0);
+    FindIntervalDilug(reckoning, 1, 0);
+    FindIntervalDilug(reckoning, 2, 0);
     EXPECT_EQ(FixedVestotList.Count(), 0);
 }
 
@@ -201,7 +202,7 @@ TEST_F(IntervalDilugTest, HundredsOfSeeingsAtEveryLevel) {
     const int bound = (SeeingList.Count() + 2) / 3;
     for (int level = 1; level < bound; ++level) {
         const int before = FixedVestotList.Count();
-        FindIntervalDilug(SeeingList, level, 0);
+        FindIntervalDilug(reckoning, level, 0);
         for (int i = 0; i < FixedVestotList.Count(); ++i) {
             const NetuniDay& e = FixedVestotList[i];
             ASSERT_GE(e.SourceIndex, 0);

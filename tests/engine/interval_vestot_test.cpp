@@ -26,14 +26,14 @@ struct IntervalCase {
     std::vector<ExpectedVeset> expected;
 };
 
-void ApplyOptions(const IntervalOptions& o) {
-    Definitions.V_DistanceOff = o.distanceOff;
-    Definitions.PithTauva = o.sums;
-    Definitions.KavuaBigAfterSamll = o.distant;
-}
-
 class IntervalVestotTest : public EngineTest {
   protected:
+    void ApplyOptions(const IntervalOptions& o) {
+        Definitions.V_DistanceOff = o.distanceOff;
+        Definitions.PithTauva = o.sums;
+        Definitions.KavuaBigAfterSamll = o.distant;
+    }
+
     int32_t base_ = Heb(5785, 1, 10);
 };
 
@@ -122,10 +122,10 @@ TEST_F(IntervalVestotTest, FindsTheCandidatesOfEachScenario) {
         SCOPED_TRACE(c.name);
         FixedVestotList.Clear();
         ApplyOptions(c.options);
-        LoadOffsets(base_, c.seeings);
+        LoadOffsets(SeeingList, base_, c.seeings);
         PrepareIntervals(SeeingList);
-        IntervalVestot(SeeingList, c.level);
-        ExpectFixedVestot(c.expected);
+        IntervalVestot(reckoning, c.level);
+        ExpectFixedVestot(reckoning, c.expected);
     }
 }
 
@@ -143,7 +143,7 @@ struct SearchCase {
 
 TEST_F(IntervalVestotTest, FindIntervalSearchesOnlyAsFarAsAllowed) {
     // Intervals: -, 31, 11, 11, 11, 11, 31.
-    LoadOffsets(base_, {{0}, {30}, {40}, {50}, {60}, {70}, {100}});
+    LoadOffsets(SeeingList, base_, {{0}, {30}, {40}, {50}, {60}, {70}, {100}});
     PrepareIntervals(SeeingList);
     const std::vector<SearchCase> cases = {
         {"the next seeing has the interval", 31, 0, 1, 0, 0, 0, 1, 1},
@@ -164,7 +164,7 @@ TEST_F(IntervalVestotTest, FindIntervalSearchesOnlyAsFarAsAllowed) {
         SCOPED_TRACE(c.name);
         int matchKind = 0;
         EXPECT_EQ(FindInterval(c.target, c.index, c.level, c.openFlag, SeeingList, c.sumFlag,
-                               matchKind, c.noAdvance),
+                               matchKind, c.noAdvance, Definitions),
                   c.found);
         if (c.found >= 0) {
             EXPECT_EQ(matchKind, c.matchKind);
@@ -173,17 +173,18 @@ TEST_F(IntervalVestotTest, FindIntervalSearchesOnlyAsFarAsAllowed) {
 }
 
 TEST_F(IntervalVestotTest, FindIntervalDistantSeeingsNeedTheOption) {
-    LoadOffsets(base_, {{0}, {30}, {40}, {50}, {60}, {70}, {100}});
+    LoadOffsets(SeeingList, base_, {{0}, {30}, {40}, {50}, {60}, {70}, {100}});
     PrepareIntervals(SeeingList);
     Definitions.KavuaBigAfterSamll = 0;
     int matchKind = 0;
-    EXPECT_EQ(FindInterval(31, 2, 1, 0, SeeingList, 0, matchKind, 0), -1);
-    EXPECT_EQ(FindInterval(31, 1, 1, 0, SeeingList, 1, matchKind, 0), 4);  // sums still work
+    EXPECT_EQ(FindInterval(31, 2, 1, 0, SeeingList, 0, matchKind, 0, Definitions), -1);
+    EXPECT_EQ(FindInterval(31, 1, 1, 0, SeeingList, 1, matchKind, 0, Definitions),
+              4);  // sums still work
 }
 
 TEST_F(IntervalVestotTest, FindDayMatchLooksAtRecordsOfEveryKind) {
     // The middle record, days 10 to 14, is not for calculation.
-    LoadOffsets(base_, {{0}, {10, 0, 5, KindNotForCalculation}, {20}});
+    LoadOffsets(SeeingList, base_, {{0}, {10, 0, 5, KindNotForCalculation}, {20}});
     struct DayCase {
         std::string name;
         int64_t day;
@@ -218,25 +219,25 @@ TEST_F(IntervalVestotTest, FindDayMatchLooksAtRecordsOfEveryKind) {
 TEST_F(IntervalVestotTest, HostileRecordsStayWithinTheList) {
     // Day numbers at the 32-bit extremes, one date several times, lengths of 0 and below,
     // onot and kinds out of range.
-    LoadRows({{INT32_MIN, 0, INT32_MAX, 0},
-              {INT32_MIN + 1, 1, -5, 0},
-              {-1, 7, 0, 0},
-              {100, 0, 5, 0},
-              {100, 0, 5, 0},
-              {100, 0, 5, 0},
-              {100, -3, INT32_MIN, 9},
-              {121, 0, 5, 0},
-              {INT32_MAX - 1, 0, INT32_MAX, 0},
-              {INT32_MAX, 0, 5, -1}});
+    LoadRows(SeeingList, {{INT32_MIN, 0, INT32_MAX, 0},
+                          {INT32_MIN + 1, 1, -5, 0},
+                          {-1, 7, 0, 0},
+                          {100, 0, 5, 0},
+                          {100, 0, 5, 0},
+                          {100, 0, 5, 0},
+                          {100, -3, INT32_MIN, 9},
+                          {121, 0, 5, 0},
+                          {INT32_MAX - 1, 0, INT32_MAX, 0},
+                          {INT32_MAX, 0, 5, -1}});
     PrepareIntervals(SeeingList);
     for (int level = 1; level <= 5; ++level) {
-        IntervalVestot(SeeingList, level);
+        IntervalVestot(reckoning, level);
     }
-    ExpectIndexesInRange();
+    ExpectIndexesInRange(reckoning);
 
     int matchKind = 0;
-    EXPECT_EQ(FindInterval(INT64_MAX, 0, 1, 1, SeeingList, 1, matchKind, 0), -1);
-    EXPECT_EQ(FindInterval(INT64_MIN, 0, 1, 1, SeeingList, 1, matchKind, 1), -1);
+    EXPECT_EQ(FindInterval(INT64_MAX, 0, 1, 1, SeeingList, 1, matchKind, 0, Definitions), -1);
+    EXPECT_EQ(FindInterval(INT64_MIN, 0, 1, 1, SeeingList, 1, matchKind, 1, Definitions), -1);
     // The day sought is -2, within the first record's flow, however far its parts lie.
     EXPECT_EQ(FindDayMatch(INT64_MAX, INT_MIN, 1, SeeingList, matchKind, INT64_MIN, 0), 0);
     EXPECT_EQ(matchKind, 2);

@@ -18,22 +18,18 @@ constexpr int32_t kNisan1 = 45746;  // 1 Nisan 5785
 constexpr int32_t kIyar1 = 45776;   // 1 Iyar 5785; Iyar has 29 days
 constexpr int32_t kNot = StNotFixed;
 
-void LoadPrepared(std::initializer_list<SeeingRow> rows) {
-    LoadSeeings(rows);
-    PrepareIntervals(SeeingList);
-}
-
 class KeepingDaysTest : public EngineTest {
   protected:
+    void LoadPrepared(std::initializer_list<SeeingRow> rows) {
+        LoadSeeings(SeeingList, rows);
+        PrepareIntervals(SeeingList);
+    }
+
     void SetUp() override {
         EngineTest::SetUp();
-        EngineNotices notices;
-        notices.ShowMessage = [this](const std::string& text) { messages.push_back(text); };
-        SetEngineNotices(notices);
-    }
-    void TearDown() override {
-        SetEngineNotices({});
-        EngineTest::TearDown();
+        reckoning.Notices.ShowMessage = [this](const std::string& text) {
+            messages.push_back(text);
+        };
     }
     std::vector<std::string> messages;
 };
@@ -59,8 +55,8 @@ TEST_F(KeepingDaysTest, AverageOnahOfASingleSeeing) {
         Definitions.V_31 = c.v31;
         Definitions.OnaBenonitAllDay = c.allDay;
         LoadPrepared({{n, 1}});
-        BuildKeepingDays(SeeingList);
-        ExpectKept(c.expected);
+        BuildKeepingDays(reckoning);
+        ExpectKept(KeepingDaysList, c.expected);
     }
 }
 
@@ -73,16 +69,17 @@ TEST_F(KeepingDaysTest, NonFixedVestotOfTwoSeeings) {
         KeepingDaysList.Clear();
         Definitions.OnaBenonitAllDay = allDay;
         LoadPrepared({{kNisan1}, {kIyar1}});
-        UnfixedVestot(SeeingList);
-        BuildKeepingDays(SeeingList);
+        UnfixedVestot(reckoning);
+        BuildKeepingDays(reckoning);
         // The date next month (kind 9) is never added beside the date veset in the same onah.
         if (allDay == 1) {
-            ExpectKept({{kIyar1 + 29, 0, 2, -1, kNot},
-                        {kIyar1 + 29, 0, 4, 30, 0},
-                        {kIyar1 + 30, 0, 1, 31, kNot},
-                        {kIyar1 + 30, 0, 5, 31, 0}});
+            ExpectKept(KeepingDaysList, {{kIyar1 + 29, 0, 2, -1, kNot},
+                                         {kIyar1 + 29, 0, 4, 30, 0},
+                                         {kIyar1 + 30, 0, 1, 31, kNot},
+                                         {kIyar1 + 30, 0, 5, 31, 0}});
         } else {
-            ExpectKept({{kIyar1 + 29, 0, 2, -1, kNot}, {kIyar1 + 30, 0, 1, 31, kNot}});
+            ExpectKept(KeepingDaysList,
+                       {{kIyar1 + 29, 0, 2, -1, kNot}, {kIyar1 + 30, 0, 1, 31, kNot}});
         }
     }
 }
@@ -100,7 +97,7 @@ TEST_F(KeepingDaysTest, IntervalVesetAlsoInTheOnahOfTheLastSeeing) {
         Definitions.HaflagBefOnaLast = option;
         LoadPrepared({{kNisan1, 1}, {kIyar1, 0}});
         AddExpectedDay(UnfixedVestotList, 30, 1, kNot, SeeingList[0], 0, 1);
-        BuildKeepingDays(SeeingList);
+        BuildKeepingDays(reckoning);
         // 1 Sivan is 29 days after 1 Iyar and also its date next month.
         std::vector<Kept> expected = {{kIyar1 + 29, 1, 1, 30, kNot}};
         if (option == 1) {
@@ -108,7 +105,7 @@ TEST_F(KeepingDaysTest, IntervalVesetAlsoInTheOnahOfTheLastSeeing) {
         }
         expected.push_back({kIyar1 + 29, 0, 4, 30, 0});
         expected.push_back({kIyar1 + 29, 0, 9, 1, 0});
-        ExpectKept(expected);
+        ExpectKept(KeepingDaysList, expected);
     }
 }
 
@@ -121,14 +118,14 @@ TEST_F(KeepingDaysTest, SeeingsNotForCalculationAtTheEnd) {
     LoadPrepared(
         {{kNisan1}, {kIyar1}, {a, 0, 5, KindNotForCalculation}, {b, 1, 5, KindNotForCalculation}});
     AddExpectedDay(UnfixedVestotList, 30, 1, kNot, SeeingList[1], 1, 1);
-    BuildKeepingDays(SeeingList);
+    BuildKeepingDays(reckoning);
     // b + 29 is also 13 Sivan, b's date next month; the first day kept there is in the other
     // onah, so the average onah of day 30 and of the date are both kept in b's onah.
-    ExpectKept({{kIyar1 + 29, 0, 1, 30, kNot},
-                {a + 29, 0, 1, 30, kNot},
-                {b + 29, 0, 1, 30, kNot},
-                {b + 29, 1, 4, 30, 0},
-                {b + 29, 1, 9, 1, 0}});
+    ExpectKept(KeepingDaysList, {{kIyar1 + 29, 0, 1, 30, kNot},
+                                 {a + 29, 0, 1, 30, kNot},
+                                 {b + 29, 0, 1, 30, kNot},
+                                 {b + 29, 1, 4, 30, 0},
+                                 {b + 29, 1, 9, 1, 0}});
 }
 
 // A last seeing on the 30th when the next month has 29 days: neither the date veset nor the
@@ -167,13 +164,13 @@ TEST_F(KeepingDaysTest, ThirtiethBeforeAMonthOf29Days) {
         Definitions.LastMonthV = c.endOfMonth;
         LoadPrepared({{n}});
         if (c.nonFixed == kDate) {
-            UnfixedVestot(SeeingList);
+            UnfixedVestot(reckoning);
         } else if (c.nonFixed == kDayInterval) {
             AddExpectedDay(UnfixedVestotList, 30, 1, kNot, SeeingList[0], 0, 1);
             UnfixedVestotList[0].Onah = 1;
         }
-        BuildKeepingDays(SeeingList);
-        ExpectKept(c.expected);
+        BuildKeepingDays(reckoning);
+        ExpectKept(KeepingDaysList, c.expected);
     }
 }
 
@@ -182,14 +179,14 @@ TEST_F(KeepingDaysTest, StringentMarkFromAVesetFixedWithAnOpenSource) {
     LoadPrepared({{kNisan1}, {kIyar1}});
     AddExpectedDay(FixedVestotList, 40, 1, StFixedOpen, SeeingList[0], 0, 1);
     FixedVestotList[0].FixedOpenIndex = 0;
-    UnfixedVestot(SeeingList);
-    BuildKeepingDays(SeeingList);
+    UnfixedVestot(reckoning);
+    BuildKeepingDays(reckoning);
     const int32_t stringent = kNot | StStringent;
-    ExpectKept({{kIyar1 + 29, 0, 2, -1, stringent},
-                {kIyar1 + 29, 0, 4, 30, 0},
-                {kIyar1 + 30, 0, 1, 31, stringent},
-                {kIyar1 + 30, 0, 5, 31, 0},
-                {kIyar1 + 39, 0, 1, 40, StFixedOpen}});
+    ExpectKept(KeepingDaysList, {{kIyar1 + 29, 0, 2, -1, stringent},
+                                 {kIyar1 + 29, 0, 4, 30, 0},
+                                 {kIyar1 + 30, 0, 1, 31, stringent},
+                                 {kIyar1 + 30, 0, 5, 31, 0},
+                                 {kIyar1 + 39, 0, 1, 40, StFixedOpen}});
     EXPECT_EQ(StatusText(KeepingDaysList[0].Status), "לא קבוע לחומרא עם קבוע מ\"פ");
 }
 
@@ -228,8 +225,8 @@ TEST_F(KeepingDaysTest, LastSeeingConfirmedAFixedVeset) {
                       {lastDay}});
         AddExpectedDay(FixedVestotList, c.interval, c.kind, st, SeeingList[0], 0, 1);
         FixedVestotList[0].FixedIndex = 4;
-        BuildKeepingDays(SeeingList);
-        ExpectKept(c.expected);
+        BuildKeepingDays(reckoning);
+        ExpectKept(KeepingDaysList, c.expected);
     }
 
     // The walk back stops at the first seeing whose date next month is before the last one;
@@ -240,10 +237,10 @@ TEST_F(KeepingDaysTest, LastSeeingConfirmedAFixedVeset) {
     LoadPrepared({{Heb(5786, 1, 29)}, {Heb(5786, 1, 30)}, {last}});
     AddExpectedDay(FixedVestotList, 8, 10, StFixed, SeeingList[0], 0, 1);
     FixedVestotList[0].FixedIndex = 2;
-    BuildKeepingDays(SeeingList);
-    ExpectKept({{last + 7, 0, 10, 8, StFixed},
-                {last + 14, 0, 10, 8, StFixed},
-                {last + 21, 0, 10, 8, StFixed}});
+    BuildKeepingDays(reckoning);
+    ExpectKept(KeepingDaysList, {{last + 7, 0, 10, 8, StFixed},
+                                 {last + 14, 0, 10, 8, StFixed},
+                                 {last + 21, 0, 10, 8, StFixed}});
 }
 
 // An entry of an alternating or skipping kind cannot be a non-fixed veset: the message is
@@ -253,9 +250,9 @@ TEST_F(KeepingDaysTest, ProblemWithTheNonFixedList) {
     AddExpectedDay(UnfixedVestotList, 30, 1, kNot, SeeingList[0], 0, 1);
     AddExpectedDay(UnfixedVestotList, 30, 3, kNot, SeeingList[0], 0, 1);
     AddExpectedDay(UnfixedVestotList, -1, 2, kNot, SeeingList[1], 1, 1);
-    BuildKeepingDays(SeeingList);
+    BuildKeepingDays(reckoning);
     EXPECT_EQ(messages, std::vector<std::string>{"Problem Accured"});
-    ExpectKept({{kIyar1 + 29, 0, 1, 30, kNot}});
+    ExpectKept(KeepingDaysList, {{kIyar1 + 29, 0, 1, 30, kNot}});
 
     for (int32_t kind : {0, 9, 15, -3, INT32_MAX}) {
         SCOPED_TRACE(kind);
@@ -263,7 +260,7 @@ TEST_F(KeepingDaysTest, ProblemWithTheNonFixedList) {
         UnfixedVestotList.Clear();
         KeepingDaysList.Clear();
         AddExpectedDay(UnfixedVestotList, 30, kind, kNot, SeeingList[0], 0, 1);
-        BuildKeepingDays(SeeingList);
+        BuildKeepingDays(reckoning);
         EXPECT_TRUE(messages.empty());
         // The average onah of days 30 and 31; 1 Sivan is both day 30 and the date next month.
         EXPECT_EQ(KeepingDaysList.Count(), 2) << Describe(KeepingDaysList);
@@ -345,7 +342,7 @@ TEST_F(KeepingDaysTest, NextMonthDate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoadSeeings({{Heb(c.last.year, c.last.month, c.last.day), 0, c.length}});
+        LoadSeeings(SeeingList, {{Heb(c.last.year, c.last.month, c.last.day), 0, c.length}});
         HDate date(c.veset.year, c.veset.month, c.veset.day);
         ASSERT_EQ(NextMonthDate(date, SeeingList, c.endOfMonth), c.result);
         if (c.result == 1) {
@@ -363,7 +360,7 @@ TEST_F(KeepingDaysTest, NextMonthDate) {
 // Whatever a data file holds, building the days ends, reads inside the lists and keeps every
 // day within the 32-bit range.
 TEST_F(KeepingDaysTest, HostileRecordsAndOptions) {
-    BuildKeepingDays(SeeingList);  // no seeing at all
+    BuildKeepingDays(reckoning);  // no seeing at all
     EXPECT_EQ(KeepingDaysList.Count(), 0);
 
     Definitions.HaflagBefOnaLast = 1;
@@ -391,7 +388,7 @@ TEST_F(KeepingDaysTest, HostileRecordsAndOptions) {
         }
         AddExpectedDay(FixedVestotList, INT32_MAX, 2, StFixed | StFixedOpen, SeeingList[3], 3, 1);
         FixedVestotList[0].FixedIndex = 3;
-        BuildKeepingDays(SeeingList);
+        BuildKeepingDays(reckoning);
         EXPECT_TRUE(messages.empty());
         EXPECT_GT(KeepingDaysList.Count(), 0);
     }

@@ -20,8 +20,8 @@ struct Kept {
     int32_t status;
 };
 
-// KeepingDaysList holds exactly these days, in this order, each with its Hebrew date in step.
-inline void ExpectKept(const std::vector<Kept>& expected) {
+// The days to keep hold exactly these days, in this order, each with its Hebrew date in step.
+inline void ExpectKept(const ListDays& KeepingDaysList, const std::vector<Kept>& expected) {
     ASSERT_EQ(KeepingDaysList.Count(), static_cast<int>(expected.size()))
         << Describe(KeepingDaysList);
     for (size_t i = 0; i < expected.size(); ++i) {

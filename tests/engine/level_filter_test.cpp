@@ -22,30 +22,31 @@ struct Entry {
     int32_t open = -1;
 };
 
-// Fills FixedVestotList in the order given; each entry's SourceIndex is its place in the table.
-void Put(const std::vector<Entry>& entries) {
-    FixedVestotList.Clear();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        NetuniDay source;
-        MakeSeeing(source, Heb(5785, 1, 1) + static_cast<int32_t>(i), 0, 5);
-        source.FirstMatchIndex = entries[i].first;
-        source.FixedIndex = entries[i].last;
-        source.FixedOpenIndex = entries[i].open;
-        AddExpectedDay(FixedVestotList, 30, entries[i].kind, StFixed, source,
-                       static_cast<int32_t>(i), entries[i].level);
+class LevelFilterTest : public EngineTest {
+  protected:
+    // Fills FixedVestotList in the order given; each entry's SourceIndex is its place in the table.
+    void Put(const std::vector<Entry>& entries) {
+        FixedVestotList.Clear();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            NetuniDay source;
+            MakeSeeing(source, Heb(5785, 1, 1) + static_cast<int32_t>(i), 0, 5);
+            source.FirstMatchIndex = entries[i].first;
+            source.FixedIndex = entries[i].last;
+            source.FixedOpenIndex = entries[i].open;
+            AddExpectedDay(FixedVestotList, 30, entries[i].kind, StFixed, source,
+                           static_cast<int32_t>(i), entries[i].level);
+        }
     }
-}
 
-// The table places of the entries left in the list.
-std::vector<int32_t> Remaining() {
-    std::vector<int32_t> s;
-    for (int i = 0; i < FixedVestotList.Count(); ++i) {
-        s.push_back(FixedVestotList[i].SourceIndex);
+    // The table places of the entries left in the list.
+    std::vector<int32_t> Remaining() {
+        std::vector<int32_t> s;
+        for (int i = 0; i < FixedVestotList.Count(); ++i) {
+            s.push_back(FixedVestotList[i].SourceIndex);
+        }
+        return s;
     }
-    return s;
-}
-
-class LevelFilterTest : public EngineTest {};
+};
 
 struct PairCase {
     std::string name;
@@ -79,7 +80,7 @@ TEST_F(LevelFilterTest, PairsOfStrands) {
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.name);
         Put({{3, c.level, c.pf, c.pl}, {3, c.level, c.qf, c.ql}});
-        const int count = FilterLevelCandidates(2 - c.level, c.level, 3);
+        const int count = FilterLevelCandidates(reckoning, 2 - c.level, c.level, 3);
         EXPECT_EQ(count, FixedVestotList.Count());
         if (c.sound) {
             ASSERT_EQ(Remaining(), (std::vector<int32_t>{0, 1}));
@@ -94,36 +95,36 @@ TEST_F(LevelFilterTest, PairsOfStrands) {
 // The last match is the later of the exact and the open one.
 TEST_F(LevelFilterTest, LastMatchCountsOpenMatches) {
     Put({{3, 2, 1, -1, 7}, {3, 2, 2, 3, 8}});
-    FilterLevelCandidates(0, 2, 3);
+    FilterLevelCandidates(reckoning, 0, 2, 3);
     EXPECT_EQ(Remaining(), (std::vector<int32_t>{0, 1}));
 }
 
 TEST_F(LevelFilterTest, OneFailingPairRemovesTheWholeLevel) {
     Put({{1, 1, 1, 7}, {3, 2, 1, 7}, {3, 2, 2, 8}, {3, 2, 20, 30}});
-    EXPECT_EQ(FilterLevelCandidates(1, 2, 3), 1);
+    EXPECT_EQ(FilterLevelCandidates(reckoning, 1, 2, 3), 1);
     EXPECT_EQ(Remaining(), std::vector<int32_t>{0});  // the level-1 twin stays with no group
 }
 
 // Fewer new entries than strands: not every strand produced a candidate.
 TEST_F(LevelFilterTest, TooFewNewEntries) {
     Put({{1, 1, 1, 7}, {3, 2, 1, 7}});
-    EXPECT_EQ(FilterLevelCandidates(1, 2, 3), 1);
+    EXPECT_EQ(FilterLevelCandidates(reckoning, 1, 2, 3), 1);
     EXPECT_EQ(Remaining(), std::vector<int32_t>{0});
 
     Put({{6, 3, 1, 9}, {6, 3, 2, 10}});
-    EXPECT_EQ(FilterLevelCandidates(0, 3, 6), 0);
+    EXPECT_EQ(FilterLevelCandidates(reckoning, 0, 3, 6), 0);
 }
 
 // Only the filtered kind is judged and grouped; a new-month entry of the same level counts
 // towards the new entries but is left as it is.
 TEST_F(LevelFilterTest, OtherKindsOfTheLevelAreLeftAlone) {
     Put({{14, 2, 0, 3}, {6, 2, 1, 7}});
-    EXPECT_EQ(FilterLevelCandidates(0, 2, 6), 2);
+    EXPECT_EQ(FilterLevelCandidates(reckoning, 0, 2, 6), 2);
     EXPECT_EQ(FixedVestotList[0].GroupId, 0);
     EXPECT_GT(FixedVestotList[1].GroupId, 2);
 
     Put({{14, 2, 0, 3}, {6, 2, 1, 3}, {6, 2, 5, 9}});
-    EXPECT_EQ(FilterLevelCandidates(0, 2, 6), 1);
+    EXPECT_EQ(FilterLevelCandidates(reckoning, 0, 2, 6), 1);
     EXPECT_EQ(Remaining(), std::vector<int32_t>{0});
 }
 
@@ -149,35 +150,49 @@ TEST_F(LevelFilterTest, GroupRemovesItsLevelOneTwins) {
             {k.plain, 1, 2, 8},        // 7 twin of the second strand, after the group
             {k.alternating, 2, 2, 8},  // 8 second strand
         });
-        const int count = FilterLevelCandidates(6, 2, k.alternating);
+        const int count = FilterLevelCandidates(reckoning, 6, 2, k.alternating);
         EXPECT_EQ(Remaining(), (std::vector<int32_t>{3, 4, 5, 6, 8})) << Describe(FixedVestotList);
         EXPECT_EQ(count, FixedVestotList.Count());
     }
 }
 
 // The group number grows by one for each group and is not reset by a recomputation.
+// The numbers run on across recomputations of one reckoning; each reckoning has its own, and its
+// first group is 3.
 TEST_F(LevelFilterTest, EveryGroupHasANumberOfItsOwn) {
     Put({{3, 2, 1, 7}, {3, 2, 2, 8}});
-    FilterLevelCandidates(0, 2, 3);
+    FilterLevelCandidates(reckoning, 0, 2, 3);
     const int32_t first = FixedVestotList[0].GroupId;
-    EXPECT_GE(first, 3);
+    EXPECT_EQ(first, 3);
 
     Put({{3, 2, 1, 7}, {3, 2, 2, 8}, {6, 2, 1, 7}, {6, 2, 2, 8}});
-    FilterLevelCandidates(2, 2, 6);
+    FilterLevelCandidates(reckoning, 2, 2, 6);
     EXPECT_EQ(FixedVestotList[2].GroupId, first + 1);
     EXPECT_EQ(FixedVestotList[3].GroupId, first + 1);
     EXPECT_EQ(FixedVestotList[0].GroupId, 0);  // another kind: not part of this group
 
     SeeingList.Clear();
-    Recompute();
+    Recompute(reckoning);
     Put({{7, 2, 1, 7}, {7, 2, 2, 8}});
-    FilterLevelCandidates(0, 2, 7);
+    FilterLevelCandidates(reckoning, 0, 2, 7);
     EXPECT_EQ(FixedVestotList[0].GroupId, first + 2);
+
+    Reckoning other;
+    NetuniDay source;
+    MakeSeeing(source, Heb(5785, 1, 1), 0, 5);
+    for (int32_t strand = 1; strand <= 2; ++strand) {
+        source.FirstMatchIndex = strand;
+        source.FixedIndex = strand + 6;
+        AddExpectedDay(other.FixedVestotList, 30, 3, StFixed, source, strand - 1, 2);
+    }
+    FilterLevelCandidates(other, 0, 2, 3);
+    EXPECT_EQ(other.FixedVestotList[0].GroupId, 3);
+    EXPECT_EQ(reckoning.NextGroupId(), first + 3);
 }
 
 TEST_F(LevelFilterTest, LevelOneIsLeftAsItIs) {
     Put({{3, 1, -1, -1}, {1, 1, 1, 7}});
-    EXPECT_EQ(FilterLevelCandidates(2, 1, 3), 2);
+    EXPECT_EQ(FilterLevelCandidates(reckoning, 2, 1, 3), 2);
     EXPECT_EQ(FixedVestotList[0].GroupId, 0);
     EXPECT_EQ(FixedVestotList[1].GroupId, 0);
 }
@@ -185,19 +200,20 @@ TEST_F(LevelFilterTest, LevelOneIsLeftAsItIs) {
 TEST_F(LevelFilterTest, HostileCountsLevelsAndIndexes) {
     // A 32-bit span test would wrap here and throw out a sound pair.
     Put({{3, INT32_MAX, INT32_MIN, INT32_MAX}, {3, INT32_MAX, INT32_MIN, INT32_MAX}});
-    EXPECT_EQ(FilterLevelCandidates(INT32_MIN, INT32_MAX, 3), 2);
+    EXPECT_EQ(FilterLevelCandidates(reckoning, INT32_MIN, INT32_MAX, 3), 2);
 
     Put({{3, 2, INT32_MAX, INT32_MIN}, {3, 2, INT32_MIN, INT32_MAX}});
-    FilterLevelCandidates(INT32_MAX, 2, 3);  // the list cannot have grown that much
+    FilterLevelCandidates(reckoning, INT32_MAX, 2, 3);  // the list cannot have grown that much
     EXPECT_EQ(FixedVestotList.Count(), 0);
 
     for (int level : {0, -1, INT32_MIN}) {
         Put({{3, level, 1, 7}, {3, level, 2, 8}, {1, 1, 1, 7}});
-        const int count = FilterLevelCandidates(0, level, 3);
+        const int count = FilterLevelCandidates(reckoning, 0, level, 3);
         EXPECT_EQ(count, FixedVestotList.Count());
     }
     Put({{1, 1, 1, 7}, {99, 2, 1, 7}, {99, 2, 2, 8}, {0, 1, 1, 7}});
-    EXPECT_EQ(FilterLevelCandidates(0, 2, 99), 4);  // a kind with no plain twin removes nothing
+    EXPECT_EQ(FilterLevelCandidates(reckoning, 0, 2, 99),
+              4);  // a kind with no plain twin removes nothing
 }
 
 }  // namespace

@@ -28,20 +28,6 @@ struct DateSeeing {
     int32_t year = 5785;
 };
 
-void LoadDates(const std::vector<DateSeeing>& dates) {
-    std::vector<SeeingRow> rows;
-    for (const DateSeeing& d : dates) {
-        rows.push_back({Heb(d.year, d.month, d.day), d.onah, d.length, d.kind});
-    }
-    LoadRows(rows);
-}
-
-HDate DateOf(int index) {
-    HDate date;
-    date.SetFromDayNumber(SeeingList[index].DayNumber, false);
-    return date;
-}
-
 struct DateCase {
     std::string name;
     std::vector<DateSeeing> seeings;
@@ -50,7 +36,22 @@ struct DateCase {
     std::vector<ExpectedVeset> expected;
 };
 
-using MonthlyDateVestotTest = EngineTest;
+class MonthlyDateVestotTest : public EngineTest {
+  protected:
+    void LoadDates(const std::vector<DateSeeing>& dates) {
+        std::vector<SeeingRow> rows;
+        for (const DateSeeing& d : dates) {
+            rows.push_back({Heb(d.year, d.month, d.day), d.onah, d.length, d.kind});
+        }
+        LoadRows(SeeingList, rows);
+    }
+
+    HDate DateOf(int index) {
+        HDate date;
+        date.SetFromDayNumber(SeeingList[index].DayNumber, false);
+        return date;
+    }
+};
 
 TEST_F(MonthlyDateVestotTest, FindsTheCandidatesOfEachScenario) {
     const DateSeeing n5{kNisan, 5}, i5{kIyar, 5}, s5{kSivan, 5};
@@ -114,8 +115,8 @@ TEST_F(MonthlyDateVestotTest, FindsTheCandidatesOfEachScenario) {
         Definitions.V_date = c.vDate;
         LoadDates(c.seeings);
         PrepareIntervals(SeeingList);
-        MonthlyDateVestot(SeeingList, c.level, 0);
-        ExpectFixedVestot(c.expected);
+        MonthlyDateVestot(reckoning, c.level, 0);
+        ExpectFixedVestot(reckoning, c.expected);
     }
 }
 
@@ -194,22 +195,22 @@ TEST_F(MonthlyDateVestotTest, FindMonthMatchFromTheThirtieth) {
 }
 
 TEST_F(MonthlyDateVestotTest, HostileRecordsStayWithinTheList) {
-    LoadRows({{INT32_MIN, 0, INT32_MAX, 0},
-              {INT32_MIN + 1, 1, -5, 0},
-              {-1, 7, 0, 2},
-              {Heb(5785, kNisan, 1), 0, 0, 0},
-              {Heb(5785, kNisan, 1), 0, 0, 0},
-              {Heb(5785, kIyar, 1), -3, INT32_MIN, 9},
-              {Heb(5785, kSivan, 30), 0, 5, 0},
-              {INT32_MAX - 1, 0, INT32_MAX, 0},
-              {INT32_MAX, 0, 5, -1}});
+    LoadRows(SeeingList, {{INT32_MIN, 0, INT32_MAX, 0},
+                          {INT32_MIN + 1, 1, -5, 0},
+                          {-1, 7, 0, 2},
+                          {Heb(5785, kNisan, 1), 0, 0, 0},
+                          {Heb(5785, kNisan, 1), 0, 0, 0},
+                          {Heb(5785, kIyar, 1), -3, INT32_MIN, 9},
+                          {Heb(5785, kSivan, 30), 0, 5, 0},
+                          {INT32_MAX - 1, 0, INT32_MAX, 0},
+                          {INT32_MAX, 0, 5, -1}});
     PrepareIntervals(SeeingList);
     for (int level = 1; level <= 5; ++level) {
-        MonthlyDateVestot(SeeingList, level, 0);
+        MonthlyDateVestot(reckoning, level, 0);
     }
-    MonthlyDateVestot(SeeingList, INT_MAX, 0);
-    MonthlyDateVestot(SeeingList, 0, -7);
-    ExpectIndexesInRange();
+    MonthlyDateVestot(reckoning, INT_MAX, 0);
+    MonthlyDateVestot(reckoning, 0, -7);
+    ExpectIndexesInRange(reckoning);
 
     int matchKind = 0;
     EXPECT_EQ(FindMonthMatch(DateOf(0), 0, 1, SeeingList, 0, matchKind, INT_MAX, 0), -1);

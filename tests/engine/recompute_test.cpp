@@ -12,18 +12,12 @@ namespace {
 
 using test::LoadSeeings;
 
-class RecomputeTest : public test::EngineTest {
-  protected:
-    void TearDown() override {
-        SetEngineNotices({});
-        test::EngineTest::TearDown();
-    }
-};
+using RecomputeTest = test::EngineTest;
 
 TEST_F(RecomputeTest, PrepareIntervalsCountsInclusivelyOverEveryKind) {
     // A seeing not for calculation between two regular ones still gets its interval, and the
     // next record's interval is counted from it.
-    LoadSeeings({{1000}, {1030, 0, 5, 1}, {1045}, {1060}});
+    LoadSeeings(SeeingList, {{1000}, {1030, 0, 5, 1}, {1045}, {1060}});
     SeeingList[0].Interval = 77;  // the first record keeps what it had
     SeeingList[1].IntervalDelta = 55;
     PrepareIntervals(SeeingList);
@@ -37,7 +31,7 @@ TEST_F(RecomputeTest, PrepareIntervalsCountsInclusivelyOverEveryKind) {
 }
 
 TEST_F(RecomputeTest, PrepareIntervalsSaturatesAtTheExtremesOfTheDayNumbers) {
-    LoadSeeings({{INT32_MIN}, {INT32_MAX}, {INT32_MAX}});
+    LoadSeeings(SeeingList, {{INT32_MIN}, {INT32_MAX}, {INT32_MAX}});
     PrepareIntervals(SeeingList);
     EXPECT_EQ(SeeingList[1].Interval, INT32_MAX);
     EXPECT_EQ(SeeingList[2].Interval, 1);
@@ -46,7 +40,7 @@ TEST_F(RecomputeTest, PrepareIntervalsSaturatesAtTheExtremesOfTheDayNumbers) {
 
 TEST_F(RecomputeTest, LookupsStepOverSeeingsThatAreNotRegular) {
     // index:       0        1             2       3             4       5
-    LoadSeeings({{100}, {130, 0, 5, 1}, {160}, {190, 0, 5, 2}, {220}, {250}});
+    LoadSeeings(SeeingList, {{100}, {130, 0, 5, 1}, {160}, {190, 0, 5, 2}, {220}, {250}});
     EXPECT_EQ(StartIndex(SeeingList), 3);  // the last birth date restarts the count
     EXPECT_EQ(PrevRegular(SeeingList, 4, 1), 2);
     EXPECT_EQ(PrevRegular(SeeingList, 4, 2), 0);
@@ -70,45 +64,44 @@ TEST_F(RecomputeTest, LookupsStepOverSeeingsThatAreNotRegular) {
 }
 
 TEST_F(RecomputeTest, StartIndexWithoutBirthsOrRegularSeeings) {
-    LoadSeeings({{100, 0, 5, 1}, {130}, {160}});
+    LoadSeeings(SeeingList, {{100, 0, 5, 1}, {130}, {160}});
     EXPECT_EQ(StartIndex(SeeingList), 1);
-    LoadSeeings({{100, 0, 5, 1}, {130, 0, 5, 1}});
+    LoadSeeings(SeeingList, {{100, 0, 5, 1}, {130, 0, 5, 1}});
     EXPECT_EQ(StartIndex(SeeingList), 0);
     EXPECT_EQ(IntervalBefore(1, SeeingList), -1);
-    LoadSeeings({});
+    LoadSeeings(SeeingList, {});
     EXPECT_EQ(StartIndex(SeeingList), 0);
 }
 
 TEST_F(RecomputeTest, NoticesFrameARunAndAnEmptyListEndsItEarly) {
     std::vector<std::string> heard;
-    SetEngineNotices({[&] { heard.push_back("begins"); }, [&] { heard.push_back("ended"); },
-                      [&](const std::string& text) { heard.push_back("message " + text); }});
+    reckoning.Notices = {[&] { heard.push_back("begins"); }, [&] { heard.push_back("ended"); },
+                         [&](const std::string& text) { heard.push_back("message " + text); }};
     NetuniDay stale;
     MakeSeeing(stale, 1, 0, 5);
     AddExpectedDay(FixedVestotList, 1, 1, 0, stale, 0, 1);
     AddExpectedDay(UnfixedVestotList, 1, 1, 0, stale, 0, 1);
     AddExpectedDay(KeepingDaysList, 1, 1, 0, stale, 0, 1);
 
-    EXPECT_EQ(Recompute(), 0);
+    EXPECT_EQ(Recompute(reckoning), 0);
     EXPECT_EQ(heard, std::vector<std::string>{"begins"});
     EXPECT_EQ(FixedVestotList.Count() + UnfixedVestotList.Count() + KeepingDaysList.Count(), 0);
 
     heard.clear();
-    LoadSeeings({{45568}});
-    EXPECT_EQ(Recompute(), 1);
+    LoadSeeings(SeeingList, {{45568}});
+    EXPECT_EQ(Recompute(reckoning), 1);
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.front(), "begins");
     EXPECT_EQ(heard.back(), "ended");
 
     heard.clear();
-    ShowEngineMessage("Problem Accured");
+    reckoning.ShowMessage("Problem Accured");
     EXPECT_EQ(heard, std::vector<std::string>{"message Problem Accured"});
 }
 
 TEST_F(RecomputeTest, WithoutAnInterfaceAMessageGoesToStandardError) {
-    SetEngineNotices({});
     testing::internal::CaptureStderr();
-    ShowEngineMessage("Problem Accured");
+    reckoning.ShowMessage("Problem Accured");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Problem Accured\n");
 }
 

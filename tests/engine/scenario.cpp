@@ -10,22 +10,22 @@ int32_t Heb(int32_t year, int32_t month, int32_t day) {
     return static_cast<int32_t>(DayNumberOf(year, month, day));
 }
 
-void LoadSeeings(std::initializer_list<SeeingRow> rows) {
-    SeeingList.Clear();
+void LoadSeeings(ListDays& seeings, std::initializer_list<SeeingRow> rows) {
+    seeings.Clear();
     for (const SeeingRow& row : rows) {
         auto* day = new NetuniDay;
         MakeSeeing(*day, row.dayNumber, row.onah, row.length);
         day->SeeingKind = row.kind;
-        AddSorted(SeeingList, day);
+        AddSorted(seeings, day);
     }
 }
 
-void LoadSeeingsAt(std::initializer_list<int32_t> dayNumbers) {
-    SeeingList.Clear();
+void LoadSeeingsAt(ListDays& seeings, std::initializer_list<int32_t> dayNumbers) {
+    seeings.Clear();
     for (int32_t n : dayNumbers) {
         auto* day = new NetuniDay;
         MakeSeeing(*day, n, 0, 5);
-        AddSorted(SeeingList, day);
+        AddSorted(seeings, day);
     }
 }
 
@@ -55,20 +55,7 @@ std::string Describe(const ListDays& list) {
 }
 
 void EngineTest::SetUp() {
-    SetDefaultDefinitions(Definitions);
     FillMessageTable(BuiltInMessages());
-    SeeingList.Clear();
-    FixedVestotList.Clear();
-    UnfixedVestotList.Clear();
-    KeepingDaysList.Clear();
-}
-
-void EngineTest::TearDown() {
-    SeeingList.Clear();
-    FixedVestotList.Clear();
-    UnfixedVestotList.Clear();
-    KeepingDaysList.Clear();
-    SetDefaultDefinitions(Definitions);
 }
 
 }  // namespace zirvan::test

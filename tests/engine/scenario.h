@@ -1,5 +1,5 @@
-// Scenarios of seeings for the tests of the rules: a table of seeings becomes SeeingList, the
-// definitions start from their defaults, and the lists are emptied before and after each test.
+// Scenarios of seeings for the tests of the rules: each test reckons in a reckoning of its own,
+// a table of seeings becomes its SeeingList, and its definitions start from their defaults.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "calendar/hdate.h"
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
+#include "engine/reckoning.h"
 
 namespace zirvan::test {
 
@@ -24,21 +25,28 @@ struct SeeingRow {
     int32_t kind = 0;    // 0 regular, 1 not for calculation, 2 birth date
 };
 
-// Replaces SeeingList with the rows, as the load of the data file makes them.
-void LoadSeeings(std::initializer_list<SeeingRow> rows);
+// Replaces the seeings of a list with the rows, as the load of the data file makes them.
+void LoadSeeings(ListDays& seeings, std::initializer_list<SeeingRow> rows);
 // Seeings at the given day numbers, all regular, night, length 5.
-void LoadSeeingsAt(std::initializer_list<int32_t> dayNumbers);
+void LoadSeeingsAt(ListDays& seeings, std::initializer_list<int32_t> dayNumbers);
 
 // One line describing a record, for failure messages.
 std::string Describe(const NetuniDay& day);
 // Every record of a list, one per line.
 std::string Describe(const ListDays& list);
 
-// Defaults in Definitions, the built-in message table, empty lists.
+// A fresh reckoning (empty lists, the default definitions) and the built-in message table. The
+// parts of the reckoning go by their own names.
 class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override;
-    void TearDown() override;
+
+    Reckoning reckoning;
+    ListDays& SeeingList = reckoning.SeeingList;
+    ListDays& FixedVestotList = reckoning.FixedVestotList;
+    ListDays& UnfixedVestotList = reckoning.UnfixedVestotList;
+    ListDays& KeepingDaysList = reckoning.KeepingDaysList;
+    DefinitionsRecord& Definitions = reckoning.Definitions;
 };
 
 }  // namespace zirvan::test

@@ -29,50 +29,52 @@ struct Entry {
     int32_t level = 1;
 };
 
-// Fills FixedVestotList in the order given (dates ascending); each entry's SourceIndex is its
-// place in the table, by which the statuses are read back.
-void Put(const std::vector<Entry>& entries) {
-    FixedVestotList.Clear();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
-        NetuniDay source;
-        MakeSeeing(source, e.day != 0 ? e.day : Heb(5784, 1, 1) + static_cast<int32_t>(i), 0, 5);
-        source.NewMonth = e.newMonth;
-        source.FirstMatchIndex = e.first;
-        source.FixedIndex = e.fixed;
-        source.FixedOpenIndex = e.open;
-        AddExpectedDay(FixedVestotList, e.interval, e.kind, e.status, source,
-                       static_cast<int32_t>(i), e.level);
-    }
-    for (int i = 0; i < FixedVestotList.Count(); ++i) {
-        ASSERT_EQ(FixedVestotList[i].SourceIndex, i) << "table out of date order";
-    }
-}
-
-std::vector<int32_t> Statuses() {
-    std::vector<int32_t> s;
-    for (int i = 0; i < FixedVestotList.Count(); ++i) {
-        s.push_back(FixedVestotList[i].Status);
-    }
-    return s;
-}
-
 struct Case {
     std::string name;
     std::vector<Entry> entries;
     std::vector<int32_t> statuses;  // after the pass, in table order
 };
 
-void RunCases(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Put(c.entries);
-        CancelSupersededVestot(SeeingList);
-        EXPECT_EQ(Statuses(), c.statuses) << Describe(FixedVestotList);
+class SupersededVestotTest : public EngineTest {
+  protected:
+    // Fills FixedVestotList in the order given (dates ascending); each entry's SourceIndex is its
+    // place in the table, by which the statuses are read back.
+    void Put(const std::vector<Entry>& entries) {
+        FixedVestotList.Clear();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const Entry& e = entries[i];
+            NetuniDay source;
+            MakeSeeing(source, e.day != 0 ? e.day : Heb(5784, 1, 1) + static_cast<int32_t>(i), 0,
+                       5);
+            source.NewMonth = e.newMonth;
+            source.FirstMatchIndex = e.first;
+            source.FixedIndex = e.fixed;
+            source.FixedOpenIndex = e.open;
+            AddExpectedDay(FixedVestotList, e.interval, e.kind, e.status, source,
+                           static_cast<int32_t>(i), e.level);
+        }
+        for (int i = 0; i < FixedVestotList.Count(); ++i) {
+            ASSERT_EQ(FixedVestotList[i].SourceIndex, i) << "table out of date order";
+        }
     }
-}
 
-class SupersededVestotTest : public EngineTest {};
+    std::vector<int32_t> Statuses() {
+        std::vector<int32_t> s;
+        for (int i = 0; i < FixedVestotList.Count(); ++i) {
+            s.push_back(FixedVestotList[i].Status);
+        }
+        return s;
+    }
+
+    void RunCases(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            Put(c.entries);
+            CancelSupersededVestot(FixedVestotList);
+            EXPECT_EQ(Statuses(), c.statuses) << Describe(FixedVestotList);
+        }
+    }
+};
 
 // A new-month veset (kind 14) overtakes a date veset on a new-month day that is fixed and
 // nothing else, unless the date veset both began and was fixed after it.

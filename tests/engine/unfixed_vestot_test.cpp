@@ -22,43 +22,44 @@ struct Link {
     int32_t length = 5;
 };
 
-// SeeingList from a chain of intervals, all at night, prepared as the recomputation does.
-void LoadChain(const std::vector<Link>& chain) {
-    SeeingList.Clear();
-    int64_t day = kStart;
-    for (size_t i = 0; i < chain.size(); ++i) {
-        if (i > 0) {
-            day += chain[i].interval - 1;
-        }
-        auto* seeing = new NetuniDay;
-        MakeSeeing(*seeing, static_cast<int32_t>(day), 0, chain[i].length);
-        seeing->SeeingKind = chain[i].kind;
-        AddSorted(SeeingList, seeing);
-    }
-    PrepareIntervals(SeeingList);
-}
-
-// (source index, interval) of the entries of one kind, in list order.
-std::vector<std::pair<int32_t, int32_t>> EntriesOfKind(int32_t kind) {
-    std::vector<std::pair<int32_t, int32_t>> found;
-    for (int i = 0; i < UnfixedVestotList.Count(); ++i) {
-        const NetuniDay& e = UnfixedVestotList[i];
-        if (e.VesetKind == kind) {
-            found.emplace_back(e.SourceIndex, e.Interval);
-        }
-    }
-    return found;
-}
-
 using Entries = std::vector<std::pair<int32_t, int32_t>>;
 
-class UnfixedVestotTest : public EngineTest {};
+class UnfixedVestotTest : public EngineTest {
+  protected:
+    // SeeingList from a chain of intervals, all at night, prepared as the recomputation does.
+    void LoadChain(const std::vector<Link>& chain) {
+        SeeingList.Clear();
+        int64_t day = kStart;
+        for (size_t i = 0; i < chain.size(); ++i) {
+            if (i > 0) {
+                day += chain[i].interval - 1;
+            }
+            auto* seeing = new NetuniDay;
+            MakeSeeing(*seeing, static_cast<int32_t>(day), 0, chain[i].length);
+            seeing->SeeingKind = chain[i].kind;
+            AddSorted(SeeingList, seeing);
+        }
+        PrepareIntervals(SeeingList);
+    }
+
+    // (source index, interval) of the entries of one kind, in list order.
+    std::vector<std::pair<int32_t, int32_t>> EntriesOfKind(int32_t kind) {
+        std::vector<std::pair<int32_t, int32_t>> found;
+        for (int i = 0; i < UnfixedVestotList.Count(); ++i) {
+            const NetuniDay& e = UnfixedVestotList[i];
+            if (e.VesetKind == kind) {
+                found.emplace_back(e.SourceIndex, e.Interval);
+            }
+        }
+        return found;
+    }
+};
 
 // Every entry is a "not fixed" copy of its source seeing at level 1.
 TEST_F(UnfixedVestotTest, EntriesAreNotFixedCopiesOfTheirSeeings) {
-    LoadSeeingsAt({Heb(5785, 8, 1), Heb(5785, 9, 1)});
+    LoadSeeingsAt(SeeingList, {Heb(5785, 8, 1), Heb(5785, 9, 1)});
     PrepareIntervals(SeeingList);
-    UnfixedVestot(SeeingList);
+    UnfixedVestot(reckoning);
     // The 1 Nisan seeing adds nothing: its anniversary is the day of the 1 Iyar seeing itself.
     ASSERT_EQ(UnfixedVestotList.Count(), 2) << Describe(UnfixedVestotList);
     EXPECT_EQ(EntriesOfKind(1), (Entries{{1, 31}}));
@@ -73,9 +74,9 @@ TEST_F(UnfixedVestotTest, EntriesAreNotFixedCopiesOfTheirSeeings) {
 }
 
 TEST_F(UnfixedVestotTest, ASingleSeeingLeavesOnlyItsDate) {
-    LoadSeeingsAt({Heb(5785, 8, 10)});
+    LoadSeeingsAt(SeeingList, {Heb(5785, 8, 10)});
     PrepareIntervals(SeeingList);
-    UnfixedVestot(SeeingList);
+    UnfixedVestot(reckoning);
     ASSERT_EQ(UnfixedVestotList.Count(), 1) << Describe(UnfixedVestotList);
     EXPECT_EQ(EntriesOfKind(2), (Entries{{0, -1}}));
 }
@@ -114,7 +115,7 @@ TEST_F(UnfixedVestotTest, IntervalsKeptUnderEachRule) {
         Definitions.HaflaghCombo = c.combo;
         Definitions.LastHaflagaWithOutSee = c.withoutSee;
         LoadChain(c.chain);
-        UnfixedVestot(SeeingList);
+        UnfixedVestot(reckoning);
         EXPECT_EQ(EntriesOfKind(1), c.expected) << Describe(UnfixedVestotList);
     }
 }
@@ -126,7 +127,7 @@ TEST_F(UnfixedVestotTest, SeeingsNotForCalculationAndBirthDates) {
 
     Definitions.HaflaghCombo = 0;
     LoadChain({{0}, {40}, {30}, {10, KindNotForCalculation}});
-    UnfixedVestot(SeeingList);
+    UnfixedVestot(reckoning);
     EXPECT_EQ(EntriesOfKind(1), (Entries{{2, 30}, {3, 10}})) << Describe(UnfixedVestotList);
 
     // Under "three shorter": a longer interval of a seeing not for calculation does not become
@@ -134,14 +135,14 @@ TEST_F(UnfixedVestotTest, SeeingsNotForCalculationAndBirthDates) {
     UnfixedVestotList.Clear();
     Definitions.HaflaghCombo = 1;
     LoadChain({{0}, {40}, {30}, {50, KindNotForCalculation}});
-    UnfixedVestot(SeeingList);
+    UnfixedVestot(reckoning);
     EXPECT_EQ(EntriesOfKind(1), (Entries{{1, 40}, {2, 30}, {3, 50}}))
         << Describe(UnfixedVestotList);
 
     UnfixedVestotList.Clear();
     Definitions.HaflaghCombo = 2;
     LoadChain({{0}, {40}, {35, KindBirth}, {30}});
-    UnfixedVestot(SeeingList);
+    UnfixedVestot(reckoning);
     EXPECT_EQ(EntriesOfKind(1), (Entries{{3, 30}})) << Describe(UnfixedVestotList);
 }
 
@@ -175,7 +176,7 @@ TEST_F(UnfixedVestotTest, FixedForAllOpinionsRaisesTheBoundary) {
         UnfixedVestotList.Clear();
         AddExpectedDay(FixedVestotList, 30, 1, c.status, SeeingList[1], 1, 1);
         FixedVestotList[0].FixedIndex = c.fixedIndex;
-        UnfixedVestot(SeeingList);
+        UnfixedVestot(reckoning);
         EXPECT_EQ(EntriesOfKind(1), c.expected) << Describe(UnfixedVestotList);
     }
 }
@@ -234,7 +235,7 @@ TEST_F(UnfixedVestotTest, DatesInStepWithTheLatestSeeing) {
             AddSorted(SeeingList, day);
         }
         PrepareIntervals(SeeingList);
-        UnfixedVestot(SeeingList);
+        UnfixedVestot(reckoning);
         EXPECT_EQ(EntriesOfKind(2), c.expected) << Describe(UnfixedVestotList);
     }
 }
@@ -242,7 +243,7 @@ TEST_F(UnfixedVestotTest, DatesInStepWithTheLatestSeeing) {
 // A date out of step stays in force while each of its anniversaries fell inside a later
 // seeing's flow.
 TEST_F(UnfixedVestotTest, AnniversariesInsideLaterSeeings) {
-    LoadSeeings({{Heb(5785, 5, 10)}, {Heb(5785, 7, 8), 0, 5}, {Heb(5785, 8, 8), 0, 5}});
+    LoadSeeings(SeeingList, {{Heb(5785, 5, 10)}, {Heb(5785, 7, 8), 0, 5}, {Heb(5785, 8, 8), 0, 5}});
     PrepareIntervals(SeeingList);
     EXPECT_EQ(AnniversariesInsideSeeings(0, SeeingList, 1), 1);
     EXPECT_EQ(AnniversariesInsideSeeings(1, SeeingList, 1), -1);  // on the first day: not inside
@@ -251,25 +252,26 @@ TEST_F(UnfixedVestotTest, AnniversariesInsideLaterSeeings) {
     EXPECT_EQ(AnniversariesInsideSeeings(3, SeeingList, 1), -1);
 
     Definitions.MonthInsideSeeing = 1;
-    UnfixedVestot(SeeingList);
+    UnfixedVestot(reckoning);
     EXPECT_EQ(EntriesOfKind(2), (Entries{{0, 1}, {2, -1}})) << Describe(UnfixedVestotList);
 
     UnfixedVestotList.Clear();
     Definitions.MonthInsideSeeing = 0;
-    UnfixedVestot(SeeingList);
+    UnfixedVestot(reckoning);
     EXPECT_EQ(EntriesOfKind(2), (Entries{{2, -1}})) << Describe(UnfixedVestotList);
 
     // A flow that ends the day before the anniversary does not hold it.
-    LoadSeeings({{Heb(5785, 5, 10)}, {Heb(5785, 7, 8), 0, 2}, {Heb(5785, 8, 8), 0, 5}});
+    LoadSeeings(SeeingList, {{Heb(5785, 5, 10)}, {Heb(5785, 7, 8), 0, 2}, {Heb(5785, 8, 8), 0, 5}});
     EXPECT_EQ(AnniversariesInsideSeeings(0, SeeingList, 1), -1);
 }
 
 // The anniversary of a 30th in a month of 29 days is the 29th.
 TEST_F(UnfixedVestotTest, AnniversaryOfTheThirtiethInAShortMonth) {
     // 30 Tishri 5786; Cheshvan 5786 has 29 days.
-    LoadSeeings({{Heb(5786, 1, 30)}, {Heb(5786, 2, 28), 0, 3}, {Heb(5786, 3, 29), 0, 3}});
+    LoadSeeings(SeeingList,
+                {{Heb(5786, 1, 30)}, {Heb(5786, 2, 28), 0, 3}, {Heb(5786, 3, 29), 0, 3}});
     EXPECT_EQ(AnniversariesInsideSeeings(0, SeeingList, 1), 1);
-    LoadSeeings({{Heb(5786, 1, 30)}, {Heb(5786, 2, 29), 0, 3}});
+    LoadSeeings(SeeingList, {{Heb(5786, 1, 30)}, {Heb(5786, 2, 29), 0, 3}});
     EXPECT_EQ(AnniversariesInsideSeeings(0, SeeingList, 1), -1);
 }
 
@@ -292,18 +294,18 @@ TEST_F(UnfixedVestotTest, HostileRecordsAndOptions) {
         UnfixedVestotList.Clear();
         Definitions.HaflaghCombo = combo;
         Definitions.MonthInsideSeeing = 1;
-        LoadSeeings({{INT32_MIN, -7, INT32_MIN, 9},
-                     {-5, 3, INT32_MAX},
-                     {0, 0, -1, 2},
-                     {45746, 1, 0},
-                     {45776, 0, INT32_MAX},
-                     {INT32_MAX - 1, 1, INT32_MAX},
-                     {INT32_MAX, 0, INT32_MIN, 1}});
+        LoadSeeings(SeeingList, {{INT32_MIN, -7, INT32_MIN, 9},
+                                 {-5, 3, INT32_MAX},
+                                 {0, 0, -1, 2},
+                                 {45746, 1, 0},
+                                 {45776, 0, INT32_MAX},
+                                 {INT32_MAX - 1, 1, INT32_MAX},
+                                 {INT32_MAX, 0, INT32_MIN, 1}});
         PrepareIntervals(SeeingList);
         SeeingList[3].Interval = INT32_MIN;
         AddExpectedDay(FixedVestotList, 0, 1, StFixedAll, SeeingList[0], -9, 1);
         FixedVestotList[0].FixedIndex = -INT32_MAX;
-        UnfixedVestot(SeeingList);
+        UnfixedVestot(reckoning);
         ASSERT_GE(UnfixedVestotList.Count(), 1);
         for (int i = 0; i < UnfixedVestotList.Count(); ++i) {
             const NetuniDay& e = UnfixedVestotList[i];

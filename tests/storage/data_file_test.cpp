@@ -4,10 +4,14 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -305,7 +309,7 @@ TEST_F(DataFileTest, HostileFilesLoadWhatTheLayoutAllows) {
         SeeingList.Clear();
         EXPECT_EQ(LoadDataFile(SeeingList, Path("hostile.ndd"), c.layout), c.loaded) << c.name;
         EXPECT_EQ(SeeingList.Count(), c.loaded) << c.name;
-        Recompute();
+        Recompute(reckoning);
     }
 }
 
@@ -377,7 +381,7 @@ TEST_F(DataFileTest, AFailedSaveReportsFailureAndKeepsThePreviousFile) {
         WriteFile(Path("data/Net.ndd"), previous);
         WriteFile(Path("data/Net.ndd.BAK"), "earlier backup");
         c.arrange(Path("data"));
-        const bool saved = SaveDataFile(SeeingList, "");
+        const bool saved = SaveDataFile(SeeingList, "").Ok();
         c.undo(Path("data"));
         EXPECT_FALSE(saved) << c.name;
         EXPECT_EQ(ReadFile(Path("data/Net.ndd")), previous) << c.name;
@@ -426,6 +430,211 @@ TEST_F(DataFileTest, WritingTheHeaderKeepsTheRecordsAfterIt) {
     std::filesystem::remove(NetNdd());
     std::filesystem::create_directories(NetNdd() + "/in-the-way");
     EXPECT_FALSE(WriteDataHeader(header)) << "Net.ndd is a folder";
+}
+
+// A data file of n seeings a month apart, with a user's name in its header.
+std::string FileOfSeeings(int n) {
+    std::string bytes = PatternedHeader(144);
+    for (int i = 0; i < n; ++i) {
+        bytes += RecordBytes(45568 + 30 * i, i % 2, 5, 0);
+    }
+    return bytes;
+}
+
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Whatever happened to the data file before the save, a backup that holds the seedings is
+// never replaced by a file that holds none.
+TEST_F(DataFileTest, ABackupWithSeeingsIsNeverReplacedByAFileWithout) {
+    const std::string backup = FileOfSeeings(50);
+    const std::string withSeeing = ZeroHeader() + RecordBytes(45568, 0, 5, 0);
+    struct Case {
+        const char* name;
+        std::optional<std::string> previous;  // none: no Net.ndd
+        bool backupKept;
+    };
+    const std::vector<Case> cases = {
+        {"no data file", std::nullopt, true},
+        {"an empty data file", "", true},
+        {"a data file cut short", std::string("\x90\x00\x00", 3), true},
+        {"a data file of a header alone", ZeroHeader(), true},
+        {"a data file with a seeing", withSeeing, false},
+    };
+    SeeingList.FileName = NetNdd();
+    Add(SeeingList, {{45600, 1, 5, 0}});
+    for (const Case& c : cases) {
+        std::filesystem::remove(NetNdd());
+        if (c.previous) {
+            WriteFile(NetNdd(), *c.previous);
+        }
+        WriteFile(NetNdd() + ".BAK", backup);
+        ASSERT_TRUE(SaveDataFile(SeeingList, "")) << c.name;
+        EXPECT_EQ(ReadFile(NetNdd() + ".BAK"), c.backupKept ? backup : withSeeing) << c.name;
+        EXPECT_EQ(ReadFile(NetNdd()).size(), 144u + 28u) << c.name;
+    }
+}
+
+TEST_F(DataFileTest, AtStartALostDataFileBesideABackupWithSeeingsCanBeRestored) {
+    const std::string backup = FileOfSeeings(50);
+    struct Case {
+        const char* name;
+        void (*arrange)(const std::string& netNdd);
+        int64_t restorable;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [](const std::string&) {}, 50},
+        {"empty", [](const std::string& p) { WriteFile(p, ""); }, 50},
+        {"cut short", [](const std::string& p) { WriteFile(p, ZeroHeader().substr(0, 100)); }, 50},
+        {"unreadable", [](const std::string& p) { std::filesystem::create_directory(p); }, 50},
+        {"a header alone", [](const std::string& p) { WriteFile(p, ZeroHeader()); }, 0},
+        {"with its seeings", [](const std::string& p) { WriteFile(p, FileOfSeeings(3)); }, 0},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(NetNdd());
+        c.arrange(NetNdd());
+        WriteFile(NetNdd() + ".BAK", backup);
+        EXPECT_EQ(RestorableSeeings(NetNdd()), c.restorable) << c.name;
+        WriteFile(NetNdd() + ".BAK", ZeroHeader());
+        EXPECT_EQ(RestorableSeeings(NetNdd()), 0) << c.name << ", a backup without seeings";
+    }
+    std::filesystem::remove_all(NetNdd());
+    EXPECT_EQ(RestorableSeeings(NetNdd()), 0) << "no backup either";
+
+    WriteFile(NetNdd(), "");
+    WriteFile(NetNdd() + ".BAK", backup);
+    ASSERT_TRUE(RestoreBackup(NetNdd()));
+    EXPECT_EQ(ReadFile(NetNdd()), backup);
+    EXPECT_EQ(ReadFile(NetNdd() + ".BAK"), backup);
+    EXPECT_EQ(LoadDataFile(SeeingList, NetNdd(), CurrentLayout), 50);
+}
+
+TEST_F(DataFileTest, ADataFileBehindALinkIsSavedInItsTargetsFolderWithItsBackup) {
+    std::filesystem::create_directory(Path("private"));
+    const std::string target = Path("private/record.ndd");
+    const std::string previous = FileOfSeeings(2);
+    WriteFile(target, previous);
+    chmod(target.c_str(), 0640);
+    ASSERT_EQ(symlink(target.c_str(), NetNdd().c_str()), 0);
+    SeeingList.FileName = NetNdd();
+    Add(SeeingList, {{45568, 0, 5, 0}, {45600, 1, 5, 0}, {45630, 0, 5, 0}});
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_TRUE(SaveDataFile(SeeingList, ""));
+    }
+    struct stat info {};
+    ASSERT_EQ(lstat(NetNdd().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(ReadFile(target).size(), 144u + 3 * 28u);
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadFile(target + ".BAK"), ReadFile(target)) << "the backup of the second save";
+    EXPECT_EQ(Names(folder_.Path()), (std::vector<std::string>{"Net.ndd", "private"}))
+        << "nothing of the record outside its folder";
+    EXPECT_EQ(BackupPathOf(NetNdd()), target + ".BAK");
+}
+
+TEST_F(DataFileTest, AReadOnlyDataFileIsNotReplacedAndTheSaveSaysWhy) {
+    const std::string previous = FileOfSeeings(2);
+    WriteFile(NetNdd(), previous);
+    WriteFile(NetNdd() + ".BAK", "earlier backup");
+    chmod(NetNdd().c_str(), 0444);
+    SeeingList.FileName = NetNdd();
+    Add(SeeingList, {{45568, 0, 5, 0}});
+    const FileResult saved = SaveDataFile(SeeingList, "");
+    EXPECT_EQ(saved.Problem, FileProblem::ReadOnly);
+    EXPECT_EQ(saved.Path, NetNdd());
+    EXPECT_EQ(ReadFile(NetNdd()), previous);
+    EXPECT_EQ(ReadFile(NetNdd() + ".BAK"), "earlier backup");
+    struct stat info {};
+    ASSERT_EQ(stat(NetNdd().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+}
+
+TEST_F(DataFileTest, TheNumberOfStoredRecordsIsFoundFromTheSizeAlone) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int layout;
+        int64_t count;
+    };
+    const std::string rec = RecordBytes(45568, 0, 5, 0);
+    const std::vector<Case> cases = {
+        {"empty", "", CurrentLayout, 0},
+        {"a header alone", ZeroHeader(), CurrentLayout, 0},
+        {"two records and a tail", ZeroHeader() + rec + rec + "xx", CurrentLayout, 2},
+        {"RecordsOffset beyond the end", ZeroHeader(1000) + rec, CurrentLayout, 0},
+        {"RecordsOffset 0", ZeroHeader(0) + rec, CurrentLayout, 6},
+        {"old layout", rec + rec + rec, OldLayout, 3},
+        {"old layout read as current", rec + rec + rec, CurrentLayout, 2},
+    };
+    for (const Case& c : cases) {
+        WriteFile(Path("count.ndd"), c.bytes);
+        EXPECT_EQ(StoredRecordCount(Path("count.ndd"), c.layout), c.count) << c.name;
+        EXPECT_LE(LoadDataFile(SeeingList, Path("count.ndd"), c.layout), c.count) << c.name;
+        SeeingList.Clear();
+    }
+    EXPECT_EQ(StoredRecordCount(Path("missing.ndd"), CurrentLayout), -1);
+    // A file of 100,000 records is counted without reading them.
+    WriteFile(Path("huge.ndd"), ZeroHeader());
+    ASSERT_EQ(truncate(Path("huge.ndd").c_str(), 144 + 28 * 100000), 0);
+    EXPECT_EQ(StoredRecordCount(Path("huge.ndd"), CurrentLayout), 100000);
+}
+
+// A save killed at every step of its two replacements (the backup, then the file), with and
+// without unnamed files: the data file is always the old or the new one, and once the next
+// start has tidied the folder no copy of the record is left beside it.
+TEST_F(DataFileTest, ASaveKilledAtAnyStepLeavesNoCopyOfTheRecordAfterTheNextStart) {
+    const std::string previous = FileOfSeeings(20);
+    Add(SeeingList, {{45568, 0, 5, 0}, {45600, 1, 5, 0}});
+    SeeingList.FileName = NetNdd();
+    for (const bool unnamed : {true, false}) {
+        bool finished = false;
+        for (int killedAt = 1; !finished; ++killedAt) {
+            ASSERT_LT(killedAt, 40) << "the save never ends";
+            WriteFile(NetNdd(), previous);
+            WriteFile(NetNdd() + ".BAK", "earlier backup");
+            chmod(NetNdd().c_str(), 0600);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                int step = 0;
+                SetSaveStepHook([&](SaveStep s, const std::string&) {
+                    if (++step == killedAt) {
+                        raise(SIGKILL);
+                    }
+                    return s == SaveStep::OpenUnnamed && !unnamed ? EOPNOTSUPP : 0;
+                });
+                _exit(SaveDataFile(SeeingList, "") ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            finished = WIFEXITED(status);
+            if (finished) {
+                EXPECT_EQ(WEXITSTATUS(status), 0);
+            } else {
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            }
+            const std::string now = ReadFile(NetNdd());
+            const std::string saved =
+                PatternedHeader(144) + RecordBytes(45568, 0, 5, 0) + RecordBytes(45600, 1, 5, 0);
+            EXPECT_TRUE(now == previous || now == saved)
+                << "killed at step " << killedAt << ": a torn file of " << now.size();
+            const std::string backup = ReadFile(NetNdd() + ".BAK");
+            EXPECT_TRUE(backup == "earlier backup" || backup == previous) << killedAt;
+
+            for (const char* file : {"Net.ndd", "Net.ndd.BAK", "Net.ndd.csv", "def.net"}) {
+                RemoveInterruptedSaves(Path(file));
+            }
+            EXPECT_EQ(Names(folder_.Path()), (std::vector<std::string>{"Net.ndd", "Net.ndd.BAK"}))
+                << (unnamed ? "unnamed" : "named") << ", killed at step " << killedAt;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "storage/export.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <string>
 #include <vector>
@@ -74,9 +77,24 @@ TEST_F(ExportTest, TheEnglishInterfaceChangesOnlyTheDateText) {
     EXPECT_EQ(text.find(Le(u"-3\t-45570\t")), 2 + 2 * kTitles.size());
 }
 
-TEST_F(ExportTest, AFileThatCannotBeWrittenIsReportedAndNothingElseHappens) {
-    EXPECT_FALSE(ExportSeeings(SeeingList, folder_.File("no/such/folder/Net.ndd")));
+TEST_F(ExportTest, AFileThatCannotBeWrittenIsReportedByNameAndNothingElseHappens) {
+    const FileResult missingFolder = ExportSeeings(SeeingList, folder_.File("no/such/folder/x"));
+    EXPECT_EQ(missingFolder.Path, folder_.File("no/such/folder/x.csv"));
+    EXPECT_EQ(missingFolder.Error, ENOENT);
     EXPECT_FALSE(ExportSeeings(SeeingList, "")) << "no path and no file name";
+
+    // A read-only export is left as it is; a writable one keeps its mode.
+    const std::string base = folder_.File("Net.ndd");
+    WriteFile(base + ".csv", "kept");
+    chmod((base + ".csv").c_str(), 0444);
+    EXPECT_EQ(ExportSeeings(SeeingList, base).Problem, FileProblem::ReadOnly);
+    EXPECT_EQ(ReadFile(base + ".csv"), "kept");
+    chmod((base + ".csv").c_str(), 0644);
+    ASSERT_TRUE(ExportSeeings(SeeingList, base));
+    struct stat info {};
+    ASSERT_EQ(stat((base + ".csv").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    EXPECT_EQ(ReadFile(base + ".csv"), kBom + Le(kTitles));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The inputs the fuzzer of the data file keeps, its seeds and every input that once made it
-// fail, run again through the fuzzer's own pass.
+// The inputs the fuzzers keep, their seeds and every input that once made one fail (with one
+// of each kind of bad file the storage tests build), run again through both fuzzers' passes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,40 +8,43 @@
 #include <vector>
 
 #include "../../fuzz/one_input.h"
+#include "../../fuzz/read_input.h"
 #include "engine/scenario.h"
 #include "test_support.h"
 
 namespace zirvan {
 namespace {
 
-std::vector<std::string> KeptInputs() {
+// The regular files of folder, sorted; fails the test when the folder is missing or empty.
+std::vector<std::string> FilesOf(const std::string& folder) {
     std::vector<std::string> files;
-    for (const std::string& folder : {std::string(ZIRVAN_TEST_DATA) + "/fuzz-regressions",
-                                      std::string(ZIRVAN_FUZZ_CORPUS)}) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-            if (entry.is_regular_file()) {
-                files.push_back(entry.path().string());
-            }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path().string());
         }
     }
+    EXPECT_FALSE(error) << folder << ": " << error.message();
+    EXPECT_FALSE(files.empty()) << folder << " holds no inputs";
     std::sort(files.begin(), files.end());
     return files;
 }
 
 class FuzzRegressionTest : public test::EngineTest {
   protected:
-    test::TempFolder folder_;  // the program's folder, the fuzzer's scratch space
+    test::TempFolder folder_;  // the program's folder, the fuzzers' scratch space
 };
 
-TEST_F(FuzzRegressionTest, EveryKeptInputPassesTheFuzzersChecks) {
-    const std::vector<std::string> inputs = KeptInputs();
-    ASSERT_FALSE(inputs.empty()) << "the seed corpus is missing";
+TEST_F(FuzzRegressionTest, EveryKeptInputPassesBothFuzzersChecks) {
+    std::vector<std::string> inputs = FilesOf(std::string(ZIRVAN_TEST_DATA) + "/fuzz-regressions");
+    for (const std::string& seed : FilesOf(ZIRVAN_FUZZ_CORPUS)) {
+        inputs.push_back(seed);
+    }
     for (const std::string& input : inputs) {
         const std::string bytes = test::ReadFile(input);
-        EXPECT_EQ(fuzz::RunOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
-                  "")
-            << input;
+        const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+        EXPECT_EQ(fuzz::RunReadInput(data, bytes.size()), "") << input;
+        EXPECT_EQ(fuzz::RunOneInput(data, bytes.size()), "") << input;
     }
 }
 

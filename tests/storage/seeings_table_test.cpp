@@ -185,9 +185,10 @@ TEST_F(SeeingsTableTest, TheProgramsOwnExportIsReadAsRegularSeeingsOfFiveDays) {
 
 TEST_F(SeeingsTableTest, TheExportFileBesideTheDataFileIsReadFromTheDisk) {
     test::TempFolder folder;
-    Fill(SeeingList, kEveryKind);
-    SeeingList.FileName = folder.File("Net.ndd");
-    ASSERT_TRUE(ExportSeeings(SeeingList, ""));
+    ListDays seeings(8);
+    Fill(seeings, kEveryKind);
+    seeings.FileName = folder.File("Net.ndd");
+    ASSERT_TRUE(ExportSeeings(seeings, ""));
     const SeeingsImport read = ReadSeeingsFile(folder.File("Net.ndd.csv"), DialogYears());
     EXPECT_TRUE(read.OwnExport);
     EXPECT_EQ(read.Seeings.size(), kEveryKind.size()) << Describe(read);

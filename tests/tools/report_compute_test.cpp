@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdint>
@@ -7,11 +8,11 @@
 #include <vector>
 
 #include "definitions/definitions.h"
-#include "storage/definitions_file.h"
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
 #include "engine/scenario.h"
 #include "storage/data_file.h"
+#include "storage/definitions_file.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
 
@@ -26,12 +27,18 @@ using test::ZeroHeader;
 
 // Just enough JSON for the report: objects (members kept in order), arrays, integers and
 // strings without escapes. Anything else fails the parse.
+struct JsonMember;
 struct Json {
     enum Type { Object, Array, Integer, String } type = Integer;
     long long number = 0;
     std::string text;
-    std::vector<std::pair<std::string, Json>> members;
+    // Not std::pair<std::string, Json>: a pair may not be named while Json is incomplete.
+    std::vector<JsonMember> members;
     std::vector<Json> items;
+};
+struct JsonMember {
+    std::string name;
+    Json value;
 };
 
 class JsonParser {
@@ -81,8 +88,8 @@ class JsonParser {
                 return true;
             }
             do {
-                std::pair<std::string, Json> member;
-                if (!Text(member.first) || !Eat(':') || !Value(member.second)) {
+                JsonMember member;
+                if (!Text(member.name) || !Eat(':') || !Value(member.value)) {
                     return false;
                 }
                 v.members.push_back(std::move(member));
@@ -177,7 +184,7 @@ TEST_F(ReportComputeTest, JsonHoldsTheDefinitionsAndTheFourListsAsTheEngineLeave
     // The same load and recomputation here, to compare with.
     Definitions = chosen;
     ASSERT_EQ(LoadDataFile(SeeingList, data_, CurrentLayout), 8);
-    Recompute();
+    Recompute(reckoning);
 
     const std::vector<std::pair<const char*, const ListDays*>> lists = {
         {"SeeingList", &SeeingList},
@@ -185,17 +192,17 @@ TEST_F(ReportComputeTest, JsonHoldsTheDefinitionsAndTheFourListsAsTheEngineLeave
         {"UnfixedVestotList", &UnfixedVestotList},
         {"KeepingDaysList", &KeepingDaysList}};
     ASSERT_EQ(json.members.size(), 5u);
-    EXPECT_EQ(json.members[0].first, "definitions");
-    const Json& defs = json.members[0].second;
+    EXPECT_EQ(json.members[0].name, "definitions");
+    const Json& defs = json.members[0].value;
     ASSERT_EQ(defs.members.size(), kDefinitionsFields.size());
     for (std::size_t i = 0; i < kDefinitionsFields.size(); ++i) {
-        EXPECT_EQ(defs.members[i].first, kDefinitionsFields[i].name);
-        EXPECT_EQ(defs.members[i].second.number, chosen.*kDefinitionsFields[i].field);
+        EXPECT_EQ(defs.members[i].name, kDefinitionsFields[i].name);
+        EXPECT_EQ(defs.members[i].value.number, chosen.*kDefinitionsFields[i].field);
     }
     for (std::size_t l = 0; l < lists.size(); ++l) {
         const auto& [name, list] = lists[l];
-        ASSERT_EQ(json.members[l + 1].first, name);
-        const Json& array = json.members[l + 1].second;
+        ASSERT_EQ(json.members[l + 1].name, name);
+        const Json& array = json.members[l + 1].value;
         ASSERT_EQ(array.type, Json::Array) << name;
         ASSERT_EQ(array.items.size(), static_cast<std::size_t>(list->Count())) << name;
         for (int k = 0; k < list->Count(); ++k) {
@@ -203,14 +210,14 @@ TEST_F(ReportComputeTest, JsonHoldsTheDefinitionsAndTheFourListsAsTheEngineLeave
             const std::vector<int32_t> fields = FieldsOf((*list)[k]);
             ASSERT_EQ(record.members.size(), 21u) << name << " " << k;
             for (std::size_t f = 0; f < 21; ++f) {
-                EXPECT_EQ(record.members[f].first, kFieldNames[f]) << name << " " << k;
-                EXPECT_EQ(record.members[f].second.type, Json::Integer);
-                EXPECT_EQ(record.members[f].second.number, fields[f])
+                EXPECT_EQ(record.members[f].name, kFieldNames[f]) << name << " " << k;
+                EXPECT_EQ(record.members[f].value.type, Json::Integer);
+                EXPECT_EQ(record.members[f].value.number, fields[f])
                     << name << "[" << k << "]." << kFieldNames[f];
             }
         }
     }
-    EXPECT_EQ(json.members[1].second.items[0].members[0].second.number, Heb(5785, 1, 3));
+    EXPECT_EQ(json.members[1].value.items[0].members[0].value.number, Heb(5785, 1, 3));
 }
 
 TEST_F(ReportComputeTest, TheTextFormatShowsEachListAsATable) {
@@ -255,6 +262,46 @@ TEST_F(ReportComputeTest, AFileThatCannotBeOpenedIsAnError) {
     }
 }
 
+// A file of more seeings than a lifetime holds is refused before anything is loaded, unless
+// the caller allows that many. The records here share one date, so that the file loads as one
+// seeing and the reckoning that is allowed stays quick.
+TEST_F(ReportComputeTest, AFileOfMoreSeeingsThanALifetimeIsRefusedUnlessAllowed) {
+    std::string bytes = ZeroHeader();
+    for (int i = 0; i < 2001; ++i) {
+        bytes += RecordBytes(45568, 0, 5, 0);
+    }
+    WriteFile(data_, bytes);
+    const std::string huge = folder_.File("huge.ndd");
+    WriteFile(huge, ZeroHeader());
+    ASSERT_EQ(truncate(huge.c_str(), 144 + 28 * 100000), 0);
+
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* count;  // named in the refusal
+    };
+    const std::vector<Case> cases = {
+        {{"compute", huge}, 1, "100000"},
+        {{"compute", huge, "--max-seeings", "99999"}, 1, "100000"},
+        {{"compute", data_}, 1, "2001"},
+        {{"compute", data_, "--max-seeings", "2000"}, 1, "2001"},
+        {{"compute", data_, "--max-seeings", "2001", "--format", "text"}, 0, nullptr},
+        {{"compute", "--max-seeings", "1000000", data_, "--format", "text"}, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto r = RunReport(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[1] << " " << c.args.size();
+        if (c.count != nullptr) {
+            EXPECT_EQ(r.out, "");
+            EXPECT_NE(r.err.find(std::string("holds ") + c.count + " seeings"), std::string::npos)
+                << r.err;
+            EXPECT_NE(r.err.find("--max-seeings"), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.out.rfind("SeeingList (1)\n", 0), 0u) << r.err;
+        }
+    }
+}
+
 TEST_F(ReportComputeTest, BadArgumentsExitWithAUsageError) {
     const std::vector<std::vector<std::string>> bad = {
         {"compute"},
@@ -263,6 +310,12 @@ TEST_F(ReportComputeTest, BadArgumentsExitWithAUsageError) {
         {"compute", "a.ndd", "--format", "xml"},
         {"compute", "a.ndd", "--format"},
         {"compute", "a.ndd", "--old"},
+        {"compute", "a.ndd", "--max-seeings"},
+        {"compute", "a.ndd", "--max-seeings", ""},
+        {"compute", "a.ndd", "--max-seeings", "-1"},
+        {"compute", "a.ndd", "--max-seeings", "2e3"},
+        {"compute", "a.ndd", "--max-seeings", "12x"},
+        {"compute", "a.ndd", "--max-seeings", "99999999999999999999"},
     };
     for (const auto& args : bad) {
         const auto r = RunReport(args);

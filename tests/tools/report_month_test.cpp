@@ -1,6 +1,7 @@
 // zirvandate-report month: the printed month written headless into a PDF file, read back with
 // poppler's pdfinfo and pdftotext.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -138,6 +139,17 @@ TEST_F(ReportMonthTest, FilesThatCannotBeReadOrWrittenAreErrors) {
         EXPECT_EQ(r.exitCode, 1) << args[1] << " " << args.back() << "\n" << r.err;
         EXPECT_FALSE(std::filesystem::exists(pdf_));
     }
+}
+
+// A file of more seeings than a lifetime holds is refused before anything is loaded or drawn.
+TEST_F(ReportMonthTest, AFileOfMoreSeeingsThanALifetimeIsNotPrinted) {
+    const std::string huge = folder_.File("huge.ndd");
+    test::WriteFile(huge, ZeroHeader());
+    ASSERT_EQ(truncate(huge.c_str(), 144 + 28 * 100000), 0);
+    const auto r = RunReport({"month", huge, "5785", "3", "--pdf", pdf_});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("holds 100000 seeings"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf_));
 }
 
 }  // namespace

@@ -10,12 +10,11 @@
 
 #include "calendar/message_table.h"
 #include "definitions/definitions.h"
-#include "storage/definitions_file.h"
 #include "modal.h"
+#include "storage/definitions_file.h"
 #include "storage/program_folder.h"
 #include "ui/DefinitionnOc.h"
 
-using zirvan::Definitions;
 using zirvan::DefinitionsRecord;
 using zirvan::test::Child;
 
@@ -96,6 +95,7 @@ class TestDefDialog : public QObject {
     void choosingACustomShowsAndStoresItsPresets();
     void openingShowsTheStoredStatesUntilACustomIsChosen();
     void cancelChangesNothing();
+    void failedSaveShowsMessage7AndKeepsTheValues_data();
     void failedSaveShowsMessage7AndKeepsTheValues();
     void valuesOutsideTheListsAreKept();
 
@@ -109,6 +109,8 @@ class TestDefDialog : public QObject {
     }
 
     std::unique_ptr<QTemporaryDir> folder_;
+    // The record the dialog shows and writes, as the window hands it its reckoning's.
+    DefinitionsRecord Definitions{};
 };
 
 void TestDefDialog::init() {
@@ -141,7 +143,7 @@ void TestDefDialog::choosingACustomShowsAndStoresItsPresets() {
     // Stored options unlike every custom's, and fields no control edits.
     Definitions = DefinitionsRecord{stored, 77, 0, 1, 1, 2, 0, 1, 0, 0, 5, 1, 9, 1, 0, 0, 0, 42};
 
-    TDefDialog dialog;
+    TDefDialog dialog(Definitions);
     Show(dialog);
     ChooseWithKeys(Child<QComboBox>(dialog, "DefineKind"), custom);
 
@@ -185,7 +187,7 @@ void TestDefDialog::openingShowsTheStoredStatesUntilACustomIsChosen() {
     Definitions.LastMonthV = 1;
     Definitions.haflagaFromRamban = 0;
 
-    TDefDialog dialog;
+    TDefDialog dialog(Definitions);
     Show(dialog);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Definition"));
     QCOMPARE(dialog.size(), QSize(568, 462));
@@ -212,7 +214,7 @@ void TestDefDialog::openingShowsTheStoredStatesUntilACustomIsChosen() {
 void TestDefDialog::cancelChangesNothing() {
     Definitions.DefineKind = 4;
     const auto before = zirvan::EncodeDefinitions(Definitions);
-    TDefDialog dialog;
+    TDefDialog dialog(Definitions);
     Show(dialog);
     ChooseWithKeys(Child<QComboBox>(dialog, "DefineKind"), 2);
     Child<QCheckBox>(dialog, "V_31")->setChecked(false);
@@ -222,11 +224,26 @@ void TestDefDialog::cancelChangesNothing() {
     QVERIFY(!QFile::exists(folder_->filePath(QStringLiteral("def.net"))));
 }
 
+void TestDefDialog::failedSaveShowsMessage7AndKeepsTheValues_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("a folder that does not exist") << false;
+    QTest::newRow("a read-only def.net, left as it is") << true;
+}
+
 void TestDefDialog::failedSaveShowsMessage7AndKeepsTheValues() {
-    // A folder that does not exist cannot take the file.
-    zirvan::SetProgramFolder(folder_->filePath(QStringLiteral("missing/")).toStdString());
+    QFETCH(bool, readOnly);
+    const QString file = folder_->filePath(QStringLiteral("def.net"));
+    if (readOnly) {
+        QFile stale(file);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write(QByteArray(72, '\0'));
+        stale.close();
+        QVERIFY(stale.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else {
+        zirvan::SetProgramFolder(folder_->filePath(QStringLiteral("missing/")).toStdString());
+    }
     Definitions.DefineKind = 0;
-    TDefDialog dialog;
+    TDefDialog dialog(Definitions);
     Show(dialog);
     ChooseWithKeys(Child<QComboBox>(dialog, "DefineKind"), 2);
 
@@ -238,6 +255,11 @@ void TestDefDialog::failedSaveShowsMessage7AndKeepsTheValues() {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(Definitions.DefineKind, 2);
     QCOMPARE(Definitions.OrZarua, 0);
+    if (readOnly) {
+        QFile stale(file);
+        QVERIFY(stale.open(QIODevice::ReadOnly));
+        QCOMPARE(stale.readAll(), QByteArray(72, '\0'));
+    }
 }
 
 void TestDefDialog::valuesOutsideTheListsAreKept() {
@@ -245,7 +267,7 @@ void TestDefDialog::valuesOutsideTheListsAreKept() {
     // they show no item, open no option, and OK writes them back rather than -1.
     Definitions.DefineKind = 9;
     Definitions.HaflaghCombo = -7;
-    TDefDialog dialog;
+    TDefDialog dialog(Definitions);
     Show(dialog);
     QCOMPARE(Child<QComboBox>(dialog, "DefineKind")->currentIndex(), -1);
     QCOMPARE(Child<QComboBox>(dialog, "HaflaghCombo")->currentIndex(), -1);

@@ -101,7 +101,6 @@ void TestDialogDate::init() {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     zirvan::SetProgramFolder(folder_->path().toStdString());
-    zirvan::SetDefaultDefinitions(zirvan::Definitions);
     zirvan::FillMessageTable(zirvan::BuiltInMessages());
 }
 

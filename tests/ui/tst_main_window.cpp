@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <stdexcept>
 
 #include "calendar/date_text.h"
@@ -38,12 +40,12 @@ QString Message(int index) {
     return QString::fromStdString(MessageText(index));
 }
 
-void KeepOnah(int64_t day, int32_t onah, int32_t vesetKind) {
+void KeepOnah(ListDays& kept, int64_t day, int32_t onah, int32_t vesetKind) {
     auto* record = new NetuniDay;
     MakeSeeing(*record, static_cast<int32_t>(day), onah, 5);
     record->VesetKind = vesetKind;
     record->Status = StFixed;
-    AddSorted(KeepingDaysList, record);
+    AddSorted(kept, record);
 }
 
 // Counts the pixels of rectangle area in image close to color.
@@ -174,17 +176,38 @@ class MainWindowTest : public QObject {
         QTemporaryDir dir;
         const std::string program = dir.path().toStdString();
         const std::string perUser = dir.filePath(QStringLiteral("user/ZirvanDate")).toStdString();
-        QCOMPARE(ChooseDataFolder(program, perUser), program + "/");
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("installed")));
+        const std::string installed = dir.filePath(QStringLiteral("installed")).toStdString();
+        QCOMPARE(ChooseDataFolder(program, perUser, installed), program + "/");
         QVERIFY(!QFileInfo::exists(QString::fromStdString(perUser)));
         // A folder nothing can be created in, even by an administrator: below a plain file.
         QFile plain(dir.filePath(QStringLiteral("plain")));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         const std::string unwritable = dir.filePath(QStringLiteral("plain/bin")).toStdString();
-        QCOMPARE(ChooseDataFolder(unwritable, perUser), perUser + "/");
+        QCOMPARE(ChooseDataFolder(unwritable, perUser, installed), perUser + "/");
         QVERIFY(QFileInfo(QString::fromStdString(perUser)).isDir());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).size(),
                  1);  // no probe left
+    }
+
+    // The folder the programs are installed into (/usr/bin) can be written by an administrator,
+    // yet the data of a program started from there goes to the user's data folder, whatever
+    // path leads to it (/bin is /usr/bin on a merged system).
+    void anInstalledProgramKeepsItsDataInTheUsersDataFolder() {
+        QTemporaryDir dir;
+        const std::string perUser = dir.filePath(QStringLiteral("user/ZirvanDate")).toStdString();
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("usr/bin")));
+        const std::string installed = dir.filePath(QStringLiteral("usr/bin")).toStdString();
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("usr/bin")),
+                            dir.filePath(QStringLiteral("bin"))));
+        const std::string throughLink = dir.filePath(QStringLiteral("bin")).toStdString();
+        for (const std::string& started : {installed, installed + "/", throughLink}) {
+            QCOMPARE(ChooseDataFolder(started, perUser, installed), perUser + "/");
+        }
+        QVERIFY(QFileInfo(QString::fromStdString(perUser)).isDir());
+        // A build that installs nowhere leaves every writable folder to itself.
+        QCOMPARE(ChooseDataFolder(installed, perUser, std::string()), installed + "/");
     }
 
     // ---- Layout and commands ----
@@ -284,6 +307,34 @@ class MainWindowTest : public QObject {
         }
     }
 
+    // The application's icon is rendered from its SVG at build time into every size of the icon
+    // theme; each size shows the calendar page's red band and the grey and red keeping marks
+    // where the drawing puts them (on its 64-unit grid).
+    void theApplicationIconShowsThePageAndTheMarksInEverySize() {
+        const QIcon icon = ApplicationIcon();
+        const QList<int> sizes{16, 22, 24, 32, 48, 64, 128, 256};
+        QList<int> available;
+        for (const QSize& size : icon.availableSizes()) {
+            QCOMPARE(size.width(), size.height());
+            available << size.width();
+        }
+        std::sort(available.begin(), available.end());
+        QCOMPARE(available, sizes);
+        const QColor red(200, 30, 30), grey(140, 140, 140);
+        for (const int size : sizes) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            const auto at = [&](double x, double y) {
+                return QRect(int(x * size / 64), int(y * size / 64), 1, 1);
+            };
+            const QString where = QStringLiteral("at %1 px").arg(size);
+            QVERIFY2(PixelsNear(image, at(32, 17), red) == 1, qPrintable(where));  // the band
+            QVERIFY2(PixelsNear(image, at(44, 41), red) == 1, qPrintable(where));
+            QVERIFY2(PixelsNear(image, at(20, 41), grey) == 1, qPrintable(where));
+            QCOMPARE(image.pixelColor(0, size - 1).alpha(), 0);  // a transparent corner
+        }
+    }
+
     void anErrorEscapingACommandIsShownAndTheWindowGoesOn() {
         ProgramFolderForTest folder;
         std::unique_ptr<TForm1> window = StartSignedIn();
@@ -300,7 +351,7 @@ class MainWindowTest : public QObject {
         ProgramFolderForTest folder;
         std::unique_ptr<TForm1> window = StartSignedIn();
         const int64_t thirtieth = DayNumberOf(5785, 1, 30);  // 30 Tishri 5785
-        KeepOnah(thirtieth, 1, 1);
+        KeepOnah(window->Reckoning.KeepingDaysList, thirtieth, 1, 1);
         window->GoToDay(thirtieth);
         QCOMPARE(window->ShownMonth.Month, 2);
         QCOMPARE(window->ShownMonth.Year, 5785);
@@ -334,8 +385,9 @@ class MainWindowTest : public QObject {
         const int64_t day = DayNumberOf(5785, 3, 10);
         auto* seeing = new NetuniDay;
         MakeSeeing(*seeing, static_cast<int32_t>(day), 0, 5);  // a night seeing
-        AddSorted(SeeingList, seeing);
-        KeepOnah(day, 1, 1);  // the day onah kept: its night before is Or Zarua
+        AddSorted(window->Reckoning.SeeingList, seeing);
+        KeepOnah(window->Reckoning.KeepingDaysList, day, 1,
+                 1);  // the day onah kept: its night before is Or Zarua
         window->GoToDay(day);
         auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
         const QImage image = grid->grab().toImage();
@@ -351,8 +403,6 @@ class MainWindowTest : public QObject {
         const int y = (T + B) / 2 - 10;
         QVERIFY(PixelsNear(image, QRect((L + R) / 2 + (R - L) / 16, y, 25, 20), red) > 5);
         QCOMPARE(PixelsNear(image, QRect(L + (R - L) / 16, y, 25, 20), red), 0);
-        SeeingList.Clear();
-        KeepingDaysList.Clear();
     }
 
     // ---- The list views ----
@@ -381,12 +431,12 @@ class MainWindowTest : public QObject {
             auto* entry = new NetuniDay;
             MakeSeeing(*entry, static_cast<int32_t>(day), 0, 5);
             entry->VesetKind = kind;
-            AddSorted(FixedVestotList, entry);
+            AddSorted(window->Reckoning.FixedVestotList, entry);
         }
         auto* later = new NetuniDay;
         MakeSeeing(*later, static_cast<int32_t>(day + 3), 1, 5);
         later->VesetKind = 3;
-        AddSorted(FixedVestotList, later);
+        AddSorted(window->Reckoning.FixedVestotList, later);
         Child<QAction>(window.get(), action.toLatin1().constData())->trigger();
         QCOMPARE(Child<QLabel>(window.get(), "CotertPenR")->text(), title);
         auto* table = Child<QTableWidget>(window.get(), "ListSee");
@@ -395,7 +445,6 @@ class MainWindowTest : public QObject {
             QCOMPARE(table->item(0, ColKind)->text().startsWith(QString::fromUtf8(KindName(1))),
                      true);
         }
-        FixedVestotList.Clear();
     }
 
     void aClickInAResultViewMovesTheGridButOnlySelectsInTheSeeingsView() {
@@ -405,10 +454,10 @@ class MainWindowTest : public QObject {
         // Before any view is chosen, the first click on the empty table chooses the seeings.
         QVERIFY(window->ShownList == nullptr);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-        QVERIFY(window->ShownList == &SeeingList);
+        QVERIFY(window->ShownList == &window->Reckoning.SeeingList);
 
         const int64_t thirtieth = DayNumberOf(5785, 1, 30);
-        KeepOnah(thirtieth, 0, 1);
+        KeepOnah(window->Reckoning.KeepingDaysList, thirtieth, 0, 1);
         window->ShowNeedSaveNest1Click();
         QCOMPARE(table->rowCount(), 1);
         const QPoint first = table->visualRect(table->model()->index(0, 0)).center();
@@ -417,15 +466,13 @@ class MainWindowTest : public QObject {
 
         auto* seeing = new NetuniDay;
         MakeSeeing(*seeing, static_cast<int32_t>(DayNumberOf(5785, 8, 5)), 0, 5);
-        AddSorted(SeeingList, seeing);
+        AddSorted(window->Reckoning.SeeingList, seeing);
         window->ReplaceView();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first);
         QCOMPARE(window->ShownMonth.Month, 2);  // a single click only selects
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, first);
         QCOMPARE(window->ShownMonth.Month, 8);
-        SeeingList.Clear();
-        KeepingDaysList.Clear();
     }
 
     // ---- Language ----

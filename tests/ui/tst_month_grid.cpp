@@ -2,10 +2,12 @@
 // cell and the rows of the day details.
 #include <QTest>
 #include <climits>
+#include <memory>
 
 #include "calendar/date_text.h"
 #include "calendar/message_table.h"
 #include "engine/netuni_day.h"
+#include "engine/reckoning.h"
 #include "ui/month_grid.h"
 
 using namespace zirvan;
@@ -30,13 +32,13 @@ HDate FirstMonthStartingOn(int weekday) {
     return month;
 }
 
-void AppendKeep(int64_t day, const Keep& keep) {
+void AppendKeep(ListDays& kept, int64_t day, const Keep& keep) {
     auto* record = new NetuniDay;
     MakeSeeing(*record, ClampToInt32(day + keep.dayDelta), keep.onah, 5);
     record->VesetKind = keep.vesetKind;
     record->Status = keep.status;
     record->Interval = 31;
-    KeepingDaysList.Append(record);  // list order as given
+    kept.Append(record);  // list order as given
 }
 
 CellMarks Marks(bool nightKept, bool dayKept, bool nightBeforeDay, bool dayBeforeNight,
@@ -58,17 +60,15 @@ Q_DECLARE_METATYPE(CellMarks)
 class MonthGridTest : public QObject {
     Q_OBJECT
 
+    // A fresh reckoning for each test: its seeings, days to keep and definitions.
+    std::unique_ptr<Reckoning> reckoning_;
+
   private slots:
     void init() {
         FillMessageTable(BuiltInMessages());
-        SeeingList.Clear();
-        KeepingDaysList.Clear();
-        SetDefaultDefinitions(Definitions);
+        reckoning_ = std::make_unique<Reckoning>();
     }
-    void cleanup() {
-        SeeingList.Clear();
-        KeepingDaysList.Clear();
-    }
+    void cleanup() { reckoning_.reset(); }
 
     void cellsOfAMonthStartingOnSunday() {
         const HDate first = FirstMonthStartingOn(1);
@@ -210,12 +210,12 @@ class MonthGridTest : public QObject {
         QFETCH(CellMarks, expected);
         const int64_t day = DayNumberOf(5785, 3, 10);
         for (const Keep& keep : records) {
-            AppendKeep(day, keep);
+            AppendKeep(reckoning_->KeepingDaysList, day, keep);
         }
-        DefinitionsRecord definitions = Definitions;
+        DefinitionsRecord definitions = reckoning_->Definitions;
         definitions.OrZarua = orZarua;
         definitions.OnaBenonitAllDay = allDay;
-        const CellMarks marks = GatherCellMarks(KeepingDaysList, definitions, day);
+        const CellMarks marks = GatherCellMarks(reckoning_->KeepingDaysList, definitions, day);
         QCOMPARE(marks.NightKept, expected.NightKept);
         QCOMPARE(marks.DayKept, expected.DayKept);
         QCOMPARE(marks.NightBeforeDay, expected.NightBeforeDay);
@@ -228,23 +228,23 @@ class MonthGridTest : public QObject {
         for (int32_t onah : {1, 0}) {
             auto* seeing = new NetuniDay;
             MakeSeeing(*seeing, day, onah, 5);
-            AddSorted(SeeingList, seeing);
+            AddSorted(reckoning_->SeeingList, seeing);
         }
-        const int first = FirstSeeingOf(SeeingList, day);
+        const int first = FirstSeeingOf(reckoning_->SeeingList, day);
         QVERIFY(first >= 0);
-        QCOMPARE(SeeingList[first].Onah, 1);  // the one added first
-        QCOMPARE(FirstSeeingOf(SeeingList, day + 1), -1);
-        QCOMPARE(FirstSeeingOf(SeeingList, int64_t{INT32_MAX} + 5), -1);
+        QCOMPARE(reckoning_->SeeingList[first].Onah, 1);  // the one added first
+        QCOMPARE(FirstSeeingOf(reckoning_->SeeingList, day + 1), -1);
+        QCOMPARE(FirstSeeingOf(reckoning_->SeeingList, int64_t{INT32_MAX} + 5), -1);
     }
 
     void dayDetailsListTheOrZaruaRowsAroundEachRecord() {
         const int64_t day = DayNumberOf(5785, 3, 10);
-        AppendKeep(day, {0, 1, 1, StFixed});
-        AppendKeep(day, {0, 0, 2, kSilentStatus});  // leaves no row
-        AppendKeep(day, {1, 0, 4, 0});
-        AppendKeep(day, {-1, 0, 2, 0});  // another date
-        Definitions.OrZarua = 0;         // the details show Or Zarua whatever the option says
-        const std::vector<DetailRow> rows = DayDetailsRows(KeepingDaysList, day);
+        AppendKeep(reckoning_->KeepingDaysList, day, {0, 1, 1, StFixed});
+        AppendKeep(reckoning_->KeepingDaysList, day, {0, 0, 2, kSilentStatus});  // leaves no row
+        AppendKeep(reckoning_->KeepingDaysList, day, {1, 0, 4, 0});
+        AppendKeep(reckoning_->KeepingDaysList, day, {-1, 0, 2, 0});  // another date
+        reckoning_->Definitions.OrZarua = 0;  // the details show Or Zarua whatever the option says
+        const std::vector<DetailRow> rows = DayDetailsRows(reckoning_->KeepingDaysList, day);
         const std::vector<DetailRow> expected = {
             {"אור זרוע מהיום", "לילה", "", ""},
             {KindName(1), "יום", StatusText(StFixed), "31"},
@@ -257,9 +257,9 @@ class MonthGridTest : public QObject {
             QVERIFY(rows[i] == expected[i]);
         }
         // An onah value other than 1 is named night, as in the grid.
-        KeepingDaysList.Clear();
-        AppendKeep(day, {0, 7, 1, 0});
-        QCOMPARE(DayDetailsRows(KeepingDaysList, day).at(0).Ona, std::string("לילה"));
+        reckoning_->KeepingDaysList.Clear();
+        AppendKeep(reckoning_->KeepingDaysList, day, {0, 7, 1, 0});
+        QCOMPARE(DayDetailsRows(reckoning_->KeepingDaysList, day).at(0).Ona, std::string("לילה"));
     }
 
     // What a cell shows, read without painting: the header's weekday, each day's Hebrew text
@@ -276,20 +276,23 @@ class MonthGridTest : public QObject {
         const GridCell firstCell = CellOfOffset(0, weekday);
         QCOMPARE(firstCell.Column, 7 - weekday);  // Sunday at the right, Saturday at the left
         auto at = [&first](int64_t offset) { return CellOfOffset(offset, WeekdayOfFirst(first)); };
-        auto content = [&first](GridCell cell) {
-            return CellContentOf(first, SeeingList, KeepingDaysList, Definitions, cell.Column,
-                                 cell.Row);
+        const Reckoning& reckoning = *reckoning_;
+        auto content = [&first, &reckoning](GridCell cell) {
+            return CellContentOf(first, reckoning.SeeingList, reckoning.KeepingDaysList,
+                                 reckoning.Definitions, cell.Column, cell.Row);
         };
-        auto seeing = [&first](int64_t offset, int32_t onah) {
+        auto seeing = [this, &first](int64_t offset, int32_t onah) {
             auto* record = new NetuniDay;
             MakeSeeing(*record, ClampToInt32(first.DayNumber + offset), onah, 5);
-            AddSorted(SeeingList, record);
+            AddSorted(reckoning_->SeeingList, record);
         };
         seeing(3, 1);
         seeing(3, 0);  // a second seeing of the date: only the first is marked
         seeing(4, 7);  // an onah that is neither: no mark
-        AppendKeep(first.DayNumber, {10, 1, 1, StFixed});         // a kept day onah on the 11th
-        AppendKeep(first.DayNumber, {13, 0, 2, StOtherConcern});  // a kept night on the 14th
+        AppendKeep(reckoning_->KeepingDaysList, first.DayNumber,
+                   {10, 1, 1, StFixed});  // a kept day onah on the 11th
+        AppendKeep(reckoning_->KeepingDaysList, first.DayNumber,
+                   {13, 0, 2, StOtherConcern});  // a kept night on the 14th
 
         const CellContent header = content({6, 0});
         QVERIFY(header.Header);
@@ -315,14 +318,14 @@ class MonthGridTest : public QObject {
         QCOMPARE(content(at(12)).Left, OrZaruaMark);  // the day before the kept night
 
         // A kept onah outweighs the Or Zarua of the same half.
-        AppendKeep(first.DayNumber, {10, 0, 1, StFixed});
+        AppendKeep(reckoning_->KeepingDaysList, first.DayNumber, {10, 0, 1, StFixed});
         QCOMPARE(content(at(10)).Right, KeptMark);
-        DefinitionsRecord noOrZarua = Definitions;
+        DefinitionsRecord noOrZarua = reckoning.Definitions;
         noOrZarua.OrZarua = 0;
-        QCOMPARE(
-            CellContentOf(first, SeeingList, KeepingDaysList, noOrZarua, at(12).Column, at(12).Row)
-                .Left,
-            NoHalfMark);
+        QCOMPARE(CellContentOf(first, reckoning.SeeingList, reckoning.KeepingDaysList, noOrZarua,
+                               at(12).Column, at(12).Row)
+                     .Left,
+                 NoHalfMark);
 
         // The last cell, and the 30th of a month starting on Saturday, which its grid does not
         // hold: the grid of the month after shows it before its 1st.
@@ -337,13 +340,16 @@ class MonthGridTest : public QObject {
             }
             QCOMPARE(Weekday(full.DayNumber), 7);
             QCOMPARE(full.MonthLength(full.Month), 30);
-            QCOMPARE(CellContentOf(full, SeeingList, KeepingDaysList, Definitions, 0, 5).DayNumber,
+            QCOMPARE(CellContentOf(full, reckoning.SeeingList, reckoning.KeepingDaysList,
+                                   reckoning.Definitions, 0, 5)
+                         .DayNumber,
                      full.DayNumber + 28);
             HDate next = full;
             next.AddMonths(1, ClampDay);
             const GridCell before = CellOfOffset(-1, WeekdayOfFirst(next));
-            const CellContent thirtieth = CellContentOf(next, SeeingList, KeepingDaysList,
-                                                        Definitions, before.Column, before.Row);
+            const CellContent thirtieth =
+                CellContentOf(next, reckoning.SeeingList, reckoning.KeepingDaysList,
+                              reckoning.Definitions, before.Column, before.Row);
             QCOMPARE(thirtieth.DayNumber, full.DayNumber + 29);
             QCOMPARE(thirtieth.HebrewText, GridDayText(full, 29));
         }
@@ -352,16 +358,19 @@ class MonthGridTest : public QObject {
     void hostileDatesNeitherOverflowNorCrash() {
         auto* top = new NetuniDay;
         MakeSeeing(*top, INT32_MAX, 0, 5);
-        KeepingDaysList.Append(top);
+        reckoning_->KeepingDaysList.Append(top);
         auto* bottom = new NetuniDay;
         MakeSeeing(*bottom, INT32_MIN, 1, 5);
         bottom->VesetKind = 1;
-        KeepingDaysList.Append(bottom);
+        reckoning_->KeepingDaysList.Append(bottom);
         // The day before the last day number gets the Or Zarua of its kept night.
-        QVERIFY(
-            GatherCellMarks(KeepingDaysList, Definitions, int64_t{INT32_MAX} - 1).DayBeforeNight);
-        QVERIFY(GatherCellMarks(KeepingDaysList, Definitions, INT32_MIN).DayKept);
-        QCOMPARE(DayDetailsRows(KeepingDaysList, int64_t{INT32_MIN} - 1).size(), size_t{0});
+        QVERIFY(GatherCellMarks(reckoning_->KeepingDaysList, reckoning_->Definitions,
+                                int64_t{INT32_MAX} - 1)
+                    .DayBeforeNight);
+        QVERIFY(GatherCellMarks(reckoning_->KeepingDaysList, reckoning_->Definitions, INT32_MIN)
+                    .DayKept);
+        QCOMPARE(DayDetailsRows(reckoning_->KeepingDaysList, int64_t{INT32_MIN} - 1).size(),
+                 size_t{0});
         for (int64_t day : {int64_t{INT32_MAX}, int64_t{INT32_MIN}, int64_t{0}}) {
             HDate shown;
             int64_t e = 0;

@@ -7,10 +7,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <memory>
 
 #include "calendar/date_text.h"
 #include "calendar/message_table.h"
 #include "engine/netuni_day.h"
+#include "engine/reckoning.h"
 #include "engine/recompute.h"
 #include "ui/civil_text.h"
 #include "ui/language.h"
@@ -68,47 +70,42 @@ int PdfPages(const QString& pdf) {
 }
 
 // Renders the pages into a PDF file as the window's printer does, A4.
-bool Render(const QString& pdf, const MonthPrintRequest& request) {
+bool Render(const QString& pdf, const MonthPrintRequest& request, const Reckoning& reckoning) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    return PaintMonthPages(printer, request, SeeingList, KeepingDaysList, Definitions);
+    return PaintMonthPages(printer, request, reckoning);
 }
 
-void AddSeeing(int64_t day, int32_t onah) {
+void AddSeeing(Reckoning& reckoning, int64_t day, int32_t onah) {
     auto* seeing = new NetuniDay;
     MakeSeeing(*seeing, ClampToInt32(day), onah, 5);
-    AddSorted(SeeingList, seeing);
+    AddSorted(reckoning.SeeingList, seeing);
 }
 
-void Keep(int64_t day, int32_t onah, int32_t vesetKind, int32_t status = StNotFixed) {
+void Keep(Reckoning& reckoning, int64_t day, int32_t onah, int32_t vesetKind,
+          int32_t status = StNotFixed) {
     auto* record = new NetuniDay;
     MakeSeeing(*record, ClampToInt32(day), onah, 5);
     record->VesetKind = vesetKind;
     record->Status = status;
-    AddSorted(KeepingDaysList, record);
-}
-
-void ClearLists() {
-    for (ListDays* list : {&SeeingList, &FixedVestotList, &UnfixedVestotList, &KeepingDaysList}) {
-        list->Clear();
-    }
+    AddSorted(reckoning.KeepingDaysList, record);
 }
 
 // A small history of seeings a month apart, the last in Cheshvan 5785: the recomputation
 // keeps onot in Kislev and Tevet.
-void LoadHistory() {
+void LoadHistory(Reckoning& reckoning) {
     const int64_t days[] = {DayNumberOf(5784, 10, 3), DayNumberOf(5784, 11, 2),
                             DayNumberOf(5784, 12, 1), DayNumberOf(5784, 13, 1),
                             DayNumberOf(5785, 1, 1),  DayNumberOf(5785, 1, 30),
                             DayNumberOf(5785, 2, 29)};
     int32_t onah = 0;
     for (const int64_t day : days) {
-        AddSeeing(day, onah);
+        AddSeeing(reckoning, day, onah);
         onah = 1 - onah;
     }
-    Recompute();
+    Recompute(reckoning);
 }
 
 struct Row {
@@ -130,13 +127,10 @@ class PrintMonthTest : public QObject {
         FillMessageTable(BuiltInMessages());
         ChooseWeekdayNames();
     }
-    void init() {
-        ClearLists();
-        SetDefaultDefinitions(Definitions);
-    }
+    void init() { reckoning_ = std::make_unique<Reckoning>(); }
     void cleanup() {
         RemoveLanguage();
-        ClearLists();
+        reckoning_.reset();
     }
 
     // ---- The list of days to keep, without painting ----
@@ -170,15 +164,17 @@ class PrintMonthTest : public QObject {
         QFETCH(int, allDay);
         QFETCH(QList<Row>, expected);
         const HDate kislev(5785, 3, 1);
-        Keep(kislev.DayNumber + 9, 1, VesetDate);
-        Keep(kislev.DayNumber, 0, VesetInterval);
-        Keep(kislev.DayNumber + 19, 1, VesetAverage30, 0);
-        Keep(kislev.DayNumber + 25, 0, VesetInterval, kSilentStatus);
-        Keep(kislev.DayNumber + 30, 1, VesetInterval);  // the 1st of Tevet: another month
-        DefinitionsRecord definitions = Definitions;
+        Keep(*reckoning_, kislev.DayNumber + 9, 1, VesetDate);
+        Keep(*reckoning_, kislev.DayNumber, 0, VesetInterval);
+        Keep(*reckoning_, kislev.DayNumber + 19, 1, VesetAverage30, 0);
+        Keep(*reckoning_, kislev.DayNumber + 25, 0, VesetInterval, kSilentStatus);
+        Keep(*reckoning_, kislev.DayNumber + 30, 1,
+             VesetInterval);  // the 1st of Tevet: another month
+        DefinitionsRecord definitions = reckoning_->Definitions;
         definitions.OrZarua = orZarua;
         definitions.OnaBenonitAllDay = allDay;
-        const std::vector<KeptDayRow> rows = KeptDaysOfMonth(kislev, KeepingDaysList, definitions);
+        const std::vector<KeptDayRow> rows =
+            KeptDaysOfMonth(kislev, reckoning_->KeepingDaysList, definitions);
         QCOMPARE(static_cast<qsizetype>(rows.size()), expected.size());
         for (qsizetype i = 0; i < expected.size(); ++i) {
             const KeptDayRow& row = rows[static_cast<size_t>(i)];
@@ -222,13 +218,13 @@ class PrintMonthTest : public QObject {
         if (hebrew) {
             QVERIFY(InstallLanguage(QString::fromLatin1(kHebrewValue)));
         }
-        LoadHistory();
+        LoadHistory(*reckoning_);
         MonthPrintRequest request;
         request.FirstMonth = HDate(5785, 2, 1);  // Cheshvan, Kislev and Tevet
         request.Months = 3;
         const QString name = hebrew ? QStringLiteral("month-he") : QStringLiteral("month-en");
         const QString pdf = ArtifactFolder() + QLatin1Char('/') + name + QStringLiteral(".pdf");
-        QVERIFY(Render(pdf, request));
+        QVERIFY(Render(pdf, request, *reckoning_));
         QCOMPARE(PdfPages(pdf), 3);
         const QString text = PdfText(pdf);
         const QString squeezedText = Squeezed(text);
@@ -243,7 +239,7 @@ class PrintMonthTest : public QObject {
             // Each row shows its Hebrew date with the year, which the grid's cells do not: a
             // date is found as many times as it has rows.
             const std::vector<KeptDayRow> rows =
-                KeptDaysOfMonth(month, KeepingDaysList, Definitions);
+                KeptDaysOfMonth(month, reckoning_->KeepingDaysList, reckoning_->Definitions);
             keptRows += static_cast<int>(rows.size());
             for (const KeptDayRow& row : rows) {
                 HDate date;
@@ -284,13 +280,13 @@ class PrintMonthTest : public QObject {
         request.FirstMonth = HDate(5785, 3, 1);
         request.Name = QStringLiteral("דינה");
         const QString pdf = ArtifactFolder() + QStringLiteral("/month-name.pdf");
-        QVERIFY(Render(pdf, request));
+        QVERIFY(Render(pdf, request, *reckoning_));
         QVERIFY(PdfText(pdf).contains(QStringLiteral("Name: דינה")));
     }
 
     void theSeamsOfTheRuleAndTheTimesFillTheirColumns() {
         const HDate kislev(5785, 3, 1);
-        Keep(kislev.DayNumber + 9, 1, VesetDate);
+        Keep(*reckoning_, kislev.DayNumber + 9, 1, VesetDate);
         MonthPrintRequest request;
         request.FirstMonth = kislev;
         request.RuleText = [](const KeptDayRow& row) {
@@ -300,14 +296,14 @@ class PrintMonthTest : public QObject {
             return row.Onah == 1 ? QStringLiteral("06:01-16:40") : QStringLiteral("16:40-06:01");
         };
         const QString pdf = ArtifactFolder() + QStringLiteral("/month-seams.pdf");
-        QVERIFY(Render(pdf, request));
+        QVERIFY(Render(pdf, request, *reckoning_));
         const QString text = PdfText(pdf);
         QVERIFY(text.contains(QStringLiteral("(reason)")));
         QVERIFY(text.contains(QStringLiteral("06:01-16:40")));
         QVERIFY(text.contains(QStringLiteral("Times")));
         // Without times the column is not there.
         request.OnahTimes = nullptr;
-        QVERIFY(Render(pdf, request));
+        QVERIFY(Render(pdf, request, *reckoning_));
         QVERIFY(!PdfText(pdf).contains(QStringLiteral("Times")));
     }
 
@@ -320,15 +316,15 @@ class PrintMonthTest : public QObject {
     void aLongListStaysOnTheMonthsOnePage() {
         QFETCH(int, records);
         QFETCH(bool, allShown);
-        Definitions.OrZarua = 0;
+        reckoning_->Definitions.OrZarua = 0;
         const HDate kislev(5785, 3, 1);
         for (int i = 0; i < records; ++i) {
-            Keep(kislev.DayNumber + i % 29, i % 2, VesetInterval);
+            Keep(*reckoning_, kislev.DayNumber + i % 29, i % 2, VesetInterval);
         }
         MonthPrintRequest request;
         request.FirstMonth = kislev;
         const QString pdf = ArtifactFolder() + QStringLiteral("/month-long-%1.pdf").arg(records);
-        QVERIFY(Render(pdf, request));
+        QVERIFY(Render(pdf, request, *reckoning_));
         QCOMPARE(PdfPages(pdf), 1);
         const QString text = PdfText(pdf);
         QCOMPARE(text.contains(QStringLiteral("more that the page cannot hold")), !allShown);
@@ -343,8 +339,11 @@ class PrintMonthTest : public QObject {
     void aFileThatCannotBeWrittenIsReported() {
         MonthPrintRequest request;
         request.FirstMonth = HDate(5785, 3, 1);
-        QVERIFY(!Render(QStringLiteral("/nonexistent-folder/month.pdf"), request));
+        QVERIFY(!Render(QStringLiteral("/nonexistent-folder/month.pdf"), request, *reckoning_));
     }
+
+  private:
+    std::unique_ptr<Reckoning> reckoning_;
 };
 
 QTEST_MAIN(PrintMonthTest)

@@ -76,23 +76,23 @@ void WhenFileDialogOpens(const QString& path) {
     });
 }
 
-void AddSeeing(int64_t dayNumber, int32_t onah) {
+void AddSeeing(ListDays& seeings, int64_t dayNumber, int32_t onah) {
     auto* seeing = new NetuniDay;
     MakeSeeing(*seeing, static_cast<int32_t>(dayNumber), onah, 5);
-    AddSorted(SeeingList, seeing);
+    AddSorted(seeings, seeing);
 }
 
 // A stray result entry: gone after any recomputation.
-void MarkResultLists() {
+void MarkResultLists(ListDays& kept) {
     auto* stray = new NetuniDay;
     MakeSeeing(*stray, 10, 0, 5);
     stray->VesetKind = 1;
-    KeepingDaysList.Append(stray);
+    kept.Append(stray);
 }
 
-bool Recomputed() {
-    for (int i = 0; i < KeepingDaysList.Count(); ++i) {
-        if (KeepingDaysList[i].DayNumber == 10) {
+bool Recomputed(const ListDays& kept) {
+    for (int i = 0; i < kept.Count(); ++i) {
+        if (kept[i].DayNumber == 10) {
             return false;
         }
     }
@@ -122,6 +122,9 @@ class SeeingCommandsTest : public QObject {
     std::string DataFile() const { return folder_->File("Net.ndd"); }
     QTableWidget* ListSee() const { return Child<QTableWidget>(window_.get(), "ListSee"); }
     void Trigger(const char* action) { Child<QAction>(window_.get(), action)->trigger(); }
+    // The seeings and the days to keep of the window's reckoning.
+    ListDays& Seeings() const { return window_->Reckoning.SeeingList; }
+    ListDays& KeptDays() const { return window_->Reckoning.KeepingDaysList; }
 
   private slots:
     void initTestCase() { IsolateUserSettings(settings_); }
@@ -132,10 +135,6 @@ class SeeingCommandsTest : public QObject {
     }
     void cleanup() {
         window_.reset();
-        for (ListDays* list :
-             {&SeeingList, &FixedVestotList, &UnfixedVestotList, &KeepingDaysList}) {
-            list->Clear();
-        }
         folder_.reset();
     }
 
@@ -144,35 +143,35 @@ class SeeingCommandsTest : public QObject {
         QCOMPARE(before.size(), 144);
         WhenModalOpens([](QWidget* dialog) { EnterSeeing(dialog, kTishri1, 1); });
         Trigger("Days_FileNew1");
-        QCOMPARE(SeeingList.Count(), 1);
+        QCOMPARE(Seeings().Count(), 1);
         QCOMPARE(Bytes(DataFile()).size(), 144 + 28);
         QCOMPARE(Bytes(DataFile() + ".BAK"), before);
         QCOMPARE(ListSee()->rowCount(), 1);
         QCOMPARE(ListSee()->item(0, ColHebrewDate)->text(), QStringLiteral("תשפה תשרי א"));
         QCOMPARE(ListSee()->item(0, ColOna)->text(), QStringLiteral("יום"));
         // The grid marks the seeing and the onot the recomputation found to keep.
-        QCOMPARE(FirstSeeingOf(SeeingList, kTishri1), 0);
-        QVERIFY(KeepingDaysList.Count() > 0);
+        QCOMPARE(FirstSeeingOf(Seeings(), kTishri1), 0);
+        QVERIFY(KeptDays().Count() > 0);
         const CellMarks marks =
-            GatherCellMarks(KeepingDaysList, Definitions, KeepingDaysList[0].DayNumber);
+            GatherCellMarks(KeptDays(), window_->Reckoning.Definitions, KeptDays()[0].DayNumber);
         QVERIFY(marks.NightKept || marks.DayKept);
     }
 
     void addCancelledChangesNothingYetRecomputes() {
         const QByteArray before = Bytes(DataFile());
-        MarkResultLists();
+        MarkResultLists(KeptDays());
         WhenModalOpens([](QWidget* dialog) { Press(dialog, "CancelBtn"); });
         window_->BitBtn1Click();
-        QCOMPARE(SeeingList.Count(), 0);
+        QCOMPARE(Seeings().Count(), 0);
         QCOMPARE(Bytes(DataFile()), before);
         QVERIFY(!Exists(DataFile() + ".BAK"));
-        QVERIFY(Recomputed());
+        QVERIFY(Recomputed(KeptDays()));
     }
 
     void editMovesASeeingToItsNewPlace() {
-        AddSeeing(kTishri1, 0);
-        AddSeeing(kTishri10, 1);
-        SeeingList[0].SeeingKind = KindBirth;
+        AddSeeing(Seeings(), kTishri1, 0);
+        AddSeeing(Seeings(), kTishri10, 1);
+        Seeings()[0].SeeingKind = KindBirth;
         window_->ReplaceView();
         SelectRow(ListSee(), 0);
         int shownOnah = -1;
@@ -185,10 +184,10 @@ class SeeingCommandsTest : public QObject {
         Trigger("day_editDay");
         QCOMPARE(shownOnah, 0);
         QCOMPARE(shownKind, int{KindBirth});
-        QCOMPARE(SeeingList.Count(), 2);
-        QCOMPARE(int64_t{SeeingList[0].DayNumber}, kTishri10);
-        QCOMPARE(int64_t{SeeingList[1].DayNumber}, kTishri20);
-        QCOMPARE(SeeingList[1].SeeingKind, int32_t{KindBirth});
+        QCOMPARE(Seeings().Count(), 2);
+        QCOMPARE(int64_t{Seeings()[0].DayNumber}, kTishri10);
+        QCOMPARE(int64_t{Seeings()[1].DayNumber}, kTishri20);
+        QCOMPARE(Seeings()[1].SeeingKind, int32_t{KindBirth});
         QCOMPARE(Bytes(DataFile()).size(), 144 + 2 * 28);
         QCOMPARE(ListSee()->item(1, ColHebrewDate)->text(), QStringLiteral("תשפה תשרי כ"));
     }
@@ -212,19 +211,19 @@ class SeeingCommandsTest : public QObject {
         } else if (noRow) {
             window_->ReplaceView();
         }
-        AddSeeing(kTishri1, 0);
+        AddSeeing(Seeings(), kTishri1, 0);
         const QByteArray before = Bytes(DataFile());
         QString shown;
         WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); });
         Trigger(command.toLatin1().constData());
         QCOMPARE(shown, Message(message));
-        QCOMPARE(SeeingList.Count(), 1);
+        QCOMPARE(Seeings().Count(), 1);
         QCOMPARE(Bytes(DataFile()), before);
     }
 
     void deleteAsksAndRemovesTheSelectedSeeing() {
-        AddSeeing(kTishri1, 0);
-        AddSeeing(kTishri10, 1);
+        AddSeeing(Seeings(), kTishri1, 0);
+        AddSeeing(Seeings(), kTishri10, 1);
         window_->ReplaceView();
         SelectRow(ListSee(), 0);
         QString question;
@@ -234,36 +233,36 @@ class SeeingCommandsTest : public QObject {
         });
         Trigger("days_EditDelete");
         QCOMPARE(question, QStringLiteral("You are Sure"));
-        QCOMPARE(SeeingList.Count(), 2);
+        QCOMPARE(Seeings().Count(), 2);
         QVERIFY(!Exists(DataFile() + ".BAK"));
 
         SelectRow(ListSee(), 0);
         WhenModalOpens([](QWidget* box) { PressOk(box); });
         Trigger("days_EditDelete");
-        QCOMPARE(SeeingList.Count(), 1);
-        QCOMPARE(int64_t{SeeingList[0].DayNumber}, kTishri10);
+        QCOMPARE(Seeings().Count(), 1);
+        QCOMPARE(int64_t{Seeings()[0].DayNumber}, kTishri10);
         QCOMPARE(ListSee()->rowCount(), 1);
         QCOMPARE(Bytes(DataFile()).size(), 144 + 28);
     }
 
     void deleteWithNoRowSelectedStillSavesAndRecomputes() {
-        AddSeeing(kTishri1, 0);
+        AddSeeing(Seeings(), kTishri1, 0);
         window_->ReplaceView();
         SelectRow(ListSee(), -1);
-        MarkResultLists();
+        MarkResultLists(KeptDays());
         WhenModalOpens([](QWidget* box) { PressOk(box); });
         window_->DelCurent();
-        QCOMPARE(SeeingList.Count(), 1);
+        QCOMPARE(Seeings().Count(), 1);
         QVERIFY(Exists(DataFile() + ".BAK"));  // saved
         QCOMPARE(Bytes(DataFile()).size(), 144 + 28);
-        QVERIFY(Recomputed());
+        QVERIFY(Recomputed(KeptDays()));
     }
 
     void doubleClickOnADayAddsOrEditsItsSeeingAndWritesTheExport() {
         auto* grid = Child<TDrawGrid>(window_.get(), "DrawGrid1");
         window_->GoToDay(kTishri10);
         // No seeing there: the dialog opens on the day; Cancel still recomputes and exports.
-        MarkResultLists();
+        MarkResultLists(KeptDays());
         int64_t opened = 0;
         WhenModalOpens([&opened](QWidget* dialog) {
             opened =
@@ -274,8 +273,8 @@ class SeeingCommandsTest : public QObject {
             TDrawGrid::CellRect(grid->Selection().Column, grid->Selection().Row).center();
         QTest::mouseDClick(grid, Qt::LeftButton, {}, cell);
         QCOMPARE(opened, kTishri10);
-        QCOMPARE(SeeingList.Count(), 0);
-        QVERIFY(Recomputed());
+        QCOMPARE(Seeings().Count(), 0);
+        QVERIFY(Recomputed(KeptDays()));
         QVERIFY(Exists(DataFile() + ".csv"));
 
         // OK adds the seeing of that day.
@@ -284,8 +283,8 @@ class SeeingCommandsTest : public QObject {
             Press(dialog, "OKBtn");
         });
         window_->DrawGrid1DblClick();
-        QCOMPARE(SeeingList.Count(), 1);
-        QCOMPARE(int64_t{SeeingList[0].DayNumber}, kTishri10);
+        QCOMPARE(Seeings().Count(), 1);
+        QCOMPARE(int64_t{Seeings()[0].DayNumber}, kTishri10);
 
         // On a day with a seeing the dialog shows its onah and OK replaces it.
         int shownOnah = -1;
@@ -296,15 +295,33 @@ class SeeingCommandsTest : public QObject {
         });
         window_->DrawGrid1DblClick();
         QCOMPARE(shownOnah, 0);
-        QCOMPARE(SeeingList.Count(), 1);
-        QCOMPARE(SeeingList[0].Onah, 1);
+        QCOMPARE(Seeings().Count(), 1);
+        QCOMPARE(Seeings()[0].Onah, 1);
         QCOMPARE(Bytes(DataFile()).size(), 144 + 28);
         const QByteArray exported = Bytes(DataFile() + ".csv");
-        QCOMPARE(exported, QByteArray::fromStdString(ExportText(SeeingList)));
+        QCOMPARE(exported, QByteArray::fromStdString(ExportText(Seeings())));
+    }
+
+    void anExportThatCannotBeWrittenIsShownByName() {
+        QFile csv(QString::fromStdString(DataFile() + ".csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("kept");
+        csv.close();
+        QVERIFY(csv.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QString shown;
+        WhenModalOpens([&shown](QWidget* dialog) {
+            WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); }, dialog);
+            Press(dialog, "CancelBtn");
+        });
+        window_->DrawGrid1DblClick();
+        QVERIFY2(shown.contains(QStringLiteral("export")), qPrintable(shown));
+        QVERIFY2(shown.contains(QString::fromStdString(DataFile() + ".csv: the file is read-only")),
+                 qPrintable(shown));
+        QCOMPARE(Bytes(DataFile() + ".csv"), QByteArray("kept"));
     }
 
     void openAndOpenOldReplaceTheSeeings() {
-        AddSeeing(kTishri1, 0);
+        AddSeeing(Seeings(), kTishri1, 0);
         window_->ReplaceView();
         // Another data file in the current layout, with two seeings.
         ListDays other(2);
@@ -326,20 +343,20 @@ class SeeingCommandsTest : public QObject {
 
         WhenFileDialogOpens(QString::fromStdString(current));
         window_->Open1Click();
-        QCOMPARE(SeeingList.Count(), 2);
-        QCOMPARE(SeeingList.FileName, current);
+        QCOMPARE(Seeings().Count(), 2);
+        QCOMPARE(Seeings().FileName, current);
         QCOMPARE(ListSee()->rowCount(), 2);
 
         WhenFileDialogOpens(QString::fromStdString(old));
         window_->OpenOld1Click();
-        QCOMPARE(SeeingList.Count(), 1);
-        QCOMPARE(int64_t{SeeingList[0].DayNumber}, kTishri10);
-        QCOMPARE(SeeingList.FileName, old);
+        QCOMPARE(Seeings().Count(), 1);
+        QCOMPARE(int64_t{Seeings()[0].DayNumber}, kTishri10);
+        QCOMPARE(Seeings().FileName, old);
         QCOMPARE(ListSee()->rowCount(), 1);
     }
 
     void saveLeavesTheCopyTheDefinitionsAndTheExportAtTheChosenPlace() {
-        AddSeeing(kTishri1, 0);
+        AddSeeing(Seeings(), kTishri1, 0);
         QTemporaryDir destination;
         QFile stale(destination.filePath(QStringLiteral("def.net")));
         QVERIFY(stale.open(QIODevice::WriteOnly));
@@ -354,18 +371,18 @@ class SeeingCommandsTest : public QObject {
         QCOMPARE(Bytes(destination.filePath(QStringLiteral("def.net")).toStdString()),
                  Bytes(folder_->File("def.net")));
         QVERIFY(QFileInfo::exists(copy + QStringLiteral(".csv")));
-        QCOMPARE(SeeingList.FileName, DataFile());  // later saves still go to the data file
+        QCOMPARE(Seeings().FileName, DataFile());  // later saves still go to the data file
     }
 
     void saveCancelledStillSavesTheSeeings() {
-        AddSeeing(kTishri1, 0);
+        AddSeeing(Seeings(), kTishri1, 0);
         WhenModalOpens([](QWidget* dialog) { qobject_cast<QFileDialog*>(dialog)->reject(); });
         window_->FileSave1Execute();
         QCOMPARE(Bytes(DataFile()).size(), 144 + 28);
     }
 
     void aFailedSaveIsShownAndTheSeeingsStay() {
-        SeeingList.FileName = folder_->File("no-such-folder/Net.ndd");
+        Seeings().FileName = folder_->File("no-such-folder/Net.ndd");
         QString shown;
         WhenModalOpens([&shown](QWidget* dialog) {
             WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); }, dialog);
@@ -373,15 +390,15 @@ class SeeingCommandsTest : public QObject {
         });
         window_->BitBtn1Click();
         QVERIFY2(shown.contains(QStringLiteral("could not be saved")), qPrintable(shown));
-        QVERIFY(shown.contains(QString::fromStdString(SeeingList.FileName)));
-        QCOMPARE(SeeingList.Count(), 1);
+        QVERIFY(shown.contains(QString::fromStdString(Seeings().FileName)));
+        QCOMPARE(Seeings().Count(), 1);
         QCOMPARE(ListSee()->rowCount(), 1);
         QCOMPARE(Bytes(DataFile()).size(), 144);  // the data file in the folder is untouched
     }
 
     void printingGivesOnePageWithTheTable() {
-        AddSeeing(kTishri1, 0);
-        AddSeeing(kTishri10, 1);
+        AddSeeing(Seeings(), kTishri1, 0);
+        AddSeeing(Seeings(), kTishri10, 1);
         window_->ReplaceView();
         QTemporaryDir out;
         QPrinter printer(QPrinter::HighResolution);

@@ -22,6 +22,7 @@
 
 #include "calendar/message_table.h"
 #include "engine/netuni_day.h"
+#include "engine/reckoning.h"
 #include "engine/recompute.h"
 #include "storage/export.h"
 #include "storage/seeings_table.h"
@@ -69,11 +70,12 @@ void AnswerFileDialog(const QString& path, std::function<void(QWidget*)> next = 
     });
 }
 
-void AddSeeing(int64_t day, int32_t onah, int32_t length = 5, int32_t kind = KindRegular) {
+void AddSeeing(ListDays& seeings, int64_t day, int32_t onah, int32_t length = 5,
+               int32_t kind = KindRegular) {
     auto* seeing = new NetuniDay;
     MakeSeeing(*seeing, ClampToInt32(day), onah, length);
     seeing->SeeingKind = kind;
-    AddSorted(SeeingList, seeing);
+    AddSorted(seeings, seeing);
 }
 
 // Whether the preview offers to add seeings.
@@ -103,7 +105,11 @@ class SeeingsFilesTest : public QObject {
     QString InFolder(const char* name) const { return QString::fromStdString(folder_->File(name)); }
     void Trigger(const char* action) { Child<QAction>(window_.get(), action)->trigger(); }
     // The seeings of the list written to the data file, as a command would leave them.
-    void SaveList() { QVERIFY(SaveDataFile(SeeingList, "")); }
+    ListDays& Seeings() { return window_->Reckoning.SeeingList; }
+    void AddSeeing(int64_t day, int32_t onah, int32_t length = 5, int32_t kind = KindRegular) {
+        ::AddSeeing(Seeings(), day, onah, length, kind);
+    }
+    void SaveList() { QVERIFY(SaveDataFile(Seeings(), "")); }
 
     // Imports path, doing inside on the preview dialog.
     void Import(const QString& path, const std::function<void(QWidget*)>& inside) {
@@ -126,10 +132,6 @@ class SeeingsFilesTest : public QObject {
     }
     void cleanup() {
         window_.reset();
-        for (ListDays* list :
-             {&SeeingList, &FixedVestotList, &UnfixedVestotList, &KeepingDaysList}) {
-            list->Clear();
-        }
         folder_.reset();
         RemoveLanguage();
     }
@@ -153,7 +155,7 @@ class SeeingsFilesTest : public QObject {
         Trigger("ExportSeeings1");
         const QByteArray written = Bytes(path.toStdString());
         QCOMPARE(written,
-                 QByteArray::fromStdString(SeeingsTableText(SeeingList, TableLanguage::English)));
+                 QByteArray::fromStdString(SeeingsTableText(Seeings(), TableLanguage::English)));
         QVERIFY(written.contains("2024-10-03,תשפה תשרי א,45568,night,1,birth\r\n"));
         struct stat info {};
         QCOMPARE(stat(path.toLocal8Bit().constData(), &info), 0);
@@ -161,15 +163,34 @@ class SeeingsFilesTest : public QObject {
         QVERIFY(window_->statusBar()->currentMessage().contains(path));
     }
 
-    void aFailedExportIsShownNamingTheFile() {
+    void aFailedExportIsShownNamingTheFileAndWhy_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder that is not there") << "missing-folder/seeings.csv"
+                                                    << "its folder does not exist";
+        QTest::newRow("the data file itself") << "Net.ndd"
+                                              << "one of the program's own files";
+        QTest::newRow("the data file's backup") << "Net.ndd.BAK"
+                                                << "one of the program's own files";
+        QTest::newRow("the program's own export") << "Net.ndd.csv"
+                                                  << "one of the program's own files";
+        QTest::newRow("the definitions") << "def.net"
+                                         << "one of the program's own files";
+    }
+    void aFailedExportIsShownNamingTheFileAndWhy() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
         AddSeeing(kTishri1, 0);
-        const QString path = InFolder("missing-folder/seeings.csv");
+        SaveList();
+        const QString path = InFolder(name.toUtf8().constData());
+        const QByteArray before = Bytes(path.toStdString());
         QString shown;
         WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); });
-        QVERIFY(!WriteSeeingsTable(window_.get(), path, SeeingList));
+        QVERIFY(!WriteSeeingsTable(window_.get(), path, Seeings()));
         QVERIFY2(shown.contains(QStringLiteral("could not be written")), qPrintable(shown));
+        QVERIFY2(shown.contains(reason), qPrintable(shown));
         QVERIFY(shown.contains(path));
-        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(Bytes(path.toStdString()), before);  // the file, when there is one, untouched
     }
 
     // ---- Import ----
@@ -187,7 +208,7 @@ class SeeingsFilesTest : public QObject {
         });
         QCOMPARE(Bytes(DataFile()), before);
         QCOMPARE(Bytes(DataFile() + ".BAK"), backup);
-        QCOMPARE(SeeingList.Count(), 1);
+        QCOMPARE(Seeings().Count(), 1);
     }
 
     void okAddsTheNewSeeingsAtOnceWithABackupAndRecomputes() {
@@ -225,12 +246,12 @@ class SeeingsFilesTest : public QObject {
         QVERIFY2(secondProblem.startsWith(QStringLiteral("6 The date 1990-01-01 is outside")),
                  qPrintable(secondProblem));
 
-        QCOMPARE(SeeingList.Count(), 3);
-        QCOMPARE(SeeingList[1].SeeingLength, 6);
-        QCOMPARE(SeeingList[2].SeeingKind, int32_t{KindNotForCalculation});
+        QCOMPARE(Seeings().Count(), 3);
+        QCOMPARE(Seeings()[1].SeeingLength, 6);
+        QCOMPARE(Seeings()[2].SeeingKind, int32_t{KindNotForCalculation});
         QCOMPARE(Bytes(DataFile()).size(), 144 + 3 * 28);
         QCOMPARE(Bytes(DataFile() + ".BAK"), before);
-        QVERIFY(KeepingDaysList.Count() > 0);  // recomputed
+        QVERIFY(window_->Reckoning.KeepingDaysList.Count() > 0);  // recomputed
         QCOMPARE(Child<QTableWidget>(window_.get(), "ListSee")->rowCount(), 3);
     }
 
@@ -240,7 +261,7 @@ class SeeingsFilesTest : public QObject {
                         "2024-10-03,x,45568,night,5,regular\r\n"
                         "2024-11-01,x,45597,day,5,birth\r\n");
         Import(path, [](QWidget* preview) { Child<QPushButton>(preview, "OkButton")->click(); });
-        QCOMPARE(SeeingList.Count(), 2);
+        QCOMPARE(Seeings().Count(), 2);
         const QByteArray after = Bytes(DataFile());
         QString summary;
         bool okShown = true;
@@ -254,7 +275,7 @@ class SeeingsFilesTest : public QObject {
         QVERIFY(summary.contains(QStringLiteral("skipped: 2")));
         QVERIFY(summary.contains(QStringLiteral("nothing will be changed")));
         QVERIFY(!okShown);
-        QCOMPARE(SeeingList.Count(), 2);
+        QCOMPARE(Seeings().Count(), 2);
         QCOMPARE(Bytes(DataFile()), after);
     }
 
@@ -275,12 +296,12 @@ class SeeingsFilesTest : public QObject {
         });
         QVERIFY2(summary.contains(QStringLiteral("program's own export")), qPrintable(summary));
         QVERIFY(summary.contains(QStringLiteral("regular seeing of 5 days")));
-        QCOMPARE(SeeingList.Count(), 2);
+        QCOMPARE(Seeings().Count(), 2);
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(SeeingList[i].DayNumber, other[i].DayNumber);
-            QCOMPARE(SeeingList[i].Onah, other[i].Onah);
-            QCOMPARE(SeeingList[i].SeeingLength, 5);
-            QCOMPARE(SeeingList[i].SeeingKind, int32_t{KindRegular});
+            QCOMPARE(Seeings()[i].DayNumber, other[i].DayNumber);
+            QCOMPARE(Seeings()[i].Onah, other[i].Onah);
+            QCOMPARE(Seeings()[i].SeeingLength, 5);
+            QCOMPARE(Seeings()[i].SeeingKind, int32_t{KindRegular});
         }
     }
 
@@ -316,7 +337,7 @@ class SeeingsFilesTest : public QObject {
         QVERIFY(summary.contains(QStringLiteral("nothing will be changed"), Qt::CaseInsensitive));
         QVERIFY(!okShown);
         QCOMPARE(Bytes(DataFile()), before);
-        QCOMPARE(SeeingList.Count(), 1);
+        QCOMPARE(Seeings().Count(), 1);
     }
 
     // Each bad line gives its message in the preview.
@@ -422,7 +443,7 @@ class SeeingsFilesTest : public QObject {
     void printMonthOpensThePreviewOfTheChosenMonths() {
         AddSeeing(kTishri1, 0);
         AddSeeing(kTishri30, 1);
-        Recompute();
+        Recompute(window_->Reckoning);
         window_->GoToDay(DayNumberOf(5785, 2, 10));
         const QString pdf = InFolder("printed.pdf");
         int pages = -1;

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "definitions/definitions.h"
-#include "storage/definitions_file.h"
 #include "modal.h"
 #include "storage/data_file.h"
+#include "storage/definitions_file.h"
 #include "storage/password.h"
 #include "storage/program_folder.h"
 #include "ui/main.h"

@@ -326,28 +326,8 @@ Check that the program&apos;s folder can be written and has free space, then try
             <translation>תאריך שמירה ווסת לא קבוע</translation>
         </message>
         <message>
-            <source>The seeings could not be saved to the file
-%1
-
-The change is kept in the program until it is closed, but the file still holds the seeings as they were before it. Check that the folder exists, can be written and has free space.</source>
-            <translation>לא ניתן היה לשמור את ימי הראיה בקובץ
-%1
-
-השינוי נשמר בתוכנה עד לסגירתה, אך הקובץ מכיל את ימי הראיה כפי שהיו לפניו. יש לבדוק שהתיקיה קיימת, שמותר לכתוב בה ושיש מקום פנוי בדיסק.</translation>
-        </message>
-        <message>
             <source>You are Sure</source>
             <translation>האם אתה בטוח?</translation>
-        </message>
-        <message>
-            <source>The seeings could not be saved to the file
-%1
-
-Check that the folder exists, can be written and has free space.</source>
-            <translation>לא ניתן היה לשמור את ימי הראיה בקובץ
-%1
-
-יש לבדוק שהתיקיה קיימת, שמותר לכתוב בה ושיש מקום פנוי בדיסק.</translation>
         </message>
         <message>
             <source>Print &amp;month…</source>
@@ -538,11 +518,11 @@ Check that the folder exists, can be written and has free space.</source>
             <source>The seeings could not be written to the file
 %1
 
-Check that the folder exists, can be written and has free space.</source>
+%2</source>
             <translation>לא ניתן היה לכתוב את הראיות לקובץ
 %1
 
-יש לבדוק שהתיקיה קיימת, שמותר לכתוב בה ושיש מקום פנוי בדיסק.</translation>
+%2</translation>
         </message>
         <message>
             <source>%1 seeings written to %2</source>
@@ -756,6 +736,157 @@ Check that the folder exists, can be written and has free space.</source>
         <message>
             <source>QT_LAYOUT_DIRECTION</source>
             <translation>RTL</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileMessages</name>
+        <message>
+            <source>the disk is full</source>
+            <translation>הדיסק מלא</translation>
+        </message>
+        <message>
+            <source>the disk quota of the user is used up</source>
+            <translation>מכסת הדיסק של המשתמש נוצלה עד תומה</translation>
+        </message>
+        <message>
+            <source>the file would be larger than the system allows</source>
+            <translation>הקובץ היה גדול יותר ממה שהמערכת מתירה</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>אין הרשאה</translation>
+        </message>
+        <message>
+            <source>the disk can only be read</source>
+            <translation>הדיסק מיועד לקריאה בלבד</translation>
+        </message>
+        <message>
+            <source>the file or its folder does not exist</source>
+            <translation>הקובץ או התיקיה שלו אינם קיימים</translation>
+        </message>
+        <message>
+            <source>a part of the path is not a folder</source>
+            <translation>חלק מהנתיב אינו תיקיה</translation>
+        </message>
+        <message>
+            <source>the disk could not read or write it</source>
+            <translation>הדיסק לא הצליח לקרוא או לכתוב אותו</translation>
+        </message>
+        <message>
+            <source>the file is read-only, and was left as it is</source>
+            <translation>הקובץ מיועד לקריאה בלבד, והוא נשאר כפי שהיה</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>זהו אינו קובץ רגיל</translation>
+        </message>
+        <message>
+            <source>it is one of the program&apos;s own files (the seeings, their backup, their export or the definitions); choose another name or folder</source>
+            <translation>זהו אחד מקובצי התוכנה עצמה (ימי הראיה, הגיבוי שלהם, הייצוא שלהם או ההגדרות); יש לבחור שם או תיקיה אחרים</translation>
+        </message>
+        <message>
+            <source>the copy of the seeings and the copy of the definitions (def.net) would be this one file; choose another name</source>
+            <translation>העותק של ימי הראיה והעותק של ההגדרות (def.net) היו נכתבים לאותו קובץ; יש לבחור שם אחר</translation>
+        </message>
+        <message>
+            <source>The data file
+%1
+is missing, empty or cannot be read, but its backup
+%2
+holds %3 seeings.
+
+Put the backup back in place of the data file?
+
+Choose No to start without seeings; the backup is kept.</source>
+            <translation>קובץ הנתונים
+%1
+חסר, ריק או שאינו ניתן לקריאה, אך הגיבוי שלו
+%2
+מכיל %3 ימי ראיה.
+
+להחזיר את הגיבוי במקום קובץ הנתונים?
+
+בחירה ב"לא" תפתח את התוכנה ללא ימי ראיה; הגיבוי נשמר.</translation>
+        </message>
+        <message>
+            <source>The backup could not be put back:
+%1</source>
+            <translation>לא ניתן היה להחזיר את הגיבוי:
+%1</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>The file
+%1
+holds %2 seeings, more than any lifetime could: it is probably damaged, or no data file of this program. Reckoning it could take hours.
+
+Open it anyway?</source>
+            <translation>הקובץ
+%1
+מכיל %2 ימי ראיה, יותר ממה שייתכן בחיים שלמים: כנראה שהוא פגום, או שאינו קובץ נתונים של תוכנה זו. החישוב שלו עלול להימשך שעות.
+
+לפתוח אותו בכל זאת?</translation>
+        </message>
+        <message>
+            <source>Choose No to end the program; nothing is written.</source>
+            <translation>בחירה ב"לא" תסגור את התוכנה; דבר לא ייכתב.</translation>
+        </message>
+        <message>
+            <source>Choose No to keep the seeings that are open now.</source>
+            <translation>בחירה ב"לא" תשאיר את ימי הראיה הפתוחים כעת.</translation>
+        </message>
+        <message>
+            <source>The seeings could not be saved to the file
+%1
+%2
+
+The change is kept in the program until it is closed, but the file still holds the seeings as they were before it. Check that the folder exists, can be written and has free space.</source>
+            <translation>לא ניתן היה לשמור את ימי הראיה בקובץ
+%1
+%2
+
+השינוי נשמר בתוכנה עד לסגירתה, אך הקובץ מכיל את ימי הראיה כפי שהיו לפניו. יש לבדוק שהתיקיה קיימת, שמותר לכתוב בה ושיש מקום פנוי בדיסק.</translation>
+        </message>
+        <message>
+            <source>The seeings could not be saved to the file
+%1
+%2
+
+Check that the folder exists, can be written and has free space.</source>
+            <translation>לא ניתן היה לשמור את ימי הראיה בקובץ
+%1
+%2
+
+יש לבדוק שהתיקיה קיימת, שמותר לכתוב בה ושיש מקום פנוי בדיסק.</translation>
+        </message>
+        <message>
+            <source>The export of the seeings could not be written:
+%1</source>
+            <translation>לא ניתן היה לכתוב את הייצוא של ימי הראיה:
+%1</translation>
+        </message>
+        <message>
+            <source>Nothing was saved at
+%1
+
+%2</source>
+            <translation>דבר לא נשמר ב־
+%1
+
+%2</translation>
+        </message>
+        <message>
+            <source>The Save command could not make every copy at
+%1
+
+%2</source>
+            <translation>פקודת השמירה לא הצליחה ליצור את כל העותקים ב־
+%1
+
+%2</translation>
         </message>
     </context>
 </TS>

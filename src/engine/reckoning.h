@@ -1,0 +1,81 @@
+// The reckoning: the seeings of one woman, the definitions she follows and everything the rules
+// derive from them.
+//
+// A Reckoning owns the four lists, the definitions in force, the numbering of the groups of the
+// level filter and the notices to the interface. Recompute (engine/recompute.h) and every rule
+// take it, or the parts of it they read, as parameters; nothing of a reckoning lives in globals,
+// so two can stand side by side (two customs over the same seeings) and each test, tool and
+// window makes its own.
+//
+// Every entry of the result lists names its sources by index into SeeingList (SourceIndex,
+// FirstMatchIndex, FixedIndex, FixedOpenIndex) and the entries one level of a rule produced
+// together by GroupId, so whatever is said about an entry can be derived from the reckoning
+// alone.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "definitions/definitions.h"
+#include "engine/netuni_day.h"
+
+namespace zirvan {
+
+// What the engine tells the interface; the engine never calls it otherwise. An empty callback
+// does nothing.
+struct EngineNotices {
+    std::function<void()> RecomputeBegins;  // the list panel shows that a recomputation begins
+    std::function<void()> RecomputeEnded;   // the views rebuild and repaint
+    // A plain message box with an OK button. Without one the text goes to standard error.
+    std::function<void(const std::string&)> ShowMessage;
+};
+
+// One seeing's month gap and day step as the dilug by date prepared them, with the date fields
+// they were made from.
+struct PreparedDateStep {
+    int32_t dayNumber, hebDay, hebMonth, hebYear, monthGap, dayStep;
+};
+
+class Reckoning {
+  public:
+    // Empty lists, the default definitions, no notices; the first group formed will be 3.
+    Reckoning();
+    Reckoning(const Reckoning&) = delete;
+    Reckoning& operator=(const Reckoning&) = delete;
+
+    ListDays SeeingList;            // the seeings, by date
+    ListDays FixedVestotList;       // candidate and fixed vestot
+    ListDays UnfixedVestotList;     // the non-fixed vestot of the last seeings
+    ListDays KeepingDaysList;       // the days and onot to keep
+    DefinitionsRecord Definitions;  // the custom and the options every rule reads
+    EngineNotices Notices;
+
+    // Empties the four lists, the seeings too. The definitions, the notices and the numbering
+    // of the groups stay.
+    void ClearLists();
+    // Empties the three lists a recomputation derives, keeping the seeings.
+    void ClearResults();
+
+    // Shows a message through Notices.ShowMessage, or on standard error without one.
+    void ShowMessage(const std::string& text) const;
+
+    // The number of a new group of the level filter: 3 for the first group of this reckoning,
+    // one more for each after it, across recomputations. Only the equality of two group numbers
+    // means anything; after the largest 32-bit number the numbering starts again at 3.
+    int32_t NextGroupId();
+
+  private:
+    friend void FindDateDilug(Reckoning& reckoning, int level, int first);
+
+    // The month gaps and day steps of the seeings as the dilug by date last prepared them,
+    // with the date fields they were made from. A recomputation prepares the same seeings once
+    // for every level; while the dates are unchanged the kept steps are written back instead of
+    // converting the dates again.
+    std::vector<PreparedDateStep> preparedDateSteps_;
+
+    int32_t groupCounter_ = 2;  // the number of the last group formed
+};
+
+}  // namespace zirvan

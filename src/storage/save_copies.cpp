@@ -1,0 +1,138 @@
+#include "storage/save_copies.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "storage/data_file.h"
+#include "storage/export.h"
+#include "storage/program_folder.h"
+
+namespace zirvan {
+
+namespace {
+
+constexpr const char* kDefinitionsName = "def.net";
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// Where a save of path would write: its target with the folder made absolute and free of
+// links and "..", for comparing files that do not exist yet.
+std::string Place(const std::string& path) {
+    const std::string target = ResolveLinks(path);
+    const std::size_t slash = target.rfind('/');
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    char folder[PATH_MAX];
+    if (realpath(FolderOf(target).c_str(), folder) == nullptr) {
+        return target;
+    }
+    return std::string(folder) + '/' + name;
+}
+
+// Whether a and b are one file: the same device and inode when both exist, else the same
+// place.
+bool SamePlace(const std::string& a, const std::string& b) {
+    return SameFile(a, b) || Place(a) == Place(b);
+}
+
+// The program's own files: its data file and the current one, their backups and exports, and
+// def.net; the data files themselves only when withDataFiles.
+std::vector<std::string> OwnFiles(const ListDays& list, bool withDataFiles) {
+    const std::string programData = ProgramFile(kDataFileName);
+    std::vector<std::string> own = {BackupPathOf(programData), programData + kExportSuffix,
+                                    ProgramFile(kDefinitionsName)};
+    if (withDataFiles) {
+        own.push_back(programData);
+    }
+    if (!list.FileName.empty()) {
+        own.push_back(BackupPathOf(list.FileName));
+        own.push_back(list.FileName + kExportSuffix);
+        if (withDataFiles) {
+            own.push_back(list.FileName);
+        }
+    }
+    return own;
+}
+
+}  // namespace
+
+namespace {
+
+FileResult RefuseAny(const std::vector<std::string>& own, const std::string& destination) {
+    for (const std::string& file : own) {
+        if (SamePlace(destination, file)) {
+            return FileResult::Failure(FileProblem::OwnFile, destination);
+        }
+    }
+    return FileResult::Success();
+}
+
+}  // namespace
+
+FileResult RefuseOwnFileButData(const ListDays& list, const std::string& destination) {
+    return RefuseAny(OwnFiles(list, false), destination);
+}
+
+FileResult RefuseOwnFile(const ListDays& list, const std::string& destination) {
+    return RefuseAny(OwnFiles(list, true), destination);
+}
+
+std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& destination) {
+    if (destination.empty()) {
+        return {FileResult::SystemFailure(destination, ENOENT)};
+    }
+    const std::string programData = ProgramFile(kDataFileName);
+    const std::string programDefinitions = ProgramFile(kDefinitionsName);
+    std::vector<std::string> own = {programData, BackupPathOf(programData),
+                                    programData + kExportSuffix, programDefinitions};
+    if (!list.FileName.empty()) {
+        for (const std::string& file :
+             {list.FileName, BackupPathOf(list.FileName), list.FileName + kExportSuffix}) {
+            own.push_back(file);
+        }
+    }
+
+    const std::string copy = destination;
+    const std::string definitions = FolderOf(destination) + '/' + kDefinitionsName;
+    const std::string exported = destination + kExportSuffix;
+    // The program's own def.net as the destination's def.net is the one file the command may
+    // meet: it is already where it should be.
+    const bool definitionsInPlace = SamePlace(definitions, programDefinitions);
+    for (const std::string* target : {&copy, &definitions, &exported}) {
+        if (target == &definitions && definitionsInPlace) {
+            continue;
+        }
+        for (const std::string& file : own) {
+            if (SamePlace(*target, file)) {
+                return {FileResult::Failure(FileProblem::OwnFile, *target)};
+            }
+        }
+    }
+    if (SamePlace(copy, definitions) || SamePlace(copy, exported) ||
+        SamePlace(definitions, exported)) {
+        return {FileResult::Failure(FileProblem::SameFile, copy)};
+    }
+
+    std::vector<FileResult> failures;
+    if (FileResult made = CopyFileWhole(list.FileName, copy); !made) {
+        failures.push_back(made);
+    }
+    if (!definitionsInPlace) {
+        if (FileResult made = CopyFileWhole(programDefinitions, definitions); !made) {
+            failures.push_back(made);
+        }
+    }
+    if (FileResult made = ReplaceFile(exported, ExportText(list)); !made) {
+        failures.push_back(made);
+    }
+    return failures;
+}
+
+}  // namespace zirvan

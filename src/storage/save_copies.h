@@ -1,0 +1,37 @@
+// The copies the Save command leaves at a place the user chooses: the data file under the
+// chosen name, "def.net" in the chosen folder, and the export of the seeings beside the copy.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/netuni_day.h"
+#include "storage/safe_file.h"
+
+namespace zirvan {
+
+// Copies the data file named by list.FileName to destination, "def.net" of the program's
+// folder to destination's folder under the same name, and writes the export of list to
+// destination + ".csv" (storage/export.h); each through ReplaceFile, so a copy is whole or
+// not there at all.
+//
+// Nothing is written when a destination is one of the program's own files (its data file,
+// the current data file, their backups and exports, "def.net"), whatever path leads to it (a
+// link, "..", another name for the same file), or when two of the three would be one file
+// (a destination named "def.net"): one failure then says which. Otherwise every copy is
+// tried, and the result holds one failure per copy that could not be made, naming its file;
+// empty when all three were made. "def.net" already in the chosen folder (the program's own
+// folder) is left as it is.
+std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& destination);
+
+// For a save of the seeings to a chosen file: an OwnFile failure when destination is one of
+// the program's own files other than a data file (a backup, an export, def.net), by any path;
+// else Success.
+FileResult RefuseOwnFileButData(const ListDays& list, const std::string& destination);
+
+// For a file the user chose to write something else into (a table of the seeings): an OwnFile
+// failure when destination is any of the program's own files, its data files included, by any
+// path; else Success.
+FileResult RefuseOwnFile(const ListDays& list, const std::string& destination);
+
+}  // namespace zirvan

@@ -1,0 +1,44 @@
+// The window's side of its files: the questions asked before a data file is loaded, and the
+// messages that show a file that could not be read or written, naming the file and why.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "engine/netuni_day.h"
+#include "storage/safe_file.h"
+
+class QWidget;
+
+namespace zirvan::ui {
+
+// "FILE: reason", the reason in the language set in force.
+QString FailureText(const FileResult& failure);
+
+// The start, before the data file at dataPath (the program's "Net.ndd") is loaded:
+//  - what saves cut short left beside the program's files is removed;
+//  - when the data file is missing, empty or unreadable while its backup holds seeings, the
+//    user is told so and asked whether to put the backup back; nothing is written before the
+//    answer, and No leaves both files as they are;
+//  - when the data file holds more seeings than any lifetime could, the user is asked whether
+//    to open it anyway.
+// Returns false when the user chose not to open the data file: the start then ends and
+// nothing has been written.
+bool PrepareStartDataFile(QWidget* parent, const std::string& dataPath);
+
+// Before the file at path is loaded in layout: true when it holds no more seeings than a
+// lifetime could, or when the user, told the count, chose to open it anyway. atStart chooses
+// the text of what No does (ends the program, or keeps the seeings now open).
+bool AcceptSeeingCount(QWidget* parent, const std::string& path, int layout, bool atStart);
+
+// Shows a failed save of the seeings to file; kept tells that the seeings stay in the program.
+void ShowSeeingsSaveFailure(QWidget* parent, const std::string& file, const FileResult& failure,
+                            bool kept);
+// Shows a failed export of the seeings; nothing for a success.
+void ShowExportFailure(QWidget* parent, const FileResult& result);
+// The Save command's copies to chosen (storage/save_copies.h); every copy that could not be
+// made is shown, with its file and why, in one message.
+void SaveCopiesTo(QWidget* parent, const ListDays& list, const QString& chosen);
+
+}  // namespace zirvan::ui
