@@ -6,22 +6,62 @@ namespace zirvan {
 
 namespace {
 
-// Days of the 400-year cycle: a whole number of weeks, so weekdays repeat with it too.
-constexpr int64_t kDaysPer400Years = 146097;
-static_assert(kDaysPer400Years == 400 * 365 + 97);
-static_assert(kDaysPer400Years % 7 == 0);
+// Days from 1 March of year 0 to 30 December 1899 (day number 0).
+constexpr int64_t kMarchZeroToDayNumberZero = 693899;
 
-bool IsLeapCivilYear(int64_t year) {
+bool IsLeap(int64_t year) {
     return FloorMod(year, 4) == 0 && (FloorMod(year, 100) != 0 || FloorMod(year, 400) == 0);
 }
 
-int32_t CivilMonthLength(int64_t year, int32_t month) {
-    static constexpr int32_t kLengths[1 + 12] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && IsLeapCivilYear(year)) {
-        return 29;
-    }
-    return month >= 1 && month <= 12 ? kLengths[month] : 0;
+int32_t DaysInMonth(int64_t year, int32_t month) {
+    constexpr int32_t kDays[1 + 12] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeap(year) ? 29 : kDays[month];
 }
+
+}  // namespace
+
+CivilDate CivilFromDayNumber(int64_t dayNumber) {
+    const int64_t z = dayNumber + kMarchZeroToDayNumberZero;
+    const int64_t era = FloorDiv(z, 146097);
+    const int64_t doe = z - era * 146097;                                       // [0, 146096]
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+    const int64_t mp = (5 * doy + 2) / 153;                                     // [0, 11]
+    CivilDate date;
+    date.Day = static_cast<int32_t>(doy - (153 * mp + 2) / 5 + 1);  // [1, 31]
+    date.Month = static_cast<int32_t>(mp < 10 ? mp + 3 : mp - 9);   // [1, 12]
+    date.Year = yoe + era * 400 + (date.Month <= 2 ? 1 : 0);
+    return date;
+}
+
+int64_t DayNumberFromCivil(int64_t year, int32_t month, int32_t day) {
+    // Months outside 1..12 move the year first, so that the formula sees 1..12.
+    const int64_t m0 = int64_t{month} - 1;
+    year += FloorDiv(m0, 12);
+    const int64_t m = FloorMod(m0, 12) + 1;  // [1, 12]
+    const int64_t y = m <= 2 ? year - 1 : year;
+    const int64_t era = FloorDiv(y, 400);
+    const int64_t yoe = y - era * 400;  // [0, 399]
+    const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + day - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - kMarchZeroToDayNumberZero;
+}
+
+bool IsWritableCivilDate(int64_t year, int32_t month, int32_t day) {
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month);
+}
+
+int64_t AddCivilMonths(int64_t dayNumber, int32_t count) {
+    const CivilDate date = CivilFromDayNumber(dayNumber);
+    const int64_t months = date.Year * 12 + (date.Month - 1) + count;
+    const int64_t year = FloorDiv(months, 12);
+    const auto month = static_cast<int32_t>(FloorMod(months, 12) + 1);
+    const int32_t last = DaysInMonth(year, month);
+    return DayNumberFromCivil(year, month, date.Day < last ? date.Day : last);
+}
+
+namespace {
 
 void AppendDigits(std::string& text, int64_t value, int width) {
     std::string digits = std::to_string(value);
@@ -49,36 +89,7 @@ int64_t Digits(std::string_view text, size_t count) {
 }  // namespace
 
 bool IsCivilDate(int64_t year, int32_t month, int32_t day) {
-    return month >= 1 && month <= 12 && day >= 1 && day <= CivilMonthLength(year, month);
-}
-
-int64_t DayNumberOfCivil(const CivilDate& date) {
-    // days_from_civil: the year is counted from March, so the leap day ends it.
-    const int64_t y = date.Year - (date.Month <= 2 ? 1 : 0);
-    const int64_t era = FloorDiv(y, 400);
-    const int64_t yearOfEra = y - era * 400;                                          // [0, 399]
-    const int64_t monthFromMarch = date.Month > 2 ? date.Month - 3 : date.Month + 9;  // [0, 11]
-    const int64_t dayOfYear = (153 * monthFromMarch + 2) / 5 + date.Day - 1;          // [0, 365]
-    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    const int64_t daysFromUnixEpoch = era * kDaysPer400Years + dayOfEra - 719468;
-    return daysFromUnixEpoch + kDayNumberOfUnixEpoch;
-}
-
-CivilDate CivilOfDayNumber(int64_t dayNumber) {
-    // civil_from_days, from the day number's distance to 1 March of year 0.
-    const int64_t z = dayNumber - kDayNumberOfUnixEpoch + 719468;
-    const int64_t era = FloorDiv(z, kDaysPer400Years);
-    const int64_t dayOfEra = z - era * kDaysPer400Years;  // [0, 146096]
-    const int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // [0, 399]
-    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;  // [0, 11]
-    CivilDate date;
-    date.Day = static_cast<int32_t>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
-    date.Month =
-        static_cast<int32_t>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
-    date.Year = yearOfEra + era * 400 + (date.Month <= 2 ? 1 : 0);
-    return date;
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 std::string IsoDateText(const CivilDate& date) {

@@ -394,7 +394,7 @@ bool ReadRow(const Record& record, const DayRange& range, Collector& collector,
             collector.Problem(line, LineProblem::BadDate, ShownValue(civil));
             return false;
         }
-        day = DayNumberOfCivil(date);
+        day = DayNumberFromCivil(date.Year, date.Month, date.Day);
         int64_t given = 0;
         if (!number.empty() && !ParseWhole(number, given)) {
             collector.Problem(line, LineProblem::BadDayNumber, ShownValue(number));
@@ -520,7 +520,7 @@ std::string SeeingsTableText(const MPointerArray& seeings, TableLanguage languag
         const NetuniDay& seeing = seeings[i];
         hebrew.SetFromDayNumber(seeing.DayNumber, false);
         fields.clear();
-        fields.push_back(IsoDateText(CivilOfDayNumber(seeing.DayNumber)));
+        fields.push_back(IsoDateText(CivilFromDayNumber(seeing.DayNumber)));
         fields.push_back(DateText(hebrew));
         fields.push_back(std::to_string(seeing.DayNumber));
         fields.push_back(seeing.Onah == 0 || seeing.Onah == 1

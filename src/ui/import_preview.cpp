@@ -35,7 +35,7 @@ QTableWidgetItem* Item(const QString& text) {
 }
 
 QString Iso(int64_t dayNumber) {
-    return QString::fromStdString(zirvan::IsoDateText(zirvan::CivilOfDayNumber(dayNumber)));
+    return QString::fromStdString(zirvan::IsoDateText(zirvan::CivilFromDayNumber(dayNumber)));
 }
 
 }  // namespace

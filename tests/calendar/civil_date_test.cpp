@@ -3,16 +3,112 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
 
 namespace zirvan {
 namespace {
 
-std::string Text(int64_t dayNumber) {
-    return IsoDateText(CivilOfDayNumber(dayNumber));
+std::string Text(const CivilDate& d) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02d", static_cast<long long>(d.Year), d.Month,
+                  d.Day);
+    return text;
 }
 
-TEST(CivilDate, KnownDaysHaveTheirDayNumbers) {
+TEST(CivilDate, KnownDatesHaveTheirDayNumbers) {
+    struct Row {
+        int64_t dayNumber;
+        const char* date;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {0, "1899-12-30", "day 0 is the day before the day before 1900"},
+        {2, "1900-01-01", "day 2 is 1 January 1900, as the whole system counts"},
+        {61, "1900-03-01", "1900 is no leap year: 28 February is day 60"},
+        {25569, "1970-01-01", "the epoch of the clock's seconds"},
+        {36585, "2000-02-29", "2000 is a leap year"},
+        {45568, "2024-10-03", "1 Tishri 5785"},
+        {-693593, "0001-01-01", "the first day a calendar file can write"},
+        {2958465, "9999-12-31", "the last"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Text(CivilFromDayNumber(row.dayNumber)), row.date) << row.reason;
+        const CivilDate d = CivilFromDayNumber(row.dayNumber);
+        EXPECT_EQ(DayNumberFromCivil(d.Year, d.Month, d.Day), row.dayNumber) << row.reason;
+    }
+}
+
+TEST(CivilDate, EveryDayOfFiveCenturiesRoundTripsAndFollowsTheDayBefore) {
+    CivilDate before = CivilFromDayNumber(-80000);
+    for (int64_t n = -79999; n <= 120000; ++n) {
+        const CivilDate d = CivilFromDayNumber(n);
+        ASSERT_EQ(DayNumberFromCivil(d.Year, d.Month, d.Day), n) << Text(d);
+        const bool nextDay =
+            d.Year == before.Year && d.Month == before.Month && d.Day == before.Day + 1;
+        const bool nextMonth =
+            d.Day == 1 &&
+            ((d.Year == before.Year && d.Month == before.Month + 1) ||
+             (d.Year == before.Year + 1 && d.Month == 1 && before.Month == 12 && before.Day == 31));
+        ASSERT_TRUE(nextDay || nextMonth) << Text(before) << " then " << Text(d);
+        ASSERT_TRUE(IsWritableCivilDate(d.Year, d.Month, d.Day)) << Text(d);
+        before = d;
+    }
+}
+
+TEST(CivilDate, EveryThirtyTwoBitDayNumberConverts) {
+    for (int64_t n : {int64_t{INT32_MIN}, int64_t{INT32_MIN} + 1, int64_t{-1}, int64_t{INT32_MAX},
+                      int64_t{INT32_MAX} - 1}) {
+        const CivilDate d = CivilFromDayNumber(n);
+        EXPECT_EQ(DayNumberFromCivil(d.Year, d.Month, d.Day), n);
+        EXPECT_FALSE(IsWritableCivilDate(d.Year, d.Month, d.Day) && (n < -693593 || n > 2958465));
+    }
+}
+
+TEST(CivilDate, OnlyRealDatesOfYearsOneToNineThousandNineHundredNinetyNineAreWritable) {
+    EXPECT_TRUE(IsWritableCivilDate(2024, 2, 29));
+    EXPECT_FALSE(IsWritableCivilDate(2023, 2, 29));
+    EXPECT_FALSE(IsWritableCivilDate(1900, 2, 29));
+    EXPECT_FALSE(IsWritableCivilDate(2024, 4, 31));
+    EXPECT_FALSE(IsWritableCivilDate(2024, 13, 1));
+    EXPECT_FALSE(IsWritableCivilDate(2024, 0, 1));
+    EXPECT_FALSE(IsWritableCivilDate(0, 12, 31));
+    EXPECT_FALSE(IsWritableCivilDate(10000, 1, 1));
+}
+
+TEST(CivilDate, AddingMonthsLowersTheDayToTheEndOfAShorterMonth) {
+    struct Row {
+        const char* from;
+        int32_t months;
+        const char* to;
+    };
+    const Row rows[] = {
+        {"2024-01-31", 1, "2024-02-29"},  {"2023-01-31", 1, "2023-02-28"},
+        {"2024-03-31", -1, "2024-02-29"}, {"2024-10-15", 12, "2025-10-15"},
+        {"2024-12-01", 1, "2025-01-01"},  {"2024-01-01", -1, "2023-12-01"},
+        {"2024-05-31", 1, "2024-06-30"},  {"2024-05-31", 0, "2024-05-31"},
+    };
+    for (const Row& row : rows) {
+        int y = 0, m = 0, d = 0;
+        ASSERT_EQ(std::sscanf(row.from, "%d-%d-%d", &y, &m, &d), 3);
+        EXPECT_EQ(Text(CivilFromDayNumber(AddCivilMonths(DayNumberFromCivil(y, m, d), row.months))),
+                  row.to)
+            << row.from << " + " << row.months;
+    }
+}
+
+TEST(CivilDate, MidnightSecondsCountFromTheClocksEpoch) {
+    EXPECT_EQ(UtcMidnightSeconds(kUnixEpochDayNumber), 0);
+    EXPECT_EQ(UtcMidnightSeconds(DayNumberFromCivil(2024, 3, 21)), 1710979200);
+    EXPECT_EQ(UtcMidnightSeconds(2), -2208988800);  // 1 January 1900
+}
+
+// The ISO 8601 text of a day number.
+std::string IsoText(int64_t dayNumber) {
+    return IsoDateText(CivilFromDayNumber(dayNumber));
+}
+
+TEST(CivilDate, KnownDatesAreWrittenAndReadAsIsoText) {
     struct Known {
         int64_t dayNumber;
         const char* date;
@@ -23,42 +119,48 @@ TEST(CivilDate, KnownDaysHaveTheirDayNumbers) {
         {1, "1899-12-31", "the day before 1900"},
         {2, "1900-01-01", "1900 begins on day 2"},
         {61, "1900-03-01", "1900 is no leap year"},
-        {25569, "1970-01-01", "the start of Unix time"},
         {36585, "2000-02-29", "2000 is a leap year"},
         {45568, "2024-10-03", "1 Tishri 5785"},
         {-1, "1899-12-29", "before the count, the same rules"},
         {-693593, "0001-01-01", "the first day of the common era"},
+        {2958465, "9999-12-31", "the last day of four-digit years"},
     };
     for (const Known& k : known) {
-        EXPECT_EQ(Text(k.dayNumber), k.date) << k.why;
+        EXPECT_EQ(IsoText(k.dayNumber), k.date) << k.why;
         CivilDate parsed;
         ASSERT_TRUE(ParseIsoDate(k.date, parsed)) << k.date;
-        EXPECT_EQ(DayNumberOfCivil(parsed), k.dayNumber) << k.why;
+        EXPECT_EQ(DayNumberFromCivil(parsed.Year, parsed.Month, parsed.Day), k.dayNumber) << k.why;
     }
 }
 
-TEST(CivilDate, EveryDayRoundTripsAndTheNextDayIsTheNextDate) {
-    CivilDate previous = CivilOfDayNumber(-800001);
-    for (int64_t n = -800000; n <= 3000000; ++n) {
-        const CivilDate date = CivilOfDayNumber(n);
+TEST(CivilDate, EveryDayOfFourDigitYearsIsReadBackFromItsText) {
+    for (int64_t n = -693593; n <= 2958465; ++n) {
+        const CivilDate date = CivilFromDayNumber(n);
         ASSERT_TRUE(IsCivilDate(date.Year, date.Month, date.Day)) << n;
-        ASSERT_EQ(DayNumberOfCivil(date), n);
-        const bool nextDay = date.Year == previous.Year && date.Month == previous.Month &&
-                             date.Day == previous.Day + 1;
-        const bool nextMonth =
-            date.Day == 1 &&
-            ((date.Year == previous.Year && date.Month == previous.Month + 1) ||
-             (date.Year == previous.Year + 1 && date.Month == 1 && previous.Month == 12));
-        ASSERT_TRUE(nextDay || nextMonth) << Text(n - 1) << " then " << Text(n);
-        previous = date;
+        CivilDate parsed;
+        ASSERT_TRUE(ParseIsoDate(IsoDateText(date), parsed)) << IsoDateText(date);
+        ASSERT_EQ(parsed, date);
     }
 }
 
-TEST(CivilDate, The32BitEndsRoundTrip) {
-    for (int64_t n : {int64_t{INT32_MIN}, int64_t{INT32_MAX}}) {
-        EXPECT_EQ(DayNumberOfCivil(CivilOfDayNumber(n)), n);
-    }
-    EXPECT_EQ(Text(INT32_MAX), "+5881510-07-10");
+TEST(CivilDate, YearsBeyondFourDigitsAreWrittenWithASign) {
+    EXPECT_EQ(IsoText(INT32_MAX), "+5881510-07-10");
+    EXPECT_EQ(IsoText(INT32_MIN), "-5877711-06-20");
+    EXPECT_EQ(IsoText(-693594), "0000-12-31");  // year 0 is 1 BCE, still four digits
+    EXPECT_EQ(IsoText(-693594 - 366), "-0001-12-31");
+    EXPECT_EQ(IsoText(2958466), "+10000-01-01");
+}
+
+TEST(CivilDate, ACivilDateIsAnyRealDayOfAnyYear) {
+    EXPECT_TRUE(IsCivilDate(0, 2, 29));  // year 0 is a leap year
+    EXPECT_TRUE(IsCivilDate(10000, 1, 1));
+    EXPECT_TRUE(IsCivilDate(-5877711, 6, 20));
+    EXPECT_FALSE(IsCivilDate(2023, 2, 29));
+    EXPECT_FALSE(IsCivilDate(1900, 2, 29));
+    EXPECT_FALSE(IsCivilDate(2024, 4, 31));
+    EXPECT_FALSE(IsCivilDate(2024, 13, 1));
+    EXPECT_FALSE(IsCivilDate(2024, 0, 1));
+    EXPECT_FALSE(IsCivilDate(2024, 1, 0));
 }
 
 TEST(CivilDate, OnlyAnExactIsoDateIsRead) {

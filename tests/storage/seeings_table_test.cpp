@@ -158,7 +158,7 @@ TEST_F(SeeingsTableTest, AnIndependentCsvReaderReadsTheSameFields) {
         const NetuniDay& d = list[i];
         HDate hebrew;
         hebrew.SetFromDayNumber(d.DayNumber);
-        expected += IsoDateText(CivilOfDayNumber(d.DayNumber)) + "|" + DateText(hebrew) + "|" +
+        expected += IsoDateText(CivilFromDayNumber(d.DayNumber)) + "|" + DateText(hebrew) + "|" +
                     std::to_string(d.DayNumber) + "|" + kOnahWords[d.Onah].English + "|" +
                     std::to_string(d.SeeingLength) + "|" + kKindWords[d.SeeingKind].English + "\n";
     }
