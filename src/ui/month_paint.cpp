@@ -1,9 +1,11 @@
 #include "ui/month_paint.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 
+#include "calendar/civil_date.h"
 #include "ui/civil_text.h"
 #include "ui/icons.h"
 #include "ui/message_box.h"
@@ -117,11 +119,18 @@ void PaintCell(QPainter& painter, const QRect& cell, const CellContent& content,
 
     painter.drawText(cell, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                      Q(content.HebrewText));
-    // A long short-date format (a month name, a four-digit year) is set smaller to fit.
+    // A long short-date format (a month name, a four-digit year) is set smaller to fit. The size
+    // is the one the 28th of the same civil month fits at, so that every date of that month has
+    // one size whatever the digits of its day; it is measured on the device painted, a printer's
+    // text being as wide as its own metrics say, not the screen's.
     const QString civil = CivilDateText(content.DayNumber);
+    const QString widest =
+        CivilDateText(content.DayNumber - CivilFromDayNumber(content.DayNumber).Day + 28);
     QFont civilFont = painter.font();
     while (civilFont.pixelSize() > 8 &&
-           QFontMetrics(civilFont).horizontalAdvance(civil) > cell.width() - 4) {
+           std::max(QFontMetricsF(civilFont, painter.device()).horizontalAdvance(civil),
+                    QFontMetricsF(civilFont, painter.device()).horizontalAdvance(widest)) >
+               cell.width() - 4) {
         civilFont.setPixelSize(civilFont.pixelSize() - 1);
     }
     painter.setFont(civilFont);
