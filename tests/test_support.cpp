@@ -56,6 +56,11 @@ std::string ReadAll(int fd) {
 }  // namespace
 
 CommandResult RunReport(const std::vector<std::string>& args) {
+    return RunProgram(ZIRVAN_REPORT_TOOL, args);
+}
+
+CommandResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& extraEnvironment) {
     TempFolder scratch(false);
     const std::string outPath = scratch.File("out"), errPath = scratch.File("err");
     const pid_t pid = fork();
@@ -65,13 +70,17 @@ CommandResult RunReport(const std::vector<std::string>& args) {
         dup2(out, 1);
         dup2(err, 2);
         std::vector<char*> argv;
-        std::string tool = ZIRVAN_REPORT_TOOL;
+        std::string tool = program;
         argv.push_back(tool.data());
         std::vector<std::string> copies = args;
         for (auto& a : copies) {
             argv.push_back(a.data());
         }
         argv.push_back(nullptr);
+        std::vector<std::string> settings = extraEnvironment;
+        for (auto& setting : settings) {
+            putenv(setting.data());
+        }
         execv(tool.c_str(), argv.data());
         _exit(127);
     }

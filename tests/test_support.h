@@ -32,5 +32,9 @@ struct CommandResult {
 };
 // Runs the report tool with the given arguments (no shell).
 CommandResult RunReport(const std::vector<std::string>& args);
+// Runs any program by its path with the given arguments (no shell); extraEnvironment entries
+// ("NAME=value") are added to the environment of the run.
+CommandResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& extraEnvironment = {});
 
 }  // namespace zirvan::test

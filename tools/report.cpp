@@ -7,11 +7,18 @@
 //   zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] [--format json|text]
 //       the seeings of a data file and the definitions (DEFFILE, else the defaults), one
 //       recomputation, and the four lists: as JSON (every record with all its fields by name)
-//       or as a readable table per list.
+//       or as a readable table per list. With --place LAT,LON,ZONE also the start and end of
+//       the onah of each day to keep, in the place's local time.
+//
+//   zirvandate-report ics DATAFILE [--defs DEFFILE] [--place LAT,LON,ZONE] [--from YYYY-MM-DD]
+//                         [--months N]
+//       the onot to keep as an iCalendar file (report_ics.cpp).
 //
 //   zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] [--months N]
+//                           [--place LAT,LON,ZONE]
 //       the printed month (one page per Hebrew month, from MONTH of YEAR) reckoned from the
-//       seeings and the definitions, drawn headless into a PDF file.
+//       seeings and the definitions, drawn headless into a PDF file; with a place, the times of
+//       each onah to keep in its list.
 #include "tools/report.h"
 
 #include <charconv>
@@ -83,14 +90,21 @@ const char kModesUsage[] =
     "usage: zirvandate-report calendar FROM TO\n"
     "       zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
     "[--format json|text]\n"
+    "                                [--place LAT,LON,ZONE]\n"
+    "       zirvandate-report ics DATAFILE [--defs DEFFILE] [--place LAT,LON,ZONE] "
+    "[--from YYYY-MM-DD]\n"
+    "                            [--months N]\n"
     "       zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] "
-    "[--months N]\n";
+    "[--months N]\n"
+    "                              [--place LAT,LON,ZONE]\n";
 
 // The whole help, on standard output; the manual page is made from it.
 const char kHelp[] =
     "Usage: zirvandate-report calendar FROM TO\n"
     "  or:  zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
     "[--format json|text]\n"
+    "  or:  zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE]\n"
+    "                          [--months N] [--place LAT,LON,ZONE]\n"
     "  or:  zirvandate-report --help | --version\n"
     "The Hebrew calendar and the reckoning of vestot of ZirvanDate, without its window.\n"
     "\n"
@@ -103,6 +117,11 @@ const char kHelp[] =
     "  compute DATAFILE    loads the seeings of a data file, recomputes, and prints the\n"
     "                      seeings, the fixed and the non-fixed vestot and the days to\n"
     "                      keep\n"
+    "  month DATAFILE YEAR MONTH\n"
+    "                      draws the printed month (MONTH 1 Tishri .. 13 Elul of YEAR,\n"
+    "                      such as 5785 3) and N-1 months after it, one page each, into\n"
+    "                      the PDF file given with --pdf; with --place, the times of each\n"
+    "                      onah to keep there\n"
     "\n"
     "Options of compute:\n"
     "  --defs DEFFILE      the definitions (custom and rule options) to reckon by;\n"
@@ -140,6 +159,9 @@ int main(int argc, char** argv) {
     }
     if (mode == "compute") {
         return RunCompute(argc - 2, argv + 2);
+    }
+    if (mode == "ics") {
+        return RunIcs(argc - 2, argv + 2);
     }
 #ifdef ZIRVAN_REPORT_MONTH
     if (mode == "month") {

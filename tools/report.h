@@ -1,6 +1,12 @@
 // The headless report tool: its modes, each a function of the arguments after the mode's name.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "engine/netuni_day.h"
+#include "ui/place/place.h"
+
 namespace zirvan::report {
 
 // Exit codes: 0 done, 1 a file that cannot be read or is refused, 2 bad arguments.
@@ -10,6 +16,15 @@ constexpr int kExitUsage = 2;
 
 int RunCalendar(int argc, char** argv);
 int RunCompute(int argc, char** argv);
+int RunIcs(int argc, char** argv);
+
+// The value of --place ("LAT,LON,ZONE"): false with problem set when it cannot be used.
+bool ReadPlaceOption(const char* text, std::optional<place::Place>& out, std::string& problem);
+// The start and end of the onah of each day to keep at a place, in the place's local time
+// (ISO 8601 with its offset; null, or an empty field, where the sun gives no time): as the
+// value of a JSON member, and as a table after the lists of the text format.
+std::string KeepingDaysTimesJson(const ListDays& keeping, const place::Place& at);
+std::string KeepingDaysTimesText(const ListDays& keeping, const place::Place& at);
 // The printed month as a PDF file (built with Qt Gui only: ZIRVAN_REPORT_MONTH).
 int RunMonth(int argc, char** argv);
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,10 @@ namespace {
 const char kUsage[] =
     "usage: zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
     "[--format json|text] [--max-seeings N]\n"
+    "                                 [--place LAT,LON,ZONE]\n"
     "  loads the seeings of DATAFILE (its old header-less layout with --old-layout), the\n"
-    "  definitions of DEFFILE (else the defaults), recomputes, and prints the four lists.\n"
+    "  definitions of DEFFILE (else the defaults), recomputes, and prints the four lists;\n"
+    "  with a place, also the start and end of the onah of each day to keep there.\n"
     "  A file of more than N seeings (2000 unless given) is refused: no lifetime holds so\n"
     "  many, and their reckoning would run for hours.\n";
 
@@ -89,7 +92,8 @@ int FileError(const std::string& what, const std::string& path, int error) {
     return kExitFileError;
 }
 
-std::string Json(const Reckoning& reckoning) {
+// extra: members added after the four lists, each begun by ",\n  ".
+std::string Json(const Reckoning& reckoning, const std::string& extra) {
     std::string out = "{\n  \"definitions\": {";
     for (std::size_t i = 0; i < kDefinitionsFields.size(); ++i) {
         out += i == 0 ? "" : ", ";
@@ -119,6 +123,7 @@ std::string Json(const Reckoning& reckoning) {
         }
         out += list.Count() == 0 ? "]" : "\n  ]";
     }
+    out += extra;
     out += "\n}\n";
     return out;
 }
@@ -200,9 +205,18 @@ int RunCompute(int argc, char** argv) {
     std::string dataPath, defsPath, format = "json";
     bool haveData = false, haveDefs = false, oldLayout = false;
     int64_t mostSeeings = kMostSeeingsOfALife;
+    std::optional<place::Place> at;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--max-seeings") {
+        if (arg == "--place") {
+            std::string problem;
+            if (i + 1 >= argc) {
+                return Usage("an option lacks its value");
+            }
+            if (!ReadPlaceOption(argv[++i], at, problem)) {
+                return Usage(problem.c_str());
+            }
+        } else if (arg == "--max-seeings") {
             if (i + 1 >= argc) {
                 return Usage("an option lacks its value");
             }
@@ -271,7 +285,17 @@ int RunCompute(int argc, char** argv) {
     }
     Recompute(reckoning);
 
-    const std::string out = format == "json" ? Json(reckoning) : Text(reckoning);
+    std::string out;
+    if (format == "json") {
+        out = Json(reckoning, at ? ",\n  \"KeepingDaysTimes\": " +
+                                       KeepingDaysTimesJson(reckoning.KeepingDaysList, *at)
+                                 : std::string());
+    } else {
+        out = Text(reckoning);
+        if (at) {
+            out += KeepingDaysTimesText(reckoning.KeepingDaysList, *at);
+        }
+    }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFileError;
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -35,6 +37,7 @@
 #include "ui/DefinitionnOc.h"
 #include "ui/DialogDate.h"
 #include "ui/NamePass.h"
+#include "ui/calendar_export_dialog.h"
 #include "ui/dialog_font.h"
 #include "ui/draw_grid.h"
 #include "ui/file_commands.h"
@@ -43,6 +46,8 @@
 #include "ui/list_view.h"
 #include "ui/message_box.h"
 #include "ui/month_paint.h"
+#include "ui/onah_times_view.h"
+#include "ui/place_dialog.h"
 #include "ui/print_month_dialog.h"
 #include "ui/seeings_files.h"
 
@@ -63,6 +68,8 @@ constexpr int kGridWidth = 577;
 constexpr int kPanelWidth = 365;
 constexpr int kTitleBandHeight = 74;
 constexpr int kDetailsHeight = 99;
+// The column of the day details with the onah's start and end at the user's place.
+constexpr int kDetailsTimesColumn = 4;
 
 // A hint of a short and a long part joined by a bar: the short part is the tool tip, the long
 // part goes to the status bar. A hint without a bar serves as both.
@@ -142,6 +149,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(kStatusBarHeight);
+    NextSunset = new QLabel(this);
+    NextSunset->setObjectName(QStringLiteral("NextSunset"));
+    statusBar()->addPermanentWidget(NextSunset);
+    auto* sunsetClock = new QTimer(this);
+    connect(sunsetClock, &QTimer::timeout, this, &TForm1::ShowNextSunset);
+    sunsetClock->start(60 * 1000);
+    ShowNextSunset();
     setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
 
     // The shown month, with no date yet; its names follow the language flag, which reads 0
@@ -242,6 +256,30 @@ void TForm1::CreateActions() {
         *command.action = action;
     }
 
+    // The place and the calendar export: menu entries without a picture.
+    const struct {
+        QAction** action;
+        const char* name;
+        QString caption;
+        QString hint;
+        void (TForm1::*handler)();
+    } plainCommands[] = {
+        {&Tool_place, "Tool_place", tr("Place…"),
+         tr("Place|The place whose sunrise and sunset time the onot"), &TForm1::PlaceClick},
+        {&File_exportCalendar, "File_exportCalendar", tr("Export to calendar…"),
+         tr("Export to calendar|Write the onot to keep to a file for your calendar"),
+         &TForm1::ExportCalendarClick},
+    };
+    for (const auto& command : plainCommands) {
+        auto* action = new QAction(command.caption, this);
+        action->setObjectName(QString::fromLatin1(command.name));
+        SetHint(action, command.hint);
+        auto handler = command.handler;
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+        *command.action = action;
+    }
+
     // The language entries: the one in force is checked and disabled.
     Hebrew1->setCheckable(true);
     English1->setCheckable(true);
@@ -267,6 +305,7 @@ void TForm1::CreateMenus() {
     file->addAction(PrintMonth1);
     file->addAction(ExportSeeings1);
     file->addAction(ImportSeeings1);
+    file->addAction(File_exportCalendar);
     file->addSeparator();
     file->addAction(FileExit1);
 
@@ -280,6 +319,7 @@ void TForm1::CreateMenus() {
     tool->setObjectName(QStringLiteral("Tool1"));
     tool->addAction(Tool_definition);
     tool->addAction(tool_NamePass);
+    tool->addAction(Tool_place);
     tool->addSeparator();
     tool->addAction(Hebrew1);
     tool->addAction(English1);
@@ -380,14 +420,15 @@ void TForm1::CreateCentralArea() {
     KeepLeastWidths(ListSee, {75, 120, 50, 0, 0, 0});
     ListSee->viewport()->installEventFilter(this);
 
-    ListNetuniDay = MakeReportList(central, "ListNetuniDay",
-                                   {tr("Kind "), tr("Ona"), tr("Status"), tr("Distance")});
+    ListNetuniDay =
+        MakeReportList(central, "ListNetuniDay",
+                       {tr("Kind "), tr("Ona"), tr("Status"), tr("Distance"), tr("Times")});
     ListNetuniDay->setGeometry(0, kMiddleHeight, kClientWidth, kDetailsHeight);
-    const int widths[] = {200, 60, 500, 120};
-    for (int column = 0; column < 4; ++column) {
+    const int widths[] = {200, 60, 240, 80, 360};
+    for (int column = 0; column <= kDetailsTimesColumn; ++column) {
         ListNetuniDay->setColumnWidth(column, widths[column]);
     }
-    KeepLeastWidths(ListNetuniDay, {150, 50, 200, 120});
+    KeepLeastWidths(ListNetuniDay, {150, 50, 200, 80, 200});
 }
 
 void TForm1::CreateMessageHolder() {
@@ -485,6 +526,10 @@ void TForm1::DrawGrid1SelectCell(int column, int row) {
     ListNetuniDay->setRowCount(0);
     const int64_t day = CellDayNumber(ShownMonth, column, row);
     const std::vector<DetailRow> rows = DayDetailsRows(Reckoning.KeepingDaysList, day);
+    // The times column shows only for a place; every row names an onah of the selected day.
+    const std::optional<place::Place> at = place::StoredPlace();
+    ShowNextSunset();
+    ListNetuniDay->setColumnHidden(kDetailsTimesColumn, !at);
     ListNetuniDay->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const DetailRow& detail = rows[static_cast<size_t>(i)];
@@ -492,6 +537,8 @@ void TForm1::DrawGrid1SelectCell(int column, int row) {
         ListNetuniDay->setItem(i, 1, Cell(Q(detail.Ona), true));
         ListNetuniDay->setItem(i, 2, Cell(Q(detail.Status), true));
         ListNetuniDay->setItem(i, 3, Cell(Q(detail.Distance), false));
+        const int32_t onah = detail.Ona == OnahName(1) ? 1 : 0;
+        ListNetuniDay->setItem(i, kDetailsTimesColumn, Cell(OnahTimesText(day, onah, at), false));
     }
 }
 
@@ -904,4 +951,27 @@ void TForm1::ImportSeeingsExecute() {
 void TForm1::tool_NamePassExecute() {
     TFNamePas dialog(true, this);
     dialog.exec();
+}
+
+// ---- The place and the calendar ----
+
+void TForm1::PlaceClick() {
+    {
+        TPlaceDialog dialog(this);
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+    }
+    ShowNextSunset();
+    const GridCell cell = DrawGrid1->Selection();
+    DrawGrid1SelectCell(cell.Column, cell.Row);
+}
+
+void TForm1::ExportCalendarClick() {
+    ExportCalendar(this, Reckoning.KeepingDaysList, Reckoning.SeeingList, Reckoning.Definitions,
+                   QDateTime::currentSecsSinceEpoch());
+}
+
+void TForm1::ShowNextSunset() {
+    NextSunset->setText(NextSunsetText(QDateTime::currentSecsSinceEpoch(), place::StoredPlace()));
 }

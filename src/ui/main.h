@@ -2,7 +2,8 @@
 //
 // Its parts, top to bottom: the main menu; the toolbar ToolBar1 with the month title HebDate_;
 // the grid DrawGrid1 in the middle band, beside the right panel Panel1 (the view title
-// CotertPenR over the table ListSee); the day details ListNetuniDay; the status bar.
+// CotertPenR over the table ListSee); the day details ListNetuniDay; the status bar with the
+// next sunset at the user's place (NextSunset).
 //
 // The window owns the Reckoning: the seeings, the definitions in force and the lists derived from
 // them; the grid, the list views and the dialogs are handed it, or the parts of it they show.
@@ -112,6 +113,11 @@ class TForm1 : public QMainWindow {
     void ExportSeeingsExecute();
     // Import seeings: a table of seeings, or the program's own export, added after a preview.
     void ImportSeeingsExecute();
+    // The user's place and the calendar of the onot to keep.
+    void PlaceClick();
+    void ExportCalendarClick();
+    // The status bar's time of the next sunset at the stored place (empty with no place).
+    void ShowNextSunset();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -163,6 +169,8 @@ class TForm1 : public QMainWindow {
     QAction* PrintMonth1 = nullptr;
     QAction* ExportSeeings1 = nullptr;
     QAction* ImportSeeings1 = nullptr;
+    QAction* Tool_place = nullptr;
+    QAction* File_exportCalendar = nullptr;
 
     QMenu* Optiion = nullptr;
     QToolBar* ToolBar1 = nullptr;
@@ -174,6 +182,7 @@ class TForm1 : public QMainWindow {
     QTableWidget* ListSee = nullptr;
     QTableWidget* ListNetuniDay = nullptr;
     QComboBox* RCCombo = nullptr;
+    QLabel* NextSunset = nullptr;
 };
 
 // The one main window, while it exists.

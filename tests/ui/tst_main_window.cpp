@@ -277,8 +277,12 @@ class MainWindowTest : public QObject {
         QCOMPARE(names(Child<QMenu>(window.get(), "Optiion")->actions()),
                  (QStringList{"OptionReplaceMain", "OptionActionShowfixed", "OptionShowNotFixed",
                               "Save1", "Open1", "OptionSavDays", "OpenOld1", "Option_print"}));
+        QCOMPARE(names(Child<QMenu>(window.get(), "File1")->actions()),
+                 (QStringList{"FileSave1", "|", "PrintMonth1", "ExportSeeings1", "ImportSeeings1",
+                              "File_exportCalendar", "|", "FileExit1"}));
         QCOMPARE(names(Child<QMenu>(window.get(), "Tool1")->actions()),
-                 (QStringList{"Tool_definition", "tool_NamePass", "|", "Hebrew1", "English1"}));
+                 (QStringList{"Tool_definition", "tool_NamePass", "Tool_place", "|", "Hebrew1",
+                              "English1"}));
         auto* toolbar = Child<QToolBar>(window.get(), "ToolBar1");
         QStringList order = names(toolbar->actions());
         auto* title = Child<QLabel>(window.get(), "HebDate_");

@@ -142,7 +142,7 @@ class SeeingsFilesTest : public QObject {
             names << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
         }
         QCOMPARE(names, (QStringList{"FileSave1", "|", "PrintMonth1", "ExportSeeings1",
-                                     "ImportSeeings1", "|", "FileExit1"}));
+                                     "ImportSeeings1", "File_exportCalendar", "|", "FileExit1"}));
     }
 
     // ---- Export ----

@@ -1,0 +1,71 @@
+// The calendar of the onot to keep, for the calendar she already uses: the events of the kept
+// onot (and, when she asks, of her seeings), and the file they are written to.
+//
+// Discreet by default: every event bears one short neutral title that she chooses, and no
+// description unless she asks for the rule's name. With a place an event runs from the onah's
+// start to its end; without one (or on a day without sunrise or sunset) it is an all-day event,
+// the night onah on the civil date of the evening it begins, its title marked as the night.
+//
+// Every export is whole: the file holds every kept onah of its range and nothing is remembered
+// between exports. An event's UID comes from its day, onah and kind alone, so importing a new
+// file updates the events of an earlier one instead of doubling them; an onah that is no longer
+// kept is simply absent, and a calendar application keeps what it imported before, so the way
+// to follow a change is to delete the calendar imported before and import the new file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calendar/sun_times.h"
+#include "definitions/definitions.h"
+#include "engine/kept_onot.h"
+#include "engine/netuni_day.h"
+#include "storage/icalendar.h"
+#include "storage/safe_file.h"
+
+namespace zirvan {
+
+// The titles when none is chosen: words that tell a stranger nothing.
+extern const char* const kDefaultKeptTitle;    // "Reminder"
+extern const char* const kDefaultSeeingTitle;  // "Note"
+
+struct CalendarExportOptions {
+    std::string KeptTitle = kDefaultKeptTitle;      // the title of every kept onah
+    std::string SeeingTitle = kDefaultSeeingTitle;  // the title of every seeing
+    // The marks of an all-day event's onah, added to its title in brackets.
+    std::string NightMark = "night";
+    std::string DayMark = "day";
+    bool RuleNames = false;     // a description naming the rule of each kept onah
+    bool Seeings = false;       // the seeings' own onot too (all of them)
+    int32_t AlarmMinutes = -1;  // an alarm this many minutes before each kept onah; below 0 none
+    int64_t FromDay = 0;        // the kept onot of the days FromDay ..
+    int64_t ToDay = INT32_MAX;  // .. ToDay - 1
+};
+
+// The longest alarm offered: a week before.
+constexpr int32_t kMaxAlarmMinutes = 7 * 24 * 60;
+
+// The UID of a kept onah: "20241008-night-k2@zirvandate" (the civil date of its Hebrew day, its
+// onah and its kind; "oz" for Or Zarua in place of "k").
+std::string KeptOnahUid(const KeptOnah& onah);
+// The UID of a seeing's onah: "20241008-night-seeing@zirvandate".
+std::string SeeingUid(int64_t dayNumber, int32_t onah);
+
+// The description of a kept onah when she asks for it: the rule's name, after "אור זרוע" for
+// the onah before. The text will also carry the reason of the day to keep once it exists.
+std::string KeptOnahDescription(const KeptOnah& onah);
+
+// The events of the export: the kept onot of the range (KeptOnot), then the seeings when asked.
+// place null: all-day events.
+std::vector<CalendarEvent> CalendarEvents(const ListDays& keeping, const ListDays& seeings,
+                                          const DefinitionsRecord& definitions,
+                                          const SunPlace* place,
+                                          const CalendarExportOptions& options);
+
+// Writes a calendar file all or nothing (the crash-safe path), readable and writable by the
+// user alone: an older file at path is narrowed to that mode before it is replaced. Success
+// once the new content is in place with that mode; a failure names the file and why.
+FileResult WriteCalendarFile(const std::string& path, const std::string& text);
+
+}  // namespace zirvan

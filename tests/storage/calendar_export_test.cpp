@@ -1,0 +1,328 @@
+#include "storage/calendar_export.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calendar/civil_date.h"
+#include "engine/recompute.h"
+#include "engine/scenario.h"
+#include "storage/calendar_parsers.h"
+#include "test_support.h"
+
+namespace zirvan {
+namespace {
+
+using test::EventsByLibical;
+using test::EventsByPython;
+using test::LineFaults;
+
+constexpr int64_t kStamp = 1718000000;  // 2024-06-10T06:13:20Z
+
+int32_t Civil(int year, int month, int day) {
+    return static_cast<int32_t>(DayNumberFromCivil(year, month, day));
+}
+
+// Jerusalem in its summer time.
+SunPlace Jerusalem() {
+    SunPlace place;
+    place.Latitude = 31.7767;
+    place.Longitude = 35.2345;
+    place.UtcOffsetMinutes = [](int64_t) { return 180; };
+    return place;
+}
+
+int64_t Seconds(const std::string& value) {  // "20240620T023400Z"
+    const int year = std::stoi(value.substr(0, 4)), month = std::stoi(value.substr(4, 2)),
+              day = std::stoi(value.substr(6, 2));
+    return UtcMidnightSeconds(DayNumberFromCivil(year, month, day)) +
+           std::stoi(value.substr(9, 2)) * 3600 + std::stoi(value.substr(11, 2)) * 60 +
+           std::stoi(value.substr(13, 2));
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) {
+            return fields;
+        }
+        start = tab + 1;
+    }
+}
+
+// A small history: a seeing in the night of 25 April 2024 and one in the day of 23 May. With
+// the default custom (Or Zarua, the whole-day average onah) its onot to keep lie from the
+// evening of 19 June to the morning of 23 June.
+class CalendarExportTest : public test::EngineTest {
+  protected:
+    test::TempFolder folder_{false};
+
+    void SmallHistory() {
+        test::LoadSeeings(SeeingList, {{Civil(2024, 4, 25), 0}, {Civil(2024, 5, 23), 1}});
+        Recompute(reckoning);
+    }
+
+    CalendarExportOptions FromMay24() const {
+        CalendarExportOptions options;
+        options.FromDay = Civil(2024, 5, 24);
+        return options;
+    }
+
+    // The file as both parsers read it; they must agree line for line.
+    std::vector<std::string> Parsed(const std::string& text) {
+        EXPECT_EQ(LineFaults(text), "");
+        const std::string path = folder_.File("export.ics");
+        test::WriteFile(path, text);
+        std::string pythonError, libicalError;
+        const std::vector<std::string> python = EventsByPython(path, pythonError);
+        const std::vector<std::string> libical = EventsByLibical(text, libicalError);
+        EXPECT_EQ(pythonError, "");
+        EXPECT_EQ(libicalError, "");
+        EXPECT_EQ(python, libical);
+        return libical;
+    }
+};
+
+// The ephemeris's sunset and sunrise in Jerusalem to the minute, and the UID each onah has.
+struct ExpectedOnah {
+    const char* uid;
+    const char* start;
+    const char* end;
+    const char* allDay;  // the date of the all-day event without a place
+    const char* mark;
+};
+const ExpectedOnah kSmallHistoryOnot[] = {
+    {"20240620-night-oz1@zirvandate", "20240619T164700Z", "20240620T023400Z", "20240619", "night"},
+    {"20240620-day-k1@zirvandate", "20240620T023400Z", "20240620T164800Z", "20240620", "day"},
+    {"20240621-night-k4@zirvandate", "20240620T164800Z", "20240621T023400Z", "20240620", "night"},
+    {"20240621-day-k2@zirvandate", "20240621T023400Z", "20240621T164800Z", "20240621", "day"},
+    {"20240621-day-k4@zirvandate", "20240621T023400Z", "20240621T164800Z", "20240621", "day"},
+    {"20240622-night-k5@zirvandate", "20240621T164800Z", "20240622T023400Z", "20240621", "night"},
+    {"20240622-day-k5@zirvandate", "20240622T023400Z", "20240622T164800Z", "20240622", "day"},
+    {"20240623-night-k2@zirvandate", "20240622T164800Z", "20240623T023500Z", "20240622", "night"},
+};
+
+TEST_F(CalendarExportTest, WithAPlaceEachOnahRunsFromItsStartToItsEnd) {
+    SmallHistory();
+    const SunPlace place = Jerusalem();
+    const std::vector<std::string> events = Parsed(CalendarText(
+        CalendarEvents(KeepingDaysList, SeeingList, Definitions, &place, FromMay24()), kStamp));
+    ASSERT_EQ(events.size(), std::size(kSmallHistoryOnot));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const ExpectedOnah& expected = kSmallHistoryOnot[i];
+        const std::vector<std::string> f = Fields(events[i]);
+        ASSERT_EQ(f.size(), 6u) << events[i];
+        EXPECT_EQ(f[0], expected.uid);
+        EXPECT_LE(std::llabs(Seconds(f[1]) - Seconds(expected.start)), 120) << events[i];
+        EXPECT_LE(std::llabs(Seconds(f[2]) - Seconds(expected.end)), 120) << events[i];
+        EXPECT_EQ(f[3], "Reminder");
+        EXPECT_EQ(f[4], "");  // no description unless asked
+        EXPECT_EQ(f[5], "");  // no alarm unless asked
+        if (i > 0 && std::string(kSmallHistoryOnot[i - 1].end) == expected.start) {
+            EXPECT_EQ(Fields(events[i - 1])[2], f[1]) << "one onah ends where the next begins";
+        }
+    }
+}
+
+TEST_F(CalendarExportTest, WithoutAPlaceEachOnahIsAnAllDayEventTheNightOnItsEvening) {
+    SmallHistory();
+    CalendarExportOptions options = FromMay24();
+    options.KeptTitle = "תזכורת";
+    options.NightMark = "לילה";
+    options.DayMark = "יום";
+    const std::vector<std::string> events = Parsed(CalendarText(
+        CalendarEvents(KeepingDaysList, SeeingList, Definitions, nullptr, options), kStamp));
+    ASSERT_EQ(events.size(), std::size(kSmallHistoryOnot));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const ExpectedOnah& expected = kSmallHistoryOnot[i];
+        const std::string next =
+            DateValue(DayNumberFromCivil(std::stoi(std::string(expected.allDay).substr(0, 4)),
+                                         std::stoi(std::string(expected.allDay).substr(4, 2)),
+                                         std::stoi(std::string(expected.allDay).substr(6, 2))) +
+                      1);
+        const std::string mark = std::string(expected.mark) == "night" ? "לילה" : "יום";
+        EXPECT_EQ(events[i], std::string(expected.uid) + "\t" + expected.allDay + "\t" + next +
+                                 "\tתזכורת (" + mark + ")\t\t");
+    }
+}
+
+TEST_F(CalendarExportTest, ASecondExportAfterAddingASeeingKeepsTheUidsOfUnchangedOnot) {
+    SmallHistory();
+    const SunPlace place = Jerusalem();
+    const std::vector<std::string> first = Parsed(CalendarText(
+        CalendarEvents(KeepingDaysList, SeeingList, Definitions, &place, FromMay24()), kStamp));
+    // Four weeks before the first seeing: a weekly veset now keeps onot before and after.
+    test::LoadSeeings(SeeingList,
+                      {{Civil(2024, 3, 28), 0}, {Civil(2024, 4, 25), 0}, {Civil(2024, 5, 23), 1}});
+    Recompute(reckoning);
+    const std::vector<std::string> second = Parsed(
+        CalendarText(CalendarEvents(KeepingDaysList, SeeingList, Definitions, &place, FromMay24()),
+                     kStamp + 60));
+
+    std::map<std::string, std::string> before, after;
+    for (const std::string& e : first) {
+        ASSERT_TRUE(before.emplace(Fields(e)[0], e).second) << "a UID twice: " << e;
+    }
+    for (const std::string& e : second) {
+        ASSERT_TRUE(after.emplace(Fields(e)[0], e).second) << "a UID twice: " << e;
+    }
+    std::set<std::string> kept;
+    for (const auto& [uid, event] : before) {
+        const auto same = after.find(uid);
+        if (same != after.end()) {
+            kept.insert(uid);
+            EXPECT_EQ(same->second, event) << "the same onah, the same event";
+        }
+    }
+    EXPECT_EQ(kept,
+              (std::set<std::string>{"20240620-day-k1@zirvandate", "20240621-night-k4@zirvandate",
+                                     "20240621-day-k2@zirvandate", "20240621-day-k4@zirvandate",
+                                     "20240622-night-k5@zirvandate", "20240622-day-k5@zirvandate",
+                                     "20240623-night-k2@zirvandate"}));
+    // The night of 20 June is kept now by the weekly veset: a new event at the same time,
+    // and the Or Zarua event of before is gone from the file.
+    EXPECT_EQ(after.count("20240620-night-oz1@zirvandate"), 0u);
+    ASSERT_EQ(after.count("20240620-night-k10@zirvandate"), 1u);
+    EXPECT_EQ(Fields(after["20240620-night-k10@zirvandate"])[1],
+              Fields(before["20240620-night-oz1@zirvandate"])[1]);
+    EXPECT_GT(second.size(), first.size());
+}
+
+TEST_F(CalendarExportTest, RuleNamesSeeingsAndAlarmsOnlyWhenAsked) {
+    SmallHistory();
+    CalendarExportOptions options = FromMay24();
+    options.RuleNames = true;
+    options.Seeings = true;
+    options.AlarmMinutes = 45;
+    options.SeeingTitle = "Note, private";
+    // A second seeing in the same onah of 25 April is one event.
+    auto* twice = new NetuniDay;
+    MakeSeeing(*twice, Civil(2024, 4, 25), 0, 5);
+    AddSorted(SeeingList, twice);
+    const std::vector<std::string> events = Parsed(CalendarText(
+        CalendarEvents(KeepingDaysList, SeeingList, Definitions, nullptr, options), kStamp));
+    ASSERT_EQ(events.size(), std::size(kSmallHistoryOnot) + 2);
+    EXPECT_EQ(Fields(events[0])[4], std::string("אור זרוע - ") + KindName(VesetInterval));
+    EXPECT_EQ(Fields(events[1])[4], KindName(VesetInterval));
+    EXPECT_EQ(Fields(events[2])[4], KindName(VesetAverage30));
+    for (std::size_t i = 0; i < std::size(kSmallHistoryOnot); ++i) {
+        EXPECT_EQ(Fields(events[i])[5], "-45") << events[i];
+    }
+    EXPECT_EQ(events[8],
+              "20240425-night-seeing@zirvandate\t20240424\t20240425\tNote, private "
+              "(night)\t\t");
+    EXPECT_EQ(events[9],
+              "20240523-day-seeing@zirvandate\t20240523\t20240524\tNote, private "
+              "(day)\t\t");
+}
+
+TEST_F(CalendarExportTest, TheRangeStartsAtItsFirstDay) {
+    SmallHistory();
+    CalendarExportOptions options = FromMay24();
+    options.FromDay = Civil(2024, 6, 22);
+    options.ToDay = Civil(2024, 6, 23);
+    std::vector<std::string> uids;
+    for (const CalendarEvent& e :
+         CalendarEvents(KeepingDaysList, SeeingList, Definitions, nullptr, options)) {
+        uids.push_back(e.Uid);
+    }
+    EXPECT_EQ(uids, (std::vector<std::string>{"20240622-night-k5@zirvandate",
+                                              "20240622-day-k5@zirvandate"}));
+}
+
+TEST_F(CalendarExportTest, TheFileIsReplacedWholeAndReadableByTheUserAlone) {
+    const std::string path = folder_.File("onot.ics");
+    test::WriteFile(path, "old");
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    const std::string text = CalendarText({}, kStamp);
+    ASSERT_TRUE(WriteCalendarFile(path, text));
+    EXPECT_EQ(test::ReadFile(path), text);
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    // A folder that is not there, a folder in the file's place, a file no one may write (the
+    // superuser neither): each fails for its own reason, nothing is half-written, and the
+    // read-only file keeps its mode.
+    const FileResult missing = WriteCalendarFile(folder_.File("missing/onot.ics"), text);
+    EXPECT_EQ(missing.Problem, FileProblem::System);
+    EXPECT_EQ(missing.Error, ENOENT);
+    EXPECT_EQ(WriteCalendarFile(folder_.Path(), text).Problem, FileProblem::NotAFile);
+    const std::string readOnly = folder_.File("read-only.ics");
+    test::WriteFile(readOnly, "mine");
+    ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+    EXPECT_EQ(WriteCalendarFile(readOnly, text).Problem, FileProblem::ReadOnly);
+    ASSERT_EQ(stat(readOnly.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    EXPECT_EQ(test::ReadFile(readOnly), "mine");
+    EXPECT_EQ(test::ReadFile(path), text);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"onot.ics", "read-only.ics"}));
+}
+
+TEST_F(CalendarExportTest, HostileDaysToKeepAlwaysGiveAWellFormedFile) {
+    std::mt19937 random(15);
+    auto any = [&](int64_t lo, int64_t hi) {
+        return std::uniform_int_distribution<int64_t>(lo, hi)(random);
+    };
+    const SunPlace place = Jerusalem();
+    SunPlace polar = Jerusalem();
+    polar.Latitude = 78.2;  // Longyearbyen: months without sunrise or sunset
+    for (int round = 0; round < 40; ++round) {
+        ListDays keeping(10), seeings(10);
+        for (int i = 0; i < 30; ++i) {
+            const bool wild = any(0, 3) == 0;
+            auto* day = new NetuniDay;
+            InitDay(*day);
+            day->DayNumber = static_cast<int32_t>(wild ? any(INT32_MIN, INT32_MAX)
+                                                       : any(Civil(2024, 1, 1), Civil(2025, 1, 1)));
+            day->Onah = static_cast<int32_t>(wild ? any(INT32_MIN, INT32_MAX) : any(0, 1));
+            day->VesetKind = static_cast<int32_t>(wild ? any(INT32_MIN, INT32_MAX) : any(0, 16));
+            day->Status = static_cast<int32_t>(any(0, 0x7FF));
+            AddSorted(any(0, 4) == 0 ? seeings : keeping, day);
+        }
+        DefinitionsRecord definitions{};
+        SetDefaultDefinitions(definitions);
+        definitions.OrZarua = static_cast<int32_t>(any(0, 1));
+        definitions.OnaBenonitAllDay = static_cast<int32_t>(any(0, 1));
+        CalendarExportOptions options;
+        options.FromDay = any(0, 1) == 0 ? INT32_MIN : Civil(2024, 6, 1);
+        options.ToDay = int64_t{INT32_MAX} + 2;
+        options.Seeings = true;
+        options.RuleNames = true;
+        options.AlarmMinutes = static_cast<int32_t>(any(-1, INT32_MAX));
+        options.KeptTitle = std::string("a\r\n;\\,\x01\xFF") + std::string(100, 'x');
+        const SunPlace* where = round % 3 == 0 ? nullptr : (round % 3 == 1 ? &place : &polar);
+        const std::vector<CalendarEvent> events =
+            CalendarEvents(keeping, seeings, definitions, where, options);
+        const std::string text = CalendarText(events, kStamp);
+        ASSERT_EQ(LineFaults(text), "") << round;
+        std::string error;
+        const std::vector<std::string> parsed = EventsByLibical(text, error);
+        ASSERT_EQ(error, "") << round;
+        ASSERT_LE(parsed.size(), events.size());
+        std::set<std::string> uids;
+        for (const std::string& e : parsed) {
+            ASSERT_TRUE(uids.insert(Fields(e)[0]).second) << e;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zirvan

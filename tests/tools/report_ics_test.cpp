@@ -1,0 +1,189 @@
+// zirvandate-report ics, and the onah times that compute --place adds.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "calendar/civil_date.h"
+#include "storage/calendar_parsers.h"
+#include "storage/storage_files.h"
+#include "test_support.h"
+
+namespace zirvan {
+namespace {
+
+using test::RunProgram;
+using test::RunReport;
+
+const char kJerusalem[] = "31.7767,35.2345,Asia/Jerusalem";
+
+int32_t Civil(int year, int month, int day) {
+    return static_cast<int32_t>(DayNumberFromCivil(year, month, day));
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) {
+            return fields;
+        }
+        start = tab + 1;
+    }
+}
+
+class ReportIcsTest : public ::testing::Test {
+  protected:
+    test::TempFolder folder_{false};
+    std::string data_ = folder_.File("seeings.ndd");
+
+    // A seeing in the night of 25 April 2024 and one in the day of 23 May.
+    void SetUp() override {
+        test::WriteFile(data_, test::ZeroHeader() + test::RecordBytes(Civil(2024, 4, 25), 0, 5, 0) +
+                                   test::RecordBytes(Civil(2024, 5, 23), 1, 5, 0));
+    }
+
+    // ics on the data file with options; the export's moment fixed at 2024-06-10T06:13:20Z.
+    test::CommandResult Ics(std::vector<std::string> options) {
+        options.insert(options.begin(), {"ics", data_});
+        return RunProgram(ZIRVAN_REPORT_TOOL, options, {"SOURCE_DATE_EPOCH=1718000000"});
+    }
+
+    std::vector<std::string> Parsed(const std::string& text) {
+        EXPECT_EQ(test::LineFaults(text), "");
+        const std::string path = folder_.File("out.ics");
+        test::WriteFile(path, text);
+        std::string pythonError, libicalError;
+        const auto python = test::EventsByPython(path, pythonError);
+        const auto libical = test::EventsByLibical(text, libicalError);
+        EXPECT_EQ(pythonError, "");
+        EXPECT_EQ(libicalError, "");
+        EXPECT_EQ(python, libical);
+        return libical;
+    }
+};
+
+TEST_F(ReportIcsTest, WritesTheCalendarOfAPlaceOnStandardOutput) {
+    const auto r = Ics({"--place", kJerusalem, "--from", "2024-05-24"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("\r\nDTSTAMP:20240610T061320Z\r\n"), std::string::npos);
+    const std::vector<std::string> events = Parsed(r.out);
+    ASSERT_EQ(events.size(), 8u);
+    // The first: the Or Zarua night before the interval veset's day onah, from the sunset of
+    // 19 June (19:47 in Jerusalem) to the sunrise of 20 June (05:34).
+    const std::vector<std::string> first = Fields(events[0]);
+    EXPECT_EQ(first[0], "20240620-night-oz1@zirvandate");
+    EXPECT_EQ(first[1].substr(0, 12), "20240619T164");
+    EXPECT_EQ(first[2].substr(0, 12), "20240620T023");
+    EXPECT_EQ(first[3], "Reminder");
+    EXPECT_EQ(Fields(events[7])[0], "20240623-night-k2@zirvandate");
+}
+
+TEST_F(ReportIcsTest, WithoutAPlaceTheOnotAreAllDayEvents) {
+    const auto r = Ics({"--from", "2024-05-24"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> events = Parsed(r.out);
+    ASSERT_EQ(events.size(), 8u);
+    EXPECT_EQ(events[0], "20240620-night-oz1@zirvandate\t20240619\t20240620\tReminder (night)\t\t");
+    EXPECT_EQ(events[1], "20240620-day-k1@zirvandate\t20240620\t20240621\tReminder (day)\t\t");
+}
+
+TEST_F(ReportIcsTest, TheRangeRunsFromItsDateForItsMonths) {
+    // From 21 June for one month: the onot of 21 June on.
+    auto r = Ics({"--from", "2024-06-21", "--months", "1"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Parsed(r.out).size(), 6u);
+    // A month from 20 May ends on 19 June, before the onot.
+    r = Ics({"--from", "2024-05-20", "--months", "1"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Parsed(r.out).size(), 0u);
+    // Without --from the range starts today, long after these onot.
+    r = RunReport({"ics", data_});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Parsed(r.out).size(), 0u);
+}
+
+TEST_F(ReportIcsTest, BadArgumentsExitWithAUsageError) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"ics"},
+        {"ics", data_, data_},
+        {"ics", data_, "--place"},
+        {"ics", data_, "--place", "31.7,35.2"},
+        {"ics", data_, "--place", "91,35.2,Asia/Jerusalem"},
+        {"ics", data_, "--place", "31.7,35.2,Asia/Atlantis"},
+        {"ics", data_, "--from", "2024-02-30"},
+        {"ics", data_, "--from", "24-01-01"},
+        {"ics", data_, "--from", "2024-1-01"},
+        {"ics", data_, "--months", "0"},
+        {"ics", data_, "--months", "1201"},
+        {"ics", data_, "--months", "twelve"},
+        {"ics", data_, "--title", "x"},
+        {"compute", data_, "--place", "0,0,Nowhere/Land"},
+        {"compute", data_, "--place"},
+    };
+    for (const auto& args : bad) {
+        const auto r = RunReport(args);
+        EXPECT_EQ(r.exitCode, 2) << args.back();
+        EXPECT_NE(r.err.find("usage"), std::string::npos) << args.back();
+        EXPECT_EQ(r.out, "") << args.back();
+    }
+}
+
+TEST_F(ReportIcsTest, AFileThatCannotBeReadIsAnError) {
+    const std::string missing = folder_.File("missing.ndd");
+    for (const auto& args :
+         {std::vector<std::string>{"ics", missing}, std::vector<std::string>{"ics", folder_.Path()},
+          std::vector<std::string>{"ics", data_, "--defs", missing}}) {
+        const auto r = RunReport(args);
+        EXPECT_EQ(r.exitCode, 1) << args[1];
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("cannot open"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(ReportIcsTest, ComputeWithAPlaceAddsTheTimesOfEachDayToKeep) {
+    const auto plain = RunReport({"compute", data_});
+    const auto placed = RunReport({"compute", data_, "--place", kJerusalem});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_EQ(placed.exitCode, 0) << placed.err;
+    // The same JSON, with one more member after the four lists.
+    const std::size_t end = plain.out.rfind("\n}\n");
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(placed.out.substr(0, end), plain.out.substr(0, end));
+    const std::string added = placed.out.substr(end);
+    EXPECT_EQ(added.rfind(",\n  \"KeepingDaysTimes\": [\n    {\"DayNumber\": ", 0), 0u) << added;
+    // The interval veset's day onah of 20 June, then the date veset's of 21 June.
+    EXPECT_NE(added.find("{\"DayNumber\": " + std::to_string(Civil(2024, 6, 20)) +
+                         ", \"Onah\": 1, \"Start\": \"2024-06-20T05:3"),
+              std::string::npos)
+        << added;
+    EXPECT_NE(added.find("\"End\": \"2024-06-20T19:4"), std::string::npos) << added;
+    EXPECT_NE(added.find("{\"DayNumber\": " + std::to_string(Civil(2024, 6, 23)) +
+                         ", \"Onah\": 0, \"Start\": \"2024-06-22T19:4"),
+              std::string::npos)
+        << added;
+
+    const auto text = RunReport({"compute", data_, "--format", "text", "--place", kJerusalem});
+    const auto plainText = RunReport({"compute", data_, "--format", "text"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    ASSERT_EQ(text.out.rfind(plainText.out, 0), 0u);
+    EXPECT_EQ(
+        text.out.substr(plainText.out.size())
+            .rfind("KeepingDaysTimes (5)\nDate\tOna\tStart\tEnd\n2024-06-20\tיום\t2024-06-20T05:3",
+                   0),
+        0u)
+        << text.out.substr(plainText.out.size());
+}
+
+TEST_F(ReportIcsTest, ComputeShowsNoTimeWhereTheSunGivesNone) {
+    const auto r = RunReport({"compute", data_, "--place", "78.22,15.65,Arctic/Longyearbyen"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("\"Start\": null, \"End\": null"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace zirvan
