@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,10 +37,12 @@ namespace {
 const char kUsage[] =
     "usage: zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] "
     "[--months N]\n"
+    "                              [--place LAT,LON,ZONE]\n"
     "  prints the Hebrew month MONTH (1 Tishri .. 13 Elul, 6 Adar I of a leap year, 7 Adar or\n"
     "  Adar II) of YEAR (such as 5785) and the N-1 months after it (N from 1 to 18, 1 when not\n"
     "  given), one page each, as the program prints them, reckoned from the seeings of\n"
-    "  DATAFILE and the definitions of DEFFILE (else the defaults), into the PDF file OUT.pdf.\n";
+    "  DATAFILE and the definitions of DEFFILE (else the defaults), into the PDF file OUT.pdf;\n"
+    "  with a place, the list of days to keep gives the times of each onah there.\n";
 
 int Usage(const char* problem) {
     std::fprintf(stderr, "zirvandate-report: %s\n%s", problem, kUsage);
@@ -74,14 +77,20 @@ int RunMonth(int argc, char** argv) {
     int32_t months = 1;
     int positional = 0;
     bool haveDefs = false;
+    std::optional<place::Place> at;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--pdf" || arg == "--defs" || arg == "--months") {
+        if (arg == "--pdf" || arg == "--defs" || arg == "--months" || arg == "--place") {
             if (i + 1 >= argc) {
                 return Usage("an option lacks its value");
             }
             const std::string_view value = argv[++i];
-            if (arg == "--pdf") {
+            std::string problem;
+            if (arg == "--place") {
+                if (!ReadPlaceOption(argv[i], at, problem)) {
+                    return Usage(problem.c_str());
+                }
+            } else if (arg == "--pdf") {
                 pdfPath = value;
             } else if (arg == "--defs") {
                 defsPath = value;
@@ -156,6 +165,11 @@ int RunMonth(int argc, char** argv) {
     ui::MonthPrintRequest request;
     request.FirstMonth = HDate(year, month, 1);
     request.Months = months;
+    if (at) {
+        request.OnahTimes = [&at](const ui::KeptDayRow& row) {
+            return ui::KeptDayTimesText(row, *at);
+        };
+    }
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "calendar/date_text.h"
+#include "calendar/sun_times.h"
 #include "ui/civil_text.h"
 #include "ui/icons.h"
 #include "ui/message_box.h"
@@ -352,6 +353,18 @@ QString KeptDayRuleText(const KeptDayRow& row) {
 
 QString MonthTitle(const HDate& month) {
     return Q(MonthYearText(month));
+}
+
+QString KeptDayTimesText(const KeptDayRow& row, const place::Place& at) {
+    const SunPlace sun = place::SunPlaceOf(at);
+    const OnahSpan first = OnahTimes(row.DayNumber, row.WholeDay ? 0 : row.Onah, sun);
+    const OnahSpan last = row.WholeDay ? OnahTimes(row.DayNumber, 1, sun) : first;
+    auto time = [&at](bool known, int64_t seconds) {
+        return known ? place::LocalTime(seconds, at).toString(QStringLiteral("HH:mm"))
+                     : QStringLiteral("—");
+    };
+    return LeftToRight(time(first.HasStart, first.Start) + QStringLiteral(" – ") +
+                       time(last.HasEnd, last.End));
 }
 
 QString MonthCivilSpan(const HDate& month) {

@@ -18,6 +18,7 @@
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
+#include "ui/place/place.h"
 
 class QPagedPaintDevice;
 
@@ -46,6 +47,11 @@ std::vector<KeptDayRow> KeptDaysOfMonth(const HDate& month, const MPointerArray&
 // shows a day to keep (without a blank when there is no status); for an Or Zarua row, the
 // words for it.
 QString KeptDayRuleText(const KeptDayRow& row);
+
+// The times of a row's onah at a place, in its local time: "HH:mm – HH:mm" from the start of
+// the onah to its end (for a whole-day row, from the start of the night to the end of the day);
+// an end the sun does not give there (a polar day or night) reads "—".
+QString KeptDayTimesText(const KeptDayRow& row, const place::Place& at);
 
 // The title of a month: the Hebrew month and year, and the civil months it spans.
 QString MonthTitle(const HDate& month);

@@ -15,6 +15,7 @@
 #include "storage/password.h"
 #include "ui/DialogDate.h"
 #include "ui/message_box.h"
+#include "ui/place/place.h"
 
 TPrintMonthDialog::TPrintMonthDialog(const zirvan::HDate& shownMonth, QWidget* parent)
     : QDialog(parent) {
@@ -101,6 +102,11 @@ void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reck
         }
         request.FirstMonth = dialog.FirstMonth();
         request.Months = dialog.Months();
+        if (const std::optional<place::Place> at = place::StoredPlace()) {
+            request.OnahTimes = [at = *at](const KeptDayRow& row) {
+                return KeptDayTimesText(row, at);
+            };
+        }
         if (dialog.NameInHeader()) {
             request.Name = Q(StoredUserName(HeaderForSignIn()));
         }

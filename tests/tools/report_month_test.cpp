@@ -141,6 +141,23 @@ TEST_F(ReportMonthTest, FilesThatCannotBeReadOrWrittenAreErrors) {
     }
 }
 
+// With a place the list of days to keep has a column of times; without one it has none.
+TEST_F(ReportMonthTest, WithAPlaceTheListGivesTheTimesOfEachOnah) {
+    ASSERT_EQ(RunReport({"month", data_, "5785", "3", "--pdf", pdf_}).exitCode, 0);
+    const std::string without = Output("pdftotext '" + pdf_ + "' -");
+    EXPECT_EQ(without.find("16:3"), std::string::npos) << without;
+    const auto r = RunReport(
+        {"month", data_, "5785", "3", "--pdf", pdf_, "--place", "31.7767,35.2345,Asia/Jerusalem"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string with = Output("pdftotext '" + pdf_ + "' -");
+    // Kislev in Jerusalem: an onah starts or ends at a sunrise about 06:2x or a sunset 16:3x.
+    EXPECT_NE(with.find("16:3"), std::string::npos) << with;
+    EXPECT_NE(with.find("06:"), std::string::npos) << with;
+
+    const auto bad = RunReport({"month", data_, "5785", "3", "--pdf", pdf_, "--place", "91,0,UTC"});
+    EXPECT_EQ(bad.exitCode, 2);
+}
+
 // A file of more seeings than a lifetime holds is refused before anything is loaded or drawn.
 TEST_F(ReportMonthTest, AFileOfMoreSeeingsThanALifetimeIsNotPrinted) {
     const std::string huge = folder_.File("huge.ndd");

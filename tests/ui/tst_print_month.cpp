@@ -19,6 +19,7 @@
 #include "ui/message_box.h"
 #include "ui/month_grid.h"
 #include "ui/month_page.h"
+#include "ui/place/place.h"
 
 using namespace zirvan;
 using namespace zirvan::ui;
@@ -305,6 +306,41 @@ class PrintMonthTest : public QObject {
         request.OnahTimes = nullptr;
         QVERIFY(Render(pdf, request, *reckoning_));
         QVERIFY(!PdfText(pdf).contains(QStringLiteral("Times")));
+    }
+
+    // The times of a row at a place, in its local time: the night from the evening before, the
+    // day from sunrise to sunset, a whole-day row from the night's start to the day's end. In
+    // Jerusalem on 2 December 2024 (1 Kislev 5785) the sun rises about 06:22 and sets about
+    // 16:35 (and 16:35 the evening before); at Tromso, in the polar night, it does neither.
+    void theTimesOfARowAtAPlace_data() {
+        QTest::addColumn<bool>("polar");
+        QTest::addColumn<int>("onah");
+        QTest::addColumn<bool>("wholeDay");
+        QTest::addColumn<QString>("times");
+        QTest::newRow("the night") << false << 0 << false << "16:3\\d – 06:2\\d";
+        QTest::newRow("the day") << false << 1 << false << "06:2\\d – 16:3\\d";
+        QTest::newRow("a whole day") << false << 1 << true << "16:3\\d – 16:3\\d";
+        QTest::newRow("the polar night") << true << 1 << false << "— – —";
+    }
+    void theTimesOfARowAtAPlace() {
+        QFETCH(bool, polar);
+        QFETCH(int, onah);
+        QFETCH(bool, wholeDay);
+        QFETCH(QString, times);
+        std::string problem;
+        const std::optional<place::Place> at = place::ParsePlace(
+            polar ? "69.6492,18.9553,Europe/Oslo" : "31.7767,35.2345,Asia/Jerusalem", problem);
+        QVERIFY2(at.has_value(), problem.c_str());
+        KeptDayRow row{};
+        row.DayNumber = HDate(5785, 3, 1).DayNumber;
+        row.Onah = onah;
+        row.WholeDay = wholeDay;
+        QString text = KeptDayTimesText(row, *at);
+        text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+        QVERIFY2(QRegularExpression(QStringLiteral("^") + times + QStringLiteral("$"))
+                     .match(text)
+                     .hasMatch(),
+                 qPrintable(text));
     }
 
     void aLongListStaysOnTheMonthsOnePage_data() {
