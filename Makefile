@@ -6,7 +6,7 @@ PACKAGES := g++ make cmake ninja-build pkg-config \
             qt6-base-dev qt6-l10n-tools \
             clang libclang-rt-14-dev fonts-dejavu-core clang-format \
             librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream lintian \
-            libhdate-dev tzdata libical-dev python3-icalendar
+            libhdate-dev tzdata libical-dev python3-icalendar poppler-utils python3
 
 BUILD      := build
 SAN_BUILD  := build-sanitize

@@ -18,6 +18,12 @@
 //   zirvandate-report compare DATAFILE [--old-layout] [--format json|text]
 //       the seeings of a data file reckoned under each of the five customs, and per custom the
 //       onot to keep from the last seeing on, those not every custom keeps marked.
+//
+//   zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] [--months N]
+//                           [--place LAT,LON,ZONE]
+//       the printed month (one page per Hebrew month, from MONTH of YEAR) reckoned from the
+//       seeings and the definitions, drawn headless into a PDF file; with a place, the times of
+//       each onah to keep in its list.
 #include "tools/report.h"
 
 #include <charconv>
@@ -93,7 +99,10 @@ const char kModesUsage[] =
     "       zirvandate-report compare DATAFILE [--old-layout] [--format json|text]\n"
     "       zirvandate-report ics DATAFILE [--defs DEFFILE] [--place LAT,LON,ZONE] "
     "[--from YYYY-MM-DD]\n"
-    "                            [--months N]\n";
+    "                            [--months N]\n"
+    "       zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] "
+    "[--months N]\n"
+    "                              [--place LAT,LON,ZONE]\n";
 
 // The whole help, on standard output; the manual page is made from it.
 const char kHelp[] =
@@ -105,6 +114,8 @@ const char kHelp[] =
     "  or:  zirvandate-report compare DATAFILE [--old-layout] [--format json|text]\n"
     "  or:  zirvandate-report ics DATAFILE [--defs DEFFILE] [--place LAT,LON,ZONE]\n"
     "                         [--from YYYY-MM-DD] [--months N]\n"
+    "  or:  zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE]\n"
+    "                          [--months N] [--place LAT,LON,ZONE]\n"
     "  or:  zirvandate-report --help | --version\n"
     "The Hebrew calendar and the reckoning of vestot of ZirvanDate, without its window.\n"
     "\n"
@@ -126,6 +137,11 @@ const char kHelp[] =
     "                      output, as the window's export does with its defaults: import\n"
     "                      it into a calendar of its own, and after a change delete that\n"
     "                      calendar and import the new file\n"
+    "  month DATAFILE YEAR MONTH\n"
+    "                      draws the printed month (MONTH 1 Tishri .. 13 Elul of YEAR,\n"
+    "                      such as 5785 3) and N-1 months after it, one page each, into\n"
+    "                      the PDF file given with --pdf; with --place, the times of each\n"
+    "                      onah to keep there\n"
     "\n"
     "Options of compute:\n"
     "  --defs DEFFILE      the definitions (custom and rule options) to reckon by;\n"
@@ -158,6 +174,14 @@ const char kHelp[] =
     "  --from YYYY-MM-DD   the first day (today unless given)\n"
     "  --months N          how many months from that day (12 unless given, at most 1200)\n"
     "  The environment's SOURCE_DATE_EPOCH, when set, fixes the file's DTSTAMP.\n"
+    "\n"
+    "Options of month:\n"
+    "  --pdf OUT.pdf       the PDF file to write (required)\n"
+    "  --defs DEFFILE      the definitions to reckon by; without it, the defaults\n"
+    "  --months N          how many Hebrew months, one page each (1 unless given, at\n"
+    "                      most 18)\n"
+    "  --place LAT,LON,ZONE\n"
+    "                      the times of each onah to keep at that place\n"
     "\n"
     "Other options:\n"
     "  -h, --help          show this help and exit\n"
@@ -195,6 +219,11 @@ int main(int argc, char** argv) {
     if (mode == "ics") {
         return RunIcs(argc - 2, argv + 2);
     }
+#ifdef ZIRVAN_REPORT_MONTH
+    if (mode == "month") {
+        return RunMonth(argc - 2, argv + 2);
+    }
+#endif
     std::fprintf(stderr, "zirvandate-report: unknown mode '%s'\n%s", mode.c_str(), kModesUsage);
     return kExitUsage;
 }

@@ -61,4 +61,65 @@ int64_t AddCivilMonths(int64_t dayNumber, int32_t count) {
     return DayNumberFromCivil(year, month, date.Day < last ? date.Day : last);
 }
 
+namespace {
+
+void AppendDigits(std::string& text, int64_t value, int width) {
+    std::string digits = std::to_string(value);
+    if (digits.size() < static_cast<size_t>(width)) {
+        text.append(static_cast<size_t>(width) - digits.size(), '0');
+    }
+    text += digits;
+}
+
+// The value of exactly count ASCII digits at the start of text, or -1.
+int64_t Digits(std::string_view text, size_t count) {
+    if (text.size() < count) {
+        return -1;
+    }
+    int64_t value = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return -1;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+bool IsCivilDate(int64_t year, int32_t month, int32_t day) {
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+}
+
+std::string IsoDateText(const CivilDate& date) {
+    std::string text;
+    if (date.Year < 0 || date.Year > 9999) {
+        text += date.Year < 0 ? '-' : '+';
+        AppendDigits(text, date.Year < 0 ? -date.Year : date.Year, 4);
+    } else {
+        AppendDigits(text, date.Year, 4);
+    }
+    text += '-';
+    AppendDigits(text, date.Month, 2);
+    text += '-';
+    AppendDigits(text, date.Day, 2);
+    return text;
+}
+
+bool ParseIsoDate(std::string_view text, CivilDate& date) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return false;
+    }
+    const int64_t year = Digits(text, 4);
+    const int64_t month = Digits(text.substr(5), 2);
+    const int64_t day = Digits(text.substr(8), 2);
+    if (year < 1 || month < 0 || day < 0 ||
+        !IsCivilDate(year, static_cast<int32_t>(month), static_cast<int32_t>(day))) {
+        return false;
+    }
+    date = CivilDate{year, static_cast<int32_t>(month), static_cast<int32_t>(day)};
+    return true;
+}
+
 }  // namespace zirvan

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace zirvan {
 
@@ -39,5 +41,16 @@ int64_t AddCivilMonths(int64_t dayNumber, int32_t count);
 constexpr int64_t UtcMidnightSeconds(int64_t dayNumber) {
     return (dayNumber - kUnixEpochDayNumber) * kSecondsPerDay;
 }
+
+// Whether year-month-day names a day of the Gregorian calendar (month 1..12, day within it), in
+// any year.
+bool IsCivilDate(int64_t year, int32_t month, int32_t day);
+
+// ISO 8601 calendar date, "YYYY-MM-DD", for years 0..9999; other years are written with a sign
+// and at least four digits ("-0001-01-01", "+10000-01-01"), as ISO 8601 extends them.
+std::string IsoDateText(const CivilDate& date);
+// Reads exactly "YYYY-MM-DD" (four-digit year 0001..9999, two-digit month and day) naming a
+// real date. False, and date unchanged, for anything else.
+bool ParseIsoDate(std::string_view text, CivilDate& date);
 
 }  // namespace zirvan

@@ -63,13 +63,25 @@ std::vector<std::string> OwnFiles(const ListDays& list, bool withDataFiles) {
 
 }  // namespace
 
-FileResult RefuseOwnFileButData(const ListDays& list, const std::string& destination) {
-    for (const std::string& file : OwnFiles(list, false)) {
+namespace {
+
+FileResult RefuseAny(const std::vector<std::string>& own, const std::string& destination) {
+    for (const std::string& file : own) {
         if (SamePlace(destination, file)) {
             return FileResult::Failure(FileProblem::OwnFile, destination);
         }
     }
     return FileResult::Success();
+}
+
+}  // namespace
+
+FileResult RefuseOwnFileButData(const ListDays& list, const std::string& destination) {
+    return RefuseAny(OwnFiles(list, false), destination);
+}
+
+FileResult RefuseOwnFile(const ListDays& list, const std::string& destination) {
+    return RefuseAny(OwnFiles(list, true), destination);
 }
 
 std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& destination) {

@@ -29,4 +29,9 @@ std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& dest
 // else Success.
 FileResult RefuseOwnFileButData(const ListDays& list, const std::string& destination);
 
+// For a file the user chose to write something else into (a table of the seeings): an OwnFile
+// failure when destination is any of the program's own files, its data files included, by any
+// path; else Success.
+FileResult RefuseOwnFile(const ListDays& list, const std::string& destination);
+
 }  // namespace zirvan

@@ -4,12 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace zirvan::ui {
+#include "ui/month_paint.h"
 
-namespace {
-constexpr int kPitchX = kCellWidth + kGridLineWidth;
-constexpr int kPitchY = kCellHeight + kGridLineWidth;
-}  // namespace
+namespace zirvan::ui {
 
 TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DrawGrid1"));
@@ -20,15 +17,15 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent) {
 }
 
 QRect TDrawGrid::CellRect(int column, int row) {
-    return QRect(column * kPitchX, row * kPitchY, kCellWidth, kCellHeight);
+    return ui::CellRect(column, row);
 }
 
 bool TDrawGrid::CellAt(const QPoint& point, int& column, int& row) {
     if (point.x() < 0 || point.y() < 0) {
         return false;
     }
-    column = point.x() / kPitchX;
-    row = point.y() / kPitchY;
+    column = point.x() / (kCellWidth + kGridLineWidth);
+    row = point.y() / (kCellHeight + kGridLineWidth);
     return column < kGridColumns && row < kGridRows && CellRect(column, row).contains(point);
 }
 
@@ -49,27 +46,11 @@ void TDrawGrid::UserSelects(int column, int row) {
 void TDrawGrid::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    // Grid lines: what shows between the cells.
-    painter.fillRect(QRect(0, 0, kGridColumns * kPitchX, kGridRows * kPitchY),
-                     QColor(192, 192, 192));
-    for (int row = 0; row < kGridRows; ++row) {
-        for (int column = 0; column < kGridColumns; ++column) {
-            const QRect cell = CellRect(column, row);
-            QColor background = Qt::white;
-            if (row == 0) {
-                background = palette().color(QPalette::Button);
-            } else if (column == selection_.Column && row == selection_.Row) {
-                background = palette().color(QPalette::Highlight);
-            }
-            painter.fillRect(cell, background);
-            if (DrawCell) {
-                painter.save();
-                painter.setClipRect(cell);
-                DrawCell(painter, column, row, cell);
-                painter.restore();
-            }
-        }
-    }
+    GridLook look;
+    look.Header = palette().color(QPalette::Button);
+    look.Selected = palette().color(QPalette::Highlight);
+    look.Selection = selection_;
+    PaintGrid(painter, look, DrawCell);
 }
 
 void TDrawGrid::mousePressEvent(QMouseEvent* event) {

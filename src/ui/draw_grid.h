@@ -1,6 +1,7 @@
 // The owner-drawn month grid: 7 columns of 80 pixels and 6 rows of 70, with 2-pixel lines
 // between all cells. Row 0 is a fixed header row that cannot be selected. The grid keeps only
-// its selected cell; each cell is painted by the window's cell handler.
+// its selected cell; its lines and backgrounds are painted by PaintGrid (month_paint.h) and
+// each cell by the window's cell handler.
 #pragma once
 
 #include <QWidget>

@@ -54,6 +54,18 @@ void Arrow(QPainter& p, bool pointsLeft, const QColor& color) {
     p.fillRect(pointsLeft ? QRectF(8, 6, 7, 4) : QRectF(1, 6, 7, 4), color);
 }
 
+// A sheet of a table, on the left part of the square.
+void TableSheet(QPainter& p) {
+    p.setPen(QPen(kOutline, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 1.5, 9, 13));
+    p.setPen(QPen(QColor(150, 150, 150), 1));
+    for (const qreal y : {5.5, 8.5, 11.5}) {
+        p.drawLine(QPointF(2, y), QPointF(10, y));
+    }
+    p.drawLine(QPointF(5.5, 2), QPointF(5.5, 14));
+}
+
 void Disk(QPainter& p) {
     p.setPen(QPen(kOutline, 1));
     p.setBrush(kBlue);
@@ -232,6 +244,32 @@ QImage Paint(CommandIcon icon) {
         case CommandIcon::English:
             Letter(p, QStringLiteral("A"), kBlue, 14, QRectF(0, 0, 16, 16));
             break;
+        case CommandIcon::PrintMonth:
+            p.setPen(QPen(kOutline, 1));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(4.5, 0.5, 7, 6));
+            p.fillRect(QRectF(5, 1, 6, 2), kRed);
+            p.setBrush(QColor(150, 150, 150));
+            p.drawRect(QRectF(1.5, 6.5, 13, 6));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(4.5, 10.5, 7, 4));
+            break;
+        case CommandIcon::ExportTable:
+            TableSheet(p);
+            p.setPen(QPen(kGreen, 2));
+            p.drawLine(QPointF(8, 9), QPointF(13, 9));
+            p.setPen(Qt::NoPen);
+            p.setBrush(kGreen);
+            p.drawPolygon(QPolygonF() << QPointF(16, 9) << QPointF(12, 5.5) << QPointF(12, 12.5));
+            break;
+        case CommandIcon::ImportTable:
+            TableSheet(p);
+            p.setPen(QPen(kBlue, 2));
+            p.drawLine(QPointF(11, 9), QPointF(16, 9));
+            p.setPen(Qt::NoPen);
+            p.setBrush(kBlue);
+            p.drawPolygon(QPolygonF() << QPointF(7, 9) << QPointF(11, 5.5) << QPointF(11, 12.5));
+            break;
         case CommandIcon::Count:
             break;
     }
@@ -256,6 +294,35 @@ QIcon CommandIconOf(CommandIcon icon) {
     return QIcon(QPixmap::fromImage(CommandImage(icon)));
 }
 
+void PaintSeeingMark(QPainter& p, int image, const QRectF& box) {
+    if (image != 0 && image != 1) {
+        return;
+    }
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(box.width() / kSeeingMarkSize.width(), box.height() / kSeeingMarkSize.height());
+    Letter(p, image == 0 ? QStringLiteral("לילה") : QStringLiteral("יום"), kRed, 10,
+           QRectF(QPointF(0, 0), kSeeingMarkSize));
+    p.restore();
+}
+
+void PaintKeepingMark(QPainter& p, int image, const QRectF& box) {
+    if (image != 1 && image != 2 && image != 4) {
+        return;
+    }
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(box.width() / kKeepingMarkSize.width(), box.height() / kKeepingMarkSize.height());
+    if (image == 4) {
+        Letter(p, QStringLiteral("?"), kRed, 14, QRectF(QPointF(0, 0), kKeepingMarkSize));
+    } else {
+        p.setPen(QPen(kOutline, 1));
+        p.setBrush(image == 1 ? kRed : QColor(150, 150, 150));
+        p.drawEllipse(QRectF(1.5, 1.5, 12, 12));
+    }
+    p.restore();
+}
+
 QImage SeeingMarkImage(int image) {
     if (image != 0 && image != 1) {
         return {};
@@ -264,8 +331,7 @@ QImage SeeingMarkImage(int image) {
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    Letter(p, image == 0 ? QStringLiteral("לילה") : QStringLiteral("יום"), kRed, 10,
-           QRectF(0, 0, 25, 20));
+    PaintSeeingMark(p, image, QRectF(0, 0, 25, 20));
     return picture;
 }
 
@@ -276,13 +342,7 @@ QImage KeepingMarkImage(int image) {
     QImage picture = Blank(15, 15);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing, true);
-    if (image == 4) {
-        Letter(p, QStringLiteral("?"), kRed, 14, QRectF(0, 0, 15, 15));
-    } else {
-        p.setPen(QPen(kOutline, 1));
-        p.setBrush(image == 1 ? kRed : QColor(150, 150, 150));
-        p.drawEllipse(QRectF(1.5, 1.5, 12, 12));
-    }
+    PaintKeepingMark(p, image, QRectF(0, 0, 15, 15));
     return picture;
 }
 

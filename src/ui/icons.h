@@ -7,6 +7,10 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QSizeF>
+
+class QPainter;
+class QRectF;
 
 namespace zirvan::ui {
 
@@ -31,6 +35,9 @@ enum class CommandIcon {
     OpenOld,       // a grey folder with a clock
     Hebrew,        // the letter alef
     English,       // the letter A
+    PrintMonth,    // a printer whose page has a calendar's red band
+    ExportTable,   // a table with a green arrow leaving it
+    ImportTable,   // a table with a blue arrow entering it
     Count
 };
 
@@ -44,6 +51,17 @@ QImage SeeingMarkImage(int image);
 // The keeping marks, 15 x 15: image 1 an Or Zarua onah (a red disc), image 2 an onah to keep
 // (a grey disc), image 4 a concern (a red question mark). Any other number gives a null image.
 QImage KeepingMarkImage(int image);
+
+// The keeping mark of a concern (the other numbers are the HalfMark of month_grid.h).
+inline constexpr int kConcernMark = 4;
+// The sizes of the two kinds of mark, in the window's pixels.
+inline constexpr QSizeF kSeeingMarkSize(25, 20);
+inline constexpr QSizeF kKeepingMarkSize(15, 15);
+// The same marks drawn as shapes and text into box, at whatever scale the painter has: crisp
+// on a printer, where a picture would be enlarged. The pictures above are these, drawn once.
+// Any other number draws nothing.
+void PaintSeeingMark(QPainter& painter, int image, const QRectF& box);
+void PaintKeepingMark(QPainter& painter, int image, const QRectF& box);
 
 // The application's icon, in every size of the icon theme rendered at build time (16 to 256).
 QIcon ApplicationIcon();

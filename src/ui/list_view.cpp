@@ -1,20 +1,12 @@
 #include "ui/list_view.h"
 
 #include <QCoreApplication>
-#include <QDate>
-#include <QLocale>
 #include <unordered_set>
 
 #include "calendar/date_text.h"
 #include "ui/message_box.h"
 
 namespace zirvan::ui {
-
-QString CivilDateText(int64_t dayNumber) {
-    // Day number 0 is 30 December 1899.
-    const QDate date = QDate(1899, 12, 30).addDays(dayNumber);
-    return QLocale::system().toString(date, QLocale::ShortFormat);
-}
 
 QString SeeingKindText(int32_t seeingKind) {
     switch (seeingKind) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/netuni_day.h"
+#include "ui/civil_text.h"  // CivilDateText, which the rows use
 
 namespace zirvan::ui {
 
@@ -25,9 +26,6 @@ struct ListRow {
     QString Distance;       // Interval
     QString Kind;           // seeing kind, or veset kind and status
 };
-
-// The civil date of a day number (1 = 31 December 1899) in the system's short date format.
-QString CivilDateText(int64_t dayNumber);
 
 // The text naming a seeing's kind in the seeings view: the items of the entry dialog's kind
 // list ("רגיל", "ראיה לא לחישוב", "תאריך לידה"); a kind outside 0..2 (a damaged file) shows

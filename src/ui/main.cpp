@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -49,8 +48,11 @@
 #include "ui/language.h"
 #include "ui/list_view.h"
 #include "ui/message_box.h"
+#include "ui/month_paint.h"
 #include "ui/onah_times_view.h"
 #include "ui/place_dialog.h"
+#include "ui/print_month_dialog.h"
+#include "ui/seeings_files.h"
 
 using namespace zirvan;
 using namespace zirvan::ui;
@@ -233,6 +235,15 @@ void TForm1::CreateActions() {
          &TForm1::Hebrew1Click},
         {&English1, "English1", tr("English"), QString(), QKeySequence(), CommandIcon::English,
          &TForm1::English1Click},
+        {&PrintMonth1, "PrintMonth1", tr("Print &month…"),
+         tr("Print month|Print Hebrew months, one page each, with the days to keep"),
+         QKeySequence(Qt::CTRL | Qt::Key_P), CommandIcon::PrintMonth, &TForm1::PrintMonthExecute},
+        {&ExportSeeings1, "ExportSeeings1", tr("&Export seeings…"),
+         tr("Export seeings|Write the seeings as a table for spreadsheets (CSV)"), QKeySequence(),
+         CommandIcon::ExportTable, &TForm1::ExportSeeingsExecute},
+        {&ImportSeeings1, "ImportSeeings1", tr("&Import seeings…"),
+         tr("Import seeings|Add seeings from a table (CSV) or from the program's own export"),
+         QKeySequence(), CommandIcon::ImportTable, &TForm1::ImportSeeingsExecute},
     };
     for (const Command& command : commands) {
         auto* action = new QAction(CommandIconOf(command.icon), command.caption, this);
@@ -294,7 +305,12 @@ void TForm1::CreateMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File1"));
     file->addAction(FileSave1);
+    file->addSeparator();
+    file->addAction(PrintMonth1);
+    file->addAction(ExportSeeings1);
+    file->addAction(ImportSeeings1);
     file->addAction(File_exportCalendar);
+    file->addSeparator();
     file->addAction(FileExit1);
 
     QMenu* days = menuBar()->addMenu(tr("Days See"));
@@ -509,77 +525,10 @@ void TForm1::RunCommand(const std::function<void()>& command) {
 // ---- The grid ----
 
 void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRect& cell) {
-    // The rectangle as left, top, right and bottom edges, right and bottom exclusive.
-    const int L = cell.left();
-    const int T = cell.top();
-    const int R = cell.left() + cell.width();
-    const int B = cell.top() + cell.height();
-    QFont font = painter.font();
-    font.setPixelSize(13);  // a cell height of 16 pixels with the internal leading
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-
-    if (row == 0) {
-        const int entry = 6 - column;
-        if (entry >= 0 && entry < 7) {
-            painter.drawText(cell, Qt::AlignCenter | Qt::TextSingleLine, Q(WeekdayNames[entry]));
-        }
-        return;
-    }
-    const int weekday = WeekdayOfFirst(ShownMonth);
-    const int64_t offset = CellOffset(column, row, weekday);
-    const int64_t day = ShownMonth.DayNumber + offset;
-
-    const QRect inner(QPoint(L + 2, T + 2), QPoint(R - 3, B - 3));
-    QLinearGradient gradient(inner.topLeft(), inner.topRight());
-    gradient.setColorAt(0, QColor(255, 255, 102));
-    gradient.setColorAt(1, QColor(204, 204, 204));
-    painter.fillRect(inner, gradient);
-
-    // Night is the right half, day the left half.
-    QPen dashed(Qt::black, 1, Qt::DashDotDotLine);
-    dashed.setCosmetic(true);
-    painter.setPen(dashed);
-    const int middle = (L + R) / 2;
-    painter.drawLine(QPoint(middle, T + 10), QPoint(middle, B - 1));
-    painter.setPen(Qt::black);
-
-    const int seeing = FirstSeeingOf(Reckoning.SeeingList, day);
-    if (seeing >= 0) {
-        const int32_t onah = Reckoning.SeeingList[seeing].Onah;
-        const QImage mark = SeeingMarkImage(onah);
-        if (!mark.isNull()) {
-            const int x = onah == 1 ? L + (R - L) / 16 : (L + R) / 2 + (R - L) / 16;
-            painter.drawImage(QPoint(x, (T + B) / 2 - 10), mark);
-        }
-    }
-
-    const CellMarks marks = GatherCellMarks(Reckoning.KeepingDaysList, Reckoning.Definitions, day);
-    const int right = marks.NightKept ? 2 : (marks.NightBeforeDay ? 1 : 0);
-    const int left = marks.DayKept ? 2 : (marks.DayBeforeNight ? 1 : 0);
-    if (right != 0) {
-        painter.drawImage(QPoint(R - 18, T + 30), KeepingMarkImage(right));
-    }
-    if (left != 0) {
-        painter.drawImage(QPoint(L + 2, T + 30), KeepingMarkImage(left));
-    }
-    if (marks.Concern) {
-        painter.drawImage(QPoint(L + 2, T + 15), KeepingMarkImage(4));
-        painter.drawImage(QPoint(R - 18, T + 15), KeepingMarkImage(4));
-    }
-
-    const QString hebrew = Q(GridDayText(ShownMonth, static_cast<int32_t>(offset)));
-    painter.drawText(cell, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, hebrew);
-    // A long short-date format (a month name, a four-digit year) is set smaller to fit.
-    const QString civil = CivilDateText(day);
-    QFont civilFont = painter.font();
-    while (civilFont.pixelSize() > 8 &&
-           QFontMetrics(civilFont).horizontalAdvance(civil) > cell.width() - 4) {
-        civilFont.setPixelSize(civilFont.pixelSize() - 1);
-    }
-    painter.setFont(civilFont);
-    painter.setLayoutDirection(Qt::LeftToRight);  // digits and Latin month names, in either set
-    painter.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, civil);
+    PaintCell(painter, cell,
+              CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
+                            Reckoning.Definitions, column, row),
+              PaintTarget::Screen);
 }
 
 void TForm1::DrawGrid1SelectCell(int column, int row) {
@@ -1016,6 +965,25 @@ void TForm1::DefinitonClick() {
         TDefDialog dialog(Reckoning.Definitions, this);
         dialog.exec();
     }
+    Recompute(Reckoning);
+    RefreshList();
+}
+
+void TForm1::PrintMonthExecute() {
+    PrintMonths(this, ShownMonth, Reckoning);
+}
+
+void TForm1::ExportSeeingsExecute() {
+    ExportSeeingsTable(this, Reckoning.SeeingList);
+}
+
+void TForm1::ImportSeeingsExecute() {
+    const std::vector<TableSeeing> added = ChooseSeeingsToImport(this, Reckoning.SeeingList);
+    if (added.empty()) {
+        return;
+    }
+    AddSeeings(Reckoning.SeeingList, added);
+    SaveSeeings();
     Recompute(Reckoning);
     RefreshList();
 }

@@ -109,6 +109,12 @@ class TForm1 : public QMainWindow {
     void OpenOld1Click();
     void DefinitonClick();
     void tool_NamePassExecute();
+    // Print month: the chosen months, one page each, through the print preview.
+    void PrintMonthExecute();
+    // Export seeings: the seeings as a table for spreadsheets.
+    void ExportSeeingsExecute();
+    // Import seeings: a table of seeings, or the program's own export, added after a preview.
+    void ImportSeeingsExecute();
     // The user's place and the calendar of the onot to keep.
     void PlaceClick();
     void ExportCalendarClick();
@@ -168,6 +174,9 @@ class TForm1 : public QMainWindow {
     QAction* OpenOld1 = nullptr;
     QAction* Hebrew1 = nullptr;
     QAction* English1 = nullptr;
+    QAction* PrintMonth1 = nullptr;
+    QAction* ExportSeeings1 = nullptr;
+    QAction* ImportSeeings1 = nullptr;
     QAction* Tool_place = nullptr;
     QAction* File_exportCalendar = nullptr;
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "calendar/date_text.h"
+
 namespace zirvan::ui {
 
 int64_t CellOffset(int column, int row, int weekdayOfFirst) {
@@ -82,6 +84,32 @@ int FirstSeeingOf(const MPointerArray& seeings, int64_t dayNumber) {
     MakeSeeing(key, static_cast<int32_t>(dayNumber), -1, 5);
     int index = -1;
     return FindDay(seeings, key, index) ? index : -1;
+}
+
+CellContent CellContentOf(const HDate& shownMonth, const MPointerArray& seeings,
+                          const MPointerArray& keeping, const DefinitionsRecord& definitions,
+                          int column, int row) {
+    CellContent content;
+    if (row == 0) {
+        content.Header = true;
+        const int entry = 6 - column;  // Sunday at the right
+        if (entry >= 0 && entry < 7 && WeekdayNames != nullptr) {
+            content.Weekday = WeekdayNames[entry];
+        }
+        return content;
+    }
+    const int64_t offset = CellOffset(column, row, WeekdayOfFirst(shownMonth));
+    content.DayNumber = shownMonth.DayNumber + offset;
+    content.HebrewText = GridDayText(shownMonth, static_cast<int32_t>(offset));
+    const int seeing = FirstSeeingOf(seeings, content.DayNumber);
+    if (seeing >= 0 && (seeings[seeing].Onah == 0 || seeings[seeing].Onah == 1)) {
+        content.SeeingMark = seeings[seeing].Onah;
+    }
+    const CellMarks marks = GatherCellMarks(keeping, definitions, content.DayNumber);
+    content.Right = marks.NightKept ? KeptMark : (marks.NightBeforeDay ? OrZaruaMark : NoHalfMark);
+    content.Left = marks.DayKept ? KeptMark : (marks.DayBeforeNight ? OrZaruaMark : NoHalfMark);
+    content.Concern = marks.Concern;
+    return content;
 }
 
 std::string OnahName(int32_t onah) {

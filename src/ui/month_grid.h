@@ -69,6 +69,35 @@ CellMarks GatherCellMarks(const MPointerArray& keeping, const DefinitionsRecord&
 // The index of the first seeing of the date in seeings, or -1: only that seeing is marked.
 int FirstSeeingOf(const MPointerArray& seeings, int64_t dayNumber);
 
+// The pictures of a cell's two halves (the numbers of KeepingMarkImage).
+enum HalfMark : int {
+    NoHalfMark = 0,
+    OrZaruaMark = 1,  // the onah before a kept onah
+    KeptMark = 2,     // an onah to keep
+};
+
+// What one cell of the grid shows, apart from its civil date, which the painter writes from
+// DayNumber in the locale's short format.
+struct CellContent {
+    bool Header = false;          // row 0: the weekday name alone
+    std::string Weekday;          // header cells: the name in the weekday table in use
+    int64_t DayNumber = 0;        // day cells: the date of the cell
+    std::string HebrewText;       // day cells: GridDayText, empty before Tishri and after Elul
+    int32_t SeeingMark = -1;      // the onah of the date's first seeing (0 night, 1 day), or -1 for
+                                  // none and for a seeing whose onah is neither
+    HalfMark Right = NoHalfMark;  // the night half
+    HalfMark Left = NoHalfMark;   // the day half
+    bool Concern = false;         // the question mark in both top corners
+    bool operator==(const CellContent&) const = default;
+};
+
+// The content of cell (column, row) of the grid of shownMonth (its 1st), from the seeings, the
+// days to keep and the definitions (OrZarua, OnaBenonitAllDay): a kept onah outweighs the Or
+// Zarua of the same half.
+CellContent CellContentOf(const HDate& shownMonth, const MPointerArray& seeings,
+                          const MPointerArray& keeping, const DefinitionsRecord& definitions,
+                          int column, int row);
+
 // One row of the day details list: "Kind ", "Ona", "Status", "Distance".
 struct DetailRow {
     std::string Kind;

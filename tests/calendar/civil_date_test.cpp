@@ -103,5 +103,91 @@ TEST(CivilDate, MidnightSecondsCountFromTheClocksEpoch) {
     EXPECT_EQ(UtcMidnightSeconds(2), -2208988800);  // 1 January 1900
 }
 
+// The ISO 8601 text of a day number.
+std::string IsoText(int64_t dayNumber) {
+    return IsoDateText(CivilFromDayNumber(dayNumber));
+}
+
+TEST(CivilDate, KnownDatesAreWrittenAndReadAsIsoText) {
+    struct Known {
+        int64_t dayNumber;
+        const char* date;
+        const char* why;
+    };
+    const Known known[] = {
+        {0, "1899-12-30", "day 0 of the count"},
+        {1, "1899-12-31", "the day before 1900"},
+        {2, "1900-01-01", "1900 begins on day 2"},
+        {61, "1900-03-01", "1900 is no leap year"},
+        {36585, "2000-02-29", "2000 is a leap year"},
+        {45568, "2024-10-03", "1 Tishri 5785"},
+        {-1, "1899-12-29", "before the count, the same rules"},
+        {-693593, "0001-01-01", "the first day of the common era"},
+        {2958465, "9999-12-31", "the last day of four-digit years"},
+    };
+    for (const Known& k : known) {
+        EXPECT_EQ(IsoText(k.dayNumber), k.date) << k.why;
+        CivilDate parsed;
+        ASSERT_TRUE(ParseIsoDate(k.date, parsed)) << k.date;
+        EXPECT_EQ(DayNumberFromCivil(parsed.Year, parsed.Month, parsed.Day), k.dayNumber) << k.why;
+    }
+}
+
+TEST(CivilDate, EveryDayOfFourDigitYearsIsReadBackFromItsText) {
+    for (int64_t n = -693593; n <= 2958465; ++n) {
+        const CivilDate date = CivilFromDayNumber(n);
+        ASSERT_TRUE(IsCivilDate(date.Year, date.Month, date.Day)) << n;
+        CivilDate parsed;
+        ASSERT_TRUE(ParseIsoDate(IsoDateText(date), parsed)) << IsoDateText(date);
+        ASSERT_EQ(parsed, date);
+    }
+}
+
+TEST(CivilDate, YearsBeyondFourDigitsAreWrittenWithASign) {
+    EXPECT_EQ(IsoText(INT32_MAX), "+5881510-07-10");
+    EXPECT_EQ(IsoText(INT32_MIN), "-5877711-06-20");
+    EXPECT_EQ(IsoText(-693594), "0000-12-31");  // year 0 is 1 BCE, still four digits
+    EXPECT_EQ(IsoText(-693594 - 366), "-0001-12-31");
+    EXPECT_EQ(IsoText(2958466), "+10000-01-01");
+}
+
+TEST(CivilDate, ACivilDateIsAnyRealDayOfAnyYear) {
+    EXPECT_TRUE(IsCivilDate(0, 2, 29));  // year 0 is a leap year
+    EXPECT_TRUE(IsCivilDate(10000, 1, 1));
+    EXPECT_TRUE(IsCivilDate(-5877711, 6, 20));
+    EXPECT_FALSE(IsCivilDate(2023, 2, 29));
+    EXPECT_FALSE(IsCivilDate(1900, 2, 29));
+    EXPECT_FALSE(IsCivilDate(2024, 4, 31));
+    EXPECT_FALSE(IsCivilDate(2024, 13, 1));
+    EXPECT_FALSE(IsCivilDate(2024, 0, 1));
+    EXPECT_FALSE(IsCivilDate(2024, 1, 0));
+}
+
+TEST(CivilDate, OnlyAnExactIsoDateIsRead) {
+    struct Case {
+        const char* text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"2024-10-03", true},     {"2024-02-29", true},
+        {"2023-02-29", false},    {"2024-13-01", false},
+        {"2024-00-10", false},    {"2024-04-31", false},
+        {"2024-1-03", false},     {"24-10-03", false},
+        {"2024/10/03", false},    {" 2024-10-03", false},
+        {"+2024-10-03", false},   {"0000-01-01", false},
+        {"2024-10-0x", false},    {"", false},
+        {"2024-10-03T10", false},
+    };
+    for (const Case& c : cases) {
+        CivilDate date{7, 7, 7};
+        EXPECT_EQ(ParseIsoDate(c.text, date), c.read) << '"' << c.text << '"';
+        if (c.read) {
+            EXPECT_EQ(IsoDateText(date), c.text);
+        } else {
+            EXPECT_EQ(date, (CivilDate{7, 7, 7})) << "a refused text leaves the date alone";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zirvan

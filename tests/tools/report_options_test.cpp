@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <string>
 
 #include "test_support.h"
@@ -26,6 +28,27 @@ TEST(ReportOptions, HelpAndVersionAnswerOnStandardOutput) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "zirvandate-report (ZirvanDate) " ZIRVAN_VERSION "\n");
     EXPECT_EQ(version.err, "");
+}
+
+// The help grows with the modes: every mode, and every option that a mode's own usage names,
+// is in it. A mode given an unknown option prints its usage on standard error.
+TEST(ReportOptions, HelpNamesEveryModeAndEachOfItsOptions) {
+    const std::string help = RunReport({"--help"}).out;
+    const std::regex option("--[a-z][a-z-]*");
+    for (const char* mode : {"calendar", "compute", "compare", "ics", "month"}) {
+        EXPECT_NE(help.find(std::string("\n  ") + mode + " "), std::string::npos) << mode;
+        const auto r = RunReport({mode, "--no-such-option"});
+        EXPECT_EQ(r.exitCode, 2) << mode;
+        std::set<std::string> named;
+        for (auto it = std::sregex_iterator(r.err.begin(), r.err.end(), option);
+             it != std::sregex_iterator(); ++it) {
+            named.insert(it->str());
+        }
+        named.erase("--no-such-option");
+        for (const std::string& name : named) {
+            EXPECT_NE(help.find("  " + name), std::string::npos) << mode << ": " << name;
+        }
+    }
 }
 
 }  // namespace

@@ -278,7 +278,8 @@ class MainWindowTest : public QObject {
                  (QStringList{"OptionReplaceMain", "OptionActionShowfixed", "OptionShowNotFixed",
                               "Save1", "Open1", "OptionSavDays", "OpenOld1", "Option_print"}));
         QCOMPARE(names(Child<QMenu>(window.get(), "File1")->actions()),
-                 (QStringList{"FileSave1", "File_exportCalendar", "FileExit1"}));
+                 (QStringList{"FileSave1", "|", "PrintMonth1", "ExportSeeings1", "ImportSeeings1",
+                              "File_exportCalendar", "|", "FileExit1"}));
         QCOMPARE(names(Child<QMenu>(window.get(), "Tool1")->actions()),
                  (QStringList{"Tool_definition", "tool_NamePass", "Tool_place", "|", "Hebrew1",
                               "English1"}));

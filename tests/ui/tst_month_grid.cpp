@@ -262,6 +262,99 @@ class MonthGridTest : public QObject {
         QCOMPARE(DayDetailsRows(reckoning_->KeepingDaysList, day).at(0).Ona, std::string("לילה"));
     }
 
+    // What a cell shows, read without painting: the header's weekday, each day's Hebrew text
+    // and date, the seeing mark of the first seeing of its date, and the halves' marks.
+    void cellContentOfMonthsStartingOnSundayAndSaturday_data() {
+        QTest::addColumn<int>("weekday");
+        QTest::newRow("a month starting on Sunday") << 1;
+        QTest::newRow("a month starting on Saturday") << 7;
+    }
+    void cellContentOfMonthsStartingOnSundayAndSaturday() {
+        QFETCH(int, weekday);
+        ChooseWeekdayNames();
+        const HDate first = FirstMonthStartingOn(weekday);
+        const GridCell firstCell = CellOfOffset(0, weekday);
+        QCOMPARE(firstCell.Column, 7 - weekday);  // Sunday at the right, Saturday at the left
+        auto at = [&first](int64_t offset) { return CellOfOffset(offset, WeekdayOfFirst(first)); };
+        const Reckoning& reckoning = *reckoning_;
+        auto content = [&first, &reckoning](GridCell cell) {
+            return CellContentOf(first, reckoning.SeeingList, reckoning.KeepingDaysList,
+                                 reckoning.Definitions, cell.Column, cell.Row);
+        };
+        auto seeing = [this, &first](int64_t offset, int32_t onah) {
+            auto* record = new NetuniDay;
+            MakeSeeing(*record, ClampToInt32(first.DayNumber + offset), onah, 5);
+            AddSorted(reckoning_->SeeingList, record);
+        };
+        seeing(3, 1);
+        seeing(3, 0);  // a second seeing of the date: only the first is marked
+        seeing(4, 7);  // an onah that is neither: no mark
+        AppendKeep(reckoning_->KeepingDaysList, first.DayNumber,
+                   {10, 1, 1, StFixed});  // a kept day onah on the 11th
+        AppendKeep(reckoning_->KeepingDaysList, first.DayNumber,
+                   {13, 0, 2, StOtherConcern});  // a kept night on the 14th
+
+        const CellContent header = content({6, 0});
+        QVERIFY(header.Header);
+        QCOMPARE(header.Weekday, std::string(WeekdayNames[0]));
+        QCOMPARE(content({0, 0}).Weekday, std::string(WeekdayNames[6]));
+
+        const CellContent one = content(firstCell);
+        QVERIFY(!one.Header);
+        QCOMPARE(one.DayNumber, first.DayNumber);
+        QCOMPARE(one.HebrewText, GridDayText(first, 0));
+        QCOMPARE(one.SeeingMark, -1);
+        QCOMPARE(content(at(3)).SeeingMark, 1);
+        QCOMPARE(content(at(4)).SeeingMark, -1);
+
+        const CellContent eleventh = content(at(10));
+        QCOMPARE(eleventh.Left, KeptMark);
+        QCOMPARE(eleventh.Right, OrZaruaMark);  // the night before the kept day onah
+        QVERIFY(!eleventh.Concern);
+        const CellContent fourteenth = content(at(13));
+        QCOMPARE(fourteenth.Right, KeptMark);
+        QCOMPARE(fourteenth.Left, NoHalfMark);
+        QVERIFY(fourteenth.Concern);
+        QCOMPARE(content(at(12)).Left, OrZaruaMark);  // the day before the kept night
+
+        // A kept onah outweighs the Or Zarua of the same half.
+        AppendKeep(reckoning_->KeepingDaysList, first.DayNumber, {10, 0, 1, StFixed});
+        QCOMPARE(content(at(10)).Right, KeptMark);
+        DefinitionsRecord noOrZarua = reckoning.Definitions;
+        noOrZarua.OrZarua = 0;
+        QCOMPARE(CellContentOf(first, reckoning.SeeingList, reckoning.KeepingDaysList, noOrZarua,
+                               at(12).Column, at(12).Row)
+                     .Left,
+                 NoHalfMark);
+
+        // The last cell, and the 30th of a month starting on Saturday, which its grid does not
+        // hold: the grid of the month after shows it before its 1st.
+        const CellContent last = content({0, 5});
+        QCOMPARE(last.DayNumber, first.DayNumber + 35 - weekday);
+        if (weekday == 7) {
+            HDate full = first;
+            for (int i = 0;
+                 i < 200 && !(Weekday(full.DayNumber) == 7 && full.MonthLength(full.Month) == 30);
+                 ++i) {
+                full.AddMonths(1, ClampDay);
+            }
+            QCOMPARE(Weekday(full.DayNumber), 7);
+            QCOMPARE(full.MonthLength(full.Month), 30);
+            QCOMPARE(CellContentOf(full, reckoning.SeeingList, reckoning.KeepingDaysList,
+                                   reckoning.Definitions, 0, 5)
+                         .DayNumber,
+                     full.DayNumber + 28);
+            HDate next = full;
+            next.AddMonths(1, ClampDay);
+            const GridCell before = CellOfOffset(-1, WeekdayOfFirst(next));
+            const CellContent thirtieth =
+                CellContentOf(next, reckoning.SeeingList, reckoning.KeepingDaysList,
+                              reckoning.Definitions, before.Column, before.Row);
+            QCOMPARE(thirtieth.DayNumber, full.DayNumber + 29);
+            QCOMPARE(thirtieth.HebrewText, GridDayText(full, 29));
+        }
+    }
+
     void hostileDatesNeitherOverflowNorCrash() {
         auto* top = new NetuniDay;
         MakeSeeing(*top, INT32_MAX, 0, 5);

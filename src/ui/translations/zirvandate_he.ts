@@ -353,6 +353,30 @@ Check that the program&apos;s folder can be written and has free space, then try
             <source>Times</source>
             <translation>שעות</translation>
         </message>
+        <message>
+            <source>Print &amp;month…</source>
+            <translation>הדפסת &amp;חודש…</translation>
+        </message>
+        <message>
+            <source>Print month|Print Hebrew months, one page each, with the days to keep</source>
+            <translation>הדפסת חודש|הדפסת חודשים עבריים, דף לכל חודש, עם עונות הפרישה</translation>
+        </message>
+        <message>
+            <source>&amp;Export seeings…</source>
+            <translation>&amp;ייצוא ראיות…</translation>
+        </message>
+        <message>
+            <source>Export seeings|Write the seeings as a table for spreadsheets (CSV)</source>
+            <translation>ייצוא ראיות|כתיבת הראיות כטבלה לגיליון אלקטרוני (CSV)</translation>
+        </message>
+        <message>
+            <source>&amp;Import seeings…</source>
+            <translation>י&amp;בוא ראיות…</translation>
+        </message>
+        <message>
+            <source>Import seeings|Add seeings from a table (CSV) or from the program's own export</source>
+            <translation>ייבוא ראיות|הוספת ראיות מטבלה (CSV) או מקובץ הייצוא של התוכנה</translation>
+        </message>
     </context>
     <context>
         <name>TInsertNet</name>
@@ -821,6 +845,332 @@ Check that the folder exists, can be written and has free space.</source>
 %1
 
 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintMonth</name>
+        <message>
+            <source>night and day</source>
+            <translation>לילה ויום</translation>
+        </message>
+        <message>
+            <source>night</source>
+            <translation>לילה</translation>
+        </message>
+        <message>
+            <source>day</source>
+            <translation>יום</translation>
+        </message>
+        <message>
+            <source>a seeing at night</source>
+            <translation>ראיה בלילה</translation>
+        </message>
+        <message>
+            <source>a seeing by day</source>
+            <translation>ראיה ביום</translation>
+        </message>
+        <message>
+            <source>an onah to keep</source>
+            <translation>עונת פרישה</translation>
+        </message>
+        <message>
+            <source>Or Zarua: the onah before it</source>
+            <translation>אור זרוע: העונה שלפניה</translation>
+        </message>
+        <message>
+            <source>another concern: ask a rabbi</source>
+            <translation>חשש אחר: שאלת חכם</translation>
+        </message>
+        <message>
+            <source>In each day the night is the right half and the day the left half.</source>
+            <translation>בכל יום הלילה בחצי הימני והיום בחצי השמאלי.</translation>
+        </message>
+        <message>
+            <source>Days to keep</source>
+            <translation>עונות הפרישה בחודש</translation>
+        </message>
+        <message>
+            <source>No day to keep falls in this month.</source>
+            <translation>בחודש זה אין עונות לפרישה.</translation>
+        </message>
+        <message>
+            <source>Hebrew date</source>
+            <translation>תאריך עברי</translation>
+        </message>
+        <message>
+            <source>Weekday</source>
+            <translation>יום</translation>
+        </message>
+        <message>
+            <source>Civil date</source>
+            <translation>תאריך לועזי</translation>
+        </message>
+        <message>
+            <source>Onah</source>
+            <translation>עונה</translation>
+        </message>
+        <message>
+            <source>Rule</source>
+            <translation>ווסת</translation>
+        </message>
+        <message>
+            <source>Times</source>
+            <translation>שעות</translation>
+        </message>
+        <message>
+            <source>… and %1 more that the page cannot hold</source>
+            <translation>… ועוד %1 שאין להן מקום בדף</translation>
+        </message>
+        <message>
+            <source>Name: %1</source>
+            <translation>שם: %1</translation>
+        </message>
+        <message>
+            <source>Custom: %1</source>
+            <translation>השיטה: %1</translation>
+        </message>
+        <message>
+            <source>Or Zarua of the day onah after it</source>
+            <translation>אור זרוע לעונת היום שאחריה</translation>
+        </message>
+        <message>
+            <source>Or Zarua of the night after it</source>
+            <translation>אור זרוע לעונת הלילה שאחריה</translation>
+        </message>
+    </context>
+    <context>
+        <name>SeeingsFiles</name>
+        <message>
+            <source>Tables of seeings (*.csv *.txt)</source>
+            <translation>טבלאות ראיות (*.csv *.txt)</translation>
+        </message>
+        <message>
+            <source>All files (*)</source>
+            <translation>כל הקבצים (*)</translation>
+        </message>
+        <message>
+            <source>Export seeings</source>
+            <translation>ייצוא ראיות</translation>
+        </message>
+        <message>
+            <source>Import seeings</source>
+            <translation>ייבוא ראיות</translation>
+        </message>
+        <message>
+            <source>The seeings could not be written to the file
+%1
+
+%2</source>
+            <translation>לא ניתן היה לכתוב את הראיות לקובץ
+%1
+
+%2</translation>
+        </message>
+        <message>
+            <source>%1 seeings written to %2</source>
+            <translation>%1 ראיות נכתבו אל %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TImportPreview</name>
+        <message>
+            <source>Import seeings</source>
+            <translation>ייבוא ראיות</translation>
+        </message>
+        <message>
+            <source>File: %1</source>
+            <translation>קובץ: %1</translation>
+        </message>
+        <message>
+            <source>Nothing will be changed.</source>
+            <translation>דבר לא ישתנה.</translation>
+        </message>
+        <message>
+            <source>This is the program's own export: it holds no length and no kind, so each seeing is taken as a regular seeing of %1 days.</source>
+            <translation>זהו קובץ הייצוא של התוכנה: אין בו אורך ראיה וסוג, ולכן כל ראיה נקלטת כראיה רגילה באורך %1 ימים.</translation>
+        </message>
+        <message>
+            <source>New seeings, to be added: %1</source>
+            <translation>ראיות חדשות שיתווספו: %1</translation>
+        </message>
+        <message>
+            <source>Already in the list (the same day and onah), skipped: %1</source>
+            <translation>כבר ברשימה (אותו יום ואותה עונה), ידלגו עליהן: %1</translation>
+        </message>
+        <message>
+            <source>Repeated in the file, skipped: %1</source>
+            <translation>חוזרות בקובץ, ידלגו עליהן: %1</translation>
+        </message>
+        <message>
+            <source>Lines that could not be read: %1</source>
+            <translation>שורות שלא ניתן היה לקרוא: %1</translation>
+        </message>
+        <message>
+            <source>No line of the file could be read: nothing will be changed.</source>
+            <translation>אף שורה בקובץ לא נקראה: דבר לא ישתנה.</translation>
+        </message>
+        <message>
+            <source>Every seeing of the file is in the list already: nothing will be changed.</source>
+            <translation>כל הראיות שבקובץ כבר ברשימה: דבר לא ישתנה.</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>שורה</translation>
+        </message>
+        <message>
+            <source>Civil date</source>
+            <translation>תאריך לועזי</translation>
+        </message>
+        <message>
+            <source>Hebrew date</source>
+            <translation>תאריך עברי</translation>
+        </message>
+        <message>
+            <source>Onah</source>
+            <translation>עונה</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>אורך</translation>
+        </message>
+        <message>
+            <source>Kind</source>
+            <translation>סוג</translation>
+        </message>
+        <message>
+            <source>Why it could not be read</source>
+            <translation>מדוע לא נקראה</translation>
+        </message>
+        <message>
+            <source>and %1 more lines</source>
+            <translation>ועוד %1 שורות</translation>
+        </message>
+        <message>
+            <source>Add %1 seeings</source>
+            <translation>הוספת %1 ראיות</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ביטול</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>סגירה</translation>
+        </message>
+        <message>
+            <source>Seeings to add</source>
+            <translation>ראיות שיתווספו</translation>
+        </message>
+        <message>
+            <source>Lines that could not be read</source>
+            <translation>שורות שלא נקראו</translation>
+        </message>
+        <message>
+            <source>The line is not UTF-8 text: the file was saved in another encoding. Save it from the spreadsheet as CSV in UTF-8.</source>
+            <translation>השורה אינה טקסט UTF-8: הקובץ נשמר בקידוד אחר. יש לשמור אותו מהגיליון כ-CSV בקידוד UTF-8.</translation>
+        </message>
+        <message>
+            <source>The line has %1 fields; a seeing needs 6: civil date, Hebrew date, day number, onah, length and kind.</source>
+            <translation>בשורה %1 שדות; לראיה נדרשים 6: תאריך לועזי, תאריך עברי, מספר יום, עונה, אורך וסוג.</translation>
+        </message>
+        <message>
+            <source>A quoted field is not closed before the end of the file.</source>
+            <translation>שדה שנפתח במירכאות לא נסגר עד סוף הקובץ.</translation>
+        </message>
+        <message>
+            <source>There is text between a closing quote and the next separator.</source>
+            <translation>יש טקסט בין מירכאות סוגרות לבין המפריד הבא.</translation>
+        </message>
+        <message>
+            <source>The line has neither a civil date nor a day number.</source>
+            <translation>אין בשורה תאריך לועזי ולא מספר יום.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a civil date written as YYYY-MM-DD.</source>
+            <translation>"%1" אינו תאריך לועזי בכתיב YYYY-MM-DD.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a day number.</source>
+            <translation>"%1" אינו מספר יום.</translation>
+        </message>
+        <message>
+            <source>The day number %1 is not the day number of the civil date of the line.</source>
+            <translation>מספר היום %1 אינו מספר היום של התאריך הלועזי שבשורה.</translation>
+        </message>
+        <message>
+            <source>The date %1 is outside the years the program reckons, from %2 to %3.</source>
+            <translation>התאריך %1 מחוץ לשנים שהתוכנה מחשבת, מ-%2 עד %3.</translation>
+        </message>
+        <message>
+            <source>"%1" is not an onah: write night or day (לילה or יום).</source>
+            <translation>"%1" אינו עונה: יש לכתוב לילה או יום (night או day).</translation>
+        </message>
+        <message>
+            <source>"%1" is not a length: write a whole number of days from %2 to %3.</source>
+            <translation>"%1" אינו אורך: יש לכתוב מספר שלם של ימים מ-%2 עד %3.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a kind of seeing: write regular, not for calculation or birth (רגיל, ראיה לא לחישוב or תאריך לידה).</source>
+            <translation>"%1" אינו סוג ראיה: יש לכתוב רגיל, ראיה לא לחישוב או תאריך לידה (regular, not for calculation או birth).</translation>
+        </message>
+        <message>
+            <source>Only the first %1 seeings of a file are read: this line and those after it were not.</source>
+            <translation>נקראות רק %1 הראיות הראשונות של קובץ: שורה זו והשורות שאחריה לא נקראו.</translation>
+        </message>
+        <message>
+            <source>The file cannot be read: it is missing, cannot be opened, or is no regular file.</source>
+            <translation>לא ניתן לקרוא את הקובץ: הוא חסר, אינו נפתח או אינו קובץ רגיל.</translation>
+        </message>
+        <message>
+            <source>The file is larger than %1 KiB, far more than any record of seeings: nothing was read.</source>
+            <translation>הקובץ גדול מ-%1 KiB, הרבה יותר מכל רישום של ראיות: דבר לא נקרא.</translation>
+        </message>
+        <message>
+            <source>The file holds no line.</source>
+            <translation>אין בקובץ אף שורה.</translation>
+        </message>
+        <message>
+            <source>The file is UTF-16 text but not the program's own export: save it as CSV in UTF-8.</source>
+            <translation>הקובץ הוא טקסט UTF-16 אך אינו קובץ הייצוא של התוכנה: יש לשמור אותו כ-CSV בקידוד UTF-8.</translation>
+        </message>
+        <message>
+            <source>The file is not a text table (it holds NUL bytes): choose a CSV file.</source>
+            <translation>הקובץ אינו טבלת טקסט (יש בו בתים NUL): יש לבחור קובץ CSV.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TPrintMonthDialog</name>
+        <message>
+            <source>Print month</source>
+            <translation>הדפסת חודש</translation>
+        </message>
+        <message>
+            <source>Print the name in the header</source>
+            <translation>הדפסת השם בראש הדף</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>שנה</translation>
+        </message>
+        <message>
+            <source>First month</source>
+            <translation>חודש ראשון</translation>
+        </message>
+        <message>
+            <source>Months, one page each</source>
+            <translation>חודשים, דף לכל חודש</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>תצוגה לפני הדפסה</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ביטול</translation>
+        </message>
+        <message>
+            <source>The months could not be printed: the printer or the file refused the pages.</source>
+            <translation>לא ניתן היה להדפיס את החודשים: המדפסת או הקובץ לא קיבלו את הדפים.</translation>
         </message>
     </context>
 </TS>

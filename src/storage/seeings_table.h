@@ -1,0 +1,146 @@
+// The seeings as a table for spreadsheets, and the reading back of that table and of the
+// program's own export (export.h).
+//
+// The table (SeeingsTableText) is UTF-8 text after a byte order mark, laid out by RFC 4180:
+// comma-separated fields, a field put in double quotes (a quote inside doubled) only when it
+// holds a comma, a quote, CR or LF, every record ending in CR LF. A header row names the
+// columns; then one row per seeing, in list order:
+//
+//   civil date   ISO 8601 ("2024-10-03")
+//   Hebrew date  DateText of the date, for the reader only: never read back
+//   day number   DayNumber
+//   onah         "night" or "day"
+//   length       SeeingLength, in days
+//   kind         "regular", "not for calculation" or "birth"
+//
+// The header and the words are English or Hebrew (kColumnTitles, kOnahWords, kKindWords); a
+// value that has no word (a damaged record) is written as its number, which the reader
+// refuses rather than guesses. The byte order mark lets a spreadsheet tell UTF-8 from the
+// local code page without asking, which matters for the Hebrew texts.
+//
+// The reader (ReadSeeingsTable) takes any bytes and never trusts them. It accepts the table in
+// either language (words compared without regard to the case of Latin letters, blanks around a
+// field ignored), with comma, semicolon or tab between the fields as the first line shows,
+// lines ending in CR LF, LF or CR; and the program's own export (UTF-16LE after FF FE, tab-
+// separated, titled "FloatData"), which holds no length or kind: each of its seeings is taken
+// as a regular seeing of kAssumedLength days. Each line that cannot be read gives one problem
+// with its line number; the readable lines are returned, and nothing is changed anywhere until
+// the caller decides.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/netuni_day.h"
+
+namespace zirvan {
+
+struct TableWord {
+    const char* English;
+    const char* Hebrew;
+};
+
+enum class TableLanguage { English, Hebrew };
+
+// The column titles of the header row, in column order.
+inline constexpr int kTableColumns = 6;
+extern const TableWord kColumnTitles[kTableColumns];
+// The onah words by Onah (0 night, 1 day) and the kind words by SeeingKinds.
+extern const TableWord kOnahWords[2];
+extern const TableWord kKindWords[3];
+
+// The length of a seeing, in days, as a table may give it.
+inline constexpr int32_t kMinSeeingLength = 1;
+inline constexpr int32_t kMaxSeeingLength = 60;
+// The length taken for each seeing of the program's own export, which has none.
+inline constexpr int32_t kAssumedLength = 5;
+
+// What the reader reads at most: a larger file is refused whole, and rows past the limit are
+// not read (the lifetime of a woman's record is some 500 seeings).
+inline constexpr std::size_t kMaxTableBytes = std::size_t{1} << 20;
+inline constexpr int kMaxTableRows = 5000;
+// The problems kept for the preview; the count of those beyond is kept instead.
+inline constexpr std::size_t kMaxProblemsKept = 200;
+
+// The table of seeings: the byte order mark, the header, one record per seeing.
+std::string SeeingsTableText(const MPointerArray& seeings, TableLanguage language);
+
+// The first and last day numbers a seeing may have (both included).
+struct DayRange {
+    int64_t First = 0;
+    int64_t Last = 0;
+};
+
+// One readable line: a seeing as the file gives it.
+struct TableSeeing {
+    int Line = 0;  // 1 is the first line of the file
+    int32_t DayNumber = 0;
+    int32_t Onah = 0;          // 0 night, 1 day
+    int32_t SeeingLength = 0;  // kMinSeeingLength..kMaxSeeingLength
+    int32_t SeeingKind = 0;    // SeeingKinds
+    bool operator==(const TableSeeing&) const = default;
+};
+
+// Why a line could not be read (the first fault found in it).
+enum class LineProblem {
+    NotUtf8,            // the line's bytes are not UTF-8 (another encoding)
+    TooFewFields,       // Value: the count of fields found
+    UnclosedQuote,      // a quoted field runs to the end of the file
+    TextAfterQuote,     // characters between a closing quote and the next separator
+    BadDate,            // the civil date is not a date written YYYY-MM-DD (Value: as written)
+    BadDayNumber,       // the day number is not a whole number
+    DayNumberMismatch,  // the day number is not the civil date's (Value: the day number)
+    DateOutOfRange,     // a date outside the DayRange (Value: the date as written)
+    BadOnah,            // not one of the onah words
+    BadLength,          // not a whole number within kMinSeeingLength..kMaxSeeingLength
+    BadKind,            // not one of the kind words
+    TooManyRows,        // the rows from this line on were not read (Value: kMaxTableRows)
+};
+
+struct ImportProblem {
+    int Line = 0;
+    LineProblem Kind = LineProblem::NotUtf8;
+    std::string Value;  // the field as written (at most 40 characters), or as said above
+};
+
+// Why nothing of a file could be read.
+enum class TableFileProblem {
+    None,
+    Unreadable,      // cannot be opened or read, or is no regular file
+    TooLarge,        // larger than kMaxTableBytes
+    Empty,           // no line at all
+    Utf16NotExport,  // UTF-16 text (either byte order) other than the program's own export
+    NotText,         // NUL bytes: UTF-16 without a byte order mark, or no text at all
+};
+
+struct SeeingsImport {
+    TableFileProblem File = TableFileProblem::None;
+    bool OwnExport = false;  // the program's export: length and kind assumed
+    std::vector<TableSeeing> Seeings;
+    std::vector<ImportProblem> Problems;  // in line order, at most kMaxProblemsKept
+    int MoreProblems = 0;                 // problems beyond those kept
+};
+
+// Reads a table of seeings, or the program's export, from its bytes (see above).
+SeeingsImport ReadSeeingsTable(std::string_view bytes, const DayRange& range);
+// Reads the file at path: Unreadable, or TooLarge without reading past the limit, or
+// ReadSeeingsTable of its bytes.
+SeeingsImport ReadSeeingsFile(const std::string& path, const DayRange& range);
+
+// What an import would do to a list of seeings: the seeings to add, in file order, and those
+// left out because a seeing of the same day and onah is in the list already or came earlier in
+// the file.
+struct ImportPlan {
+    std::vector<TableSeeing> New;
+    int AlreadyInList = 0;
+    int RepeatedInFile = 0;
+};
+ImportPlan PlanImport(const SeeingsImport& read, const MPointerArray& seeings);
+
+// Adds the seeings to the list in date order, each made as the entry dialog makes one.
+void AddSeeings(ListDays& list, const std::vector<TableSeeing>& seeings);
+
+}  // namespace zirvan

@@ -1,0 +1,173 @@
+// zirvandate-report month: the printed month written headless into a PDF file, read back with
+// poppler's pdfinfo and pdftotext.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calendar/hdate.h"
+#include "engine/scenario.h"
+#include "storage/storage_files.h"
+#include "test_support.h"
+
+namespace zirvan {
+namespace {
+
+using test::Heb;
+using test::RecordBytes;
+using test::RunReport;
+using test::ZeroHeader;
+
+// The standard output of a shell command line (its arguments are paths this test made).
+std::string Output(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return out;
+    }
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        out.append(buffer, n);
+    }
+    pclose(pipe);
+    return out;
+}
+
+class ReportMonthTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // Seeings a month apart up to Cheshvan 5785: onot are kept in Kislev.
+        std::string bytes = ZeroHeader();
+        int32_t onah = 0;
+        for (const int32_t day : {Heb(5784, 11, 2), Heb(5784, 12, 1), Heb(5784, 13, 1),
+                                  Heb(5785, 1, 1), Heb(5785, 1, 30), Heb(5785, 2, 29)}) {
+            bytes += RecordBytes(day, onah, 5, 0);
+            onah = 1 - onah;
+        }
+        test::WriteFile(data_, bytes);
+    }
+
+    test::TempFolder folder_{false};
+    const std::string data_ = folder_.File("Net.ndd");
+    const std::string pdf_ = folder_.File("month.pdf");
+};
+
+TEST_F(ReportMonthTest, EachMonthIsOnePageOfThePdfFile) {
+    const auto r = RunReport({"month", data_, "5785", "3", "--pdf", pdf_, "--months", "2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(test::ReadFile(pdf_).substr(0, 5), "%PDF-");
+    EXPECT_NE(Output("pdfinfo " + pdf_).find("Pages:           2\n"), std::string::npos);
+    const std::string text = Output("pdftotext " + pdf_ + " -");
+    for (const char* expected :
+         {"תשפה כסלו", "תשפה טבת", "ראיה בלילה", "עונות הפרישה בחודש", "אשכנז וחלק מעדות המזרח"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+    // Nothing but the file itself is left in the folder.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+        files += entry.path().filename() != "Net.ndd";
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(ReportMonthTest, TheOtherModesAndTheMonthNeedNoDisplay) {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string saved = platform != nullptr ? platform : "";
+    const char* display = std::getenv("DISPLAY");
+    const std::string savedDisplay = display != nullptr ? display : "";
+    setenv("QT_QPA_PLATFORM", "xcb", 1);  // a platform that needs a display
+    unsetenv("DISPLAY");
+    const auto compute = RunReport({"compute", data_, "--format", "text"});
+    const auto calendar = RunReport({"calendar", "45568", "45569"});
+    const auto month = RunReport({"month", data_, "5785", "3", "--pdf", pdf_});
+    platform != nullptr ? setenv("QT_QPA_PLATFORM", saved.c_str(), 1) : unsetenv("QT_QPA_PLATFORM");
+    if (display != nullptr) {
+        setenv("DISPLAY", savedDisplay.c_str(), 1);
+    }
+    EXPECT_EQ(compute.exitCode, 0) << compute.err;
+    EXPECT_EQ(calendar.exitCode, 0) << calendar.err;
+    EXPECT_EQ(month.exitCode, 0) << month.err;
+}
+
+TEST_F(ReportMonthTest, BadArgumentsExitWithAUsageError) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"month"},
+        {"month", data_, "5785", "3"},                      // no --pdf
+        {"month", data_, "5785", "--pdf", pdf_},            // no month
+        {"month", data_, "5785", "3", "4", "--pdf", pdf_},  // one more
+        {"month", data_, "tashpe", "3", "--pdf", pdf_},
+        {"month", data_, "0", "3", "--pdf", pdf_},
+        {"month", data_, "10000", "3", "--pdf", pdf_},
+        {"month", data_, "5785", "0", "--pdf", pdf_},
+        {"month", data_, "5785", "14", "--pdf", pdf_},
+        {"month", data_, "5785", "6", "--pdf", pdf_},  // Adar I, a common year
+        {"month", data_, "5785", "3", "--pdf", pdf_, "--months", "0"},
+        {"month", data_, "5785", "3", "--pdf", pdf_, "--months", "19"},
+        {"month", data_, "5785", "3", "--pdf", pdf_, "--months", "two"},
+        {"month", data_, "5785", "3", "--pdf", pdf_, "--format", "png"},
+        {"month", data_, "5785", "3", "--pdf"},
+    };
+    for (const auto& args : cases) {
+        const auto r = RunReport(args);
+        std::string line;
+        for (const auto& a : args) {
+            line += a + " ";
+        }
+        EXPECT_EQ(r.exitCode, 2) << line;
+        EXPECT_NE(r.err.find("usage: zirvandate-report month"), std::string::npos) << line;
+        EXPECT_FALSE(std::filesystem::exists(pdf_)) << line;
+    }
+    // Adar I of a leap year is a month.
+    EXPECT_EQ(RunReport({"month", data_, "5784", "6", "--pdf", pdf_}).exitCode, 0);
+}
+
+TEST_F(ReportMonthTest, FilesThatCannotBeReadOrWrittenAreErrors) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"month", folder_.File("missing.ndd"), "5785", "3", "--pdf", pdf_},
+        {"month", folder_.Path(), "5785", "3", "--pdf", pdf_},
+        {"month", data_, "5785", "3", "--pdf", pdf_, "--defs", folder_.File("missing.net")},
+        {"month", data_, "5785", "3", "--pdf", folder_.File("no-folder/month.pdf")},
+    };
+    for (const auto& args : cases) {
+        const auto r = RunReport(args);
+        EXPECT_EQ(r.exitCode, 1) << args[1] << " " << args.back() << "\n" << r.err;
+        EXPECT_FALSE(std::filesystem::exists(pdf_));
+    }
+}
+
+// With a place the list of days to keep has a column of times; without one it has none.
+TEST_F(ReportMonthTest, WithAPlaceTheListGivesTheTimesOfEachOnah) {
+    ASSERT_EQ(RunReport({"month", data_, "5785", "3", "--pdf", pdf_}).exitCode, 0);
+    const std::string without = Output("pdftotext '" + pdf_ + "' -");
+    EXPECT_EQ(without.find("16:3"), std::string::npos) << without;
+    const auto r = RunReport(
+        {"month", data_, "5785", "3", "--pdf", pdf_, "--place", "31.7767,35.2345,Asia/Jerusalem"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string with = Output("pdftotext '" + pdf_ + "' -");
+    // Kislev in Jerusalem: an onah starts or ends at a sunrise about 06:2x or a sunset 16:3x.
+    EXPECT_NE(with.find("16:3"), std::string::npos) << with;
+    EXPECT_NE(with.find("06:"), std::string::npos) << with;
+
+    const auto bad = RunReport({"month", data_, "5785", "3", "--pdf", pdf_, "--place", "91,0,UTC"});
+    EXPECT_EQ(bad.exitCode, 2);
+}
+
+// A file of more seeings than a lifetime holds is refused before anything is loaded or drawn.
+TEST_F(ReportMonthTest, AFileOfMoreSeeingsThanALifetimeIsNotPrinted) {
+    const std::string huge = folder_.File("huge.ndd");
+    test::WriteFile(huge, ZeroHeader());
+    ASSERT_EQ(truncate(huge.c_str(), 144 + 28 * 100000), 0);
+    const auto r = RunReport({"month", huge, "5785", "3", "--pdf", pdf_});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("holds 100000 seeings"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf_));
+}
+
+}  // namespace
+}  // namespace zirvan

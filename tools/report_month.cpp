@@ -1,0 +1,196 @@
+// zirvandate-report month: the printed month as a PDF file, without the window.
+#include <sys/stat.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calendar/date_text.h"
+#include "calendar/hdate.h"
+#include "calendar/message_table.h"
+#include "definitions/definitions.h"
+#include "engine/netuni_day.h"
+#include "engine/reckoning.h"
+#include "engine/recompute.h"
+#include "storage/data_file.h"
+#include "storage/definitions_file.h"
+#include "storage/safe_file.h"
+#include "tools/report.h"
+#include "ui/language.h"
+#include "ui/month_page.h"
+
+namespace zirvan::report {
+
+namespace {
+
+const char kUsage[] =
+    "usage: zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] "
+    "[--months N]\n"
+    "                              [--place LAT,LON,ZONE]\n"
+    "  prints the Hebrew month MONTH (1 Tishri .. 13 Elul, 6 Adar I of a leap year, 7 Adar or\n"
+    "  Adar II) of YEAR (such as 5785) and the N-1 months after it (N from 1 to 18, 1 when not\n"
+    "  given), one page each, as the program prints them, reckoned from the seeings of\n"
+    "  DATAFILE and the definitions of DEFFILE (else the defaults), into the PDF file OUT.pdf;\n"
+    "  with a place, the list of days to keep gives the times of each onah there.\n";
+
+int Usage(const char* problem) {
+    std::fprintf(stderr, "zirvandate-report: %s\n%s", problem, kUsage);
+    return kExitUsage;
+}
+
+int FileError(const char* what, const std::string& path, int error) {
+    const char* reason = error == EINVAL ? "not a regular file" : std::strerror(error);
+    std::fprintf(stderr, "zirvandate-report: cannot open the %s '%s': %s\n", what, path.c_str(),
+                 reason);
+    return kExitFileError;
+}
+
+bool ParseWhole(std::string_view text, int32_t& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && ptr == end && !text.empty();
+}
+
+// The paper of the place: Letter where the locale measures in inches, A4 elsewhere.
+QPageSize PaperOfLocale() {
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+               ? QPageSize(QPageSize::Letter)
+               : QPageSize(QPageSize::A4);
+}
+
+}  // namespace
+
+int RunMonth(int argc, char** argv) {
+    std::string dataPath, pdfPath, defsPath;
+    std::string_view yearText, monthText;
+    int32_t months = 1;
+    int positional = 0;
+    bool haveDefs = false;
+    std::optional<place::Place> at;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--pdf" || arg == "--defs" || arg == "--months" || arg == "--place") {
+            if (i + 1 >= argc) {
+                return Usage("an option lacks its value");
+            }
+            const std::string_view value = argv[++i];
+            std::string problem;
+            if (arg == "--place") {
+                if (!ReadPlaceOption(argv[i], at, problem)) {
+                    return Usage(problem.c_str());
+                }
+            } else if (arg == "--pdf") {
+                pdfPath = value;
+            } else if (arg == "--defs") {
+                defsPath = value;
+                haveDefs = true;
+            } else if (!ParseWhole(value, months) || months < 1 || months > ui::kMaxPrintedMonths) {
+                return Usage("--months takes a whole number from 1 to 18");
+            }
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return Usage("unknown option");
+        } else if (positional == 0) {
+            dataPath = arg;
+            ++positional;
+        } else if (positional == 1) {
+            yearText = arg;
+            ++positional;
+        } else if (positional == 2) {
+            monthText = arg;
+            ++positional;
+        } else {
+            return Usage("month takes a data file, a year and a month");
+        }
+    }
+    if (positional != 3) {
+        return Usage("month takes a data file, a year and a month");
+    }
+    if (pdfPath.empty()) {
+        return Usage("month writes a PDF file: give it with --pdf");
+    }
+    int32_t year = 0, month = 0;
+    if (!ParseWhole(yearText, year) || year < 1 || year > 9999) {
+        return Usage("YEAR is a Hebrew year from 1 to 9999, such as 5785");
+    }
+    if (!ParseWhole(monthText, month) || month < 1 || month > 13) {
+        return Usage("MONTH is a Hebrew month from 1 (Tishri) to 13 (Elul)");
+    }
+    if (month == 6 && !IsLeapYear(year)) {
+        return Usage("month 6 (Adar I) is in leap years only; Adar of a common year is month 7");
+    }
+
+    FillMessageTable(BuiltInMessages());  // the Hebrew names
+    ChooseWeekdayNames();
+    Reckoning reckoning;
+    if (haveDefs && LoadDefinitionsFrom(reckoning.Definitions, defsPath) == 0) {
+        return FileError("definitions file", defsPath, errno);
+    }
+    // Counted from the file's size before anything is loaded, as compute does: a damaged file
+    // of any size is refused at once.
+    const int64_t stored = StoredRecordCount(dataPath, CurrentLayout);
+    if (stored < 0) {
+        return FileError("data file", dataPath, errno);
+    }
+    if (stored > kMostSeeingsOfALife) {
+        std::fprintf(stderr,
+                     "zirvandate-report: the data file '%s' holds %lld seeings, more than any "
+                     "lifetime could; it is not printed\n",
+                     dataPath.c_str(), static_cast<long long>(stored));
+        return kExitFileError;
+    }
+    if (LoadDataFile(reckoning.SeeingList, dataPath, CurrentLayout) < 0) {
+        return FileError("data file", dataPath, errno);
+    }
+    Recompute(reckoning);
+
+    // Headless whatever the environment says; Qt reads no argument of ours.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    char name[] = "zirvandate-report";
+    char* qtArgv[] = {name, nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+    ui::InstallLanguage(QString::fromLatin1(ui::kHebrewValue));
+
+    ui::MonthPrintRequest request;
+    request.FirstMonth = HDate(year, month, 1);
+    request.Months = months;
+    if (at) {
+        request.OnahTimes = [&at](const ui::KeptDayRow& row) {
+            return ui::KeptDayTimesText(row, *at);
+        };
+    }
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(QPageLayout(PaperOfLocale(), QPageLayout::Portrait,
+                                         QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+        writer.setTitle(ui::MonthTitle(request.FirstMonth));
+        writer.setCreator(QStringLiteral("ZirvanDate"));
+        if (!ui::PaintMonthPages(writer, request, reckoning)) {
+            std::fprintf(stderr, "zirvandate-report: the pages could not be drawn\n");
+            return kExitFileError;
+        }
+    }
+    if (!WriteFileAtomically(pdfPath,
+                             std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())))) {
+        std::fprintf(stderr, "zirvandate-report: cannot write '%s': %s\n", pdfPath.c_str(),
+                     std::strerror(errno));
+        return kExitFileError;
+    }
+    return kExitOk;
+}
+
+}  // namespace zirvan::report
