@@ -108,6 +108,12 @@ int MonthsToRecord(const NetuniDay& record, const HDate& fromDate) {
 }
 
 void MonthlyDateVestot(Reckoning& reckoning, int level, int start) {
+    MonthMoves moves;
+    MonthlyDateVestotIn(reckoning, level, start, RegularSeeings(reckoning.SeeingList, true), moves);
+}
+
+void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const RegularSeeings& regular,
+                         MonthMoves& moves) {
     const ListDays& list = reckoning.SeeingList;
     const int32_t kind = level == 1 ? VesetDate : VesetAlternatingDate;
     const int count = list.Count();
@@ -115,8 +121,6 @@ void MonthlyDateVestot(Reckoning& reckoning, int level, int start) {
     if (start < 0) {
         start = 0;
     }
-    const RegularSeeings regular(list, true);
-    MonthMoves moves;
 
     // Date pattern: the record's date recurs d months on at a regular seeing i2, and again d
     // months after i2 at i3. Records of every kind are starting points.

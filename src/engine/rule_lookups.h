@@ -144,4 +144,13 @@ int MonthsToNextIn(const RegularSeeings& regular, MonthMoves& moves, int index, 
 int FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDate& date, int index,
                      int openFlag, int clampFlag, int& matchKind, int months, int noAdvance);
 
+// The pattern rules over lookups that a recomputation makes once for all its levels (the
+// seeings do not change while it runs); IntervalVestot, MonthlyDateVestot and
+// ConfirmFixedVestot are these over lookups of their own.
+void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular);
+void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const RegularSeeings& regular,
+                         MonthMoves& moves);
+int ConfirmFixedVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular,
+                         MonthMoves& moves);
+
 }  // namespace zirvan
