@@ -19,9 +19,7 @@ bool IsValidMonth(int32_t month, int64_t year) {
     return month >= 1 && month <= 13 && (month != 6 || IsLeapYear(year));
 }
 
-}  // namespace
-
-int32_t MonthLengthInYear(int32_t month, int32_t yearLength, bool leap) {
+constexpr int32_t MonthLengthOf(int32_t month, int32_t yearLength, bool leap) {
     switch (month) {
         case 1:
         case 5:
@@ -44,6 +42,12 @@ int32_t MonthLengthInYear(int32_t month, int32_t yearLength, bool leap) {
         default:
             return 0;
     }
+}
+
+}  // namespace
+
+int32_t MonthLengthInYear(int32_t month, int32_t yearLength, bool leap) {
+    return MonthLengthOf(month, yearLength, leap);
 }
 
 bool IsLeapYear(int64_t year) {
@@ -74,8 +78,11 @@ int64_t MonthsBeforeYear(int64_t year) {
     return 235 * cycles + 12 * r + leaps;
 }
 
-int64_t NewYearDay(int64_t year) {
-    const int64_t months = MonthsBeforeYear(year);
+namespace {
+
+// Day number of 1 Tishri of the year that begins `months` months after the epoch (its
+// MonthsBeforeYear), given whether that year and the year before it are leap years.
+int64_t NewYearDayAfterMonths(int64_t months, bool leap, bool leapBefore) {
     int64_t parts = 793 * months + 204;
     const int64_t hours = FloorDiv(parts, 1080) + 12 * months + 5;
     parts = FloorMod(parts, 1080);  // [0, 1079]
@@ -83,9 +90,9 @@ int64_t NewYearDay(int64_t year) {
     const int64_t hour = FloorMod(hours, 24);  // [0, 23]
     const int64_t moladParts = hour * 1080 + parts;
     int64_t weekday = FloorMod(days, 7);  // 1 Sunday .. 6 Friday, 0 Saturday
-    if (!IsLeapYear(year) && weekday == 3 && moladParts >= 9924) {
+    if (!leap && weekday == 3 && moladParts >= 9924) {
         days += 2;  // a common year may not begin on a Tuesday past 9h 204p
-    } else if (IsLeapYear(year - 1) && weekday == 2 && moladParts >= 16789) {
+    } else if (leapBefore && weekday == 2 && moladParts >= 16789) {
         days += 1;  // after a leap year, not on a Monday past 15h 589p
     } else {
         if (hour >= 18) {  // molad zaken: past noon
@@ -97,6 +104,40 @@ int64_t NewYearDay(int64_t year) {
         }
     }
     return days - kEpochOffset + 2;
+}
+
+// The first day of each month of a year, counted from 1 Tishri, by the month's place in the
+// year (Tishri first, Elul last; a common year has 12 places, a leap year 13), for each of the
+// six kinds of year: 353, 354 and 355 days, then 383, 384 and 385. The entry after the last
+// month is the length of the year.
+struct YearKind {
+    int32_t start[14];
+};
+constexpr YearKind MakeYearKind(int32_t yearLength) {
+    YearKind kind{};
+    const bool leap = yearLength > 355;
+    int32_t place = 0;
+    int32_t start = 0;
+    for (int32_t month = 1; month <= 13; ++month) {
+        const int32_t length = MonthLengthOf(month, yearLength, leap);
+        if (length == 0) {
+            continue;  // Adar I of a common year
+        }
+        kind.start[place++] = start;
+        start += length;
+    }
+    for (; place < 14; ++place) {
+        kind.start[place] = start;
+    }
+    return kind;
+}
+constexpr YearKind kYearKinds[6] = {MakeYearKind(353), MakeYearKind(354), MakeYearKind(355),
+                                    MakeYearKind(383), MakeYearKind(384), MakeYearKind(385)};
+
+}  // namespace
+
+int64_t NewYearDay(int64_t year) {
+    return NewYearDayAfterMonths(MonthsBeforeYear(year), IsLeapYear(year), IsLeapYear(year - 1));
 }
 
 int32_t YearLength(int64_t year) {
@@ -182,35 +223,51 @@ void HDate::SetFromDayNumber(int64_t dayNumber, bool toFirstOfMonth) {
     }
     // The year whose 1 Tishri is the last on or before the day. The estimate from the mean year
     // (35975351 / 98496 days) is within one year of it; the two loops settle it. NewYearDay
-    // rises with the year, so this finds the same year as a walk from any estimate.
+    // rises with the year, so this finds the same year as a walk from any estimate. The new
+    // years of neighbouring years share the months before them, counted once.
     const int64_t e = dayNumber - 2 + kEpochOffset;
     int64_t year = FloorDiv(e * 98496, 35975351) + 1;
-    int64_t start = NewYearDay(year);
-    while (start > dayNumber) {
-        --year;
-        start = NewYearDay(year);
-    }
-    int64_t next = NewYearDay(year + 1);
-    while (next <= dayNumber) {
-        ++year;
-        start = next;
-        next = NewYearDay(year + 1);
-    }
-    int64_t k = dayNumber - start;  // [0, 384] day of the year, from 0
-    const auto yearLength = static_cast<int32_t>(next - start);
-    const bool leap = IsLeapYear(year);
-    int32_t month = 1;
-    while (month < 13) {
-        const int32_t length = MonthLengthInYear(month, yearLength, leap);
-        if (k < length) {
-            break;
+    int64_t months = MonthsBeforeYear(year);
+    bool leap = IsLeapYear(year);
+    bool leapBefore = IsLeapYear(year - 1);
+    int64_t start = NewYearDayAfterMonths(months, leap, leapBefore);
+    int64_t next = 0;
+    if (start > dayNumber) {
+        do {
+            next = start;
+            --year;
+            leap = leapBefore;
+            leapBefore = IsLeapYear(year - 1);
+            months -= leap ? 13 : 12;
+            start = NewYearDayAfterMonths(months, leap, leapBefore);
+        } while (start > dayNumber);
+    } else {
+        for (;;) {
+            const bool leapAfter = IsLeapYear(year + 1);
+            next = NewYearDayAfterMonths(months + (leap ? 13 : 12), leapAfter, leap);
+            if (next > dayNumber) {
+                break;
+            }
+            ++year;
+            months += leap ? 13 : 12;
+            leapBefore = leap;
+            leap = leapAfter;
+            start = next;
         }
-        k -= length;
-        month += (month == 5 && !leap) ? 2 : 1;
     }
+    // The month by its place in the year, from the table of the year's kind: every month has
+    // 29 or 30 days, so the place is the day of the year divided by 30, or one more.
+    const auto k = static_cast<int32_t>(dayNumber - start);  // [0, 384] day of the year, from 0
+    const auto yearLength = static_cast<int32_t>(next - start);
+    const YearKind& kind = kYearKinds[(leap ? 3 : 0) + (yearLength % 10 - 3)];
+    int32_t place = k / 30;
+    if (kind.start[place + 1] <= k) {
+        ++place;
+    }
+    const int32_t month = place + (leap || place < 5 ? 1 : 2);
     Year = static_cast<int32_t>(year);
     Month = month;
-    Day = static_cast<int32_t>(k) + 1;
+    Day = k - kind.start[place] + 1;
     DayNumber = dayNumber;
     if (toFirstOfMonth) {
         Day = 1;

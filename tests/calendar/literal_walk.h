@@ -69,4 +69,28 @@ inline Ymd LiteralFromDayNumber(int64_t x) {
     return {y, i, k + 1};
 }
 
+// The conversion by years and months one at a time, over the whole range the calendar takes:
+// the year estimated from the mean year and walked to the one whose 1 Tishri is the last on or
+// before the day, then the months of that year walked one by one. The conversion of HDate
+// reads the month from a table of the six kinds of year instead; this is what it must equal.
+inline Ymd WalkFromDayNumber(int64_t dayNumber) {
+    const int64_t e = dayNumber - 2 + 2067025;
+    int64_t year = FloorDiv(e * 98496, 35975351) + 1;
+    while (NewYearDay(year) > dayNumber) {
+        --year;
+    }
+    while (NewYearDay(year + 1) <= dayNumber) {
+        ++year;
+    }
+    int64_t k = dayNumber - NewYearDay(year);
+    const int32_t length = YearLength(year);
+    const bool leap = IsLeapYear(year);
+    int32_t month = 1;
+    while (month < 13 && k >= MonthLengthInYear(month, length, leap)) {
+        k -= MonthLengthInYear(month, length, leap);
+        month += (month == 5 && !leap) ? 2 : 1;
+    }
+    return {year, month, k + 1};
+}
+
 }  // namespace zirvan
