@@ -8,6 +8,12 @@ namespace {
 // day number n corresponds to E = n - 2 + 2067025.
 constexpr int64_t kEpochOffset = 2067025;
 
+// Parts (1080 to the hour) in a day and in a mean lunation (29 days 12 hours 793 parts), and
+// the first molad: 5 hours 204 parts of day 2 of the count of days.
+constexpr int64_t kPartsPerDay = 24 * 1080;
+constexpr int64_t kPartsPerLunation = 29 * kPartsPerDay + 12 * 1080 + 793;
+constexpr int64_t kFirstMolad = 2 * kPartsPerDay + 5 * 1080 + 204;
+
 // Day numbers are clamped to this range before conversion (see the header).
 constexpr int64_t kDayNumberLimit = int64_t{1} << 34;
 
@@ -50,21 +56,6 @@ int32_t MonthLengthInYear(int32_t month, int32_t yearLength, bool leap) {
     return MonthLengthOf(month, yearLength, leap);
 }
 
-bool IsLeapYear(int64_t year) {
-    switch (FloorMod(year, 19)) {
-        case 0:
-        case 3:
-        case 6:
-        case 8:
-        case 11:
-        case 14:
-        case 17:
-            return true;
-        default:
-            return false;
-    }
-}
-
 int64_t MonthsBeforeYear(int64_t year) {
     const int64_t cycles = FloorDiv(year - 1, 19);
     const int64_t r = FloorMod(year - 1, 19);  // [0, 18] years elapsed in the cycle
@@ -83,13 +74,14 @@ namespace {
 // Day number of 1 Tishri of the year that begins `months` months after the epoch (its
 // MonthsBeforeYear), given whether that year and the year before it are leap years.
 int64_t NewYearDayAfterMonths(int64_t months, bool leap, bool leapBefore) {
-    int64_t parts = 793 * months + 204;
-    const int64_t hours = FloorDiv(parts, 1080) + 12 * months + 5;
-    parts = FloorMod(parts, 1080);  // [0, 1079]
-    int64_t days = 29 * months + FloorDiv(hours, 24) + 2;
-    const int64_t hour = FloorMod(hours, 24);  // [0, 23]
-    const int64_t moladParts = hour * 1080 + parts;
-    int64_t weekday = FloorMod(days, 7);  // 1 Sunday .. 6 Friday, 0 Saturday
+    // The molad of Tishri in parts (1080 to the hour) from the beginning of the count of days:
+    // each month a mean lunation of 29 days 12 hours 793 parts on from the first molad, at
+    // 5 hours 204 parts of day 2.
+    const int64_t molad = kPartsPerLunation * months + kFirstMolad;
+    int64_t days = FloorDiv(molad, kPartsPerDay);
+    const int64_t moladParts = molad - days * kPartsPerDay;  // [0, 25919] into its day
+    const int64_t hour = moladParts / 1080;                  // [0, 23]
+    int64_t weekday = FloorMod(days, 7);                     // 1 Sunday .. 6 Friday, 0 Saturday
     if (!leap && weekday == 3 && moladParts >= 9924) {
         days += 2;  // a common year may not begin on a Tuesday past 9h 204p
     } else if (leapBefore && weekday == 2 && moladParts >= 16789) {
@@ -221,39 +213,25 @@ void HDate::SetFromDayNumber(int64_t dayNumber, bool toFirstOfMonth) {
     } else if (dayNumber < -kDayNumberLimit) {
         dayNumber = -kDayNumberLimit;
     }
-    // The year whose 1 Tishri is the last on or before the day. The estimate from the mean year
-    // (35975351 / 98496 days) is within one year of it; the two loops settle it. NewYearDay
-    // rises with the year, so this finds the same year as a walk from any estimate. The new
-    // years of neighbouring years share the months before them, counted once.
+    // The year whose 1 Tishri is the last on or before the day. The months whose molad falls
+    // on or before the day are counted, and the year of the last of them is taken: 1 Tishri
+    // falls on the day of its molad or up to two days later, so that year is the one sought
+    // unless the day lies in those two days before its new year, in the year before.
     const int64_t e = dayNumber - 2 + kEpochOffset;
-    int64_t year = FloorDiv(e * 98496, 35975351) + 1;
+    const int64_t lastMonth = FloorDiv((e + 1) * kPartsPerDay - kFirstMolad - 1, kPartsPerLunation);
+    int64_t year = FloorDiv(19 * lastMonth + 252, 235);  // the year that month lies in
     int64_t months = MonthsBeforeYear(year);
     bool leap = IsLeapYear(year);
-    bool leapBefore = IsLeapYear(year - 1);
-    int64_t start = NewYearDayAfterMonths(months, leap, leapBefore);
+    int64_t start = NewYearDayAfterMonths(months, leap, IsLeapYear(year - 1));
     int64_t next = 0;
     if (start > dayNumber) {
-        do {
-            next = start;
-            --year;
-            leap = leapBefore;
-            leapBefore = IsLeapYear(year - 1);
-            months -= leap ? 13 : 12;
-            start = NewYearDayAfterMonths(months, leap, leapBefore);
-        } while (start > dayNumber);
+        next = start;
+        --year;
+        leap = IsLeapYear(year);
+        months -= leap ? 13 : 12;
+        start = NewYearDayAfterMonths(months, leap, IsLeapYear(year - 1));
     } else {
-        for (;;) {
-            const bool leapAfter = IsLeapYear(year + 1);
-            next = NewYearDayAfterMonths(months + (leap ? 13 : 12), leapAfter, leap);
-            if (next > dayNumber) {
-                break;
-            }
-            ++year;
-            months += leap ? 13 : 12;
-            leapBefore = leap;
-            leap = leapAfter;
-            start = next;
-        }
+        next = NewYearDayAfterMonths(months + (leap ? 13 : 12), IsLeapYear(year + 1), leap);
     }
     // The month by its place in the year, from the table of the year's kind: every month has
     // 29 or 30 days, so the place is the day of the year divided by 30, or one more.

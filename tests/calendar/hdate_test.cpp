@@ -190,6 +190,22 @@ TEST(HDate, NewYearDayConvertsWithoutTheMonthWalk) {
     EXPECT_EQ(d.DayNumber, 45746);
 }
 
+// The new year counted in parts at once equals the count by parts, hours and days over every
+// year of a wide span around the epoch and at the far ends of the clamped range.
+TEST(HDate, NewYearByPartsEqualsTheCountByHours) {
+    std::vector<int64_t> years;
+    for (int64_t year = -30000; year <= 30000; ++year) {
+        years.push_back(year);
+    }
+    for (int64_t year = 47000000 - 2000; year <= 47000000 + 2000; ++year) {
+        years.push_back(year);
+        years.push_back(-year);
+    }
+    for (int64_t year : years) {
+        ASSERT_EQ(NewYearDay(year), NewYearDayByHours(year)) << year;
+    }
+}
+
 // The conversion by the table of kinds of year equals the walk month by month on every day of
 // some years of each kind, around new years far before the epoch and far after it, at the
 // limits of 32-bit values and of the clamped range, and on values scattered over all of it.
