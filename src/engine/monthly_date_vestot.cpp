@@ -26,12 +26,20 @@ int MonthsToNextIn(const RegularSeeings& regular, MonthMoves& moves, int index, 
     if (index < 0 || index >= list.Count()) {
         return -1;
     }
-    const HDate date = RecordDate(list[index]);
     const int k = regular.Next(index, level);
     if (k >= list.Count()) {
         return 1;
     }
-    const HDate next = RecordDate(list[k]);
+    // At the later levels most pairs lie more than a month apart on different days of the
+    // month: that answer needs neither date made.
+    const NetuniDay& from = list[index];
+    const NetuniDay& to = list[k];
+    if (int64_t{to.DayNumber} - from.DayNumber > kLongestMonth && to.HebDay != from.HebDay &&
+        HoldsDate(from) && HoldsDate(to)) {
+        return -1;
+    }
+    const HDate date = RecordDate(from);
+    const HDate next = RecordDate(to);
     if (next.Day == date.Day) {
         return date.MonthsBetween(next);
     }

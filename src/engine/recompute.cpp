@@ -62,7 +62,7 @@ int Recompute(Reckoning& reckoning) {
     RunLaterLevels(reckoning, regular, moves, bound, 7,
                    [](Reckoning& r, int level) { FindIntervalDilug(r, level, 0); });
     RunLaterLevels(reckoning, regular, moves, bound, 8,
-                   [](Reckoning& r, int level) { FindDateDilug(r, level, 0); });
+                   [](Reckoning& r, int level) { FindDateDilugPrepared(r, level, 0); });
 
     UnfixedVestot(reckoning);
     BuildKeepingDays(reckoning);
