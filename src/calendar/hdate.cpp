@@ -57,23 +57,16 @@ int32_t MonthLengthInYear(int32_t month, int32_t yearLength, bool leap) {
 }
 
 int64_t MonthsBeforeYear(int64_t year) {
-    const int64_t cycles = FloorDiv(year - 1, 19);
-    const int64_t r = FloorMod(year - 1, 19);  // [0, 18] years elapsed in the cycle
-    const int64_t leaps = r >= 17   ? 6
-                          : r >= 14 ? 5
-                          : r >= 11 ? 4
-                          : r >= 8  ? 3
-                          : r >= 6  ? 2
-                          : r >= 3  ? 1
-                                    : 0;
-    return 235 * cycles + 12 * r + leaps;
+    // 235 months in 19 years, the leap months spread as the cycle places them.
+    return FloorDiv(235 * year - 234, 19);
 }
 
 namespace {
 
 // Day number of 1 Tishri of the year that begins `months` months after the epoch (its
 // MonthsBeforeYear), given whether that year and the year before it are leap years.
-int64_t NewYearDayAfterMonths(int64_t months, bool leap, bool leapBefore) {
+[[gnu::always_inline]] inline int64_t NewYearDayAfterMonths(int64_t months, bool leap,
+                                                            bool leapBefore) {
     // The molad of Tishri in parts (1080 to the hour) from the beginning of the count of days:
     // each month a mean lunation of 29 days 12 hours 793 parts on from the first molad, at
     // 5 hours 204 parts of day 2.

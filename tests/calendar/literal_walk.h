@@ -72,7 +72,17 @@ inline Ymd LiteralFromDayNumber(int64_t x) {
 // 1 Tishri of a year as the molad reckoning counts it, parts, hours and days one after the
 // other, with the four postponements. NewYearDay counts the molad in parts at once.
 inline int64_t NewYearDayByHours(int64_t year) {
-    const int64_t months = MonthsBeforeYear(year);
+    // The months before the year: 235 in each whole cycle of 19 years, 12 in each year of the
+    // cycle begun and one more for each leap year among them.
+    const int64_t r = FloorMod(year - 1, 19);
+    const int64_t months = 235 * FloorDiv(year - 1, 19) + 12 * r +
+                           (r >= 17   ? 6
+                            : r >= 14 ? 5
+                            : r >= 11 ? 4
+                            : r >= 8  ? 3
+                            : r >= 6  ? 2
+                            : r >= 3  ? 1
+                                      : 0);
     int64_t parts = 793 * months + 204;
     const int64_t hours = FloorDiv(parts, 1080) + 12 * months + 5;
     parts = FloorMod(parts, 1080);
