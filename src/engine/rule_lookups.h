@@ -114,8 +114,8 @@ class RegularSeeings {
 
     const ListDays& list_;
     bool indexed_ = false;
-    std::vector<int> regular_;  // indexes of the regular seeings, ascending
-    std::vector<int> ranks_;    // ranks_[i]: regular seeings at indexes 0..i
+    std::vector<int> regular_;        // indexes of the regular seeings, ascending
+    std::vector<int> ranks_;          // ranks_[i]: regular seeings at indexes 0..i
     std::vector<int64_t> intervals_;  // intervals_[i]: IntervalBefore(i)
 };
 
@@ -146,6 +146,9 @@ class MonthMoves {
     };
     const KnownYear& Year(int64_t year);
 
+    // Years this far from the epoch are moved month by month, where a year beyond the 32-bit
+    // range is held at its limit.
+    static constexpr int32_t kFarYear = 1 << 30;
     static constexpr int kKnownYears = 64;  // a lifetime of seeings spans some 40 years
     KnownYear known_[kKnownYears];
 };
