@@ -2,7 +2,7 @@
 # Both install whatever Debian packages are missing, then build.
 
 PACKAGES := g++ make cmake ninja-build pkg-config \
-            libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev libhdate-dev libsodium-dev \
             qt6-base-dev qt6-l10n-tools \
             clang libclang-rt-14-dev fonts-dejavu-core clang-format \
             librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream lintian \

@@ -1,6 +1,10 @@
 // The calendar's hot operations. Every recomputation converts each seeing and each expected
 // day, and the month grid converts each visible day.
 #include <benchmark/benchmark.h>
+#include <hdate.h>
+
+#include <random>
+#include <vector>
 
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
@@ -24,6 +28,65 @@ void BM_SetFromDayNumber(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetFromDayNumber);
+
+// Day numbers drawn evenly from 1 January 1950 to 31 December 2100, the same for every run and
+// every benchmark that takes them, so that no conversion is helped by the previous one.
+const std::vector<int64_t>& RandomDays() {
+    static const std::vector<int64_t> days = [] {
+        std::mt19937 random(5785);
+        std::uniform_int_distribution<int64_t> pick(18264, 73415);
+        std::vector<int64_t> v(1 << 14);
+        for (int64_t& d : v) {
+            d = pick(random);
+        }
+        return v;
+    }();
+    return days;
+}
+
+void BM_SetFromDayNumberRandom(benchmark::State& state) {
+    const std::vector<int64_t>& days = RandomDays();
+    HDate d;
+    size_t i = 0;
+    for (auto _ : state) {
+        d.SetFromDayNumber(days[i]);
+        benchmark::DoNotOptimize(d);
+        i = (i + 1) & (days.size() - 1);
+    }
+}
+BENCHMARK(BM_SetFromDayNumberRandom);
+
+// Day number 1 (31 December 1899) is Julian day 2415020.
+constexpr int kJulianDayOfDayNumber0 = 2415019;
+
+// The same random days through libhdate, the yardstick of the conversion. Before timing, its
+// answer is held against ours on every one of them, so that both convert the same days.
+void BM_LibhdateJdToHdate(benchmark::State& state) {
+    const std::vector<int64_t>& days = RandomDays();
+    for (int64_t n : days) {
+        int day = 0, month = 0, year = 0, tishri1 = 0, tishri1Next = 0;
+        hdate_jd_to_hdate(static_cast<int>(n) + kJulianDayOfDayNumber0, &day, &month, &year,
+                          &tishri1, &tishri1Next);
+        HDate ours;
+        ours.SetFromDayNumber(n);
+        if (year != ours.Year || day != ours.Day ||
+            tishri1 - kJulianDayOfDayNumber0 != NewYearDay(ours.Year)) {
+            state.SkipWithError("libhdate converts the day numbers to other dates");
+            return;
+        }
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        int day = 0, month = 0, year = 0, tishri1 = 0, tishri1Next = 0;
+        hdate_jd_to_hdate(static_cast<int>(days[i]) + kJulianDayOfDayNumber0, &day, &month, &year,
+                          &tishri1, &tishri1Next);
+        benchmark::DoNotOptimize(day);
+        benchmark::DoNotOptimize(month);
+        benchmark::DoNotOptimize(year);
+        i = (i + 1) & (days.size() - 1);
+    }
+}
+BENCHMARK(BM_LibhdateJdToHdate);
 
 void BM_LiteralWalk(benchmark::State& state) {
     int64_t n = kFirst;

@@ -16,7 +16,7 @@ void BM_Recompute(benchmark::State& state) {
     state.counters["fixed"] = reckoning.FixedVestotList.Count();
     state.counters["keep"] = reckoning.KeepingDaysList.Count();
 }
-BENCHMARK(BM_Recompute)->Arg(12)->Arg(120)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recompute)->Arg(12)->Arg(120)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zirvan

@@ -8,6 +8,12 @@ namespace {
 // day number n corresponds to E = n - 2 + 2067025.
 constexpr int64_t kEpochOffset = 2067025;
 
+// Parts (1080 to the hour) in a day and in a mean lunation (29 days 12 hours 793 parts), and
+// the first molad: 5 hours 204 parts of day 2 of the count of days.
+constexpr int64_t kPartsPerDay = 24 * 1080;
+constexpr int64_t kPartsPerLunation = 29 * kPartsPerDay + 12 * 1080 + 793;
+constexpr int64_t kFirstMolad = 2 * kPartsPerDay + 5 * 1080 + 204;
+
 // Day numbers are clamped to this range before conversion (see the header).
 constexpr int64_t kDayNumberLimit = int64_t{1} << 34;
 
@@ -19,9 +25,7 @@ bool IsValidMonth(int32_t month, int64_t year) {
     return month >= 1 && month <= 13 && (month != 6 || IsLeapYear(year));
 }
 
-}  // namespace
-
-int32_t MonthLengthInYear(int32_t month, int32_t yearLength, bool leap) {
+constexpr int32_t MonthLengthOf(int32_t month, int32_t yearLength, bool leap) {
     switch (month) {
         case 1:
         case 5:
@@ -46,46 +50,34 @@ int32_t MonthLengthInYear(int32_t month, int32_t yearLength, bool leap) {
     }
 }
 
-bool IsLeapYear(int64_t year) {
-    switch (FloorMod(year, 19)) {
-        case 0:
-        case 3:
-        case 6:
-        case 8:
-        case 11:
-        case 14:
-        case 17:
-            return true;
-        default:
-            return false;
-    }
+}  // namespace
+
+int32_t MonthLengthInYear(int32_t month, int32_t yearLength, bool leap) {
+    return MonthLengthOf(month, yearLength, leap);
 }
 
 int64_t MonthsBeforeYear(int64_t year) {
-    const int64_t cycles = FloorDiv(year - 1, 19);
-    const int64_t r = FloorMod(year - 1, 19);  // [0, 18] years elapsed in the cycle
-    const int64_t leaps = r >= 17   ? 6
-                          : r >= 14 ? 5
-                          : r >= 11 ? 4
-                          : r >= 8  ? 3
-                          : r >= 6  ? 2
-                          : r >= 3  ? 1
-                                    : 0;
-    return 235 * cycles + 12 * r + leaps;
+    // 235 months in 19 years, the leap months spread as the cycle places them.
+    return FloorDiv(235 * year - 234, 19);
 }
 
-int64_t NewYearDay(int64_t year) {
-    const int64_t months = MonthsBeforeYear(year);
-    int64_t parts = 793 * months + 204;
-    const int64_t hours = FloorDiv(parts, 1080) + 12 * months + 5;
-    parts = FloorMod(parts, 1080);  // [0, 1079]
-    int64_t days = 29 * months + FloorDiv(hours, 24) + 2;
-    const int64_t hour = FloorMod(hours, 24);  // [0, 23]
-    const int64_t moladParts = hour * 1080 + parts;
-    int64_t weekday = FloorMod(days, 7);  // 1 Sunday .. 6 Friday, 0 Saturday
-    if (!IsLeapYear(year) && weekday == 3 && moladParts >= 9924) {
+namespace {
+
+// Day number of 1 Tishri of the year that begins `months` months after the epoch (its
+// MonthsBeforeYear), given whether that year and the year before it are leap years.
+[[gnu::always_inline]] inline int64_t NewYearDayAfterMonths(int64_t months, bool leap,
+                                                            bool leapBefore) {
+    // The molad of Tishri in parts (1080 to the hour) from the beginning of the count of days:
+    // each month a mean lunation of 29 days 12 hours 793 parts on from the first molad, at
+    // 5 hours 204 parts of day 2.
+    const int64_t molad = kPartsPerLunation * months + kFirstMolad;
+    int64_t days = FloorDiv(molad, kPartsPerDay);
+    const int64_t moladParts = molad - days * kPartsPerDay;  // [0, 25919] into its day
+    const int64_t hour = moladParts / 1080;                  // [0, 23]
+    int64_t weekday = FloorMod(days, 7);                     // 1 Sunday .. 6 Friday, 0 Saturday
+    if (!leap && weekday == 3 && moladParts >= 9924) {
         days += 2;  // a common year may not begin on a Tuesday past 9h 204p
-    } else if (IsLeapYear(year - 1) && weekday == 2 && moladParts >= 16789) {
+    } else if (leapBefore && weekday == 2 && moladParts >= 16789) {
         days += 1;  // after a leap year, not on a Monday past 15h 589p
     } else {
         if (hour >= 18) {  // molad zaken: past noon
@@ -97,6 +89,40 @@ int64_t NewYearDay(int64_t year) {
         }
     }
     return days - kEpochOffset + 2;
+}
+
+// The first day of each month of a year, counted from 1 Tishri, by the month's place in the
+// year (Tishri first, Elul last; a common year has 12 places, a leap year 13), for each of the
+// six kinds of year: 353, 354 and 355 days, then 383, 384 and 385. The entry after the last
+// month is the length of the year.
+struct YearKind {
+    int32_t start[14];
+};
+constexpr YearKind MakeYearKind(int32_t yearLength) {
+    YearKind kind{};
+    const bool leap = yearLength > 355;
+    int32_t place = 0;
+    int32_t start = 0;
+    for (int32_t month = 1; month <= 13; ++month) {
+        const int32_t length = MonthLengthOf(month, yearLength, leap);
+        if (length == 0) {
+            continue;  // Adar I of a common year
+        }
+        kind.start[place++] = start;
+        start += length;
+    }
+    for (; place < 14; ++place) {
+        kind.start[place] = start;
+    }
+    return kind;
+}
+constexpr YearKind kYearKinds[6] = {MakeYearKind(353), MakeYearKind(354), MakeYearKind(355),
+                                    MakeYearKind(383), MakeYearKind(384), MakeYearKind(385)};
+
+}  // namespace
+
+int64_t NewYearDay(int64_t year) {
+    return NewYearDayAfterMonths(MonthsBeforeYear(year), IsLeapYear(year), IsLeapYear(year - 1));
 }
 
 int32_t YearLength(int64_t year) {
@@ -180,37 +206,39 @@ void HDate::SetFromDayNumber(int64_t dayNumber, bool toFirstOfMonth) {
     } else if (dayNumber < -kDayNumberLimit) {
         dayNumber = -kDayNumberLimit;
     }
-    // The year whose 1 Tishri is the last on or before the day. The estimate from the mean year
-    // (35975351 / 98496 days) is within one year of it; the two loops settle it. NewYearDay
-    // rises with the year, so this finds the same year as a walk from any estimate.
+    // The year whose 1 Tishri is the last on or before the day. The months whose molad falls
+    // on or before the day are counted, and the year of the last of them is taken: 1 Tishri
+    // falls on the day of its molad or up to two days later, so that year is the one sought
+    // unless the day lies in those two days before its new year, in the year before.
     const int64_t e = dayNumber - 2 + kEpochOffset;
-    int64_t year = FloorDiv(e * 98496, 35975351) + 1;
-    int64_t start = NewYearDay(year);
-    while (start > dayNumber) {
+    const int64_t lastMonth = FloorDiv((e + 1) * kPartsPerDay - kFirstMolad - 1, kPartsPerLunation);
+    int64_t year = FloorDiv(19 * lastMonth + 252, 235);  // the year that month lies in
+    int64_t months = MonthsBeforeYear(year);
+    bool leap = IsLeapYear(year);
+    int64_t start = NewYearDayAfterMonths(months, leap, IsLeapYear(year - 1));
+    int64_t next = 0;
+    if (start > dayNumber) {
+        next = start;
         --year;
-        start = NewYearDay(year);
+        leap = IsLeapYear(year);
+        months -= leap ? 13 : 12;
+        start = NewYearDayAfterMonths(months, leap, IsLeapYear(year - 1));
+    } else {
+        next = NewYearDayAfterMonths(months + (leap ? 13 : 12), IsLeapYear(year + 1), leap);
     }
-    int64_t next = NewYearDay(year + 1);
-    while (next <= dayNumber) {
-        ++year;
-        start = next;
-        next = NewYearDay(year + 1);
-    }
-    int64_t k = dayNumber - start;  // [0, 384] day of the year, from 0
+    // The month by its place in the year, from the table of the year's kind: every month has
+    // 29 or 30 days, so the place is the day of the year divided by 30, or one more.
+    const auto k = static_cast<int32_t>(dayNumber - start);  // [0, 384] day of the year, from 0
     const auto yearLength = static_cast<int32_t>(next - start);
-    const bool leap = IsLeapYear(year);
-    int32_t month = 1;
-    while (month < 13) {
-        const int32_t length = MonthLengthInYear(month, yearLength, leap);
-        if (k < length) {
-            break;
-        }
-        k -= length;
-        month += (month == 5 && !leap) ? 2 : 1;
+    const YearKind& kind = kYearKinds[(leap ? 3 : 0) + (yearLength % 10 - 3)];
+    int32_t place = k / 30;
+    if (kind.start[place + 1] <= k) {
+        ++place;
     }
+    const int32_t month = place + (leap || place < 5 ? 1 : 2);
     Year = static_cast<int32_t>(year);
     Month = month;
-    Day = static_cast<int32_t>(k) + 1;
+    Day = k - kind.start[place] + 1;
     DayNumber = dayNumber;
     if (toFirstOfMonth) {
         Day = 1;

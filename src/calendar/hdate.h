@@ -54,7 +54,11 @@ enum MonthMode : int { ClampDay = 0, FailIfMissing = 2 };
 // Free functions of the calendar; they depend on the year only.
 
 // Leap years are those whose year mod 19 is 0, 3, 6, 8, 11, 14 or 17.
-bool IsLeapYear(int64_t year);
+constexpr bool IsLeapYear(int64_t year) {
+    constexpr uint32_t kLeapPlaces =
+        (1u << 0) | (1u << 3) | (1u << 6) | (1u << 8) | (1u << 11) | (1u << 14) | (1u << 17);
+    return ((kLeapPlaces >> FloorMod(year, 19)) & 1u) != 0;
+}
 // Months elapsed from the epoch to 1 Tishri of year.
 int64_t MonthsBeforeYear(int64_t year);
 // Day number of 1 Tishri of year: the molad of Tishri and the four postponements.

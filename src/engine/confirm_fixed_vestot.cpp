@@ -196,10 +196,15 @@ int ConfirmDateIn(const RegularSeeings& regular, MonthMoves& moves,
 }  // namespace
 
 int ConfirmFixedVestot(Reckoning& reckoning, int level) {
+    MonthMoves moves;
+    return ConfirmFixedVestotIn(reckoning, level, RegularSeeings(reckoning.SeeingList, true),
+                                moves);
+}
+
+int ConfirmFixedVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular,
+                         MonthMoves& moves) {
     const ListDays& seeings = reckoning.SeeingList;
     const DefinitionsRecord& definitions = reckoning.Definitions;
-    const RegularSeeings regular(seeings, true);
-    MonthMoves moves;
     int result = 0;
     for (int i = reckoning.FixedVestotList.Count() - 1; i >= 0; --i) {
         NetuniDay& entry = reckoning.FixedVestotList[i];

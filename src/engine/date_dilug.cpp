@@ -76,12 +76,16 @@ struct StepRun {
 }  // namespace
 
 void FindDateDilug(Reckoning& reckoning, int level, int first) {
-    ListDays& seeings = reckoning.SeeingList;
-    if (seeings.Count() < 4) {
+    if (reckoning.SeeingList.Count() < 4) {
         return;
     }
-    PrepareDateSteps(seeings, reckoning.preparedDateSteps_);
-    if (level < 1) {
+    PrepareDateSteps(reckoning.SeeingList, reckoning.preparedDateSteps_);
+    FindDateDilugPrepared(reckoning, level, first);
+}
+
+void FindDateDilugPrepared(Reckoning& reckoning, int level, int first) {
+    const ListDays& seeings = reckoning.SeeingList;
+    if (seeings.Count() < 4 || level < 1) {
         return;
     }
     const int32_t kind = level == 1 ? 13 : 8;

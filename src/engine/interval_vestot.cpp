@@ -144,12 +144,15 @@ int FindDayMatch(int64_t day, int index, int openFlag, const ListDays& list, int
 }
 
 void IntervalVestot(Reckoning& reckoning, int level) {
+    IntervalVestotIn(reckoning, level, RegularSeeings(reckoning.SeeingList, true));
+}
+
+void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular) {
     const ListDays& list = reckoning.SeeingList;
     const DefinitionsRecord& definitions = reckoning.Definitions;
     const int32_t kind = level == 1 ? VesetInterval : VesetAlternatingInterval;
     const int count = list.Count();
     const int openFlag = definitions.V_DistanceOff == 0 ? 1 : 0;
-    const RegularSeeings regular(list, true);
 
     // Every regular seeing is a starting point, at every level.
     for (int g = StartIndex(list); g < count; g = regular.Next(g, 1)) {

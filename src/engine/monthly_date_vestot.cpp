@@ -26,12 +26,20 @@ int MonthsToNextIn(const RegularSeeings& regular, MonthMoves& moves, int index, 
     if (index < 0 || index >= list.Count()) {
         return -1;
     }
-    const HDate date = RecordDate(list[index]);
     const int k = regular.Next(index, level);
     if (k >= list.Count()) {
         return 1;
     }
-    const HDate next = RecordDate(list[k]);
+    // At the later levels most pairs lie more than a month apart on different days of the
+    // month: that answer needs neither date made.
+    const NetuniDay& from = list[index];
+    const NetuniDay& to = list[k];
+    if (int64_t{to.DayNumber} - from.DayNumber > kLongestMonth && to.HebDay != from.HebDay &&
+        HoldsDate(from) && HoldsDate(to)) {
+        return -1;
+    }
+    const HDate date = RecordDate(from);
+    const HDate next = RecordDate(to);
     if (next.Day == date.Day) {
         return date.MonthsBetween(next);
     }
@@ -108,6 +116,12 @@ int MonthsToRecord(const NetuniDay& record, const HDate& fromDate) {
 }
 
 void MonthlyDateVestot(Reckoning& reckoning, int level, int start) {
+    MonthMoves moves;
+    MonthlyDateVestotIn(reckoning, level, start, RegularSeeings(reckoning.SeeingList, true), moves);
+}
+
+void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const RegularSeeings& regular,
+                         MonthMoves& moves) {
     const ListDays& list = reckoning.SeeingList;
     const int32_t kind = level == 1 ? VesetDate : VesetAlternatingDate;
     const int count = list.Count();
@@ -115,8 +129,6 @@ void MonthlyDateVestot(Reckoning& reckoning, int level, int start) {
     if (start < 0) {
         start = 0;
     }
-    const RegularSeeings regular(list, true);
-    MonthMoves moves;
 
     // Date pattern: the record's date recurs d months on at a regular seeing i2, and again d
     // months after i2 at i3. Records of every kind are starting points.

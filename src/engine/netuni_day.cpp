@@ -138,6 +138,21 @@ void AddSorted(MPointerArray& list, NetuniDay* day) {
     // Before the first record that compares greater: a new record goes after every record
     // equal to it, so equal records keep the order in which they were added.
     int index = 0;
+    if (list.Compare == &CompareDays) {
+        // Every list kept by AddSorted is in date order, and under CompareDays every record of
+        // an earlier date compares less and every record of a later date greater. So the walk
+        // passes every earlier date: the first record of the new record's date is found by
+        // halving, and only the records of that date are compared one by one.
+        int high = list.Count();
+        while (index < high) {
+            const int middle = index + (high - index) / 2;
+            if (list[middle].DayNumber < day->DayNumber) {
+                index = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+    }
     while (index < list.Count() && list.Compare(*day, list[index]) >= 0) {
         ++index;
     }

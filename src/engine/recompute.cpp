@@ -1,5 +1,6 @@
 #include "engine/recompute.h"
 
+#include "engine/rule_lookups.h"
 #include "engine/rules.h"
 
 namespace zirvan {
@@ -13,12 +14,13 @@ bool IsRegular(const ListDays& list, int index) {
 // One of the four loops over the later levels: the rule at each level 2 .. bound-1, then,
 // when it added entries, confirmation and the level candidate filter for the loop's kind.
 template <typename Rule>
-void RunLaterLevels(Reckoning& reckoning, int bound, int kind, Rule rule) {
+void RunLaterLevels(Reckoning& reckoning, const RegularSeeings& regular, MonthMoves& moves,
+                    int bound, int kind, Rule rule) {
     int previousCount = reckoning.FixedVestotList.Count();
     for (int level = 2; level < bound; ++level) {
         rule(reckoning, level);
         if (reckoning.FixedVestotList.Count() != previousCount) {
-            ConfirmFixedVestot(reckoning, level);
+            ConfirmFixedVestotIn(reckoning, level, regular, moves);
             previousCount = FilterLevelCandidates(reckoning, previousCount, level, kind);
         }
     }
@@ -37,22 +39,30 @@ int Recompute(Reckoning& reckoning) {
     }
     PrepareIntervals(seeings);
     const int bound = (seeings.Count() + 2) / 3;
+    // The rules only read the seeings from here on (the dilug passes write their own fields of
+    // them, never a kind or a date), so the ranks of the regular seeings and the months of the
+    // years met are made once for every level and rule, and end with this recomputation.
+    const RegularSeeings regular(seeings, true);
+    MonthMoves moves;
 
-    IntervalVestot(reckoning, 1);
-    MonthlyDateVestot(reckoning, 1, 0);
-    if (ConfirmFixedVestot(reckoning, 1) & StFixed) {
+    IntervalVestotIn(reckoning, 1, regular);
+    MonthlyDateVestotIn(reckoning, 1, 0, regular, moves);
+    if (ConfirmFixedVestotIn(reckoning, 1, regular, moves) & StFixed) {
         CancelSupersededVestot(reckoning.FixedVestotList);
     }
     FindIntervalDilug(reckoning, 1, 0);
     FindDateDilug(reckoning, 1, 0);
 
-    RunLaterLevels(reckoning, bound, 3, IntervalVestot);
-    RunLaterLevels(reckoning, bound, 6,
-                   [](Reckoning& r, int level) { MonthlyDateVestot(r, level, 0); });
-    RunLaterLevels(reckoning, bound, 7,
+    RunLaterLevels(reckoning, regular, moves, bound, 3,
+                   [&regular](Reckoning& r, int level) { IntervalVestotIn(r, level, regular); });
+    RunLaterLevels(reckoning, regular, moves, bound, 6,
+                   [&regular, &moves](Reckoning& r, int level) {
+                       MonthlyDateVestotIn(r, level, 0, regular, moves);
+                   });
+    RunLaterLevels(reckoning, regular, moves, bound, 7,
                    [](Reckoning& r, int level) { FindIntervalDilug(r, level, 0); });
-    RunLaterLevels(reckoning, bound, 8,
-                   [](Reckoning& r, int level) { FindDateDilug(r, level, 0); });
+    RunLaterLevels(reckoning, regular, moves, bound, 8,
+                   [](Reckoning& r, int level) { FindDateDilugPrepared(r, level, 0); });
 
     UnfixedVestot(reckoning);
     BuildKeepingDays(reckoning);

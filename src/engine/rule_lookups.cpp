@@ -40,20 +40,34 @@ int MonthMoves::AddMonths(HDate& date, int32_t count, MonthMode mode) {
     if (!plain) {
         return date.AddMonths(count, mode);
     }
-    const int32_t step = count >= 1 ? 1 : -1;
-    const int32_t steps = count >= 1 ? count : 1;
-    for (int32_t s = 0; s < steps; ++s) {
-        date.Month += step;
-        if (!IsLeapYear(date.Year) && date.Month == 6) {
+    const int32_t steps = count >= 1 ? count : -1;
+    if (date.Year > -kFarYear && date.Year < kFarYear) {
+        // Month by month, every step goes to the next month that exists: the same as counting
+        // the months from the epoch, adding the steps and reading the year and month back.
+        const auto placeOf = [](int32_t month, bool leap) {
+            return month - (leap || month < 6 ? 1 : 2);  // 0 for Tishri
+        };
+        const int64_t month =
+            MonthsBeforeYear(date.Year) + placeOf(date.Month, IsLeapYear(date.Year)) + steps;
+        const int64_t year = FloorDiv(19 * month + 252, 235);
+        const auto place = static_cast<int32_t>(month - MonthsBeforeYear(year));
+        date.Year = static_cast<int32_t>(year);
+        date.Month = place + (IsLeapYear(year) || place < 5 ? 1 : 2);
+    } else {
+        const int32_t step = steps > 0 ? 1 : -1;
+        for (int32_t s = 0; s < steps * step; ++s) {
             date.Month += step;
-        }
-        if (date.Month == 14) {
-            date.Month = 1;
-            date.Year = ClampToInt32(int64_t{date.Year} + 1);
-        }
-        if (date.Month == 0) {
-            date.Month = 13;
-            date.Year = ClampToInt32(int64_t{date.Year} - 1);
+            if (!IsLeapYear(date.Year) && date.Month == 6) {
+                date.Month += step;
+            }
+            if (date.Month == 14) {
+                date.Month = 1;
+                date.Year = ClampToInt32(int64_t{date.Year} + 1);
+            }
+            if (date.Month == 0) {
+                date.Month = 13;
+                date.Year = ClampToInt32(int64_t{date.Year} - 1);
+            }
         }
     }
     const KnownYear& year = Year(date.Year);

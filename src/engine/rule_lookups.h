@@ -18,11 +18,13 @@ namespace zirvan {
 // SetDate, which keep HebYear, HebMonth and HebDay in step with DayNumber, so the date is read
 // from those fields instead of being converted again. A record whose fields hold no date at
 // all (never set) is converted from its day number.
+inline bool HoldsDate(const NetuniDay& record) {
+    return record.HebDay >= 1 && record.HebDay <= 30 && record.HebMonth >= 1 &&
+           record.HebMonth <= 13 && (record.HebMonth != 6 || IsLeapYear(record.HebYear));
+}
 inline HDate RecordDate(const NetuniDay& record) {
     HDate date;
-    const bool held = record.HebDay >= 1 && record.HebDay <= 30 && record.HebMonth >= 1 &&
-                      record.HebMonth <= 13 && (record.HebMonth != 6 || IsLeapYear(record.HebYear));
-    if (!held) {
+    if (!HoldsDate(record)) {
         date.SetFromDayNumber(record.DayNumber, false);
         return date;
     }
@@ -34,8 +36,9 @@ inline HDate RecordDate(const NetuniDay& record) {
 }
 
 // The regular seeings of a list. Indexed, it ranks them once, so that the n-th regular seeing
-// before or after a record is found at once however large n (the level) is; otherwise every
-// lookup walks the list. The list's kinds must not change while it is in use.
+// before or after a record is found at once however large n (the level) is, and measures the
+// interval before every record once; otherwise every lookup walks the list. The list's kinds
+// and dates must not change while it is in use.
 class RegularSeeings {
   public:
     RegularSeeings(const ListDays& list, bool indexed) : list_(list) {
@@ -50,6 +53,10 @@ class RegularSeeings {
                 regular_.push_back(i);
             }
             ranks_.push_back(static_cast<int>(regular_.size()));
+        }
+        intervals_.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            intervals_.push_back(MeasureIntervalBefore(i));
         }
     }
 
@@ -76,6 +83,14 @@ class RegularSeeings {
 
     // As IntervalBefore: inclusive days from the last regular seeing before index, or -1.
     int64_t IntervalBefore(int index) const {
+        if (indexed_ && index >= 0 && index < list_.Count()) {
+            return intervals_[static_cast<size_t>(index)];
+        }
+        return MeasureIntervalBefore(index);
+    }
+
+  private:
+    int64_t MeasureIntervalBefore(int index) const {
         if (index <= 0 || index >= list_.Count()) {
             return -1;
         }
@@ -86,7 +101,6 @@ class RegularSeeings {
         return int64_t{list_[index].DayNumber} - list_[p].DayNumber + 1;
     }
 
-  private:
     // The number of regular seeings at indexes up to and including index.
     int RanksUpTo(int64_t index) const {
         if (index < 0) {
@@ -100,8 +114,9 @@ class RegularSeeings {
 
     const ListDays& list_;
     bool indexed_ = false;
-    std::vector<int> regular_;  // indexes of the regular seeings, ascending
-    std::vector<int> ranks_;    // ranks_[i]: regular seeings at indexes 0..i
+    std::vector<int> regular_;        // indexes of the regular seeings, ascending
+    std::vector<int> ranks_;          // ranks_[i]: regular seeings at indexes 0..i
+    std::vector<int64_t> intervals_;  // intervals_[i]: IntervalBefore(i)
 };
 
 // Moves of dates by whole months, exactly as HDate::AddMonths makes them, with the first day
@@ -131,6 +146,9 @@ class MonthMoves {
     };
     const KnownYear& Year(int64_t year);
 
+    // Years this far from the epoch are moved month by month, where a year beyond the 32-bit
+    // range is held at its limit.
+    static constexpr int32_t kFarYear = 1 << 30;
     static constexpr int kKnownYears = 64;  // a lifetime of seeings spans some 40 years
     KnownYear known_[kKnownYears];
 };
@@ -143,5 +161,14 @@ int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int
 int MonthsToNextIn(const RegularSeeings& regular, MonthMoves& moves, int index, int level);
 int FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDate& date, int index,
                      int openFlag, int clampFlag, int& matchKind, int months, int noAdvance);
+
+// The pattern rules over lookups that a recomputation makes once for all its levels (the
+// seeings do not change while it runs); IntervalVestot, MonthlyDateVestot and
+// ConfirmFixedVestot are these over lookups of their own.
+void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular);
+void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const RegularSeeings& regular,
+                         MonthMoves& moves);
+int ConfirmFixedVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular,
+                         MonthMoves& moves);
 
 }  // namespace zirvan

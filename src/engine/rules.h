@@ -62,6 +62,9 @@ void CancelSupersededVestot(ListDays& fixedVestot);
 // Dilug by interval (kinds 12 and 7) and by date (kinds 13 and 8).
 void FindIntervalDilug(Reckoning& reckoning, int level, int first);
 void FindDateDilug(Reckoning& reckoning, int level, int first);
+// FindDateDilug over the month gaps and day steps that an earlier FindDateDilug of the same
+// recomputation wrote into the seeings, unchanged since.
+void FindDateDilugPrepared(Reckoning& reckoning, int level, int first);
 
 // The level candidate filter over FixedVestotList; returns its count after it.
 int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, int kind);

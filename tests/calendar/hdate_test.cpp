@@ -190,6 +190,68 @@ TEST(HDate, NewYearDayConvertsWithoutTheMonthWalk) {
     EXPECT_EQ(d.DayNumber, 45746);
 }
 
+// The new year counted in parts at once equals the count by parts, hours and days over every
+// year of a wide span around the epoch and at the far ends of the clamped range.
+TEST(HDate, NewYearByPartsEqualsTheCountByHours) {
+    std::vector<int64_t> years;
+    for (int64_t year = -30000; year <= 30000; ++year) {
+        years.push_back(year);
+    }
+    for (int64_t year = 47000000 - 2000; year <= 47000000 + 2000; ++year) {
+        years.push_back(year);
+        years.push_back(-year);
+    }
+    for (int64_t year : years) {
+        ASSERT_EQ(NewYearDay(year), NewYearDayByHours(year)) << year;
+    }
+}
+
+// The conversion by the table of kinds of year equals the walk month by month on every day of
+// some years of each kind, around new years far before the epoch and far after it, at the
+// limits of 32-bit values and of the clamped range, and on values scattered over all of it.
+TEST(HDate, ConversionByKindsOfYearMatchesTheMonthWalkOverTheWholeRange) {
+    std::vector<int64_t> days;
+    for (int64_t year : {int64_t{-5000000}, int64_t{-3761}, int64_t{1}, int64_t{5660},
+                         int64_t{5785}, int64_t{5786}, int64_t{5787}, int64_t{5790}, int64_t{5792},
+                         int64_t{5795}, int64_t{9999}, int64_t{5000000}, int64_t{40000000}}) {
+        const int64_t start = NewYearDay(year);
+        for (int64_t n = start - 400; n <= start + 800; ++n) {
+            days.push_back(n);  // the year before, every day of this one and the next
+        }
+    }
+    constexpr int64_t kLimit = int64_t{1} << 34;
+    for (int64_t n :
+         {int64_t{INT32_MIN}, int64_t{INT32_MIN} + 1, int64_t{-1}, int64_t{0}, int64_t{1},
+          int64_t{INT32_MAX} - 1, int64_t{INT32_MAX}, -kLimit, -kLimit + 1, kLimit - 1, kLimit}) {
+        days.push_back(n);
+    }
+    uint64_t state = 88172645463325252u;
+    for (int i = 0; i < 200000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        days.push_back(static_cast<int64_t>(state % (2 * kLimit + 1)) - kLimit);
+        days.push_back(static_cast<int32_t>(state >> 32));
+    }
+    int failures = 0;
+    for (int64_t n : days) {
+        HDate d;
+        d.SetFromDayNumber(n);
+        const Ymd want = WalkFromDayNumber(n);
+        if (!(Ymd{d.Year, d.Month, d.Day} == want) || d.DayNumber != n) {
+            ADD_FAILURE() << "day " << n << ": " << Text(d) << " but the walk gives "
+                          << Text(want.year, want.month, want.day);
+            if (++failures == 5) {
+                break;
+            }
+        }
+    }
+    // Beyond the clamped range a day is the limit's day.
+    HDate far;
+    far.SetFromDayNumber(INT64_MIN);
+    EXPECT_EQ((Ymd{far.Year, far.Month, far.Day}), WalkFromDayNumber(-kLimit));
+}
+
 HDate At(int32_t year, int32_t month, int32_t day) {
     return HDate(year, month, day);
 }

@@ -117,6 +117,46 @@ TEST_F(NetuniDayTest, FindSameOnahLooksOnlyAtTheFirstRecordOfADate) {
 }
 
 // Clearing and deleting free the records; the sanitizer build reports any leak or double free.
+// The place of a new record as the plain walk finds it: before the first record, from the
+// start of the list, that compares greater.
+int PlaceByWalk(const MPointerArray& list, const NetuniDay& day) {
+    int index = 0;
+    while (index < list.Count() && CompareDays(day, list[index]) >= 0) {
+        ++index;
+    }
+    return index;
+}
+
+// AddSorted finds the place by halving over the dates; it must put every record where the walk
+// from the start puts it, also on dates that hold seeings and entries of many kinds together
+// (a seeing's kind 0 compares equal to every record of its date, an entry's does not) and at
+// the extremes of the day numbers.
+TEST_F(NetuniDayTest, AddSortedPlacesEveryRecordWhereTheWalkFromTheStartDoes) {
+    const int32_t dates[] = {INT32_MIN, -5, 0, 1, 2, 3, 45000, INT32_MAX - 1, INT32_MAX};
+    const int32_t kinds[] = {0, 0, 1, 2, 3, 7, 13, 14};
+    uint32_t state = 12345;
+    auto next = [&state](uint32_t bound) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % bound;
+    };
+    for (int round = 0; round < 40; ++round) {
+        ListDays list(0);
+        for (int added = 0; added < 120; ++added) {
+            auto* day = new NetuniDay;
+            InitDay(*day);
+            day->DayNumber = dates[next(round < 20 ? 3 : 9)];
+            day->VesetKind = kinds[next(8)];
+            day->Interval = added;  // tells the records apart
+            const int expected = PlaceByWalk(list, *day);
+            AddSorted(list, day);
+            ASSERT_EQ(list[expected].Interval, added) << "round " << round;
+        }
+        for (int i = 1; i < list.Count(); ++i) {
+            ASSERT_LE(list[i - 1].DayNumber, list[i].DayNumber);
+        }
+    }
+}
+
 TEST_F(NetuniDayTest, ListsOwnTheirRecords) {
     static int disposed = 0;
     disposed = 0;

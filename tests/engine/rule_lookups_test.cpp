@@ -100,6 +100,9 @@ TEST_F(RuleLookupsTest, MonthMovesOfDatesNoRecordHolds) {
                                          {5785, 2, 0},
                                          {INT32_MAX, 13, 29},
                                          {INT32_MIN, 1, 1},
+                                         {(1 << 30) - 1, 13, 29},
+                                         {(1 << 30) - 1, 6, 30},
+                                         {-(1 << 30) + 1, 1, 1},
                                          {-5, 7, 30}}) {
         for (const int32_t count : {-1, 1, 7, 300}) {
             HDate expected;

@@ -1,0 +1,91 @@
+// The start of the window program over a lifetime of seeings: from the construction of the main
+// window to its first showing, the sign-in answered with a password kept as an Argon2id check
+// value. The check of the password alone is measured beside it, to tell its part.
+//
+// Run on the offscreen platform: QT_QPA_PLATFORM=offscreen zirvandate-startup-bench
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <string>
+
+#include "bench/history.h"
+#include "storage/data_file.h"
+#include "storage/password.h"
+#include "ui/window_fixture.h"
+
+namespace zirvan {
+namespace {
+
+// The sign-in dialog takes at most 8 characters of each.
+constexpr char kName[] = "a";
+constexpr char kPassword[] = "7days";
+
+// def.net with the defaults and Net.ndd holding a generated history of `count` seeings under
+// the user kName with the password kPassword.
+DataHeader WriteFiles(int count) {
+    test::WriteDefinitionsFile();
+    DataHeader header = FreshHeader();
+    if (!SetUserName(header, kName) || !MakeCheckValue(kPassword, header.PasswordArea) ||
+        !WriteDataHeader(header)) {
+        std::abort();
+    }
+    ListDays list(0);
+    bench::GenerateHistory(list, count);
+    if (!SaveDataFile(list, ProgramFile("Net.ndd")).Ok()) {
+        std::abort();
+    }
+    return header;
+}
+
+// Construction of the window, its data file read and recomputed, the sign-in typed, and the
+// window shown and exposed.
+void BM_StartToWindowShown(benchmark::State& state) {
+    test::ProgramFolderForTest folder;
+    WriteFiles(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        test::WhenModalOpens([](QWidget* dialog) {
+            test::TypeSignIn(dialog, QLatin1String(kName), QLatin1String(kPassword));
+        });
+        std::unique_ptr<TForm1> window = ui::StartMainWindow();
+        if (!window) {
+            state.SkipWithError("the start was ended");
+            return;
+        }
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            state.SkipWithError("the window was not shown");
+            return;
+        }
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartToWindowShown)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The sign-in check alone: the typed password against its Argon2id check value.
+void BM_PasswordCheck(benchmark::State& state) {
+    test::ProgramFolderForTest folder;
+    const DataHeader header = WriteFiles(0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SignInMatches(header, kName, kPassword));
+    }
+}
+BENCHMARK(BM_PasswordCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace zirvan
+
+int main(int argc, char** argv) {
+    QTemporaryDir settings;
+    QApplication app(argc, argv);
+    zirvan::test::IsolateUserSettings(settings);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
