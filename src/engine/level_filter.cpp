@@ -36,14 +36,10 @@ bool IsCandidate(const NetuniDay& entry, int level, int kind) {
     return entry.Level == level && entry.VesetKind == kind;
 }
 
-// Removes, walking from the end so that no entry is passed over, every entry the test picks.
+// Removes every entry the test picks, in one pass over the list.
 template <typename Test>
 void RemoveEntries(ListDays& list, Test test) {
-    for (int i = list.Count() - 1; i >= 0; --i) {
-        if (test(list[i])) {
-            list.Delete(i);
-        }
-    }
+    list.RemoveIf(test);
 }
 
 // Whether two strands of one alternating veset stand together: their spans of matched seeings,
