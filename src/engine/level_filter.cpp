@@ -70,8 +70,12 @@ bool PairIsSound(const NetuniDay& p, const NetuniDay& q, int level) {
 
 }  // namespace
 
-int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, int kind) {
+int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, int kind,
+                          bool* dropped) {
     ListDays& list = reckoning.FixedVestotList;
+    if (dropped != nullptr) {
+        *dropped = false;
+    }
     if (level == 1) {
         return list.Count();
     }
@@ -80,6 +84,9 @@ int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, in
     // Fewer new entries than strands: not every strand produced a candidate.
     if (int64_t{list.Count()} - previousCount < level) {
         RemoveEntries(list, isCandidate);
+        if (dropped != nullptr) {
+            *dropped = true;
+        }
         return list.Count();
     }
 
@@ -93,6 +100,9 @@ int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, in
         for (size_t b = a + 1; b < candidates.size(); ++b) {
             if (!PairIsSound(list[candidates[a]], list[candidates[b]], level)) {
                 RemoveEntries(list, isCandidate);
+                if (dropped != nullptr) {
+                    *dropped = true;
+                }
                 return list.Count();
             }
         }

@@ -119,6 +119,9 @@ class MPointerArray {
     CompareFn Compare;
     DisposeFn Dispose;
     int Sorted;
+    // When set, every record that Insert or Append takes is also noted here, in the order
+    // added; whoever sets it reads and unsets it before the list changes again.
+    std::vector<NetuniDay*>* Added = nullptr;
 
   private:
     void Release(NetuniDay* day);

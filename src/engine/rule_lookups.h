@@ -170,5 +170,9 @@ void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const Regul
                          MonthMoves& moves);
 int ConfirmFixedVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular,
                          MonthMoves& moves);
+// ConfirmFixedVestotIn over the given entries of FixedVestotList, which must be every entry of
+// one level, in any order.
+int ConfirmEntriesIn(Reckoning& reckoning, const std::vector<NetuniDay*>& entries,
+                     const RegularSeeings& regular, MonthMoves& moves);
 
 }  // namespace zirvan
