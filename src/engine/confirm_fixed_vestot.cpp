@@ -201,36 +201,51 @@ int ConfirmFixedVestot(Reckoning& reckoning, int level) {
                                 moves);
 }
 
+namespace {
+
+// The confirmation of one entry by its kind; the alternating kinds write their outcome into the
+// entry only.
+int ConfirmEntry(Reckoning& reckoning, const RegularSeeings& regular, MonthMoves& moves,
+                 NetuniDay& entry) {
+    const DefinitionsRecord& definitions = reckoning.Definitions;
+    switch (entry.VesetKind) {
+        case VesetInterval:
+        case VesetWeekly:
+            return ConfirmIntervalIn(regular, definitions, entry);
+        case VesetNewMonth:
+            return ConfirmNewMonthVeset(reckoning.SeeingList, entry);
+        case VesetAlternatingInterval:
+            ConfirmIntervalIn(regular, definitions, entry);
+            return 0;
+        case VesetDate:
+            return ConfirmDateIn(regular, moves, definitions, entry);
+        case VesetAlternatingDate:
+            ConfirmDateIn(regular, moves, definitions, entry);
+            return 0;
+        default:
+            return 0;  // the dilug patterns keep the status their pass gave them
+    }
+}
+
+}  // namespace
+
 int ConfirmFixedVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular,
                          MonthMoves& moves) {
-    const ListDays& seeings = reckoning.SeeingList;
-    const DefinitionsRecord& definitions = reckoning.Definitions;
     int result = 0;
     for (int i = reckoning.FixedVestotList.Count() - 1; i >= 0; --i) {
         NetuniDay& entry = reckoning.FixedVestotList[i];
-        if (entry.Level != level) {
-            continue;
+        if (entry.Level == level) {
+            result |= ConfirmEntry(reckoning, regular, moves, entry);
         }
-        switch (entry.VesetKind) {
-            case VesetInterval:
-            case VesetWeekly:
-                result |= ConfirmIntervalIn(regular, definitions, entry);
-                break;
-            case VesetNewMonth:
-                result |= ConfirmNewMonthVeset(seeings, entry);
-                break;
-            case VesetAlternatingInterval:
-                ConfirmIntervalIn(regular, definitions, entry);
-                break;
-            case VesetDate:
-                result |= ConfirmDateIn(regular, moves, definitions, entry);
-                break;
-            case VesetAlternatingDate:
-                ConfirmDateIn(regular, moves, definitions, entry);
-                break;
-            default:
-                break;  // the dilug patterns keep the status their pass gave them
-        }
+    }
+    return result;
+}
+
+int ConfirmEntriesIn(Reckoning& reckoning, const std::vector<NetuniDay*>& entries,
+                     const RegularSeeings& regular, MonthMoves& moves) {
+    int result = 0;
+    for (NetuniDay* entry : entries) {
+        result |= ConfirmEntry(reckoning, regular, moves, *entry);
     }
     return result;
 }

@@ -36,14 +36,10 @@ bool IsCandidate(const NetuniDay& entry, int level, int kind) {
     return entry.Level == level && entry.VesetKind == kind;
 }
 
-// Removes, walking from the end so that no entry is passed over, every entry the test picks.
+// Removes every entry the test picks, in one pass over the list.
 template <typename Test>
 void RemoveEntries(ListDays& list, Test test) {
-    for (int i = list.Count() - 1; i >= 0; --i) {
-        if (test(list[i])) {
-            list.Delete(i);
-        }
-    }
+    list.RemoveIf(test);
 }
 
 // Whether two strands of one alternating veset stand together: their spans of matched seeings,
@@ -74,8 +70,12 @@ bool PairIsSound(const NetuniDay& p, const NetuniDay& q, int level) {
 
 }  // namespace
 
-int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, int kind) {
+int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, int kind,
+                          bool* dropped) {
     ListDays& list = reckoning.FixedVestotList;
+    if (dropped != nullptr) {
+        *dropped = false;
+    }
     if (level == 1) {
         return list.Count();
     }
@@ -84,6 +84,9 @@ int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, in
     // Fewer new entries than strands: not every strand produced a candidate.
     if (int64_t{list.Count()} - previousCount < level) {
         RemoveEntries(list, isCandidate);
+        if (dropped != nullptr) {
+            *dropped = true;
+        }
         return list.Count();
     }
 
@@ -97,6 +100,9 @@ int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, in
         for (size_t b = a + 1; b < candidates.size(); ++b) {
             if (!PairIsSound(list[candidates[a]], list[candidates[b]], level)) {
                 RemoveEntries(list, isCandidate);
+                if (dropped != nullptr) {
+                    *dropped = true;
+                }
                 return list.Count();
             }
         }

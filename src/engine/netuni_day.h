@@ -6,6 +6,7 @@
 // ListDays, which owns them, keeps them in date order and frees them when they leave it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -110,15 +111,39 @@ class MPointerArray {
     void Append(NetuniDay* day);             // takes ownership
     void Delete(int index);                  // frees the record
     void Clear();                            // frees every record
+    // Frees every record the test picks, in one pass; the others keep their order. The test
+    // sees each record once, from the last to the first, and only records still in the list.
+    template <typename Test>
+    void RemoveIf(Test test);
 
     CompareFn Compare;
     DisposeFn Dispose;
     int Sorted;
+    // When set, every record that Insert or Append takes is also noted here, in the order
+    // added; whoever sets it reads and unsets it before the list changes again.
+    std::vector<NetuniDay*>* Added = nullptr;
 
   private:
     void Release(NetuniDay* day);
     std::vector<NetuniDay*> items_;
 };
+
+template <typename Test>
+void MPointerArray::RemoveIf(Test test) {
+    // The kept records slide to the end of the list from the back, so that each is moved once,
+    // and the list is cut at the front: a single pass however many records leave.
+    size_t write = items_.size();
+    for (size_t read = items_.size(); read-- > 0;) {
+        NetuniDay* day = items_[read];
+        if (test(static_cast<const NetuniDay&>(*day))) {
+            items_[read] = nullptr;
+            Release(day);
+        } else {
+            items_[--write] = day;
+        }
+    }
+    items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(write));
+}
 
 // A sorted list of NetuniDay with the path of the data file it was loaded from.
 class ListDays : public MPointerArray {

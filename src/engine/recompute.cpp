@@ -1,5 +1,7 @@
 #include "engine/recompute.h"
 
+#include <vector>
+
 #include "engine/rule_lookups.h"
 #include "engine/rules.h"
 
@@ -11,17 +13,53 @@ bool IsRegular(const ListDays& list, int index) {
     return list[index].SeeingKind == KindRegular;
 }
 
+// The entries of each later level in FixedVestotList, kept in step with it while the later
+// levels are reckoned: there the rule of a level adds entries of that level only, and only the
+// level's filter removes any of them. Made afresh by every recomputation.
+using EntriesByLevel = std::vector<std::vector<NetuniDay*>>;
+
 // One of the four loops over the later levels: the rule at each level 2 .. bound-1, then,
-// when it added entries, confirmation and the level candidate filter for the loop's kind.
+// when it added entries, confirmation of the level's entries and the level candidate filter
+// for the loop's kind.
 template <typename Rule>
 void RunLaterLevels(Reckoning& reckoning, const RegularSeeings& regular, MonthMoves& moves,
-                    int bound, int kind, Rule rule) {
-    int previousCount = reckoning.FixedVestotList.Count();
+                    EntriesByLevel& byLevel, int bound, int kind, Rule rule) {
+    ListDays& list = reckoning.FixedVestotList;
+    int previousCount = list.Count();
+    std::vector<NetuniDay*> added;
     for (int level = 2; level < bound; ++level) {
-        rule(reckoning, level);
-        if (reckoning.FixedVestotList.Count() != previousCount) {
-            ConfirmFixedVestotIn(reckoning, level, regular, moves);
-            previousCount = FilterLevelCandidates(reckoning, previousCount, level, kind);
+        added.clear();
+        {
+            // Noted while the rule runs only, however it leaves.
+            struct Noting {
+                ListDays& list;
+                ~Noting() { list.Added = nullptr; }
+            } noting{list};
+            list.Added = &added;
+            rule(reckoning, level);
+        }
+        if (list.Count() == previousCount) {
+            continue;
+        }
+        for (NetuniDay* entry : added) {
+            if (entry->Level >= 2 && entry->Level < bound) {
+                byLevel[static_cast<size_t>(entry->Level)].push_back(entry);
+            }
+        }
+        std::vector<NetuniDay*>& entries = byLevel[static_cast<size_t>(level)];
+        ConfirmEntriesIn(reckoning, entries, regular, moves);
+        // What stays of the level when the filter drops its candidates of the loop's kind,
+        // told while every entry is still there to be read.
+        std::vector<NetuniDay*> others;
+        for (NetuniDay* entry : entries) {
+            if (entry->VesetKind != kind) {
+                others.push_back(entry);
+            }
+        }
+        bool dropped = false;
+        previousCount = FilterLevelCandidates(reckoning, previousCount, level, kind, &dropped);
+        if (dropped) {
+            entries.swap(others);
         }
     }
 }
@@ -44,6 +82,7 @@ int Recompute(Reckoning& reckoning) {
     // years met are made once for every level and rule, and end with this recomputation.
     const RegularSeeings regular(seeings, true);
     MonthMoves moves;
+    EntriesByLevel byLevel(static_cast<size_t>(bound > 2 ? bound : 2));
 
     IntervalVestotIn(reckoning, 1, regular);
     MonthlyDateVestotIn(reckoning, 1, 0, regular, moves);
@@ -53,15 +92,15 @@ int Recompute(Reckoning& reckoning) {
     FindIntervalDilug(reckoning, 1, 0);
     FindDateDilug(reckoning, 1, 0);
 
-    RunLaterLevels(reckoning, regular, moves, bound, 3,
+    RunLaterLevels(reckoning, regular, moves, byLevel, bound, 3,
                    [&regular](Reckoning& r, int level) { IntervalVestotIn(r, level, regular); });
-    RunLaterLevels(reckoning, regular, moves, bound, 6,
+    RunLaterLevels(reckoning, regular, moves, byLevel, bound, 6,
                    [&regular, &moves](Reckoning& r, int level) {
                        MonthlyDateVestotIn(r, level, 0, regular, moves);
                    });
-    RunLaterLevels(reckoning, regular, moves, bound, 7,
+    RunLaterLevels(reckoning, regular, moves, byLevel, bound, 7,
                    [](Reckoning& r, int level) { FindIntervalDilug(r, level, 0); });
-    RunLaterLevels(reckoning, regular, moves, bound, 8,
+    RunLaterLevels(reckoning, regular, moves, byLevel, bound, 8,
                    [](Reckoning& r, int level) { FindDateDilugPrepared(r, level, 0); });
 
     UnfixedVestot(reckoning);

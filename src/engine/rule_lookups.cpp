@@ -19,6 +19,8 @@ const MonthMoves::KnownYear& MonthMoves::Year(int64_t year) {
     const int64_t newYear = NewYearDay(year);
     const int64_t yearLength = NewYearDay(year + 1) - newYear;
     const bool leap = IsLeapYear(year);
+    k.monthsBefore = MonthsBeforeYear(year);
+    k.leap = leap;
     int64_t start = newYear;
     k.monthLength[0] = 0;
     k.monthStart[0] = newYear;
@@ -32,43 +34,35 @@ const MonthMoves::KnownYear& MonthMoves::Year(int64_t year) {
 }
 
 int MonthMoves::AddMonths(HDate& date, int32_t count, MonthMode mode) {
-    // The plain case: a month that exists, a day of a month and fewer steps than a cycle of 19
-    // years. Anything else is left to the date itself.
-    const bool plain = date.Month >= 1 && date.Month <= 13 &&
-                       (date.Month != 6 || IsLeapYear(date.Year)) && date.Day >= 1 &&
-                       date.Day <= 30 && count <= 235;
+    // The plain case: a month that exists, a day of a month, fewer steps than a cycle of 19
+    // years and a year not near the ends of the range. Anything else is left to the date
+    // itself.
+    const bool plain = date.Month >= 1 && date.Month <= 13 && date.Day >= 1 && date.Day <= 30 &&
+                       count <= 235 && date.Year > -kFarYear && date.Year < kFarYear;
     if (!plain) {
         return date.AddMonths(count, mode);
     }
     const int32_t steps = count >= 1 ? count : -1;
-    if (date.Year > -kFarYear && date.Year < kFarYear) {
+    {
+        // The months before the date's year and the year's kind are read from the years met;
+        // the values are copied, since meeting the year of the result may take their place.
+        const KnownYear& from = Year(date.Year);
+        const int64_t monthsBefore = from.monthsBefore;
+        const bool fromLeap = from.leap;
+        if (date.Month == 6 && !fromLeap) {
+            return date.AddMonths(count, mode);
+        }
         // Month by month, every step goes to the next month that exists: the same as counting
         // the months from the epoch, adding the steps and reading the year and month back.
         const auto placeOf = [](int32_t month, bool leap) {
             return month - (leap || month < 6 ? 1 : 2);  // 0 for Tishri
         };
-        const int64_t month =
-            MonthsBeforeYear(date.Year) + placeOf(date.Month, IsLeapYear(date.Year)) + steps;
+        const int64_t month = monthsBefore + placeOf(date.Month, fromLeap) + steps;
         const int64_t year = FloorDiv(19 * month + 252, 235);
-        const auto place = static_cast<int32_t>(month - MonthsBeforeYear(year));
+        const KnownYear& to = Year(year);
+        const auto place = static_cast<int32_t>(month - to.monthsBefore);
         date.Year = static_cast<int32_t>(year);
-        date.Month = place + (IsLeapYear(year) || place < 5 ? 1 : 2);
-    } else {
-        const int32_t step = steps > 0 ? 1 : -1;
-        for (int32_t s = 0; s < steps * step; ++s) {
-            date.Month += step;
-            if (!IsLeapYear(date.Year) && date.Month == 6) {
-                date.Month += step;
-            }
-            if (date.Month == 14) {
-                date.Month = 1;
-                date.Year = ClampToInt32(int64_t{date.Year} + 1);
-            }
-            if (date.Month == 0) {
-                date.Month = 13;
-                date.Year = ClampToInt32(int64_t{date.Year} - 1);
-            }
-        }
+        date.Month = place + (to.leap || place < 5 ? 1 : 2);
     }
     const KnownYear& year = Year(date.Year);
     if (year.monthLength[date.Month] < date.Day) {

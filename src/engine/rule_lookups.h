@@ -141,6 +141,8 @@ class MonthMoves {
     // A year met: the day number of the 1st of each month and the length of each month.
     struct KnownYear {
         int64_t year;
+        int64_t monthsBefore;  // months from the epoch to the year's Tishri
+        bool leap;
         int64_t monthStart[14];   // [1..13]; month 6 of a common year starts where 7 does
         int32_t monthLength[14];  // [1..13]; 0 for month 6 of a common year
     };
@@ -170,5 +172,9 @@ void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const Regul
                          MonthMoves& moves);
 int ConfirmFixedVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular,
                          MonthMoves& moves);
+// ConfirmFixedVestotIn over the given entries of FixedVestotList, which must be every entry of
+// one level, in any order.
+int ConfirmEntriesIn(Reckoning& reckoning, const std::vector<NetuniDay*>& entries,
+                     const RegularSeeings& regular, MonthMoves& moves);
 
 }  // namespace zirvan

@@ -66,8 +66,11 @@ void FindDateDilug(Reckoning& reckoning, int level, int first);
 // recomputation wrote into the seeings, unchanged since.
 void FindDateDilugPrepared(Reckoning& reckoning, int level, int first);
 
-// The level candidate filter over FixedVestotList; returns its count after it.
-int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, int kind);
+// The level candidate filter over FixedVestotList; returns its count after it. When dropped is
+// given, it is set to whether the level's candidates of the kind were removed (else they stay,
+// tied into one group, and only level-1 entries may have been removed).
+int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, int kind,
+                          bool* dropped = nullptr);
 
 // Keeping days of the fixed vestot; returns the union of StFixed and StFixedOpen over them.
 int AddFixedKeepingDays(Reckoning& reckoning, int& confirmedByLast, int& confirmedKind);

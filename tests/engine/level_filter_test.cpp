@@ -115,6 +115,32 @@ TEST_F(LevelFilterTest, TooFewNewEntries) {
     EXPECT_EQ(FilterLevelCandidates(reckoning, 0, 3, 6), 0);
 }
 
+// The filter tells whether it dropped the level's candidates of its kind, which is what the
+// recomputation's own tally of each level's entries follows.
+TEST_F(LevelFilterTest, TellsWhetherItDroppedTheCandidates) {
+    struct Case {
+        const char* name;
+        std::vector<Entry> entries;
+        int previousCount;
+        int level;
+        int kind;
+        bool dropped;
+    };
+    const std::vector<Case> cases = {
+        {"strands that stand together", {{1, 1, 1, 7}, {3, 2, 1, 7}, {3, 2, 2, 8}}, 1, 2, 3, false},
+        {"a pair that fails", {{3, 2, 1, 7}, {3, 2, 2, 8}, {3, 2, 20, 30}}, 0, 2, 3, true},
+        {"too few new entries", {{1, 1, 1, 7}, {3, 2, 1, 7}}, 1, 2, 3, true},
+        {"level 1", {{1, 1, 1, 7}}, 0, 1, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.entries);
+        bool dropped = !c.dropped;
+        FilterLevelCandidates(reckoning, c.previousCount, c.level, c.kind, &dropped);
+        EXPECT_EQ(dropped, c.dropped);
+    }
+}
+
 // Only the filtered kind is judged and grouped; a new-month entry of the same level counts
 // towards the new entries but is left as it is.
 TEST_F(LevelFilterTest, OtherKindsOfTheLevelAreLeftAlone) {

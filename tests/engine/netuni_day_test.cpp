@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "calendar/hdate.h"
 #include "engine/scenario.h"
 
@@ -173,6 +176,64 @@ TEST_F(NetuniDayTest, ListsOwnTheirRecords) {
         EXPECT_EQ(disposed, 1);
     }
     EXPECT_EQ(disposed, 3);
+}
+
+// RemoveIf against the deletion of one record at a time: the same records stay, in the same
+// order, and each record that leaves is freed once, for removals at the ends, in runs and
+// scattered.
+TEST_F(NetuniDayTest, RemoveIfKeepsWhatDeletingOneByOneKeepsAndFreesWhatLeaves) {
+    static std::vector<int32_t> freed;
+    struct Case {
+        const char* name;
+        std::vector<int32_t> days;
+        std::vector<int32_t> removed;
+    };
+    const std::vector<Case> cases = {
+        {"empty list", {}, {}},
+        {"nothing picked", {1, 2, 3}, {}},
+        {"everything picked", {1, 2, 3}, {1, 2, 3}},
+        {"first and last", {1, 2, 3, 4}, {1, 4}},
+        {"a run in the middle", {1, 2, 3, 4, 5, 6}, {3, 4, 5}},
+        {"every other", {1, 2, 3, 4, 5, 6, 7}, {2, 4, 6}},
+        {"equal dates, some picked", {5, 5, 5, 9, 9}, {5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freed.clear();
+        std::vector<int32_t> expected;
+        {
+            MPointerArray list(0, 0, CompareDays, [](NetuniDay* d) {
+                freed.push_back(d->SourceIndex);
+                delete d;
+            });
+            for (size_t i = 0; i < c.days.size(); ++i) {
+                NetuniDay* day = Seeing(c.days[i], 0);
+                day->SourceIndex = static_cast<int32_t>(i);
+                list.Append(day);
+            }
+            auto picked = [&c](const NetuniDay& d) {
+                return std::find(c.removed.begin(), c.removed.end(), d.DayNumber) !=
+                       c.removed.end();
+            };
+            std::vector<int32_t> expectedFreed;
+            for (int i = static_cast<int>(c.days.size()) - 1; i >= 0; --i) {
+                if (picked(list[i])) {
+                    expectedFreed.push_back(i);
+                } else {
+                    expected.insert(expected.begin(), i);
+                }
+            }
+            list.RemoveIf(picked);
+            EXPECT_EQ(freed, expectedFreed);
+            std::vector<int32_t> kept;
+            for (int i = 0; i < list.Count(); ++i) {
+                kept.push_back(list[i].SourceIndex);
+            }
+            EXPECT_EQ(kept, expected);
+            freed.clear();
+        }
+        EXPECT_EQ(freed, expected);  // the kept records leave with the list
+    }
 }
 
 TEST(StatusText, BuildsTheTextFromTheBits) {
