@@ -138,7 +138,7 @@ TEST_F(SafeFileTest, AFileThatMayNotBeReplacedIsRefusedAndLeftAsItIs) {
          [](const std::string& p) {
              std::filesystem::rename(p, p + "-target");
              chmod((p + "-target").c_str(), 0444);
-             symlink((p + "-target").c_str(), p.c_str());
+             std::filesystem::create_symlink((p + "-target").c_str(), p.c_str());
          },
          FileProblem::ReadOnly, EACCES},
         {"a folder",
@@ -156,8 +156,8 @@ TEST_F(SafeFileTest, AFileThatMayNotBeReplacedIsRefusedAndLeftAsItIs) {
         {"a loop of links",
          [](const std::string& p) {
              std::filesystem::remove(p);
-             symlink((p + "-other").c_str(), p.c_str());
-             symlink(p.c_str(), (p + "-other").c_str());
+             std::filesystem::create_symlink((p + "-other").c_str(), p.c_str());
+             std::filesystem::create_symlink(p.c_str(), (p + "-other").c_str());
          },
          FileProblem::System, ELOOP},
     };
@@ -294,7 +294,8 @@ TEST_F(SafeFileTest, AFullDiskKeepsTheOldFileWhateverRoomIsLeft) {
 
 TEST_F(SafeFileTest, OnlyLeftoversOfInterruptedSavesAreRemoved) {
     std::filesystem::create_directory(Path("kept"));
-    symlink("kept/Net.ndd", Path("Net.ndd").c_str());  // the record kept elsewhere
+    std::filesystem::create_symlink("kept/Net.ndd",
+                                    Path("Net.ndd").c_str());  // the record kept elsewhere
     struct Case {
         std::string name;
         mode_t mode;  // 0 for a folder, 1 for a link
@@ -320,7 +321,7 @@ TEST_F(SafeFileTest, OnlyLeftoversOfInterruptedSavesAreRemoved) {
         if (c.mode == 0) {
             std::filesystem::create_directory(Path(c.name));
         } else if (c.mode == 1) {
-            symlink("kept/Net.ndd", Path(c.name).c_str());
+            std::filesystem::create_symlink("kept/Net.ndd", Path(c.name).c_str());
         } else {
             WriteFile(Path(c.name), "leftover");
             chmod(Path(c.name).c_str(), c.mode);
