@@ -39,7 +39,7 @@ constexpr qreal kGap = 8;
 // The list's heading, above its column titles.
 constexpr qreal kListHeading = 20;
 // The list's letters shrink to this share of their size before its reasons are cut short.
-constexpr qreal kLeastTextScale = 0.7;
+constexpr qreal kLeastTextScale = 0.6;
 // The grid keeps at least this share of the page's width when the list is long.
 constexpr qreal kLeastGridScale = 0.5;
 
@@ -160,6 +160,11 @@ QStringList WrappedLines(const QString& text, const QFont& font, qreal width, in
         lines << text.mid(line.textStart(), line.textLength()).trimmed();
     }
     layout.endLayout();
+    // Each line drawn alone reads in the direction of the whole text, whatever it starts with.
+    const QChar mark = text.isRightToLeft() ? QChar(0x200F) : QChar(0x200E);
+    for (QString& line : lines) {
+        line.prepend(mark);
+    }
     return lines;
 }
 
@@ -194,6 +199,8 @@ struct ListLayout {
     QFont text, bold, reason;
     qreal textLine = 0, reasonLine = 0, titleRow = 0;
     qreal height = 0;
+    int reasonLines = kAllLines;   // the most lines of a reason
+    std::vector<QString> reasons;  // each row's whole reason
 };
 
 qreal LineHeight(const QFont& font) {
@@ -236,6 +243,8 @@ ListLayout LayOutList(const std::vector<Column>& columns,
                       int reasonLines) {
     ListLayout list;
     list.columns = columns;
+    list.reasonLines = reasonLines;
+    list.reasons = reasons;
     list.text = PageFont(kTextSize * textScale);
     list.bold = PageFont(kTextSize * textScale, true);
     list.reason = PageFont(kReasonSize * textScale);
@@ -306,9 +315,15 @@ void PaintKeptDays(QPainter& painter, const ListLayout& list, qreal top, qreal w
     while (shown < list.rows.size() && end + list.rows[shown].height <= bottom) {
         end += list.rows[shown++].height;
     }
-    if (shown < list.rows.size()) {
-        // Room for the line that counts the rest.
-        while (shown > 0 && end + list.textLine > bottom) {
+    // Reasons left out for room are said to be, in a last line.
+    const bool reasonsLeftOut =
+        list.reasonLines == 0 &&
+        std::any_of(list.reasons.begin(), list.reasons.end(),
+                    [](const QString& reason) { return !reason.isEmpty(); });
+    const qreal lastLines = (shown < list.rows.size() ? 1 : 0) + (reasonsLeftOut ? 1 : 0);
+    if (lastLines > 0) {
+        // Room for the last lines.
+        while (shown > 0 && end + list.textLine * lastLines > bottom) {
             end -= list.rows[--shown].height;
         }
     }
@@ -353,6 +368,15 @@ void PaintKeptDays(QPainter& painter, const ListLayout& list, qreal top, qreal w
             painter, QRectF(0, y, width, list.textLine),
             PrintMonth::tr("… and %1 more that the page cannot hold").arg(list.rows.size() - shown),
             Qt::AlignRight);
+        y += list.textLine;
+    }
+    if (reasonsLeftOut) {
+        painter.setPen(Qt::black);
+        painter.setFont(list.text);
+        DrawLine(painter, QRectF(0, y, width, list.textLine),
+                 PrintMonth::tr(
+                     "The reasons do not fit on this page: the window shows each day's reasons."),
+                 Qt::AlignRight);
     }
 }
 
@@ -417,7 +441,8 @@ void PaintPage(QPainter& painter, const QSizeF& page, const HDate& month,
     const QSizeF grid = GridSize();
     qreal scale = std::min(width / grid.width(), (available - kGap - list.height) / grid.height());
     if (scale < kLeastGridScale) {
-        // The grid at its least, then smaller letters, then fewer lines of each reason.
+        // The grid at its least, then smaller letters, then fewer lines of each reason, then
+        // none; rows that still do not fit are counted in a last line.
         scale = kLeastGridScale;
         const qreal room = available - kGap - grid.height() * scale;
         struct Step {
@@ -428,7 +453,9 @@ void PaintPage(QPainter& painter, const QSizeF& page, const HDate& month,
                               {0.8, kAllLines},
                               {kLeastTextScale, kAllLines},
                               {kLeastTextScale, 2},
-                              {kLeastTextScale, 1}};
+                              {kLeastTextScale, 1},
+                              // Every day to keep before any reason.
+                              {kLeastTextScale, 0}};
         for (const Step& step : steps) {
             if (list.height <= room) {
                 break;

@@ -46,7 +46,7 @@ QString Run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The text of a PDF file (or of its page from 1), in reading order, without the marks of direction
+// The text of a PDF file (or of its page from 1) in reading order, without the marks of direction
 // poppler adds.
 QString PdfText(const QString& pdf, int page = 0) {
     QStringList arguments = {pdf, QStringLiteral("-")};
@@ -57,7 +57,8 @@ QString PdfText(const QString& pdf, int page = 0) {
     }
     QString text = Run(QStringLiteral("pdftotext"), arguments);
     text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
-    return text;
+    // Ligatures come out as one letter ("ﬁxed"): they are opened.
+    return text.normalized(QString::NormalizationForm_KC);
 }
 
 // A text not followed by more letters: "תשפה כסלו י" and not the start of "תשפה כסלו יא".
@@ -74,9 +75,7 @@ QString Squeezed(QString text) {
 
 // Letters and digits alone: a reason's sentence wraps over lines, and its stops, commas and
 // brackets may move in extraction as the colons do.
-// pdftotext gives ligatures as one letter ("ﬁxed"): they are opened first.
 QString Bare(QString text) {
-    text = text.normalized(QString::NormalizationForm_KC);
     return text.remove(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]")));
 }
 
@@ -391,12 +390,15 @@ class PrintMonthTest : public QObject {
     void aLongListStaysOnTheMonthsOnePage_data() {
         QTest::addColumn<int>("records");
         QTest::addColumn<bool>("allShown");
-        QTest::newRow("twenty rows: the grid gives way") << 20 << true;
-        QTest::newRow("three hundred rows: the rest is counted") << 300 << false;
+        QTest::addColumn<bool>("withReasons");
+        QTest::newRow("twenty rows: the grid gives way") << 20 << true << true;
+        QTest::newRow("thirty-six rows: the reasons give way") << 36 << true << false;
+        QTest::newRow("three hundred rows: the rest is counted") << 300 << false << false;
     }
     void aLongListStaysOnTheMonthsOnePage() {
         QFETCH(int, records);
         QFETCH(bool, allShown);
+        QFETCH(bool, withReasons);
         reckoning_->Definitions.OrZarua = 0;
         const HDate kislev(5785, 3, 1);
         for (int i = 0; i < records; ++i) {
@@ -409,6 +411,10 @@ class PrintMonthTest : public QObject {
         QCOMPARE(PdfPages(pdf), 1);
         const QString text = PdfText(pdf);
         QCOMPARE(text.contains(QStringLiteral("more that the page cannot hold")), !allShown);
+        // Each row's reason, or a line that says they are left out.
+        QCOMPARE(text.count(QStringLiteral("haflagah of 0 days")),
+                 withReasons ? static_cast<qsizetype>(records) : 0);
+        QCOMPARE(text.contains(QStringLiteral("The reasons do not fit")), !withReasons);
         if (allShown) {
             // "תשפה כסלו א" and so on, one for each row; the title has no day.
             const QRegularExpression rowDate(QRegularExpression::escape(Q(MonthYearText(kislev))) +
