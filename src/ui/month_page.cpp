@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "calendar/sun_times.h"
 #include "ui/civil_text.h"
 #include "ui/icons.h"
+#include "ui/language.h"
 #include "ui/message_box.h"
 #include "ui/month_grid.h"
 #include "ui/month_paint.h"
@@ -31,21 +33,19 @@ constexpr qreal kTitleSize = 18;
 constexpr qreal kSubtitleSize = 12;
 constexpr qreal kTextSize = 10;
 constexpr qreal kLegendSize = 9;
+constexpr qreal kReasonSize = 8;
 constexpr qreal kRowHeight = 14;
-constexpr qreal kLeastRowHeight = 8;
 constexpr qreal kGap = 8;
+// The list's heading, above its column titles.
+constexpr qreal kListHeading = 20;
+// The list's letters shrink to this share of their size before its reasons are cut short.
+constexpr qreal kLeastTextScale = 0.6;
 // The grid keeps at least this share of the page's width when the list is long.
 constexpr qreal kLeastGridScale = 0.5;
 
-// Column widths of the list, right to left; the rule takes what is left.
-constexpr qreal kHebrewDateWidth = 100;
-constexpr qreal kWeekdayWidth = 64;
-constexpr qreal kCivilDateWidth = 72;
-constexpr qreal kOnahWidth = 80;
-constexpr qreal kTimesWidth = 110;
-
 const QColor kRuleLine(120, 120, 120);
 const QColor kShade(238, 238, 238);
+const QColor kReasonInk(60, 60, 60);
 
 QFont PageFont(qreal size, bool bold = false) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -137,53 +137,165 @@ qreal PaintLegend(QPainter& painter, qreal top, qreal width) {
     return y + lineHeight - top;
 }
 
+// A text wrapped at its words within width into at most maxLines lines; when it runs on, the
+// last line ends in an ellipsis.
+QStringList WrappedLines(const QString& text, const QFont& font, qreal width, int maxLines) {
+    QStringList lines;
+    if (text.isEmpty() || maxLines <= 0) {
+        return lines;
+    }
+    width = std::max(1.0, width);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            lines << QFontMetricsF(font).elidedText(text.mid(line.textStart()).trimmed(),
+                                                    Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    // Each line drawn alone reads in the direction of the whole text, whatever it starts with.
+    const QChar mark = text.isRightToLeft() ? QChar(0x200F) : QChar(0x200E);
+    for (QString& line : lines) {
+        line.prepend(mark);
+    }
+    return lines;
+}
+
 struct Column {
     QString title;
     qreal width;
     bool ltr;
 };
 
+// The index of the rule among the columns, right to left.
+constexpr size_t kRuleColumn = 4;
+// The most lines of a rule; a reason without a limit of its own.
+constexpr int kRuleLines = 3;
+constexpr int kAllLines = 1000;
+// The reason's lines start this far in from the right edge, under the row's dates.
+constexpr qreal kReasonIndent = 12;
+constexpr qreal kCellPadding = 3;
+
+// One row of the list as it is laid out: the texts of its columns (the rule wrapped) and the
+// lines of its reason.
+struct ListRow {
+    std::vector<QString> cells;
+    QStringList rule;
+    QStringList reason;
+    qreal height = 0;
+};
+
+// The list laid out at a size: its fonts, rows and whole height.
+struct ListLayout {
+    std::vector<Column> columns;
+    std::vector<ListRow> rows;
+    QFont text, bold, reason;
+    qreal textLine = 0, reasonLine = 0, titleRow = 0;
+    qreal height = 0;
+    int reasonLines = kAllLines;   // the most lines of a reason
+    std::vector<QString> reasons;  // each row's whole reason
+};
+
+qreal LineHeight(const QFont& font) {
+    return QFontMetricsF(font).lineSpacing();
+}
+
+// The columns, each as wide as its widest text at full size; the rule takes what is left.
+std::vector<Column> ListColumns(const std::vector<std::vector<QString>>& cells, bool hasTimes,
+                                qreal width) {
+    std::vector<Column> columns = {
+        {PrintMonth::tr("Hebrew date"), 0, false}, {PrintMonth::tr("Weekday"), 0, false},
+        {PrintMonth::tr("Civil date"), 0, true},   {PrintMonth::tr("Onah"), 0, false},
+        {PrintMonth::tr("Rule"), 0, false},
+    };
+    if (hasTimes) {
+        columns.push_back({PrintMonth::tr("Times"), 0, true});
+    }
+    const QFontMetricsF text(PageFont(kTextSize));
+    const QFontMetricsF bold(PageFont(kTextSize, true));
+    qreal fixed = 0;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (c == kRuleColumn) {
+            continue;
+        }
+        qreal widest = bold.horizontalAdvance(columns[c].title);
+        for (const std::vector<QString>& row : cells) {
+            widest = std::max(widest, text.horizontalAdvance(row[c]));
+        }
+        columns[c].width = std::ceil(widest) + 2 * kCellPadding + 4;
+        fixed += columns[c].width;
+    }
+    columns[kRuleColumn].width = std::max(60.0, width - fixed);
+    return columns;
+}
+
+// The list at textScale of the full size, each reason in at most reasonLines lines.
+ListLayout LayOutList(const std::vector<Column>& columns,
+                      const std::vector<std::vector<QString>>& cells,
+                      const std::vector<QString>& reasons, qreal width, qreal textScale,
+                      int reasonLines) {
+    ListLayout list;
+    list.columns = columns;
+    list.reasonLines = reasonLines;
+    list.reasons = reasons;
+    list.text = PageFont(kTextSize * textScale);
+    list.bold = PageFont(kTextSize * textScale, true);
+    list.reason = PageFont(kReasonSize * textScale);
+    list.textLine = LineHeight(list.text);
+    list.reasonLine = LineHeight(list.reason);
+    list.titleRow = LineHeight(list.bold) + 3;
+    list.height = kListHeading + list.titleRow;
+    const qreal ruleWidth = columns[kRuleColumn].width - 2 * kCellPadding;
+    const qreal reasonWidth = width - kReasonIndent - 2 * kCellPadding;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        ListRow row;
+        row.cells = cells[i];
+        row.rule = WrappedLines(cells[i][kRuleColumn], list.text, ruleWidth, kRuleLines);
+        row.reason = WrappedLines(reasons[i], list.reason, reasonWidth, reasonLines);
+        row.height = list.textLine * static_cast<qreal>(std::max<qsizetype>(row.rule.size(), 1)) +
+                     list.reasonLine * static_cast<qreal>(row.reason.size()) + 3;
+        list.height += row.height;
+        list.rows.push_back(std::move(row));
+    }
+    if (cells.empty()) {
+        list.height = kListHeading + kRowHeight;
+    }
+    return list;
+}
+
 // The list of days to keep from top down, within height; rows beyond it are counted in a last
 // line.
-void PaintKeptDays(QPainter& painter, const std::vector<KeptDayRow>& rows,
-                   const std::vector<QString>& rules, const std::vector<QString>& times, qreal top,
-                   qreal width, qreal height, qreal rowHeight) {
-    const bool hasTimes = std::any_of(times.begin(), times.end(),
-                                      [](const QString& text) { return !text.isEmpty(); });
+void PaintKeptDays(QPainter& painter, const ListLayout& list, qreal top, qreal width,
+                   qreal height) {
     painter.setPen(Qt::black);
     painter.setFont(PageFont(kSubtitleSize, true));
     DrawLine(painter, QRectF(0, top, width, 18), PrintMonth::tr("Days to keep"), Qt::AlignRight);
-    qreal y = top + 20;
-    if (rows.empty()) {
+    qreal y = top + kListHeading;
+    if (list.rows.empty()) {
         painter.setFont(PageFont(kTextSize));
         DrawLine(painter, QRectF(0, y, width, kRowHeight),
                  PrintMonth::tr("No day to keep falls in this month."), Qt::AlignRight);
         return;
     }
-    std::vector<Column> columns = {
-        {PrintMonth::tr("Hebrew date"), kHebrewDateWidth, false},
-        {PrintMonth::tr("Weekday"), kWeekdayWidth, false},
-        {PrintMonth::tr("Civil date"), kCivilDateWidth, true},
-        {PrintMonth::tr("Onah"), kOnahWidth, false},
-        {PrintMonth::tr("Rule"), 0, false},
-    };
-    if (hasTimes) {
-        columns.push_back({PrintMonth::tr("Times"), kTimesWidth, true});
-    }
-    qreal fixed = 0;
-    for (const Column& column : columns) {
-        fixed += column.width;
-    }
-    columns[4].width = std::max(40.0, width - fixed);
-
-    const qreal textSize = std::min(kTextSize, rowHeight * 0.72);
-    auto paintRow = [&](qreal rowTop, const std::vector<QString>& texts, bool bold) {
-        painter.setFont(PageFont(textSize, bold));
+    const std::vector<Column>& columns = list.columns;
+    // The cells of one line of a row, the rule's column left to the caller when rule is false.
+    auto paintCells = [&](qreal rowTop, qreal lineHeight, const std::vector<QString>& texts,
+                          bool rule) {
         qreal right = width;
         for (size_t i = 0; i < columns.size(); ++i) {
-            const QRectF box(right - columns[i].width + 3, rowTop, columns[i].width - 6, rowHeight);
-            DrawLine(painter, box, texts[i], columns[i].ltr ? Qt::AlignLeft : Qt::AlignRight,
-                     columns[i].ltr);
+            if (rule || i != kRuleColumn) {
+                const QRectF box(right - columns[i].width + kCellPadding, rowTop,
+                                 columns[i].width - 2 * kCellPadding, lineHeight);
+                DrawLine(painter, box, texts[i], columns[i].ltr ? Qt::AlignLeft : Qt::AlignRight,
+                         columns[i].ltr);
+            }
             right -= columns[i].width;
         }
     };
@@ -191,51 +303,87 @@ void PaintKeptDays(QPainter& painter, const std::vector<KeptDayRow>& rows,
     for (const Column& column : columns) {
         titles.push_back(column.title);
     }
-    paintRow(y, titles, true);
-    y += rowHeight;
+    painter.setFont(list.bold);
+    paintCells(y, list.titleRow, titles, true);
+    y += list.titleRow;
     painter.setPen(QPen(kRuleLine, 0.6));
     painter.drawLine(QPointF(0, y), QPointF(width, y));
 
     const qreal bottom = top + height;
-    size_t shown = rows.size();
-    if (y + rowHeight * static_cast<qreal>(rows.size()) > bottom) {
-        // Room for one line fewer, and the line that counts the rest.
-        shown = static_cast<size_t>(std::max(0.0, std::floor((bottom - y) / rowHeight) - 1));
+    size_t shown = 0;
+    qreal end = y;
+    while (shown < list.rows.size() && end + list.rows[shown].height <= bottom) {
+        end += list.rows[shown++].height;
     }
-    HDate hebrew;
+    // Reasons left out for room are said to be, in a last line.
+    const bool reasonsLeftOut =
+        list.reasonLines == 0 &&
+        std::any_of(list.reasons.begin(), list.reasons.end(),
+                    [](const QString& reason) { return !reason.isEmpty(); });
+    const qreal lastLines = (shown < list.rows.size() ? 1 : 0) + (reasonsLeftOut ? 1 : 0);
+    if (lastLines > 0) {
+        // Room for the last lines.
+        while (shown > 0 && end + list.textLine * lastLines > bottom) {
+            end -= list.rows[--shown].height;
+        }
+    }
+    qreal ruleRight = width;
+    for (size_t i = 0; i < kRuleColumn; ++i) {
+        ruleRight -= columns[i].width;
+    }
+    const qreal ruleLeft = ruleRight - columns[kRuleColumn].width;
     for (size_t i = 0; i < shown; ++i) {
-        const KeptDayRow& row = rows[i];
+        const ListRow& row = list.rows[i];
         if (i % 2 == 1) {
-            painter.fillRect(QRectF(0, y, width, rowHeight), kShade);
+            painter.fillRect(QRectF(0, y, width, row.height), kShade);
         }
         painter.setPen(Qt::black);
-        hebrew.SetFromDayNumber(row.DayNumber, false);
-        const int weekday = Weekday(row.DayNumber);
-        std::vector<QString> texts = {
-            Q(DateText(hebrew)),
-            WeekdayNames != nullptr ? Q(WeekdayNames[weekday - 1]) : QString(),
-            LeftToRight(CivilDateText(row.DayNumber)),
-            OnahText(row),
-            rules[i],
-        };
-        if (hasTimes) {
-            texts.push_back(times[i]);
+        painter.setFont(list.text);
+        paintCells(y + 1.5, list.textLine, row.cells, false);
+        qreal lineTop = y + 1.5;
+        for (const QString& line : row.rule) {
+            DrawLine(painter,
+                     QRectF(ruleLeft + kCellPadding, lineTop,
+                            ruleRight - ruleLeft - 2 * kCellPadding, list.textLine),
+                     line, Qt::AlignRight);
+            lineTop += list.textLine;
         }
-        paintRow(y, texts, false);
-        y += rowHeight;
+        lineTop =
+            y + 1.5 + list.textLine * static_cast<qreal>(std::max<qsizetype>(row.rule.size(), 1));
+        painter.setPen(kReasonInk);
+        painter.setFont(list.reason);
+        for (const QString& line : row.reason) {
+            DrawLine(painter,
+                     QRectF(kCellPadding, lineTop, width - kReasonIndent - 2 * kCellPadding,
+                            list.reasonLine),
+                     line, Qt::AlignRight);
+            lineTop += list.reasonLine;
+        }
+        y += row.height;
     }
-    if (shown < rows.size()) {
+    if (shown < list.rows.size()) {
         painter.setPen(Qt::black);
-        painter.setFont(PageFont(textSize));
-        DrawLine(painter, QRectF(0, y, width, rowHeight),
-                 PrintMonth::tr("… and %1 more that the page cannot hold").arg(rows.size() - shown),
+        painter.setFont(list.text);
+        DrawLine(
+            painter, QRectF(0, y, width, list.textLine),
+            PrintMonth::tr("… and %1 more that the page cannot hold").arg(list.rows.size() - shown),
+            Qt::AlignRight);
+        y += list.textLine;
+    }
+    if (reasonsLeftOut) {
+        painter.setPen(Qt::black);
+        painter.setFont(list.text);
+        DrawLine(painter, QRectF(0, y, width, list.textLine),
+                 PrintMonth::tr(
+                     "The reasons do not fit on this page: the window shows each day's reasons."),
                  Qt::AlignRight);
     }
 }
 
 void PaintPage(QPainter& painter, const QSizeF& page, const HDate& month,
                const MonthPrintRequest& request, const MPointerArray& seeings,
-               const MPointerArray& keeping, const DefinitionsRecord& definitions) {
+               const MPointerArray& keeping, const DefinitionsRecord& definitions,
+               const std::function<QString(const KeptDayRow&)>& reasonOf) {
     const qreal width = page.width();
     qreal y = 0;
     painter.setPen(Qt::black);
@@ -262,24 +410,58 @@ void PaintPage(QPainter& painter, const QSizeF& page, const HDate& month,
 
     // The list's rows and texts first: the grid takes the room the list leaves.
     const std::vector<KeptDayRow> rows = KeptDaysOfMonth(month, keeping, definitions);
-    std::vector<QString> rules;
-    std::vector<QString> times;
+    std::vector<std::vector<QString>> cells;
+    std::vector<QString> reasons;
+    bool hasTimes = false;
+    HDate hebrew;
     for (const KeptDayRow& row : rows) {
-        rules.push_back(request.RuleText ? request.RuleText(row) : KeptDayRuleText(row));
-        times.push_back(request.OnahTimes ? request.OnahTimes(row) : QString());
+        hebrew.SetFromDayNumber(row.DayNumber, false);
+        const int weekday = Weekday(row.DayNumber);
+        std::vector<QString> texts = {
+            Q(DateText(hebrew)),
+            WeekdayNames != nullptr ? Q(WeekdayNames[weekday - 1]) : QString(),
+            LeftToRight(CivilDateText(row.DayNumber)),
+            OnahText(row),
+            request.RuleText ? request.RuleText(row) : KeptDayRuleText(row),
+            request.OnahTimes ? request.OnahTimes(row) : QString(),
+        };
+        hasTimes = hasTimes || !texts.back().isEmpty();
+        cells.push_back(std::move(texts));
+        reasons.push_back(reasonOf ? reasonOf(row) : QString());
     }
+    if (!hasTimes) {
+        for (std::vector<QString>& texts : cells) {
+            texts.pop_back();
+        }
+    }
+    const std::vector<Column> columns = ListColumns(cells, hasTimes, width);
+    ListLayout list = LayOutList(columns, cells, reasons, width, 1.0, kAllLines);
+
     const qreal available = page.height() - y;
     const QSizeF grid = GridSize();
-    const qreal listHeading = 20 + kRowHeight;  // the heading and the column titles
-    const qreal listRows = kRowHeight * static_cast<qreal>(std::max<size_t>(rows.size(), 1));
-    qreal scale =
-        std::min(width / grid.width(), (available - kGap - listHeading - listRows) / grid.height());
-    qreal rowHeight = kRowHeight;
+    qreal scale = std::min(width / grid.width(), (available - kGap - list.height) / grid.height());
     if (scale < kLeastGridScale) {
+        // The grid at its least, then smaller letters, then fewer lines of each reason, then
+        // none; rows that still do not fit are counted in a last line.
         scale = kLeastGridScale;
-        const qreal room = available - kGap - listHeading - grid.height() * scale;
-        rowHeight = std::clamp(room / static_cast<qreal>(std::max<size_t>(rows.size(), 1)),
-                               kLeastRowHeight, kRowHeight);
+        const qreal room = available - kGap - grid.height() * scale;
+        struct Step {
+            qreal textScale;
+            int reasonLines;
+        };
+        const Step steps[] = {{0.9, kAllLines},
+                              {0.8, kAllLines},
+                              {kLeastTextScale, kAllLines},
+                              {kLeastTextScale, 2},
+                              {kLeastTextScale, 1},
+                              // Every day to keep before any reason.
+                              {kLeastTextScale, 0}};
+        for (const Step& step : steps) {
+            if (list.height <= room) {
+                break;
+            }
+            list = LayOutList(columns, cells, reasons, width, step.textScale, step.reasonLines);
+        }
     }
 
     painter.save();
@@ -296,7 +478,7 @@ void PaintPage(QPainter& painter, const QSizeF& page, const HDate& month,
     painter.restore();
     y += grid.height() * scale + kGap;
 
-    PaintKeptDays(painter, rows, rules, times, y, width, page.height() - y, rowHeight);
+    PaintKeptDays(painter, list, y, width, page.height() - y);
 }
 
 }  // namespace
@@ -351,6 +533,23 @@ QString KeptDayRuleText(const KeptDayRow& row) {
            (status.isEmpty() ? QString() : QLatin1Char(' ') + status);
 }
 
+QString KeptDayReasonText(const KeptDayRow& row, const MPointerArray& keeping,
+                          const ReckoningReasons& reasons, ReasonLanguage language) {
+    if (row.Entry == nullptr) {
+        return QString();
+    }
+    if (row.OrZarua) {
+        return Q(OrZaruaReason(*row.Entry, language)) + QLatin1Char('.');
+    }
+    for (int i = 0; i < keeping.Count() && static_cast<size_t>(i) < reasons.KeepingDays.size();
+         ++i) {
+        if (&keeping[i] == row.Entry) {
+            return Q(reasons.KeepingDays[static_cast<size_t>(i)].Text);
+        }
+    }
+    return QString();
+}
+
 QString MonthTitle(const HDate& month) {
     return Q(MonthYearText(month));
 }
@@ -385,6 +584,13 @@ bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request
     const qreal toPoints = 72.0 / resolution;
     const QSizeF page(paintRect.width() * toPoints, paintRect.height() * toPoints);
 
+    const ReasonLanguage language = request.ReasonsIn.value_or(
+        HebrewInForce() ? ReasonLanguage::Hebrew : ReasonLanguage::English);
+    const ReckoningReasons reasons = ExplainReckoning(reckoning, language);
+    auto reasonOf = [&](const KeptDayRow& row) {
+        return KeptDayReasonText(row, reckoning.KeepingDaysList, reasons, language);
+    };
+
     HDate month = request.FirstMonth;
     month.SetFromDayNumber(request.FirstMonth.DayNumber, true);
     const int months = std::clamp(request.Months, 1, kMaxPrintedMonths);
@@ -396,7 +602,7 @@ bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request
         painter.save();
         painter.scale(1 / toPoints, 1 / toPoints);
         PaintPage(painter, page, month, request, reckoning.SeeingList, reckoning.KeepingDaysList,
-                  reckoning.Definitions);
+                  reckoning.Definitions, reasonOf);
         painter.restore();
         month.AddMonths(1, ClampDay);
     }

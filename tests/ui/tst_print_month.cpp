@@ -12,6 +12,7 @@
 #include "calendar/date_text.h"
 #include "calendar/message_table.h"
 #include "engine/netuni_day.h"
+#include "engine/reasons.h"
 #include "engine/reckoning.h"
 #include "engine/recompute.h"
 #include "ui/civil_text.h"
@@ -45,11 +46,19 @@ QString Run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The text of a PDF file in reading order, without the marks of direction poppler adds.
-QString PdfText(const QString& pdf) {
-    QString text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+// The text of a PDF file (or of its page from 1) in reading order, without the marks of direction
+// poppler adds.
+QString PdfText(const QString& pdf, int page = 0) {
+    QStringList arguments = {pdf, QStringLiteral("-")};
+    if (page > 0) {
+        arguments = QStringList{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                QString::number(page)} +
+                    arguments;
+    }
+    QString text = Run(QStringLiteral("pdftotext"), arguments);
     text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
-    return text;
+    // Ligatures come out as one letter ("ﬁxed"): they are opened.
+    return text.normalized(QString::NormalizationForm_KC);
 }
 
 // A text not followed by more letters: "תשפה כסלו י" and not the start of "תשפה כסלו יא".
@@ -62,6 +71,12 @@ QRegularExpression WholeText(const QString& text) {
 // and hyphens.
 QString Squeezed(QString text) {
     return text.remove(QRegularExpression(QStringLiteral("[\\s:\\-]")));
+}
+
+// Letters and digits alone: a reason's sentence wraps over lines, and its stops, commas and
+// brackets may move in extraction as the colons do.
+QString Bare(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]")));
 }
 
 int PdfPages(const QString& pdf) {
@@ -223,17 +238,31 @@ class PrintMonthTest : public QObject {
         MonthPrintRequest request;
         request.FirstMonth = HDate(5785, 2, 1);  // Cheshvan, Kislev and Tevet
         request.Months = 3;
+        // With the times of a place the rule's column is narrowest: its text must still be whole.
+        std::string problem;
+        const std::optional<place::Place> at =
+            place::ParsePlace("31.7767,35.2345,Asia/Jerusalem", problem);
+        QVERIFY2(at.has_value(), problem.c_str());
+        request.OnahTimes = [&at](const KeptDayRow& row) { return KeptDayTimesText(row, *at); };
+        const ReasonLanguage language = hebrew ? ReasonLanguage::Hebrew : ReasonLanguage::English;
+        const ReckoningReasons reasons = ExplainReckoning(*reckoning_, language);
         const QString name = hebrew ? QStringLiteral("month-he") : QStringLiteral("month-en");
         const QString pdf = ArtifactFolder() + QLatin1Char('/') + name + QStringLiteral(".pdf");
         QVERIFY(Render(pdf, request, *reckoning_));
         QCOMPARE(PdfPages(pdf), 3);
         const QString text = PdfText(pdf);
         const QString squeezedText = Squeezed(text);
-        for (const QString& caption : legend) {
-            QVERIFY2(squeezedText.count(Squeezed(caption)) == 3, qPrintable(caption));  // each page
+        const QString bareText = Bare(text);
+        // On each page its legend (a reason may name a mark's words too).
+        for (int page = 1; page <= 3; ++page) {
+            const QString pageText = Squeezed(PdfText(pdf, page));
+            for (const QString& caption : legend) {
+                QVERIFY2(pageText.contains(Squeezed(caption)), qPrintable(caption));
+            }
         }
         HDate month = request.FirstMonth;
         int keptRows = 0;
+        int orZaruaRows = 0;
         for (int page = 0; page < 3; ++page, month.AddMonths(1, ClampDay)) {
             QVERIFY2(text.contains(MonthTitle(month)), qPrintable(MonthTitle(month)));
             QVERIFY2(text.contains(MonthCivilSpan(month)), qPrintable(MonthCivilSpan(month)));
@@ -250,11 +279,26 @@ class PrintMonthTest : public QObject {
                     rows.begin(), rows.end(),
                     [&row](const KeptDayRow& r) { return r.DayNumber == row.DayNumber; });
                 QCOMPARE(text.count(WholeText(dateText)), static_cast<qsizetype>(sameDate));
-                QVERIFY2(squeezedText.contains(Squeezed(KeptDayRuleText(row))),
-                         qPrintable(KeptDayRuleText(row)));
+                // The rule whole; where the line reads left to right (English, with times)
+                // extraction may swap the Hebrew parts around a hyphen, so each part is sought.
+                for (const QString& part : KeptDayRuleText(row).split(QLatin1Char('-'))) {
+                    QVERIFY2(squeezedText.contains(Squeezed(part)),
+                             qPrintable(KeptDayRuleText(row)));
+                }
+                // Under the rule its reason, whole, in the language of the interface.
+                const QString reason =
+                    KeptDayReasonText(row, reckoning_->KeepingDaysList, reasons, language);
+                QVERIFY2(reason.contains(hebrew ? QStringLiteral("עונה") : QStringLiteral("onah")),
+                         qPrintable(reason));
+                QVERIFY2(bareText.contains(Bare(reason)), qPrintable(reason));
+                orZaruaRows += row.OrZarua;
             }
         }
         QVERIFY2(keptRows >= 4, "the history keeps onot in the months printed");
+        QVERIFY2(!text.contains(QChar(0x2026)), "nothing on the pages is cut short");
+        QVERIFY2(orZaruaRows >= 1, "the history keeps an Or Zarua onah in the months printed");
+        QVERIFY(squeezedText.contains(QStringLiteral("Times")) ||
+                squeezedText.contains(Squeezed(QStringLiteral("שעות"))));
         QVERIFY(!text.contains(QStringLiteral("Name:")) && !text.contains(QStringLiteral("שם:")));
 
         // A picture of every page, kept for the eye; each holds the grid's colours.
@@ -346,12 +390,15 @@ class PrintMonthTest : public QObject {
     void aLongListStaysOnTheMonthsOnePage_data() {
         QTest::addColumn<int>("records");
         QTest::addColumn<bool>("allShown");
-        QTest::newRow("twenty rows: the grid gives way") << 20 << true;
-        QTest::newRow("three hundred rows: the rest is counted") << 300 << false;
+        QTest::addColumn<bool>("withReasons");
+        QTest::newRow("twenty rows: the grid gives way") << 20 << true << true;
+        QTest::newRow("thirty-six rows: the reasons give way") << 36 << true << false;
+        QTest::newRow("three hundred rows: the rest is counted") << 300 << false << false;
     }
     void aLongListStaysOnTheMonthsOnePage() {
         QFETCH(int, records);
         QFETCH(bool, allShown);
+        QFETCH(bool, withReasons);
         reckoning_->Definitions.OrZarua = 0;
         const HDate kislev(5785, 3, 1);
         for (int i = 0; i < records; ++i) {
@@ -364,6 +411,10 @@ class PrintMonthTest : public QObject {
         QCOMPARE(PdfPages(pdf), 1);
         const QString text = PdfText(pdf);
         QCOMPARE(text.contains(QStringLiteral("more that the page cannot hold")), !allShown);
+        // Each row's reason, or a line that says they are left out.
+        QCOMPARE(text.count(QStringLiteral("haflagah of 0 days")),
+                 withReasons ? static_cast<qsizetype>(records) : 0);
+        QCOMPARE(text.contains(QStringLiteral("The reasons do not fit")), !withReasons);
         if (allShown) {
             // "תשפה כסלו א" and so on, one for each row; the title has no day.
             const QRegularExpression rowDate(QRegularExpression::escape(Q(MonthYearText(kislev))) +

@@ -922,6 +922,10 @@ Check that the folder exists, can be written and has free space.</source>
             <translation>… ועוד %1 שאין להן מקום בדף</translation>
         </message>
         <message>
+            <source>The reasons do not fit on this page: the window shows each day&apos;s reasons.</source>
+            <translation>הנימוקים אינם נכנסים בדף: החלון מראה את נימוקי כל יום.</translation>
+        </message>
+        <message>
             <source>Name: %1</source>
             <translation>שם: %1</translation>
         </message>
