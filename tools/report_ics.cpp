@@ -223,9 +223,7 @@ int RunIcs(int argc, char** argv) {
         sun = place::SunPlaceOf(*at);
     }
     const std::string out =
-        CalendarText(CalendarEvents(reckoning.KeepingDaysList, reckoning.SeeingList,
-                                    reckoning.Definitions, sun ? &*sun : nullptr, options),
-                     stamp);
+        CalendarText(CalendarEvents(reckoning, sun ? &*sun : nullptr, options), stamp);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFileError;
 }

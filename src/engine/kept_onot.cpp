@@ -35,7 +35,7 @@ std::vector<KeptOnah> KeptOnot(const ListDays& keeping, const DefinitionsRecord&
         const int64_t day = k.DayNumber;
         const bool wholeDay = KeepsWholeDay(k, definitions);
         auto add = [&](int64_t onDay, int32_t onah, bool before) {
-            all.push_back({onDay, onah, k.VesetKind, k.Status, before});
+            all.push_back({onDay, onah, k.VesetKind, k.Status, before, i});
         };
         if (wholeDay) {
             add(day, 0, false);
@@ -67,7 +67,8 @@ std::vector<KeptOnah> KeptOnot(const ListDays& keeping, const DefinitionsRecord&
         }
         result.push_back(o);
     }
-    // A stable sort keeps the first day to keep of equal keys in front, so it gives the status.
+    // A stable sort keeps the first day to keep of equal keys in front, so it gives the status
+    // and the entry.
     std::stable_sort(result.begin(), result.end(),
                      [](const KeptOnah& a, const KeptOnah& b) { return Key(a) < Key(b); });
     result.erase(std::unique(result.begin(), result.end(),

@@ -22,12 +22,13 @@ struct KeptOnah {
     int32_t VesetKind = 0;  // the kind of the day to keep that keeps it (KindName)
     int32_t Status = 0;     // that day's status bits
     bool OrZarua = false;   // the onah before a kept onah of VesetKind
+    int32_t Entry = -1;     // the index in the list of the day to keep that keeps it
     bool operator==(const KeptOnah&) const = default;
 };
 
 // The kept onot of the days fromDay .. toDay - 1, by day, night before day, own onot before Or
-// Zarua, then by kind; one per day, onah, kind and Or Zarua flag (the first day to keep gives
-// the status).
+// Zarua, then by kind; one per day, onah, kind and Or Zarua flag (the first day to keep in the
+// list gives the status and the Entry).
 std::vector<KeptOnah> KeptOnot(const ListDays& keeping, const DefinitionsRecord& definitions,
                                int64_t fromDay, int64_t toDay);
 

@@ -51,22 +51,37 @@ std::string SeeingUid(int64_t dayNumber, int32_t onah) {
     return DateValue(dayNumber) + "-" + OnahWord(onah) + "-seeing@zirvandate";
 }
 
-std::string KeptOnahDescription(const KeptOnah& onah) {
+std::string KeptOnahDescription(const KeptOnah& onah, const std::string& reason) {
     const std::string rule = KindName(onah.VesetKind);
-    return onah.OrZarua ? "אור זרוע - " + rule : rule;
+    const std::string name = onah.OrZarua ? "אור זרוע - " + rule : rule;
+    if (reason.empty()) {
+        return name;
+    }
+    return name.empty() ? reason : name + ": " + reason;
 }
 
-std::vector<CalendarEvent> CalendarEvents(const ListDays& keeping, const ListDays& seeings,
-                                          const DefinitionsRecord& definitions,
-                                          const SunPlace* place,
+std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunPlace* place,
                                           const CalendarExportOptions& options) {
+    const ListDays& keeping = reckoning.KeepingDaysList;
+    const ListDays& seeings = reckoning.SeeingList;
+    // The reasons are read only when asked for: the export stays discreet, and cheap, without.
+    std::vector<Reason> reasons;
+    if (options.RuleNames) {
+        reasons = ExplainReckoning(reckoning, options.Language).KeepingDays;
+    }
     std::vector<CalendarEvent> events;
-    for (const KeptOnah& onah : KeptOnot(keeping, definitions, options.FromDay, options.ToDay)) {
+    for (const KeptOnah& onah :
+         KeptOnot(keeping, reckoning.Definitions, options.FromDay, options.ToDay)) {
         CalendarEvent event =
             OnahEvent(onah.DayNumber, onah.Onah, place, options.KeptTitle, options);
         event.Uid = KeptOnahUid(onah);
         if (options.RuleNames) {
-            event.Description = KeptOnahDescription(onah);
+            std::string reason;
+            if (onah.Entry >= 0 && onah.Entry < keeping.Count()) {
+                reason = onah.OrZarua ? OrZaruaReason(keeping[onah.Entry], options.Language) + "."
+                                      : reasons[static_cast<size_t>(onah.Entry)].Text;
+            }
+            event.Description = KeptOnahDescription(onah, reason);
         }
         event.AlarmMinutes =
             options.AlarmMinutes > kMaxAlarmMinutes ? kMaxAlarmMinutes : options.AlarmMinutes;

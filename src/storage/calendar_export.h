@@ -2,9 +2,10 @@
 // onot (and, when she asks, of her seeings), and the file they are written to.
 //
 // Discreet by default: every event bears one short neutral title that she chooses, and no
-// description unless she asks for the rule's name. With a place an event runs from the onah's
-// start to its end; without one (or on a day without sunrise or sunset) it is an all-day event,
-// the night onah on the civil date of the evening it begins, its title marked as the night.
+// description unless she asks for the rule and the reason of each onah. With a place an event runs
+// from the onah's start to its end; without one (or on a day without sunrise or sunset) it is an
+// all-day event, the night onah on the civil date of the evening it begins, its title marked as the
+// night.
 //
 // Every export is whole: the file holds every kept onah of its range and nothing is remembered
 // between exports. An event's UID comes from its day, onah and kind alone, so importing a new
@@ -21,6 +22,8 @@
 #include "definitions/definitions.h"
 #include "engine/kept_onot.h"
 #include "engine/netuni_day.h"
+#include "engine/reasons.h"
+#include "engine/reckoning.h"
 #include "storage/icalendar.h"
 #include "storage/safe_file.h"
 
@@ -36,8 +39,9 @@ struct CalendarExportOptions {
     // The marks of an all-day event's onah, added to its title in brackets.
     std::string NightMark = "night";
     std::string DayMark = "day";
-    bool RuleNames = false;     // a description naming the rule of each kept onah
-    bool Seeings = false;       // the seeings' own onot too (all of them)
+    bool RuleNames = false;  // a description of each kept onah: its rule and its reason
+    ReasonLanguage Language = ReasonLanguage::English;  // the language of the reasons
+    bool Seeings = false;                               // the seeings' own onot too (all of them)
     int32_t AlarmMinutes = -1;  // an alarm this many minutes before each kept onah; below 0 none
     int64_t FromDay = 0;        // the kept onot of the days FromDay ..
     int64_t ToDay = INT32_MAX;  // .. ToDay - 1
@@ -52,15 +56,15 @@ std::string KeptOnahUid(const KeptOnah& onah);
 // The UID of a seeing's onah: "20241008-night-seeing@zirvandate".
 std::string SeeingUid(int64_t dayNumber, int32_t onah);
 
-// The description of a kept onah when she asks for it: the rule's name, after "אור זרוע" for
-// the onah before. The text will also carry the reason of the day to keep once it exists.
-std::string KeptOnahDescription(const KeptOnah& onah);
+// The description of a kept onah when she asks for it: the rule's name (after "אור זרוע" for
+// the onah before), then the reason given, e.g. "ווסת החודש: <the reason's sentence>".
+std::string KeptOnahDescription(const KeptOnah& onah, const std::string& reason);
 
-// The events of the export: the kept onot of the range (KeptOnot), then the seeings when asked.
-// place null: all-day events.
-std::vector<CalendarEvent> CalendarEvents(const ListDays& keeping, const ListDays& seeings,
-                                          const DefinitionsRecord& definitions,
-                                          const SunPlace* place,
+// The events of the export from a recomputed reckoning: the kept onot of the range (KeptOnot of
+// its days to keep), then its seeings when asked. With RuleNames each kept onah is described by
+// the reason of the day to keep behind it (ExplainReckoning), and an Or Zarua onah by the
+// reason of the onah before (OrZaruaReason). place null: all-day events.
+std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunPlace* place,
                                           const CalendarExportOptions& options);
 
 // Writes a calendar file all or nothing (the crash-safe path), readable and writable by the

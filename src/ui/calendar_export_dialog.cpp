@@ -17,6 +17,7 @@
 #include "storage/icalendar.h"
 #include "ui/dialog_font.h"
 #include "ui/file_commands.h"
+#include "ui/language.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -49,7 +50,7 @@ TCalendarExportDialog::TCalendarExportDialog(const std::optional<zirvan::place::
     SeeingTitle->setObjectName(QStringLiteral("SeeingTitle"));
     SeeingTitle->setMaxLength(60);
     SeeingTitle->setEnabled(false);
-    WithRuleNames = new QCheckBox(tr("Describe each onah with the name of its rule"), this);
+    WithRuleNames = new QCheckBox(tr("Describe each onah with its rule and its reason"), this);
     WithRuleNames->setObjectName(QStringLiteral("WithRuleNames"));
     WithAlarm = new QCheckBox(tr("An alarm before each onah begins"), this);
     WithAlarm->setObjectName(QStringLiteral("WithAlarm"));
@@ -117,8 +118,7 @@ zirvan::CalendarExportOptions TCalendarExportDialog::Options() const {
 
 namespace zirvan::ui {
 
-void ExportCalendar(QWidget* parent, const ListDays& keeping, const ListDays& seeings,
-                    const DefinitionsRecord& definitions, int64_t now) {
+void ExportCalendar(QWidget* parent, const Reckoning& reckoning, int64_t now) {
     const std::optional<place::Place> at = place::StoredPlace();
     CalendarExportOptions options;
     {
@@ -128,6 +128,7 @@ void ExportCalendar(QWidget* parent, const ListDays& keeping, const ListDays& se
         }
         options = dialog.Options();
     }
+    options.Language = HebrewInForce() ? ReasonLanguage::Hebrew : ReasonLanguage::English;
 
     QFileDialog files(parent);
     files.setObjectName(QStringLiteral("CalendarFileDialog"));
@@ -150,7 +151,7 @@ void ExportCalendar(QWidget* parent, const ListDays& keeping, const ListDays& se
         sun = place::SunPlaceOf(*at);
     }
     const std::vector<CalendarEvent> events =
-        CalendarEvents(keeping, seeings, definitions, sun ? &*sun : nullptr, options);
+        CalendarEvents(reckoning, sun ? &*sun : nullptr, options);
     const FileResult written =
         WriteCalendarFile(QFile::encodeName(chosen).toStdString(), CalendarText(events, now));
     if (!written) {
@@ -159,7 +160,9 @@ void ExportCalendar(QWidget* parent, const ListDays& keeping, const ListDays& se
                                 .arg(FailureText(written)));
         return;
     }
-    const auto kept = KeptOnot(keeping, definitions, options.FromDay, options.ToDay).size();
+    const auto kept =
+        KeptOnot(reckoning.KeepingDaysList, reckoning.Definitions, options.FromDay, options.ToDay)
+            .size();
     ShowMessage(parent, QCoreApplication::translate(
                             "OnahTimes",
                             "The calendar file was written:\n%2\n\nOnot to keep in it: %1.\n\n"

@@ -1,6 +1,6 @@
 // The export to a calendar (File, "Export to calendar…"): the dialog of its choices, then a
 // file dialog, then the iCalendar file written all or nothing and readable by the user alone.
-// The window hands over its lists and definitions; nothing here reads them elsewhere.
+// The window hands over its reckoning; nothing here reads it elsewhere.
 #pragma once
 
 #include <QDialog>
@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "definitions/definitions.h"
-#include "engine/netuni_day.h"
+#include "engine/reckoning.h"
 #include "storage/calendar_export.h"
 #include "ui/place/place.h"
 
@@ -43,8 +43,8 @@ constexpr int32_t kCalendarExportMonths = 12;
 
 // The whole command: the dialog, the file dialog, the file written (its failure shown), and a
 // message that says how many onot were written and how to replace an earlier import. now is
-// the moment of the export (seconds from 1970-01-01T00:00Z).
-void ExportCalendar(QWidget* parent, const ListDays& keeping, const ListDays& seeings,
-                    const DefinitionsRecord& definitions, int64_t now);
+// the moment of the export (seconds from 1970-01-01T00:00Z). The reasons, when asked for, are
+// in the language of the interface, as the day details give them.
+void ExportCalendar(QWidget* parent, const Reckoning& reckoning, int64_t now);
 
 }  // namespace zirvan::ui

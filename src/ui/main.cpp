@@ -1008,8 +1008,7 @@ void TForm1::PlaceClick() {
 }
 
 void TForm1::ExportCalendarClick() {
-    ExportCalendar(this, Reckoning.KeepingDaysList, Reckoning.SeeingList, Reckoning.Definitions,
-                   QDateTime::currentSecsSinceEpoch());
+    ExportCalendar(this, Reckoning, QDateTime::currentSecsSinceEpoch());
 }
 
 void TForm1::ShowNextSunset() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -95,6 +96,38 @@ TEST(KeptOnot, OneOnahPerDayOnahAndKindTheFirstGivingTheStatus) {
     ASSERT_EQ(onot.size(), 2u);
     EXPECT_EQ(onot[0].Status, StNotFixed);
     EXPECT_EQ(onot[1].VesetKind, VesetDate);
+}
+
+TEST(KeptOnot, EachOnahNamesTheDayToKeepThatKeepsIt) {
+    // Two days to keep of one kind on one onah, and another kind beside them: each onah names
+    // the first in the list of those that keep it, its Or Zarua onah too.
+    KeepingFixture f({{kDay + 3, 0, VesetInterval, StFixed},
+                      {kDay, 1, VesetDate},
+                      {kDay + 3, 0, VesetInterval, StNotFixed},
+                      {kDay + 3, 0, VesetAverage30}});
+    f.definitions.OrZarua = 1;
+    const ListDays& list = f.list;
+    auto entryOf = [&](int64_t day, int32_t kind, int32_t status) {
+        for (int i = 0; i < list.Count(); ++i) {
+            if (list[i].DayNumber == day && list[i].VesetKind == kind && list[i].Status == status) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    const int date = entryOf(kDay, VesetDate, StNotFixed);
+    const int average = entryOf(kDay + 3, VesetAverage30, StNotFixed);
+    const int interval = std::min(entryOf(kDay + 3, VesetInterval, StFixed),
+                                  entryOf(kDay + 3, VesetInterval, StNotFixed));
+    const std::vector<KeptOnah> expected = {
+        {kDay, 0, VesetDate, StNotFixed, true, date},
+        {kDay, 1, VesetDate, StNotFixed, false, date},
+        {kDay + 2, 1, VesetInterval, list[interval].Status, true, interval},
+        {kDay + 2, 1, VesetAverage30, StNotFixed, true, average},
+        {kDay + 3, 0, VesetInterval, list[interval].Status, false, interval},
+        {kDay + 3, 0, VesetAverage30, StNotFixed, false, average},
+    };
+    EXPECT_EQ(KeptOnot(list, f.definitions, INT32_MIN, INT32_MAX), expected);
 }
 
 TEST(KeptOnot, TheRangeTakesTheDaysFromItsFirstUpToItsEnd) {

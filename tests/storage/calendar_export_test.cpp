@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calendar/civil_date.h"
+#include "engine/reasons.h"
 #include "engine/recompute.h"
 #include "engine/scenario.h"
 #include "storage/calendar_parsers.h"
@@ -118,8 +119,8 @@ const ExpectedOnah kSmallHistoryOnot[] = {
 TEST_F(CalendarExportTest, WithAPlaceEachOnahRunsFromItsStartToItsEnd) {
     SmallHistory();
     const SunPlace place = Jerusalem();
-    const std::vector<std::string> events = Parsed(CalendarText(
-        CalendarEvents(KeepingDaysList, SeeingList, Definitions, &place, FromMay24()), kStamp));
+    const std::vector<std::string> events =
+        Parsed(CalendarText(CalendarEvents(reckoning, &place, FromMay24()), kStamp));
     ASSERT_EQ(events.size(), std::size(kSmallHistoryOnot));
     for (std::size_t i = 0; i < events.size(); ++i) {
         const ExpectedOnah& expected = kSmallHistoryOnot[i];
@@ -143,8 +144,8 @@ TEST_F(CalendarExportTest, WithoutAPlaceEachOnahIsAnAllDayEventTheNightOnItsEven
     options.KeptTitle = "תזכורת";
     options.NightMark = "לילה";
     options.DayMark = "יום";
-    const std::vector<std::string> events = Parsed(CalendarText(
-        CalendarEvents(KeepingDaysList, SeeingList, Definitions, nullptr, options), kStamp));
+    const std::vector<std::string> events =
+        Parsed(CalendarText(CalendarEvents(reckoning, nullptr, options), kStamp));
     ASSERT_EQ(events.size(), std::size(kSmallHistoryOnot));
     for (std::size_t i = 0; i < events.size(); ++i) {
         const ExpectedOnah& expected = kSmallHistoryOnot[i];
@@ -162,15 +163,14 @@ TEST_F(CalendarExportTest, WithoutAPlaceEachOnahIsAnAllDayEventTheNightOnItsEven
 TEST_F(CalendarExportTest, ASecondExportAfterAddingASeeingKeepsTheUidsOfUnchangedOnot) {
     SmallHistory();
     const SunPlace place = Jerusalem();
-    const std::vector<std::string> first = Parsed(CalendarText(
-        CalendarEvents(KeepingDaysList, SeeingList, Definitions, &place, FromMay24()), kStamp));
+    const std::vector<std::string> first =
+        Parsed(CalendarText(CalendarEvents(reckoning, &place, FromMay24()), kStamp));
     // Four weeks before the first seeing: a weekly veset now keeps onot before and after.
     test::LoadSeeings(SeeingList,
                       {{Civil(2024, 3, 28), 0}, {Civil(2024, 4, 25), 0}, {Civil(2024, 5, 23), 1}});
     Recompute(reckoning);
-    const std::vector<std::string> second = Parsed(
-        CalendarText(CalendarEvents(KeepingDaysList, SeeingList, Definitions, &place, FromMay24()),
-                     kStamp + 60));
+    const std::vector<std::string> second =
+        Parsed(CalendarText(CalendarEvents(reckoning, &place, FromMay24()), kStamp + 60));
 
     std::map<std::string, std::string> before, after;
     for (const std::string& e : first) {
@@ -212,12 +212,12 @@ TEST_F(CalendarExportTest, RuleNamesSeeingsAndAlarmsOnlyWhenAsked) {
     auto* twice = new NetuniDay;
     MakeSeeing(*twice, Civil(2024, 4, 25), 0, 5);
     AddSorted(SeeingList, twice);
-    const std::vector<std::string> events = Parsed(CalendarText(
-        CalendarEvents(KeepingDaysList, SeeingList, Definitions, nullptr, options), kStamp));
+    const std::vector<std::string> events =
+        Parsed(CalendarText(CalendarEvents(reckoning, nullptr, options), kStamp));
     ASSERT_EQ(events.size(), std::size(kSmallHistoryOnot) + 2);
-    EXPECT_EQ(Fields(events[0])[4], std::string("אור זרוע - ") + KindName(VesetInterval));
-    EXPECT_EQ(Fields(events[1])[4], KindName(VesetInterval));
-    EXPECT_EQ(Fields(events[2])[4], KindName(VesetAverage30));
+    for (std::size_t i = 0; i < std::size(kSmallHistoryOnot); ++i) {
+        EXPECT_NE(Fields(events[i])[4], "") << events[i];
+    }
     for (std::size_t i = 0; i < std::size(kSmallHistoryOnot); ++i) {
         EXPECT_EQ(Fields(events[i])[5], "-45") << events[i];
     }
@@ -229,14 +229,89 @@ TEST_F(CalendarExportTest, RuleNamesSeeingsAndAlarmsOnlyWhenAsked) {
               "(day)\t\t");
 }
 
+// Each kept onah described by its rule and the reason of the day to keep behind it, in the
+// language asked for; the onah before a kept onah by the reason of Or Zarua. The small history
+// keeps the day of 20 June by the haflagah (the night before it by Or Zarua), and on 21 June
+// the day onah by two rules at once: each event has the reason of its own.
+TEST_F(CalendarExportTest, TheDescriptionCarriesTheRuleAndTheReasonOfEachOnah) {
+    SmallHistory();
+    const std::string interval = KindName(VesetInterval);
+    const struct {
+        ReasonLanguage language;
+        const char* orZarua;   // the night of 20 June
+        const char* haflagah;  // the day of 20 June
+        const char* fragment;  // in the reason of the day 30 onah of 21 June
+    } cases[] = {
+        {ReasonLanguage::English, "Or Zarua: the onah before it too, 14 Sivan 5784, night.",
+         "haflagah of 29 days", "onah beinonit, day 30"},
+        {ReasonLanguage::Hebrew, "אור זרוע: גם העונה שלפניה, יד סיוון תשפד, לילה.",
+         "הפלגה של 29 ימים", "עונה בינונית, יום 30"},
+    };
+    for (const auto& c : cases) {
+        CalendarExportOptions options = FromMay24();
+        options.RuleNames = true;
+        options.Language = c.language;
+        const SunPlace place = Jerusalem();
+        const std::vector<std::string> events =
+            Parsed(CalendarText(CalendarEvents(reckoning, &place, options), kStamp));
+        ASSERT_EQ(events.size(), std::size(kSmallHistoryOnot));
+        const std::vector<Reason> reasons = ExplainReckoning(reckoning, c.language).KeepingDays;
+        // The reason of the day to keep of this date, onah and kind, found in the list itself.
+        auto reasonOf = [&](const char* civil, int32_t onah, int32_t kind) {
+            const std::string date = civil;
+            const int64_t day =
+                DayNumberFromCivil(std::stoi(date.substr(0, 4)), std::stoi(date.substr(4, 2)),
+                                   std::stoi(date.substr(6, 2)));
+            for (int i = 0; i < KeepingDaysList.Count(); ++i) {
+                const NetuniDay& k = KeepingDaysList[i];
+                if (k.DayNumber == day && k.Onah == onah && k.VesetKind == kind) {
+                    return reasons[static_cast<std::size_t>(i)].Text;
+                }
+            }
+            ADD_FAILURE() << "no day to keep on " << civil;
+            return std::string();
+        };
+        const std::string haflagah = reasonOf("20240620", 1, VesetInterval);
+        EXPECT_NE(haflagah.find(c.haflagah), std::string::npos) << haflagah;
+        EXPECT_EQ(Fields(events[0])[4], "אור זרוע - " + interval + ": " + c.orZarua);
+        EXPECT_EQ(Fields(events[1])[4], interval + ": " + haflagah);
+        // 21 June, day: the date veset and the day 30 onah, each with its own reason.
+        EXPECT_EQ(Fields(events[3])[4],
+                  std::string(KindName(VesetDate)) + ": " + reasonOf("20240621", 1, VesetDate));
+        const std::string average = reasonOf("20240621", 1, VesetAverage30);
+        EXPECT_NE(average.find(c.fragment), std::string::npos) << average;
+        EXPECT_EQ(Fields(events[4])[4], std::string(KindName(VesetAverage30)) + ": " + average);
+        EXPECT_NE(Fields(events[3])[4], Fields(events[4])[4]);
+    }
+}
+
+TEST_F(CalendarExportTest, WithoutBeingAskedNoEventHasADescription) {
+    SmallHistory();
+    const SunPlace place = Jerusalem();
+    CalendarExportOptions options = FromMay24();
+    options.Language = ReasonLanguage::Hebrew;
+    const std::string text = CalendarText(CalendarEvents(reckoning, &place, options), kStamp);
+    EXPECT_EQ(text.find("DESCRIPTION"), std::string::npos) << text;
+    // With an alarm, the alarm's own text is its title alone.
+    options.AlarmMinutes = 10;
+    const std::vector<std::string> events =
+        Parsed(CalendarText(CalendarEvents(reckoning, &place, options), kStamp));
+    ASSERT_EQ(events.size(), std::size(kSmallHistoryOnot));
+    for (const std::string& e : events) {
+        EXPECT_EQ(Fields(e)[4], "") << e;
+    }
+    const std::string alarmed = CalendarText(CalendarEvents(reckoning, &place, options), kStamp);
+    EXPECT_EQ(alarmed.find("DESCRIPTION:" + std::string(KindName(VesetInterval))),
+              std::string::npos);
+}
+
 TEST_F(CalendarExportTest, TheRangeStartsAtItsFirstDay) {
     SmallHistory();
     CalendarExportOptions options = FromMay24();
     options.FromDay = Civil(2024, 6, 22);
     options.ToDay = Civil(2024, 6, 23);
     std::vector<std::string> uids;
-    for (const CalendarEvent& e :
-         CalendarEvents(KeepingDaysList, SeeingList, Definitions, nullptr, options)) {
+    for (const CalendarEvent& e : CalendarEvents(reckoning, nullptr, options)) {
         uids.push_back(e.Uid);
     }
     EXPECT_EQ(uids, (std::vector<std::string>{"20240622-night-k5@zirvandate",
@@ -285,7 +360,7 @@ TEST_F(CalendarExportTest, HostileDaysToKeepAlwaysGiveAWellFormedFile) {
     SunPlace polar = Jerusalem();
     polar.Latitude = 78.2;  // Longyearbyen: months without sunrise or sunset
     for (int round = 0; round < 40; ++round) {
-        ListDays keeping(10), seeings(10);
+        Reckoning hostile;
         for (int i = 0; i < 30; ++i) {
             const bool wild = any(0, 3) == 0;
             auto* day = new NetuniDay;
@@ -295,9 +370,13 @@ TEST_F(CalendarExportTest, HostileDaysToKeepAlwaysGiveAWellFormedFile) {
             day->Onah = static_cast<int32_t>(wild ? any(INT32_MIN, INT32_MAX) : any(0, 1));
             day->VesetKind = static_cast<int32_t>(wild ? any(INT32_MIN, INT32_MAX) : any(0, 16));
             day->Status = static_cast<int32_t>(any(0, 0x7FF));
-            AddSorted(any(0, 4) == 0 ? seeings : keeping, day);
+            // The reasons read these indexes into the seeings: any value at all.
+            day->SourceIndex = static_cast<int32_t>(wild ? any(INT32_MIN, INT32_MAX) : any(-1, 12));
+            day->FirstMatchIndex = static_cast<int32_t>(any(-1, 12));
+            day->FixedIndex = static_cast<int32_t>(wild ? any(INT32_MIN, INT32_MAX) : any(-1, 12));
+            AddSorted(any(0, 4) == 0 ? hostile.SeeingList : hostile.KeepingDaysList, day);
         }
-        DefinitionsRecord definitions{};
+        DefinitionsRecord& definitions = hostile.Definitions;
         SetDefaultDefinitions(definitions);
         definitions.OrZarua = static_cast<int32_t>(any(0, 1));
         definitions.OnaBenonitAllDay = static_cast<int32_t>(any(0, 1));
@@ -306,11 +385,11 @@ TEST_F(CalendarExportTest, HostileDaysToKeepAlwaysGiveAWellFormedFile) {
         options.ToDay = int64_t{INT32_MAX} + 2;
         options.Seeings = true;
         options.RuleNames = true;
+        options.Language = round % 2 == 0 ? ReasonLanguage::Hebrew : ReasonLanguage::English;
         options.AlarmMinutes = static_cast<int32_t>(any(-1, INT32_MAX));
         options.KeptTitle = std::string("a\r\n;\\,\x01\xFF") + std::string(100, 'x');
         const SunPlace* where = round % 3 == 0 ? nullptr : (round % 3 == 1 ? &place : &polar);
-        const std::vector<CalendarEvent> events =
-            CalendarEvents(keeping, seeings, definitions, where, options);
+        const std::vector<CalendarEvent> events = CalendarEvents(hostile, where, options);
         const std::string text = CalendarText(events, kStamp);
         ASSERT_EQ(LineFaults(text), "") << round;
         std::string error;

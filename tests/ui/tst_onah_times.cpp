@@ -27,6 +27,7 @@
 #include "calendar/date_text.h"
 #include "engine/kept_onot.h"
 #include "engine/netuni_day.h"
+#include "engine/reasons.h"
 #include "engine/recompute.h"
 #include "ui/calendar_export_dialog.h"
 #include "ui/draw_grid.h"
@@ -447,6 +448,37 @@ class OnahTimesTest : public QObject {
                     lines.filter(QStringLiteral("SUMMARY:Reminder (day)")).size() >
                 0);
         QCOMPARE(lines.filter(QStringLiteral("DESCRIPTION")).size(), 0);
+    }
+
+    void askedForReasonsTheExportGivesThemInTheLanguageOfTheWindow() {
+        QVERIFY(InstallLanguage(QString::fromLatin1(kHebrewValue)));
+        Start();
+        const QString path = exports_.filePath(QStringLiteral("reasons.ics"));
+        Export(path, [](QWidget* dialog) {
+            auto* reasons = Child<QCheckBox>(dialog, "WithRuleNames");
+            QCOMPARE(reasons->text(), QStringLiteral("תיאור כל עונה בכלל שלה ובסיבתה"));
+            QVERIFY(!reasons->isChecked());
+            reasons->click();
+        });
+        const Reckoning& reckoning = window_->Reckoning;
+        const KeptOnah first = FirstKept();
+        QVERIFY(first.Entry >= 0 && first.Entry < reckoning.KeepingDaysList.Count());
+        const NetuniDay& behind = reckoning.KeepingDaysList[first.Entry];
+        auto reasonIn = [&](ReasonLanguage language) {
+            return first.OrZarua ? OrZaruaReason(behind, language) + "."
+                                 : ExplainReckoning(reckoning, language)
+                                       .KeepingDays[static_cast<size_t>(first.Entry)]
+                                       .Text;
+        };
+        const std::string reason = reasonIn(ReasonLanguage::Hebrew);
+        QVERIFY(reason != reasonIn(ReasonLanguage::English));
+        QStringList descriptions = CalendarLines(path).filter(QStringLiteral("DESCRIPTION:"));
+        QVERIFY(!descriptions.isEmpty());
+        QString description = descriptions.front();
+        description.replace(QStringLiteral("\\,"), QStringLiteral(","))
+            .replace(QStringLiteral("\\;"), QStringLiteral(";"));
+        QVERIFY2(description.endsWith(QStringLiteral(": ") + QString::fromStdString(reason)),
+                 qPrintable(description));
     }
 
     void anExportThatCannotBeWrittenIsSaid() {

@@ -507,8 +507,8 @@ Check that the program&apos;s folder can be written and has free space, then try
             <translation>הוספת תאריכי הראיות</translation>
         </message>
         <message>
-            <source>Describe each onah with the name of its rule</source>
-            <translation>תיאור כל עונה בשם הכלל שלה</translation>
+            <source>Describe each onah with its rule and its reason</source>
+            <translation>תיאור כל עונה בכלל שלה ובסיבתה</translation>
         </message>
         <message>
             <source>An alarm before each onah begins</source>
