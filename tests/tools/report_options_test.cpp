@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -34,15 +34,21 @@ TEST(ReportOptions, HelpAndVersionAnswerOnStandardOutput) {
 // is in it. A mode given an unknown option prints its usage on standard error.
 TEST(ReportOptions, HelpNamesEveryModeAndEachOfItsOptions) {
     const std::string help = RunReport({"--help"}).out;
-    const std::regex option("--[a-z][a-z-]*");
     for (const char* mode : {"calendar", "compute", "compare", "ics", "month"}) {
         EXPECT_NE(help.find(std::string("\n  ") + mode + " "), std::string::npos) << mode;
         const auto r = RunReport({mode, "--no-such-option"});
         EXPECT_EQ(r.exitCode, 2) << mode;
-        std::set<std::string> named;
-        for (auto it = std::sregex_iterator(r.err.begin(), r.err.end(), option);
-             it != std::sregex_iterator(); ++it) {
-            named.insert(it->str());
+        std::set<std::string> named;  // every "--name" of the usage
+        for (std::size_t at = r.err.find("--"); at != std::string::npos;
+             at = r.err.find("--", at + 2)) {
+            std::size_t end = at + 2;
+            while (end < r.err.size() &&
+                   (std::islower(static_cast<unsigned char>(r.err[end])) || r.err[end] == '-')) {
+                ++end;
+            }
+            if (end > at + 2) {
+                named.insert(r.err.substr(at, end - at));
+            }
         }
         named.erase("--no-such-option");
         for (const std::string& name : named) {
