@@ -26,14 +26,13 @@
 //       each onah to keep in its list.
 #include "tools/report.h"
 
-#include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
 #include "calendar/message_table.h"
+#include "tools/report_input.h"
 
 namespace zirvan::report {
 
@@ -47,14 +46,7 @@ const char kUsage[] =
     "  at most 2000000 days.\n";
 
 int Usage(const char* problem) {
-    std::fprintf(stderr, "zirvandate-report: %s\n%s", problem, kUsage);
-    return kExitUsage;
-}
-
-bool ParseInt32(const char* text, int32_t& value) {
-    const char* end = text + std::strlen(text);
-    auto [ptr, error] = std::from_chars(text, end, value);
-    return error == std::errc() && ptr == end && ptr != text;
+    return UsageError(problem, kUsage);
 }
 
 }  // namespace
@@ -64,7 +56,7 @@ int RunCalendar(int argc, char** argv) {
         return Usage("calendar takes two day numbers");
     }
     int32_t from = 0, to = 0;
-    if (!ParseInt32(argv[0], from) || !ParseInt32(argv[1], to)) {
+    if (!ParseWhole(argv[0], from) || !ParseWhole(argv[1], to)) {
         return Usage("FROM and TO must be whole numbers within 32 bits");
     }
     if (from > to) {

@@ -1,9 +1,7 @@
 // zirvandate-report compare: the seeings of a data file reckoned under each of the five
 // customs, and the onot each keeps from the last seeing on, the onot on which they differ
 // marked.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,10 +15,10 @@
 #include "calendar/message_table.h"
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
-#include "engine/recompute.h"
 #include "storage/data_file.h"
 #include "tools/report.h"
 #include "tools/report_explain.h"
+#include "tools/report_input.h"
 
 namespace zirvan::report {
 
@@ -36,8 +34,7 @@ const char kUsage[] =
 constexpr int32_t kSilentStatus = StCancelled | StCancelledSameDate;
 
 int Usage(const char* problem) {
-    std::fprintf(stderr, "zirvandate-report: %s\n%s", problem, kUsage);
-    return kExitUsage;
+    return UsageError(problem, kUsage);
 }
 
 using Onah = std::pair<int32_t, int32_t>;  // day number, onah (0 night, 1 day)
@@ -190,22 +187,9 @@ int RunCompare(int argc, char** argv) {
 
     FillMessageTable(BuiltInMessages());  // the Hebrew names
     ChooseWeekdayNames();
-    const int layout = oldLayout ? OldLayout : CurrentLayout;
-    const int64_t stored = StoredRecordCount(dataPath, layout);
-    if (stored < 0) {
-        std::fprintf(stderr, "zirvandate-report: cannot open the data file '%s': %s\n",
-                     dataPath.c_str(),
-                     errno == EINVAL ? "not a regular file" : std::strerror(errno));
-        return kExitFileError;
-    }
-    if (stored > kMostSeeingsOfALife) {
-        std::fprintf(stderr,
-                     "zirvandate-report: the data file '%s' holds %lld seeings, more than any "
-                     "lifetime could; it is not reckoned\n",
-                     dataPath.c_str(), static_cast<long long>(stored));
-        return kExitFileError;
-    }
-
+    ReckoningSource source;
+    source.DataPath = dataPath;
+    source.Layout = oldLayout ? OldLayout : CurrentLayout;
     std::vector<CustomResult> results;
     std::map<Onah, int> keptBy;  // how many customs keep each onah
     std::unique_ptr<Reckoning> shown;
@@ -214,12 +198,9 @@ int RunCompare(int argc, char** argv) {
         SetDefaultDefinitions(reckoning->Definitions);
         reckoning->Definitions.DefineKind = custom;
         ApplyCustomPreset(reckoning->Definitions, custom);
-        if (LoadDataFile(reckoning->SeeingList, dataPath, layout) < 0) {
-            std::fprintf(stderr, "zirvandate-report: cannot open the data file '%s': %s\n",
-                         dataPath.c_str(), std::strerror(errno));
-            return kExitFileError;
+        if (const int loaded = LoadAndReckon(source, *reckoning); loaded != kExitOk) {
+            return loaded;
         }
-        Recompute(*reckoning);
         CustomResult result;
         result.custom = custom;
         result.onot = OnotToKeep(*reckoning);

@@ -1,10 +1,7 @@
 // zirvandate-report compute: the seeings of a data file, the definitions, one recomputation,
 // and the four lists as the engine left them.
-#include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,11 +12,10 @@
 #include "calendar/message_table.h"
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
-#include "engine/recompute.h"
 #include "storage/data_file.h"
-#include "storage/definitions_file.h"
 #include "tools/report.h"
 #include "tools/report_explain.h"
+#include "tools/report_input.h"
 
 namespace zirvan::report {
 
@@ -85,15 +81,7 @@ const NamedList kLists[] = {
 const char* const kSeeingKindNames[3] = {"רגיל", "ראיה לא לחישוב", "תאריך לידה"};
 
 int Usage(const char* problem) {
-    std::fprintf(stderr, "zirvandate-report: %s\n%s", problem, kUsage);
-    return kExitUsage;
-}
-
-int FileError(const std::string& what, const std::string& path, int error) {
-    const char* reason = error == EINVAL ? "not a regular file" : std::strerror(error);
-    std::fprintf(stderr, "zirvandate-report: cannot open the %s '%s': %s\n", what.c_str(),
-                 path.c_str(), reason);
-    return kExitFileError;
+    return UsageError(problem, kUsage);
 }
 
 // extra: members added after the four lists and the reasons, each begun by ",\n  ".
@@ -272,40 +260,17 @@ int RunCompute(int argc, char** argv) {
     FillMessageTable(BuiltInMessages());  // the Hebrew names
     ChooseWeekdayNames();
     Reckoning reckoning;
+    ReckoningSource source;
+    source.DataPath = dataPath;
+    source.Layout = oldLayout ? OldLayout : CurrentLayout;
     if (haveDefs) {
-        if (LoadDefinitionsFrom(reckoning.Definitions, defsPath) == 0) {
-            return FileError("definitions file", defsPath, errno);
-        }
-        struct stat info {};
-        if (stat(defsPath.c_str(), &info) == 0 && info.st_size != kDefinitionsFileSize) {
-            std::fprintf(stderr,
-                         "zirvandate-report: the definitions file '%s' is not of 72 bytes; the "
-                         "defaults are used, as the program does\n",
-                         defsPath.c_str());
-        }
+        source.DefinitionsPath = defsPath;
     }
-
-    // Counted from the file's size before anything is loaded, so that a damaged file of any
-    // size is refused at once.
-    const int layout = oldLayout ? OldLayout : CurrentLayout;
-    const int64_t stored = StoredRecordCount(dataPath, layout);
-    if (stored < 0) {
-        return FileError("data file", dataPath, errno);
+    source.MostSeeings = mostSeeings;
+    source.MostSeeingsIsAnOption = true;
+    if (const int loaded = LoadAndReckon(source, reckoning); loaded != kExitOk) {
+        return loaded;
     }
-    if (stored > mostSeeings) {
-        std::fprintf(stderr,
-                     "zirvandate-report: the data file '%s' holds %lld seeings, more than any "
-                     "lifetime could; it is not reckoned (at most %lld are; give --max-seeings N "
-                     "to allow more)\n",
-                     dataPath.c_str(), static_cast<long long>(stored),
-                     static_cast<long long>(mostSeeings));
-        return kExitFileError;
-    }
-
-    if (LoadDataFile(reckoning.SeeingList, dataPath, layout) < 0) {
-        return FileError("data file", dataPath, errno);
-    }
-    Recompute(reckoning);
 
     ReckoningReasons reasons;
     if (explain) {

@@ -1,10 +1,8 @@
 // zirvandate-report ics: the calendar of the onot to keep, as the window's export writes it
 // with its defaults, on standard output; and the onah times that `compute --place` adds.
-#include <sys/stat.h>
 
 #include <QDate>
 #include <QDateTime>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -19,12 +17,10 @@
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
-#include "engine/recompute.h"
 #include "storage/calendar_export.h"
-#include "storage/data_file.h"
-#include "storage/definitions_file.h"
 #include "storage/icalendar.h"
 #include "tools/report.h"
+#include "tools/report_input.h"
 #include "ui/place/place.h"
 
 namespace zirvan::report {
@@ -44,18 +40,9 @@ const char kUsage[] =
     "  calendar and import the new file.\n";
 
 int Usage(const char* problem) {
-    std::fprintf(stderr, "zirvandate-report: %s\n%s", problem, kUsage);
-    return kExitUsage;
+    return UsageError(problem, kUsage);
 }
 
-int FileError(const char* what, const std::string& path, int error) {
-    const char* reason = error == EINVAL ? "not a regular file" : std::strerror(error);
-    std::fprintf(stderr, "zirvandate-report: cannot open the %s '%s': %s\n", what, path.c_str(),
-                 reason);
-    return kExitFileError;
-}
-
-// "YYYY-MM-DD" of a real date of the years 1..9999, as a day number.
 std::optional<int64_t> ParseDay(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
         return std::nullopt;
@@ -163,10 +150,7 @@ int RunIcs(int argc, char** argv) {
                     return Usage("FROM is a date YYYY-MM-DD of the years 1 to 9999");
                 }
             } else {
-                const char* end = value + std::strlen(value);
-                auto [ptr, error] = std::from_chars(value, end, months);
-                if (error != std::errc() || ptr != end || ptr == value || months < 1 ||
-                    months > kMaxMonths) {
+                if (!ParseWhole(value, months) || months < 1 || months > kMaxMonths) {
                     return Usage("N is a whole number of months from 1 to 1200");
                 }
             }
@@ -185,34 +169,14 @@ int RunIcs(int argc, char** argv) {
 
     FillMessageTable(BuiltInMessages());
     Reckoning reckoning;
+    ReckoningSource source;
+    source.DataPath = dataPath;
     if (haveDefs) {
-        if (LoadDefinitionsFrom(reckoning.Definitions, defsPath) == 0) {
-            return FileError("definitions file", defsPath, errno);
-        }
-        struct stat info {};
-        if (stat(defsPath.c_str(), &info) == 0 && info.st_size != kDefinitionsFileSize) {
-            std::fprintf(stderr,
-                         "zirvandate-report: the definitions file '%s' is not of 72 bytes; the "
-                         "defaults are used, as the program does\n",
-                         defsPath.c_str());
-        }
+        source.DefinitionsPath = defsPath;
     }
-    // As compute does: a file of more seeings than a lifetime holds is refused before it is read.
-    const int64_t stored = StoredRecordCount(dataPath, CurrentLayout);
-    if (stored < 0) {
-        return FileError("data file", dataPath, errno);
+    if (const int loaded = LoadAndReckon(source, reckoning); loaded != kExitOk) {
+        return loaded;
     }
-    if (stored > kMostSeeingsOfALife) {
-        std::fprintf(stderr,
-                     "zirvandate-report: the data file '%s' holds %lld seeings, more than any "
-                     "lifetime could; it is not reckoned\n",
-                     dataPath.c_str(), static_cast<long long>(stored));
-        return kExitFileError;
-    }
-    if (LoadDataFile(reckoning.SeeingList, dataPath, CurrentLayout) < 0) {
-        return FileError("data file", dataPath, errno);
-    }
-    Recompute(reckoning);
 
     const int64_t stamp = ExportStamp();
     CalendarExportOptions options;

@@ -1,5 +1,4 @@
 // zirvandate-report month: the printed month as a PDF file, without the window.
-#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -9,7 +8,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -22,11 +20,9 @@
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
-#include "engine/recompute.h"
-#include "storage/data_file.h"
-#include "storage/definitions_file.h"
 #include "storage/safe_file.h"
 #include "tools/report.h"
+#include "tools/report_input.h"
 #include "ui/language.h"
 #include "ui/month_page.h"
 
@@ -45,21 +41,7 @@ const char kUsage[] =
     "  with a place, the list of days to keep gives the times of each onah there.\n";
 
 int Usage(const char* problem) {
-    std::fprintf(stderr, "zirvandate-report: %s\n%s", problem, kUsage);
-    return kExitUsage;
-}
-
-int FileError(const char* what, const std::string& path, int error) {
-    const char* reason = error == EINVAL ? "not a regular file" : std::strerror(error);
-    std::fprintf(stderr, "zirvandate-report: cannot open the %s '%s': %s\n", what, path.c_str(),
-                 reason);
-    return kExitFileError;
-}
-
-bool ParseWhole(std::string_view text, int32_t& value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && ptr == end && !text.empty();
+    return UsageError(problem, kUsage);
 }
 
 // The paper of the place: Letter where the locale measures in inches, A4 elsewhere.
@@ -133,26 +115,14 @@ int RunMonth(int argc, char** argv) {
     FillMessageTable(BuiltInMessages());  // the Hebrew names
     ChooseWeekdayNames();
     Reckoning reckoning;
-    if (haveDefs && LoadDefinitionsFrom(reckoning.Definitions, defsPath) == 0) {
-        return FileError("definitions file", defsPath, errno);
+    ReckoningSource source;
+    source.DataPath = dataPath;
+    if (haveDefs) {
+        source.DefinitionsPath = defsPath;
     }
-    // Counted from the file's size before anything is loaded, as compute does: a damaged file
-    // of any size is refused at once.
-    const int64_t stored = StoredRecordCount(dataPath, CurrentLayout);
-    if (stored < 0) {
-        return FileError("data file", dataPath, errno);
+    if (const int loaded = LoadAndReckon(source, reckoning); loaded != kExitOk) {
+        return loaded;
     }
-    if (stored > kMostSeeingsOfALife) {
-        std::fprintf(stderr,
-                     "zirvandate-report: the data file '%s' holds %lld seeings, more than any "
-                     "lifetime could; it is not printed\n",
-                     dataPath.c_str(), static_cast<long long>(stored));
-        return kExitFileError;
-    }
-    if (LoadDataFile(reckoning.SeeingList, dataPath, CurrentLayout) < 0) {
-        return FileError("data file", dataPath, errno);
-    }
-    Recompute(reckoning);
 
     // Headless whatever the environment says; Qt reads no argument of ours.
     qputenv("QT_QPA_PLATFORM", "offscreen");

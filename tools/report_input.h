@@ -1,0 +1,43 @@
+// What the modes that reckon a data file share: the reading of an option's value, the messages
+// of bad arguments and unreadable files, and the loading of the seeings and the definitions,
+// with the same refusals in every mode.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/reckoning.h"
+#include "storage/data_file.h"
+
+namespace zirvan::report {
+
+// Prints "zirvandate-report: PROBLEM" and the mode's usage to standard error; kExitUsage.
+int UsageError(const char* problem, const char* usage);
+
+// Prints that the file (what: "data file", "definitions file") cannot be opened, and why;
+// kExitFileError. EINVAL stands for a path that is not a regular file.
+int FileError(const char* what, const std::string& path, int error);
+
+// A whole number of 32 bits written in decimal digits, with a leading '-' at most, and nothing
+// else.
+bool ParseWhole(std::string_view text, int32_t& value);
+
+// The files a reckoning is read from.
+struct ReckoningSource {
+    std::string DataPath;
+    int Layout = CurrentLayout;
+    std::optional<std::string> DefinitionsPath;  // the defaults when not given
+    // A data file of more seeings is refused before it is read: no lifetime holds so many, and
+    // their reckoning would run for hours.
+    int64_t MostSeeings = kMostSeeingsOfALife;
+    bool MostSeeingsIsAnOption = false;  // the refusal tells how to allow more
+};
+
+// Loads the definitions (a file not of their size leaves the defaults, with a warning, as the
+// program does) and the seeings into reckoning, and recomputes. kExitOk, or kExitFileError with
+// the reason on standard error and nothing reckoned.
+int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning);
+
+}  // namespace zirvan::report
