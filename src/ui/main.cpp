@@ -25,10 +25,7 @@
 #include "engine/reasons.h"
 #include "engine/recompute.h"
 #include "storage/data_file.h"
-#include "storage/definitions_file.h"
 #include "storage/export.h"
-#include "storage/program_folder.h"
-#include "storage/save_copies.h"
 #include "ui/DefinitionnOc.h"
 #include "ui/DialogDate.h"
 #include "ui/NamePass.h"
@@ -49,6 +46,7 @@
 #include "ui/print_month_dialog.h"
 #include "ui/report_table.h"
 #include "ui/seeings_files.h"
+#include "ui/startup.h"
 
 using namespace zirvan;
 using namespace zirvan::ui;
@@ -386,33 +384,12 @@ void TForm1::CreateMessageHolder() {
 }
 
 void TForm1::LoadStartFiles() {
-    Reckoning.ClearLists();
-    // A missing data file leaves the list empty; its path is kept for the first save.
-    const std::string dataPath = ProgramFile(kDataFileName);
-    if (!PrepareStartDataFile(nullptr, dataPath)) {
-        terminated_ = true;
-        return;
-    }
-    LoadDataFile(Reckoning.SeeingList, dataPath, CurrentLayout);
-
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<size_t>(RCCombo->count()));
+    std::vector<std::string> messages;
+    messages.reserve(static_cast<size_t>(RCCombo->count()));
     for (int i = 0; i < RCCombo->count(); ++i) {
-        texts.push_back(RCCombo->itemText(i).toStdString());
+        messages.push_back(RCCombo->itemText(i).toStdString());
     }
-    FillMessageTable(texts);
-
-    SetDefaultDefinitions(Reckoning.Definitions);
-    if (LoadDefinitions(Reckoning.Definitions) == 0) {
-        {
-            TDefDialog dialog(Reckoning.Definitions, nullptr);  // its OK saves "def.net"
-            dialog.exec();
-        }
-        if (LoadDefinitions(Reckoning.Definitions) == 0) {
-            ShowTableMessage(nullptr, 10);
-            terminated_ = true;
-        }
-    }
+    terminated_ = !zirvan::ui::LoadStartFiles(Reckoning, messages);
 }
 
 void TForm1::FormCreate() {
