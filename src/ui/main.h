@@ -15,6 +15,12 @@
 // each cell from ShownMonth and the lists when it paints; the day details are filled only when
 // a cell is selected, with the reason of each row (ui/day_reasons.h), and the seeings view then
 // marks the seeings the selected day rests on.
+//
+// The window only wires its parts together. What each part shows is made elsewhere: a cell's
+// content in ui/month_grid.h and its painting in ui/month_paint.h; ListSee in ui/list_view.h,
+// the day details in ui/day_details.h (both tables sized by ui/report_table.h); the file
+// commands' dialogs and messages in ui/file_commands.h; the start's files in ui/startup.h; the
+// printed list in ui/print_list.h.
 #pragma once
 
 #include <QMainWindow>
