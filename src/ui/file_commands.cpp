@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
 #include <cerrno>
@@ -175,6 +176,41 @@ void SaveCopiesTo(QWidget* parent, const ListDays& list, const QString& chosen) 
         refused ? FileMessages::tr("Nothing was saved at\n%1\n\n%2")
                 : FileMessages::tr("The Save command could not make every copy at\n%1\n\n%2");
     ShowMessage(parent, text.arg(chosen, lines.join(QStringLiteral("\n\n"))));
+}
+
+QString ChooseFile(QWidget* parent, bool forSaving) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(forSaving ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (forSaving) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void SaveSeeingsShowingFailure(QWidget* parent, const ListDays& list) {
+    if (const FileResult saved = SaveDataFile(list, std::string()); !saved) {
+        ShowSeeingsSaveFailure(parent, list.FileName, saved, true);
+    }
+}
+
+void SaveSeeingsAs(QWidget* parent, const ListDays& list, const QString& chosen) {
+    const std::string path = QFile::encodeName(chosen).toStdString();
+    FileResult saved = RefuseOwnFileButData(list, path);
+    if (saved) {
+        saved = SaveDataFile(list, path);
+    }
+    if (!saved) {
+        ShowSeeingsSaveFailure(parent, path, saved, false);
+    }
 }
 
 }  // namespace zirvan::ui

@@ -41,4 +41,17 @@ void ShowExportFailure(QWidget* parent, const FileResult& result);
 // made is shown, with its file and why, in one message.
 void SaveCopiesTo(QWidget* parent, const ListDays& list, const QString& chosen);
 
+// The file dialog of the window's file commands (SaveDialog1 or OpenDialog1): a file to write
+// (any name; an existing file is replaced without a question, as the save is crash-safe) or an
+// existing file to read. Empty when the user cancels.
+QString ChooseFile(QWidget* parent, bool forSaving);
+
+// Saves the seeings to the file they came from; a failure is shown, saying that the seeings
+// stay in the program.
+void SaveSeeingsShowingFailure(QWidget* parent, const ListDays& list);
+
+// Saves the seeings to chosen, unless it is one of the program's own files other than a data
+// file; a failure or a refusal is shown, naming the file.
+void SaveSeeingsAs(QWidget* parent, const ListDays& list, const QString& chosen);
+
 }  // namespace zirvan::ui

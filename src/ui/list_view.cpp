@@ -1,10 +1,13 @@
 #include "ui/list_view.h"
 
 #include <QCoreApplication>
+#include <QTableWidget>
 #include <unordered_set>
 
 #include "calendar/date_text.h"
+#include "ui/day_reasons.h"
 #include "ui/message_box.h"
+#include "ui/report_table.h"
 
 namespace zirvan::ui {
 
@@ -52,6 +55,58 @@ std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView) {
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+// ---- The table ListSee ----
+
+QTableWidget* MakeListView(QWidget* parent) {
+    QTableWidget* listView = MakeReportList(
+        parent, "ListSee",
+        {QCoreApplication::translate("TForm1", "Date"),
+         QCoreApplication::translate("TForm1", "Hebrew date"),
+         QCoreApplication::translate("TForm1", "day"), QCoreApplication::translate("TForm1", "Ona"),
+         QCoreApplication::translate("TForm1", "Distance"),
+         QCoreApplication::translate("TForm1", "Kind")});
+    KeepCutTextsTipped(listView, ColCount);
+    return listView;
+}
+
+void FillListView(QTableWidget* listView, const std::vector<ListRow>& rows,
+                  const std::vector<int>& marked) {
+    listView->setRowCount(0);
+    listView->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const ListRow& row = rows[static_cast<size_t>(i)];
+        // The civil date reads left to right in the Hebrew set too (an embedding of its own).
+        auto* date = ReportCell(QChar(0x202A) + row.Date + QChar(0x202C), false);
+        date->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(row.DayNumber));
+        listView->setItem(i, ColDate, date);
+        listView->setItem(i, ColHebrewDate, ReportCell(row.HebrewDate, true));
+        listView->setItem(i, ColDay, ReportCell(row.Day, true));
+        listView->setItem(i, ColOna, ReportCell(row.Ona, true));
+        listView->setItem(i, ColDistance, ReportCell(row.Distance, false));
+        listView->setItem(i, ColKind, ReportCell(row.Kind, true));
+    }
+    MarkListRows(listView, marked);
+}
+
+void MarkListRows(QTableWidget* listView, const std::vector<int>& seeings) {
+    MarkSeeingRows(listView, seeings);
+    const int left =
+        FitColumns(listView, {ColKind, ColDate, ColHebrewDate, ColOna, ColDay, ColDistance},
+                   ColumnRoom(listView, listView->width()));
+    listView->setColumnWidth(ColKind, listView->columnWidth(ColKind) + left);
+    TipCutTexts(listView, ColCount);
+}
+
+std::optional<int64_t> DayOfListRow(const QTableWidget* listView, int row) {
+    const QTableWidgetItem* date = row >= 0 ? listView->item(row, ColDate) : nullptr;
+    if (date == nullptr) {
+        return std::nullopt;
+    }
+    // The row's own date, kept with its text: a short date with a two-digit year read back
+    // would land in the wrong century.
+    return date->data(Qt::UserRole).toLongLong();
 }
 
 }  // namespace zirvan::ui

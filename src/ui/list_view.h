@@ -7,10 +7,14 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/netuni_day.h"
 #include "ui/civil_text.h"  // CivilDateText, which the rows use
+
+class QTableWidget;
+class QWidget;
 
 namespace zirvan::ui {
 
@@ -34,5 +38,24 @@ QString SeeingKindText(int32_t seeingKind);
 
 // The rows of list; seeingsView is true when list is SeeingList.
 std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView);
+
+// ---- The table ListSee ----
+
+// The table of the list views, ListSee, with its six column titles, empty.
+QTableWidget* MakeListView(QWidget* parent);
+
+// Puts rows into listView in place of what it held, the civil date reading left to right in
+// either set and each row keeping its DayNumber, then marks the rows marked (MarkListRows).
+void FillListView(QTableWidget* listView, const std::vector<ListRow>& rows,
+                  const std::vector<int>& marked);
+
+// Marks the rows at the indexes seeings (the seeings a selected day rests on, MarkSeeingRows)
+// and shares the table's width among the columns again, the bold of the marked rows measured:
+// the kind first, then the two dates, the onah, the weekday and the distance (FitColumns); the
+// kind takes what is left over. A text still cut carries a tool tip with its whole text.
+void MarkListRows(QTableWidget* listView, const std::vector<int>& seeings);
+
+// The day a row of listView stands for, or nullopt when there is no such row.
+std::optional<int64_t> DayOfListRow(const QTableWidget* listView, int row);
 
 }  // namespace zirvan::ui

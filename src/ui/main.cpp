@@ -6,22 +6,15 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
-#include <QFileDialog>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <algorithm>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -32,14 +25,12 @@
 #include "engine/reasons.h"
 #include "engine/recompute.h"
 #include "storage/data_file.h"
-#include "storage/definitions_file.h"
 #include "storage/export.h"
-#include "storage/program_folder.h"
-#include "storage/save_copies.h"
 #include "ui/DefinitionnOc.h"
 #include "ui/DialogDate.h"
 #include "ui/NamePass.h"
 #include "ui/calendar_export_dialog.h"
+#include "ui/day_details.h"
 #include "ui/day_reasons.h"
 #include "ui/dialog_font.h"
 #include "ui/draw_grid.h"
@@ -51,8 +42,11 @@
 #include "ui/month_paint.h"
 #include "ui/onah_times_view.h"
 #include "ui/place_dialog.h"
+#include "ui/print_list.h"
 #include "ui/print_month_dialog.h"
+#include "ui/report_table.h"
 #include "ui/seeings_files.h"
+#include "ui/startup.h"
 
 using namespace zirvan;
 using namespace zirvan::ui;
@@ -71,10 +65,6 @@ constexpr int kGridWidth = 577;
 constexpr int kPanelWidth = 365;
 constexpr int kTitleBandHeight = 74;
 constexpr int kDetailsHeight = 99;
-// The column of the day details with the onah's start and end at the user's place.
-constexpr int kDetailsTimesColumn = 4;
-constexpr int kDetailsReasonColumn = 5;
-
 // A hint of a short and a long part joined by a bar: the short part is the tool tip, the long
 // part goes to the status bar. A hint without a bar serves as both.
 void SetHint(QAction* action, const QString& hint) {
@@ -86,53 +76,12 @@ void SetHint(QAction* action, const QString& hint) {
     action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
-// Columns keep a least width when the user drags them narrower.
-void KeepLeastWidths(QTableWidget* table, std::vector<int> least) {
-    QHeaderView* header = table->horizontalHeader();
-    QObject::connect(header, &QHeaderView::sectionResized, table,
-                     [header, least](int index, int, int width) {
-                         if (index >= 0 && static_cast<size_t>(index) < least.size() &&
-                             width < least[static_cast<size_t>(index)]) {
-                             header->resizeSection(index, least[static_cast<size_t>(index)]);
-                         }
-                     });
-}
-
-QTableWidget* MakeReportList(QWidget* parent, const char* name, const QStringList& columns) {
-    auto* table = new QTableWidget(0, static_cast<int>(columns.size()), parent);
-    table->setObjectName(QString::fromLatin1(name));
-    table->setHorizontalHeaderLabels(columns);
-    table->verticalHeader()->setVisible(false);
-    table->verticalHeader()->setDefaultSectionSize(18);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setShowGrid(true);
-    table->setWordWrap(false);
-    table->horizontalHeader()->setHighlightSections(false);
-    table->horizontalHeader()->setMinimumSectionSize(20);
-    return table;
-}
-
-QTableWidgetItem* Cell(const QString& text, bool hebrew) {
-    auto* item = new QTableWidgetItem(text);
-    if (hebrew) {
-        // Hebrew texts read from the right in either language set.
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    }
-    return item;
-}
-
 QString GradientSheet(const char* selector) {
     // From the light three-dimensional grey to cream.
     return QStringLiteral(
                "%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                "stop:0 #e3e3e3, stop:1 #fffbf0); border: 0px; }")
         .arg(QLatin1String(selector));
-}
-
-std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
 }
 
 }  // namespace
@@ -414,30 +363,12 @@ void TForm1::CreateCentralArea() {
     bold.setBold(true);
     CotertPenR->setFont(bold);
 
-    ListSee = MakeReportList(
-        Panel1, "ListSee",
-        {tr("Date"), tr("Hebrew date"), tr("day"), tr("Ona"), tr("Distance"), tr("Kind")});
+    ListSee = MakeListView(Panel1);
     ListSee->setGeometry(0, kTitleBandHeight, kPanelWidth, kMiddleHeight - kTitleBandHeight);
-    for (int column : {ColOna, ColDistance, ColKind}) {
-        ListSee->setColumnWidth(column, 40);
-    }
-    KeepLeastWidths(ListSee, {75, 120, 50, 0, 0, 0});
     ListSee->viewport()->installEventFilter(this);
 
-    ListNetuniDay = MakeReportList(
-        central, "ListNetuniDay",
-        {tr("Kind "), tr("Ona"), tr("Status"), tr("Distance"), tr("Times"), tr("Reason")});
+    ListNetuniDay = MakeDayDetails(central, kClientWidth);
     ListNetuniDay->setGeometry(0, kMiddleHeight, kClientWidth, kDetailsHeight);
-    // The reason takes the rest of the width, beside the vertical scroll bar, and wraps; each
-    // row grows to its reason (SizeReasonColumn).
-    const int widths[] = {130, 40, 120, 50, 230};
-    for (int column = 0; column <= kDetailsTimesColumn; ++column) {
-        ListNetuniDay->setColumnWidth(column, widths[column]);
-    }
-    ListNetuniDay->setWordWrap(true);
-    ListNetuniDay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SizeReasonColumn();
-    KeepLeastWidths(ListNetuniDay, {100, 35, 100, 45, 200, 200});
 }
 
 void TForm1::CreateMessageHolder() {
@@ -453,33 +384,12 @@ void TForm1::CreateMessageHolder() {
 }
 
 void TForm1::LoadStartFiles() {
-    Reckoning.ClearLists();
-    // A missing data file leaves the list empty; its path is kept for the first save.
-    const std::string dataPath = ProgramFile(kDataFileName);
-    if (!PrepareStartDataFile(nullptr, dataPath)) {
-        terminated_ = true;
-        return;
-    }
-    LoadDataFile(Reckoning.SeeingList, dataPath, CurrentLayout);
-
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<size_t>(RCCombo->count()));
+    std::vector<std::string> messages;
+    messages.reserve(static_cast<size_t>(RCCombo->count()));
     for (int i = 0; i < RCCombo->count(); ++i) {
-        texts.push_back(RCCombo->itemText(i).toStdString());
+        messages.push_back(RCCombo->itemText(i).toStdString());
     }
-    FillMessageTable(texts);
-
-    SetDefaultDefinitions(Reckoning.Definitions);
-    if (LoadDefinitions(Reckoning.Definitions) == 0) {
-        {
-            TDefDialog dialog(Reckoning.Definitions, nullptr);  // its OK saves "def.net"
-            dialog.exec();
-        }
-        if (LoadDefinitions(Reckoning.Definitions) == 0) {
-            ShowTableMessage(nullptr, 10);
-            terminated_ = true;
-        }
-    }
+    terminated_ = !zirvan::ui::LoadStartFiles(Reckoning, messages);
 }
 
 void TForm1::FormCreate() {
@@ -532,51 +442,20 @@ void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRe
 }
 
 void TForm1::DrawGrid1SelectCell(int column, int row) {
-    ListNetuniDay->setRowCount(0);
     const int64_t day = CellDayNumber(ShownMonth, column, row);
-    const std::vector<DetailRow> rows = DayDetailsRows(Reckoning.KeepingDaysList, day);
-    // The times column shows only for a place; every row names an onah of the selected day.
-    const std::optional<place::Place> at = place::StoredPlace();
     ShowNextSunset();
-    ListNetuniDay->setColumnHidden(kDetailsTimesColumn, !at);
-    ListNetuniDay->setRowCount(static_cast<int>(rows.size()));
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const DetailRow& detail = rows[static_cast<size_t>(i)];
-        ListNetuniDay->setItem(i, 0, Cell(Q(detail.Kind), true));
-        ListNetuniDay->setItem(i, 1, Cell(Q(detail.Ona), true));
-        ListNetuniDay->setItem(i, 2, Cell(Q(detail.Status), true));
-        ListNetuniDay->setItem(i, 3, Cell(Q(detail.Distance), false));
-        const int32_t onah = detail.Ona == OnahName(1) ? 1 : 0;
-        ListNetuniDay->setItem(i, kDetailsTimesColumn, Cell(OnahTimesText(day, onah, at), false));
-    }
-    SizeReasonColumn();
+    FillDayDetails(ListNetuniDay, DayDetailsRows(Reckoning.KeepingDaysList, day), day,
+                   place::StoredPlace());
     ShowDayReasons(day);
-}
-
-void TForm1::SizeReasonColumn() {
-    int rest = kClientWidth - ListNetuniDay->verticalScrollBar()->sizeHint().width() - 4;
-    for (int column = 0; column < kDetailsReasonColumn; ++column) {
-        if (!ListNetuniDay->isColumnHidden(column)) {
-            rest -= ListNetuniDay->columnWidth(column);
-        }
-    }
-    ListNetuniDay->setColumnWidth(kDetailsReasonColumn, std::max(rest, 200));
 }
 
 void TForm1::ShowDayReasons(int64_t day) {
     const std::vector<DayReasonRow> reasons = DayReasonRows(
         Reckoning, day, HebrewInForce() ? ReasonLanguage::Hebrew : ReasonLanguage::English);
-    for (int i = 0; i < ListNetuniDay->rowCount() && i < static_cast<int>(reasons.size()); ++i) {
-        const QString text = Q(reasons[static_cast<size_t>(i)].Text);
-        QTableWidgetItem* item = Cell(text, HebrewInForce());
-        item->setToolTip(text);
-        ListNetuniDay->setItem(i, kDetailsReasonColumn, item);
-    }
-    ListNetuniDay->resizeRowsToContents();
-    ListNetuniDay->scrollToTop();
+    ShowReasons(ListNetuniDay, reasons, HebrewInForce());
     restingSeeings_ = SeeingsOfRows(reasons);
     if (ShownList == &Reckoning.SeeingList) {
-        MarkSeeingRows(ListSee, restingSeeings_);
+        MarkListRows(ListSee, restingSeeings_);
     }
 }
 
@@ -644,44 +523,9 @@ void TForm1::RefreshList() {
         CotertPenR->setText(Q(MessageText(5)));
         ShownList = &Reckoning.SeeingList;
     }
-    const std::vector<ListRow> rows = ListRows(*ShownList, ShownList == &Reckoning.SeeingList);
-    ListSee->setRowCount(0);
-    ListSee->setRowCount(static_cast<int>(rows.size()));
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const ListRow& row = rows[static_cast<size_t>(i)];
-        // The civil date reads left to right in the Hebrew set too (an embedding of its own).
-        auto* date = Cell(QChar(0x202A) + row.Date + QChar(0x202C), false);
-        date->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(row.DayNumber));
-        ListSee->setItem(i, ColDate, date);
-        ListSee->setItem(i, ColHebrewDate, Cell(row.HebrewDate, true));
-        ListSee->setItem(i, ColDay, Cell(row.Day, true));
-        ListSee->setItem(i, ColOna, Cell(row.Ona, true));
-        ListSee->setItem(i, ColDistance, Cell(row.Distance, false));
-        ListSee->setItem(i, ColKind, Cell(row.Kind, true));
-    }
-    MarkSeeingRows(ListSee,
-                   ShownList == &Reckoning.SeeingList ? restingSeeings_ : std::vector<int>{});
-    // "Date" fits its content within 75..105, "Hebrew date" and "day" fit with a least width.
-    ListSee->resizeColumnToContents(ColDate);
-    ListSee->setColumnWidth(ColDate, std::clamp(ListSee->columnWidth(ColDate), 75, 105));
-    ListSee->resizeColumnToContents(ColHebrewDate);
-    ListSee->setColumnWidth(ColHebrewDate, std::max(ListSee->columnWidth(ColHebrewDate), 120));
-    ListSee->resizeColumnToContents(ColDay);
-    ListSee->setColumnWidth(ColDay, std::max(ListSee->columnWidth(ColDay), 50));
-    for (int column : {ColOna, ColDistance, ColKind}) {
-        ListSee->setColumnWidth(column, 40);
-    }
-}
-
-int TForm1::SelectedListRow() const {
-    const QModelIndexList selected = ListSee->selectionModel()->selectedRows();
-    int first = -1;
-    for (const QModelIndex& index : selected) {
-        if (first < 0 || index.row() < first) {
-            first = index.row();
-        }
-    }
-    return first;
+    const bool seeingsView = ShownList == &Reckoning.SeeingList;
+    FillListView(ListSee, ListRows(*ShownList, seeingsView),
+                 seeingsView ? restingSeeings_ : std::vector<int>{});
 }
 
 void TForm1::ListSeeClick() {
@@ -694,20 +538,14 @@ void TForm1::ListSeeClick() {
 }
 
 void TForm1::ListSeeDblClick() {
-    const int row = SelectedListRow();
-    if (row < 0) {
+    const std::optional<int64_t> day = DayOfListRow(ListSee, SelectedRow(ListSee));
+    if (!day) {
         return;
     }
     if (ShownList == nullptr) {
         ShownList = &Reckoning.SeeingList;
     }
-    const QTableWidgetItem* date = ListSee->item(row, ColDate);
-    if (date == nullptr) {
-        return;
-    }
-    // The row's own date, kept with its text: a short date with a two-digit year read back
-    // would land in the wrong century.
-    GoToDay(date->data(Qt::UserRole).toLongLong());
+    GoToDay(*day);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -747,9 +585,7 @@ void TForm1::RecomputeEnded() {
 // ---- The seeing commands ----
 
 void TForm1::SaveSeeings() {
-    if (const FileResult saved = SaveDataFile(Reckoning.SeeingList, std::string()); !saved) {
-        ShowSeeingsSaveFailure(this, Reckoning.SeeingList.FileName, saved, true);
-    }
+    SaveSeeingsShowingFailure(this, Reckoning.SeeingList);
 }
 
 void TForm1::PutSeeing(NetuniDay* seeing, int replaceIndex) {
@@ -782,7 +618,7 @@ void TForm1::EditNetClick() {
         ShowTableMessage(this, 9);
         return;
     }
-    const int row = SelectedListRow();
+    const int row = SelectedRow(ListSee);
     if (row < 0) {
         ShowTableMessage(this, 8);
         return;
@@ -812,7 +648,7 @@ void TForm1::DelCurent() {
     if (question.exec() != QMessageBox::Ok) {
         return;
     }
-    const int row = SelectedListRow();
+    const int row = SelectedRow(ListSee);
     if (row >= 0 && row < Reckoning.SeeingList.Count()) {
         Reckoning.SeeingList.Delete(row);
     }
@@ -867,58 +703,20 @@ void TForm1::English1Click() {
 }
 
 void TForm1::Option_printExecute() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFromTo(1, 2);
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("PrintDialog1"));
-    // A page range and a selection; printing to a file stays offered, as a desktop without a
-    // printer has no other way to print.
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection |
-                      QAbstractPrintDialog::PrintToFile);
-    dialog.setMinMax(1, 2);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    PrintListSee(printer);
+    PrintListView(this, ListSee);
 }
 
 void TForm1::PrintListSee(QPrinter& printer) {
-    // Whatever range or selection was chosen, one page with the table as it looks on screen.
-    printer.setFullPage(true);
-    const QPixmap picture = ListSee->grab();
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return;
-    }
-    painter.drawPixmap(QPoint(10, 10), picture);
-    painter.end();
+    PrintOnPage(printer, ListSee);
 }
 
 void TForm1::FileExit1Execute() {
     QCoreApplication::exit(0);
 }
 
-QString TForm1::ChooseFile(bool forSaving) {
-    QFileDialog dialog(this);
-    dialog.setObjectName(forSaving ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    if (forSaving) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return QString();
-    }
-    return dialog.selectedFiles().constFirst();
-}
-
 void TForm1::FileSave1Execute() {
     SaveSeeings();
-    const QString chosen = ChooseFile(true);
+    const QString chosen = ChooseFile(this, true);
     if (chosen.isEmpty()) {
         return;
     }
@@ -926,26 +724,21 @@ void TForm1::FileSave1Execute() {
 }
 
 void TForm1::SaveNetFile() {
-    const QString chosen = ChooseFile(true);
+    const QString chosen = ChooseFile(this, true);
     if (chosen.isEmpty()) {
         return;
     }
-    FileResult saved = RefuseOwnFileButData(Reckoning.SeeingList, LocalPath(chosen));
-    if (saved) {
-        saved = SaveDataFile(Reckoning.SeeingList, LocalPath(chosen));
-    }
-    if (!saved) {
-        ShowSeeingsSaveFailure(this, LocalPath(chosen), saved, false);
-    }
+    SaveSeeingsAs(this, Reckoning.SeeingList, chosen);
 }
 
 void TForm1::OpenDataFile(int layout) {
-    const QString chosen = ChooseFile(false);
-    if (chosen.isEmpty() || !AcceptSeeingCount(this, LocalPath(chosen), layout, false)) {
+    const QString chosen = ChooseFile(this, false);
+    if (chosen.isEmpty() ||
+        !AcceptSeeingCount(this, QFile::encodeName(chosen).toStdString(), layout, false)) {
         return;
     }
     Reckoning.SeeingList.Clear();
-    LoadDataFile(Reckoning.SeeingList, LocalPath(chosen), layout);
+    LoadDataFile(Reckoning.SeeingList, QFile::encodeName(chosen).toStdString(), layout);
     Recompute(Reckoning);
     if (ShownList != nullptr) {
         RefreshList();

@@ -15,6 +15,12 @@
 // each cell from ShownMonth and the lists when it paints; the day details are filled only when
 // a cell is selected, with the reason of each row (ui/day_reasons.h), and the seeings view then
 // marks the seeings the selected day rests on.
+//
+// The window only wires its parts together. What each part shows is made elsewhere: a cell's
+// content in ui/month_grid.h and its painting in ui/month_paint.h; ListSee in ui/list_view.h,
+// the day details in ui/day_details.h (both tables sized by ui/report_table.h); the file
+// commands' dialogs and messages in ui/file_commands.h; the start's files in ui/startup.h; the
+// printed list in ui/print_list.h.
 #pragma once
 
 #include <QMainWindow>
@@ -64,7 +70,7 @@ class TForm1 : public QMainWindow {
     // The list of Reckoning that ListSee shows, or nullptr before a view is chosen.
     zirvan::ListDays* ShownList = nullptr;
 
-    // Paints one cell of the grid into its rectangle.
+    // Paints one cell of the grid into its rectangle (the grid's cell handler).
     void DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRect& cell);
     // Paints ListSee onto one page of printer, 10 printer dots from the corner of the paper,
     // one printer dot per screen pixel.
@@ -75,48 +81,84 @@ class TForm1 : public QMainWindow {
     void RunCommand(const std::function<void()>& command);
 
   public slots:
-    // Seeings.
+    // ---- Seeings ----
+    // Add (Days See menu, toolbar, Insert): a new seeing through the entry dialog.
     void BitBtn1Click();
+    // Edit (Ctrl+E): the seeing selected in the seeings view, through the entry dialog.
     void EditNetClick();
+    // Delete (Delete key): the seeing selected in the seeings view, after a question.
     void DelCurent();
+    // A double click on a day cell: adds the seeing of that date, or edits the one there.
     void DrawGrid1DblClick();
-    // The grid.
+
+    // ---- The grid ----
+    // A day cell selected: the day details of its date.
     void DrawGrid1SelectCell(int column, int row);
+    // Next month (Ctrl+N).
     void NextClick();
+    // Month before (Ctrl+B).
     void BefClick();
+    // Current (Ctrl+C): today's month, today's cell selected.
     void CurrentBClick();
+    // Shows the month of a day with its cell selected (the 30th in the next month's grid).
     void GoToDay(int64_t dayNumber);
+    // The toolbar's title of the shown month.
     void ShowMonthTitle();
+    // Repaints the month title and the grid.
     void RepaintMonth();
-    // The list views.
+
+    // ---- The list views ----
+    // Replace view (toolbar): the seeings view.
     void ReplaceView();
+    // Show fixed (hidden menu): the fixed vestot.
     void ShowFixed();
+    // Show not fixed (hidden menu): the non-fixed vestot.
     void ShowNoFixedHflaga1Click();
+    // Saved days (toolbar): the days to keep.
     void ShowNeedSaveNest1Click();
+    // Rebuilds ListSee from ShownList (the seeings view before any view is chosen).
     void RefreshList();
+    // A click on ListSee: in a result view, goes to the row's date.
     void ListSeeClick();
+    // A double click on ListSee: goes to the row's date.
     void ListSeeDblClick();
+    // The reckoning's notice that a recomputation begins.
     void RecomputeBegins();
+    // The reckoning's notice that a recomputation ended: the list and the grid shown again.
     void RecomputeEnded();
-    // Language, printing, files, definitions, name and password.
+
+    // ---- Language, printing, files, definitions, name and password ----
+    // Hebrew (Tool menu): stored for the next start.
     void Hebrew1Click();
+    // English (Tool menu): stored for the next start.
     void English1Click();
+    // Print (hidden menu): ListSee as it looks, on one page.
     void Option_printExecute();
+    // Exit (File menu).
     void FileExit1Execute();
+    // Save (File menu, Ctrl+S): the seeings to their file, then copies of the data file,
+    // def.net and the export at a place the user chooses.
     void FileSave1Execute();
+    // Save (hidden menu): the seeings to a file the user chooses.
     void SaveNetFile();
+    // Open (hidden menu): seeings from a data file in the current layout.
     void Open1Click();
+    // Open old (hidden menu): seeings from a data file in the old layout.
     void OpenOld1Click();
+    // Definition (Tool menu, toolbar): the definitions dialog, then a recomputation.
     void DefinitonClick();
+    // Name Password (Tool menu): the user's name and password.
     void tool_NamePassExecute();
-    // Print month: the chosen months, one page each, through the print preview.
+    // Print month (File menu, Ctrl+P): the chosen months, one page each, through the preview.
     void PrintMonthExecute();
-    // Export seeings: the seeings as a table for spreadsheets.
+    // Export seeings (File menu): the seeings as a table for spreadsheets.
     void ExportSeeingsExecute();
-    // Import seeings: a table of seeings, or the program's own export, added after a preview.
+    // Import seeings (File menu): a table of seeings, or the program's own export, added after
+    // a preview.
     void ImportSeeingsExecute();
-    // The user's place and the calendar of the onot to keep.
+    // Place (Tool menu): the user's place, whose sunrise and sunset time the onot.
     void PlaceClick();
+    // Export to calendar (File menu): the onot to keep, to a file for the user's calendar.
     void ExportCalendarClick();
     // The status bar's time of the next sunset at the stored place (empty with no place).
     void ShowNextSunset();
@@ -144,10 +186,6 @@ class TForm1 : public QMainWindow {
     void OpenDataFile(int layout);
     // The reason column of the day details for day, and the marks of the seeings it rests on.
     void ShowDayReasons(int64_t day);
-    // The reason column takes the width the visible columns before it leave.
-    void SizeReasonColumn();
-    int SelectedListRow() const;
-    QString ChooseFile(bool forSaving);
 
     // The seeings the selected day rests on, marked in the seeings view.
     std::vector<int> restingSeeings_;

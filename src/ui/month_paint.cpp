@@ -2,10 +2,15 @@
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QLocale>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
+#include <map>
+#include <tuple>
 
-#include "calendar/civil_date.h"
+#include "calendar/date_text.h"
 #include "ui/civil_text.h"
 #include "ui/icons.h"
 #include "ui/message_box.h"
@@ -36,7 +41,74 @@ void PaintKeeping(QPainter& painter, PaintTarget target, int image, const QPoint
     }
 }
 
+// The largest size a cell's letters take, in the window's pixels: a line of 16 pixels with the
+// internal leading.
+constexpr int kCellTextPixels = 13;
+// Below this the letters no longer read; texts that would need less are cut instead.
+constexpr int kLeastCellTextPixels = 7;
+
+// Every text a day or header cell can show in the language in force: the weekday names in
+// use, the Hebrew day text of every day of every month of a leap and a common year, and the
+// civil date of every day of a leap year in the locale's short format.
+QStringList CellTexts() {
+    QStringList texts;
+    if (WeekdayNames != nullptr) {
+        for (int i = 0; i < 7; ++i) {
+            texts << Q(WeekdayNames[i]);
+        }
+    }
+    for (int32_t year : {5784, 5785}) {
+        for (int32_t month = 1; month <= 13; ++month) {
+            HDate first(year, month, 1);
+            ApplyLanguage(first);
+            for (int32_t offset = 0; offset < 30; ++offset) {
+                texts << Q(GridDayText(first, offset));
+            }
+        }
+    }
+    const int64_t firstOf2028 = 46753;  // 1 January 2028
+    for (int64_t day = firstOf2028; day < firstOf2028 + 366; ++day) {
+        texts << CivilDateText(day);
+    }
+    texts.removeDuplicates();
+    return texts;
+}
+
 }  // namespace
+
+int CellTextPixelSize(const QFont& font, QPaintDevice* device) {
+    // Measured once for each font, device resolution, language and locale.
+    using Key = std::tuple<QString, int, int, const void*, const void*, QString>;
+    static std::map<Key, int> sizes;
+    HDate named;
+    ApplyLanguage(named);
+    const QLocale locale = QLocale::system();
+    const Key key{font.key(),
+                  device != nullptr ? device->logicalDpiX() : 0,
+                  device != nullptr ? device->logicalDpiY() : 0,
+                  WeekdayNames,
+                  named.MonthNames,
+                  locale.name() + locale.dateFormat(QLocale::ShortFormat)};
+    if (const auto found = sizes.find(key); found != sizes.end()) {
+        return found->second;
+    }
+    const QStringList texts = CellTexts();
+    QFont sized = font;
+    int size = kCellTextPixels;
+    for (; size > kLeastCellTextPixels; --size) {
+        sized.setPixelSize(size);
+        const QFontMetricsF metrics(sized, device);
+        qreal widest = 0;
+        for (const QString& text : texts) {
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        }
+        if (widest <= kCellWidth - 2 * kCellTextMargin) {
+            break;
+        }
+    }
+    sizes.emplace(key, size);
+    return size;
+}
 
 QRect CellRect(int column, int row) {
     return QRect(column * kPitchX, row * kPitchY, kCellWidth, kCellHeight);
@@ -78,7 +150,7 @@ void PaintCell(QPainter& painter, const QRect& cell, const CellContent& content,
     const int R = cell.left() + cell.width();
     const int B = cell.top() + cell.height();
     QFont font = painter.font();
-    font.setPixelSize(13);  // a cell height of 16 pixels with the internal leading
+    font.setPixelSize(CellTextPixelSize(font, painter.device()));
     painter.setFont(font);
     painter.setPen(Qt::black);
 
@@ -119,23 +191,9 @@ void PaintCell(QPainter& painter, const QRect& cell, const CellContent& content,
 
     painter.drawText(cell, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                      Q(content.HebrewText));
-    // A long short-date format (a month name, a four-digit year) is set smaller to fit. The size
-    // is the one the 28th of the same civil month fits at, so that every date of that month has
-    // one size whatever the digits of its day; it is measured on the device painted, a printer's
-    // text being as wide as its own metrics say, not the screen's.
-    const QString civil = CivilDateText(content.DayNumber);
-    const QString widest =
-        CivilDateText(content.DayNumber - CivilFromDayNumber(content.DayNumber).Day + 28);
-    QFont civilFont = painter.font();
-    while (civilFont.pixelSize() > 8 &&
-           std::max(QFontMetricsF(civilFont, painter.device()).horizontalAdvance(civil),
-                    QFontMetricsF(civilFont, painter.device()).horizontalAdvance(widest)) >
-               cell.width() - 4) {
-        civilFont.setPixelSize(civilFont.pixelSize() - 1);
-    }
-    painter.setFont(civilFont);
     painter.setLayoutDirection(Qt::LeftToRight);  // digits and Latin month names, in either set
-    painter.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, civil);
+    painter.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
+                     CivilDateText(content.DayNumber));
 }
 
 }  // namespace zirvan::ui

@@ -13,6 +13,8 @@
 
 #include "ui/month_grid.h"
 
+class QFont;
+class QPaintDevice;
 class QPainter;
 
 namespace zirvan::ui {
@@ -38,6 +40,17 @@ struct GridLook {
 void PaintGrid(
     QPainter& painter, const GridLook& look,
     const std::function<void(QPainter&, int column, int row, const QRect& cell)>& paintCell);
+
+// The pixels kept clear at each side of a cell's texts.
+inline constexpr int kCellTextMargin = 2;
+
+// The size, in the window's pixels, of the letters of every cell of the grid: the largest up
+// to 13 at which every text a cell can show in the language and locale in force (the weekday
+// names, the Hebrew day texts of every month, the civil dates of a whole year) is no wider than
+// a cell less its margins, in font measured on device (a printer's text is as wide as its own
+// metrics say, not the screen's). One size for all cells, so the grid does not change its
+// letters from row to row or from month to month; never below 7.
+int CellTextPixelSize(const QFont& font, QPaintDevice* device);
 
 // Paints what a cell shows into its rectangle over its background: a header cell's weekday
 // name; a day cell's gradient, the dashed line between night (right) and day (left), the seeing

@@ -10,7 +10,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "calendar/message_table.h"
+#include "definitions/definitions.h"
+#include "storage/data_file.h"
+#include "storage/definitions_file.h"
 #include "storage/program_folder.h"
+#include "ui/DefinitionnOc.h"
+#include "ui/file_commands.h"
 #include "ui/language.h"
 #include "ui/main.h"
 #include "ui/message_box.h"
@@ -61,6 +67,30 @@ void SetUpDataFolder() {
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     SetProgramFolder(
         ChooseDataFolder(ProgramFolder(), perUser.toStdString(), InstalledProgramsFolder()));
+}
+
+bool LoadStartFiles(Reckoning& reckoning, const std::vector<std::string>& messages) {
+    reckoning.ClearLists();
+    const std::string dataPath = ProgramFile(kDataFileName);
+    if (!PrepareStartDataFile(nullptr, dataPath)) {
+        return false;
+    }
+    LoadDataFile(reckoning.SeeingList, dataPath, CurrentLayout);
+    FillMessageTable(messages);
+
+    SetDefaultDefinitions(reckoning.Definitions);
+    if (LoadDefinitions(reckoning.Definitions) != 0) {
+        return true;
+    }
+    {
+        TDefDialog dialog(reckoning.Definitions, nullptr);  // its OK saves "def.net"
+        dialog.exec();
+    }
+    if (LoadDefinitions(reckoning.Definitions) == 0) {
+        ShowTableMessage(nullptr, 10);
+        return false;
+    }
+    return true;
 }
 
 std::unique_ptr<TForm1> StartMainWindow() {

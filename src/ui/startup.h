@@ -3,6 +3,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/reckoning.h"
 
 class QApplication;
 class TForm1;
@@ -22,6 +25,14 @@ std::string ChooseDataFolder(const std::string& executableFolder, const std::str
 // Points the program's folder at ChooseDataFolder of the executable's folder, the user's data
 // folder of the platform (for example ~/.local/share/ZirvanDate) and InstalledProgramsFolder.
 void SetUpDataFolder();
+
+// The files of the start, into reckoning: its lists emptied, the seeings of "Net.ndd" in the
+// program's folder (after the questions of PrepareStartDataFile; a missing file leaves the list
+// empty and its path kept for the first save), the message table filled from messages (the
+// language set's), and "def.net", the definitions dialog asked first when it is missing. False
+// when the start ends: the user chose not to open the data file, or no definitions could be had
+// (message 10 is shown).
+bool LoadStartFiles(Reckoning& reckoning, const std::vector<std::string>& messages);
 
 // Constructs the main window and runs FormCreate. Null when the start was ended: no
 // definitions could be had (message 10 was shown), or the sign-in did not end with OK.

@@ -364,6 +364,13 @@ class FileCommandsTest : public QObject {
         Child<QAction>(window.get(), "FileSave1")->trigger();
 
         QVERIFY2(shown.contains(expected), qPrintable(shown));
+        if (place.startsWith(QStringLiteral("locked"))) {
+            // Nothing can be written there: each of the three copies is named, the export too.
+            for (const char* name : {"copy.ndd", "def.net", "copy.ndd.csv"}) {
+                QVERIFY2(shown.contains(root + "/locked/" + QLatin1String(name) + ": "),
+                         qPrintable(shown));
+            }
+        }
         if (place.startsWith(QStringLiteral("small"))) {
             // The copy and the export do not fit; def.net does, and is the one thing made.
             QVERIFY2(shown.contains(root + "/small/copy.ndd.csv: "), qPrintable(shown));
