@@ -92,8 +92,10 @@ void FillListView(QTableWidget* listView, const std::vector<ListRow>& rows,
 
 void MarkListRows(QTableWidget* listView, const std::vector<int>& seeings) {
     MarkSeeingRows(listView, seeings);
+    // The day and its onah are what a row is for, whole before anything else; then the kind,
+    // the column read first after them. What is still cut carries its tip.
     const int left =
-        FitColumns(listView, {ColKind, ColDate, ColHebrewDate, ColOna, ColDay, ColDistance},
+        FitColumns(listView, {ColDate, ColOna, ColKind, ColHebrewDate, ColDay, ColDistance},
                    ColumnRoom(listView, listView->width()));
     listView->setColumnWidth(ColKind, listView->columnWidth(ColKind) + left);
     TipCutTexts(listView, ColCount);

@@ -257,16 +257,18 @@ class WindowTextsTest : public QObject {
             QVERIFY(window->grab().save(name));
             qInfo("screenshot: %s", qPrintable(name));
 
-            // The list view: the kind column whole, anything else cut carries its tip.
+            // The list view: the civil date and the onah always whole, the kind whole in the
+            // seeings view; anything else cut carries its tip.
             const QStringList cut = CutWithoutTip(list, ColCount);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-            // The kind gives way last: while one is cut, every other column is down to the
-            // few letters each keeps.
+            QVERIFY2(!AnyCut(list, ColDate) && !AnyCut(list, ColOna), qPrintable(tag));
+            // The kind gives way after them only: while one is cut, every column but the date
+            // and the onah is down to the few letters each keeps.
             if (AnyCut(list, ColKind)) {
                 const int fewLetters =
                     QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("www")) +
                     TextMargins(list) + 1;
-                for (int column = 0; column < ColKind; ++column) {
+                for (int column : {ColHebrewDate, ColDay, ColDistance}) {
                     QVERIFY2(list->columnWidth(column) <= fewLetters,
                              qPrintable(QString::number(column)));
                 }
