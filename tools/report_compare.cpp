@@ -80,7 +80,8 @@ std::map<Onah, KeptOnah> OnotToKeep(const Reckoning& reckoning) {
 }
 
 std::string OnahWord(int32_t onah) {
-    return onah == 1 ? "day" : "night";
+    const BilingualName* name = NameAt(kOnahNames, onah);
+    return name != nullptr ? name->English : std::to_string(onah);
 }
 
 std::string CivilOf(int32_t dayNumber) {

@@ -77,9 +77,6 @@ const NamedList kLists[] = {
     {"KeepingDaysList", &Reckoning::KeepingDaysList},
 };
 
-// The kinds of a seeing, as the entry dialog lists them.
-const char* const kSeeingKindNames[3] = {"רגיל", "ראיה לא לחישוב", "תאריך לידה"};
-
 int Usage(const char* problem) {
     return UsageError(problem, kUsage);
 }
@@ -139,8 +136,7 @@ namespace {
 
 std::string KindText(const NetuniDay& day, bool seeing) {
     if (seeing) {
-        return day.SeeingKind >= 0 && day.SeeingKind < 3 ? kSeeingKindNames[day.SeeingKind]
-                                                         : std::to_string(day.SeeingKind);
+        return SeeingKindName(day.SeeingKind);
     }
     return std::string(KindName(day.VesetKind)) + " " + StatusText(day.Status);
 }
@@ -165,7 +161,7 @@ std::string Text(const Reckoning& reckoning, const ReckoningReasons* reasons) {
             out += '\t';
             out += day.DayOfWeek >= 1 && day.DayOfWeek <= 7 ? WeekdayNames[day.DayOfWeek - 1] : "";
             out += '\t';
-            out += day.Onah != 0 ? "יום" : "לילה";
+            out += OnahName(day.Onah);
             out += '\t';
             out += std::to_string(day.Interval);
             out += '\t';

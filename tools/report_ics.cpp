@@ -116,7 +116,7 @@ std::string KeepingDaysTimesText(const ListDays& keeping, const place::Place& at
                       date.Month, date.Day);
         out += civil;
         out += '\t';
-        out += day.Onah == 1 ? "יום" : "לילה";  // the onah whose times follow
+        out += OnahName(day.Onah);  // the onah whose times follow
         out += '\t' + IsoTime(span.HasStart, span.Start, at) + '\t' +
                IsoTime(span.HasEnd, span.End, at) + '\n';
     }

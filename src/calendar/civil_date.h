@@ -23,6 +23,10 @@ struct CivilDate {
 
 // Day number of 1 January 1970.
 constexpr int64_t kUnixEpochDayNumber = 25569;
+// The Julian day number (the count QDate keeps) of day number 0, 30 December 1899. Julian day
+// 2440588 is 1 January 1970.
+constexpr int64_t kJulianDayOfDayNumberZero = 2440588 - kUnixEpochDayNumber;
+static_assert(kJulianDayOfDayNumberZero == 2415019);
 constexpr int64_t kSecondsPerDay = 86400;
 
 // The civil date of a day number.

@@ -26,31 +26,45 @@ const std::array<CustomPreset, kCustomCount> kCustomPresets = {{
 // The Hebrew captions are those of the definitions dialog, letter for letter (its test holds
 // them together).
 const std::array<OptionCaption, kDefinitionOptionCount> kOptionCaptions = {{
-    {DefinitionOption::HaflaghCombo, "HaflaghCombo",
-     "הפלגה קצרה לא קבועה:", "Short non-fixed haflagah:"},
+    {DefinitionOption::HaflaghCombo, "HaflaghCombo", "הפלגה קצרה לא קבועה:",
+     "Short non-fixed haflagah:", &DefinitionsRecord::HaflaghCombo, &CustomPreset::HaflaghCombo},
     {DefinitionOption::V_DistanceOff, "V_DistanceOff", "קביעה ממעיין פתוח בהפלגה",
-     "Fixing from an open flow in haflagah"},
-    {DefinitionOption::OrZarua, "OrZarua", "הרחקת אור זרוע", "Keeping Or Zarua"},
-    {DefinitionOption::V_31, "V_31", "וסת חודש - 31", "Monthly veset - 31"},
+     "Fixing from an open flow in haflagah", &DefinitionsRecord::V_DistanceOff,
+     &CustomPreset::V_DistanceOff, true},
+    {DefinitionOption::OrZarua, "OrZarua", "הרחקת אור זרוע", "Keeping Or Zarua",
+     &DefinitionsRecord::OrZarua, &CustomPreset::OrZarua},
+    {DefinitionOption::V_31, "V_31", "וסת חודש - 31", "Monthly veset - 31",
+     &DefinitionsRecord::V_31, &CustomPreset::V_31},
     {DefinitionOption::V_date, "V_date", "קביעה ממעין פתוח בוסת החודש",
-     "Fixing from an open flow in veset hachodesh"},
-    {DefinitionOption::LastMonthV, "LastMonthV", "עונת סוף חודש", "End-of-month onah"},
+     "Fixing from an open flow in veset hachodesh", &DefinitionsRecord::V_date,
+     &CustomPreset::V_date},
+    {DefinitionOption::LastMonthV, "LastMonthV", "עונת סוף חודש", "End-of-month onah",
+     &DefinitionsRecord::LastMonthV, &CustomPreset::LastMonthV},
     {DefinitionOption::KavuaBigAfterSamll, "KavuaBigAfterSamll", "קביעה מראיות מרוחקות",
-     "Fixing from distant seeings"},
+     "Fixing from distant seeings", &DefinitionsRecord::KavuaBigAfterSamll,
+     &CustomPreset::KavuaBigAfterSamll},
     {DefinitionOption::HaflagBefOnaLast, "HaflagBefOnaLast", "הרחקה בהפלגה גם לפי עונה אחרונה",
-     "Haflagah kept also in the onah of the last seeing"},
+     "Haflagah kept also in the onah of the last seeing", &DefinitionsRecord::HaflagBefOnaLast,
+     &CustomPreset::HaflagBefOnaLast},
     {DefinitionOption::haflagaFromRamban, "haflagaFromRamban", "בוסת הפלגה הרחקה גם מתאריך מחושב",
-     "In a haflagah veset, kept also from the computed date"},
+     "In a haflagah veset, kept also from the computed date", &DefinitionsRecord::haflagaFromRamban,
+     &CustomPreset::haflagaFromRamban},
     {DefinitionOption::PithTauva, "PithTauva", "תוספת דמים לראיה שלישית",
-     "Added blood for a third seeing"},
+     "Added blood for a third seeing", &DefinitionsRecord::PithTauva, &CustomPreset::PithTauva},
     {DefinitionOption::LastHaflagaWithOutSee, "LastHaflagaWithOutSee",
      "הפלגה קצרה לא מבטלת ארוכה בתוך ראיה",
-     "A short haflagah within a seeing does not cancel a long one"},
+     "A short haflagah within a seeing does not cancel a long one",
+     &DefinitionsRecord::LastHaflagaWithOutSee, &CustomPreset::LastHaflagaWithOutSee},
     {DefinitionOption::OnaBenonitAllDay, "OnaBenonitAllDay", "עונה בינונית 2 עונות",
-     "Onah beinonit of 2 onot"},
+     "Onah beinonit of 2 onot", &DefinitionsRecord::OnaBenonitAllDay,
+     &CustomPreset::OnaBenonitAllDay},
     {DefinitionOption::MonthInsideSeeing, "MonthInsideSeeing", "וסת החודש נשאר בתוך ראיה",
-     "Veset hachodesh stays within a seeing"},
+     "Veset hachodesh stays within a seeing", &DefinitionsRecord::MonthInsideSeeing},
 }};
+
+const OptionCaption& OptionRow(DefinitionOption option) {
+    return kOptionCaptions[static_cast<size_t>(option)];
+}
 
 const char* OptionCaptionText(DefinitionOption option, bool hebrew) {
     const auto index = static_cast<size_t>(option);
@@ -107,18 +121,11 @@ void ApplyCustomPreset(DefinitionsRecord& record, int custom) {
         return;
     }
     const CustomPreset& p = kCustomPresets[static_cast<size_t>(custom)];
-    record.HaflaghCombo = p.HaflaghCombo;
-    record.V_DistanceOff = p.V_DistanceOff;
-    record.OrZarua = p.OrZarua;
-    record.V_31 = p.V_31;
-    record.V_date = p.V_date;
-    record.LastMonthV = p.LastMonthV;
-    record.KavuaBigAfterSamll = p.KavuaBigAfterSamll;
-    record.HaflagBefOnaLast = p.HaflagBefOnaLast;
-    record.haflagaFromRamban = p.haflagaFromRamban;
-    record.PithTauva = p.PithTauva;
-    record.LastHaflagaWithOutSee = p.LastHaflagaWithOutSee;
-    record.OnaBenonitAllDay = p.OnaBenonitAllDay;
+    for (const OptionCaption& row : kOptionCaptions) {
+        if (row.preset != nullptr) {
+            record.*(row.member) = p.*(row.preset);
+        }
+    }
 }
 
 std::array<unsigned char, kDefinitionsFileSize> EncodeDefinitions(const DefinitionsRecord& record) {

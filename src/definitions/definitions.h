@@ -67,9 +67,11 @@ void SetDefaultDefinitions(DefinitionsRecord& record);
 std::array<unsigned char, kDefinitionsFileSize> EncodeDefinitions(const DefinitionsRecord& record);
 DefinitionsRecord DecodeDefinitions(const unsigned char* bytes);
 
-// The options of the definitions that steer the rules, each with the caption the definitions
-// dialog shows for it, in Hebrew and in English. MonthInsideSeeing has no control in the dialog;
-// its caption names it for the explanations of the days to keep.
+// The options of the definitions that steer the rules, each with its field, the caption the
+// definitions dialog shows for it (in Hebrew and in English), its value in a custom's presets and
+// whether it is on when its field is 0. The dialog, the presets and the explanations of the days
+// to keep all read this one table. MonthInsideSeeing has no control in the dialog and no preset;
+// its caption names it for the explanations.
 enum class DefinitionOption : int {
     HaflaghCombo,
     V_DistanceOff,
@@ -92,9 +94,14 @@ struct OptionCaption {
     const char* field;  // the field's name, as kDefinitionsFields gives it
     const char* hebrew;
     const char* english;
+    int32_t DefinitionsRecord::*member = nullptr;  // the field itself
+    int32_t CustomPreset::*preset = nullptr;       // its preset; nullptr: a custom leaves it
+    bool inverted = false;                         // the option is on when the field is 0
 };
 // One row per option, in the order of DefinitionOption.
 extern const std::array<OptionCaption, kDefinitionOptionCount> kOptionCaptions;
+// The row of an option.
+const OptionCaption& OptionRow(DefinitionOption option);
 // The caption of an option in Hebrew or in English.
 const char* OptionCaptionText(DefinitionOption option, bool hebrew);
 

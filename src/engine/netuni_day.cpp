@@ -198,6 +198,16 @@ void AddExpectedDay(MPointerArray& list, int32_t interval, int32_t vesetKind, in
     AddSorted(list, day);
 }
 
+std::string OnahName(int32_t onah) {
+    const BilingualName* name = NameAt(kOnahNames, onah);
+    return name != nullptr ? name->Hebrew : std::to_string(onah);
+}
+
+std::string SeeingKindName(int32_t seeingKind) {
+    const BilingualName* name = NameAt(kSeeingKindNames, seeingKind);
+    return name != nullptr ? name->Hebrew : std::to_string(seeingKind);
+}
+
 const char* KindName(int32_t vesetKind) {
     return vesetKind >= 0 && vesetKind < 17 ? kKindNames[vesetKind] : "";
 }

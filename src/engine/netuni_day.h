@@ -165,6 +165,34 @@ bool FindSameOnah(const MPointerArray& list, const NetuniDay& day, int& index);
 void AddExpectedDay(MPointerArray& list, int32_t interval, int32_t vesetKind, int32_t status,
                     const NetuniDay& source, int32_t sourceIndex, int32_t level);
 
+// A name in the program's two languages.
+struct BilingualName {
+    const char* Hebrew;
+    const char* English;
+};
+
+// The onah names by Onah: 0 night, 1 day. The English words are also the source texts the
+// interface translates.
+inline constexpr BilingualName kOnahNames[2] = {{"לילה", "night"}, {"יום", "day"}};
+// The seeing-kind names by SeeingKinds, as the entry dialog's kind list gives them.
+inline constexpr BilingualName kSeeingKindNames[3] = {
+    {"רגיל", "regular"},
+    {"ראיה לא לחישוב", "not for calculation"},
+    {"תאריך לידה", "birth"},
+};
+
+// The entry of a names table for index, or nullptr for an index outside the table.
+template <typename Name, std::size_t N>
+constexpr const Name* NameAt(const Name (&table)[N], int64_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < N ? &table[index] : nullptr;
+}
+
+// The Hebrew name of an onah. A value that is neither night nor day (a damaged record) is
+// shown as what it is, its number, and never taken for one of the two.
+std::string OnahName(int32_t onah);
+// The Hebrew name of a seeing kind; a kind outside SeeingKinds is shown as its number.
+std::string SeeingKindName(int32_t seeingKind);
+
 // The kind names table, 17 texts by VesetKind; any other code has an empty name.
 extern const char* const kKindNames[17];
 const char* KindName(int32_t vesetKind);

@@ -42,8 +42,6 @@ std::string Fill(const Words& words, ReasonLanguage language, int64_t value) {
     return text;
 }
 
-constexpr Words kNight = {"לילה", "night"};
-constexpr Words kDay = {"יום", "day"};
 constexpr Words kAnd = {" ו", " and "};
 constexpr Words kSemicolon = {"; ", "; "};
 
@@ -555,7 +553,11 @@ std::string SeeingName(const NetuniDay& seeing, ReasonLanguage language) {
                MonthName(kEnglishMonthNames, date.Month, date.Year) + " " +
                std::to_string(date.Year);
     }
-    return text + ", " + Say(seeing.Onah == 1 ? kDay : kNight, language);
+    // An onah that is neither night nor day (a damaged record) is named by its number.
+    const BilingualName* onah = NameAt(kOnahNames, seeing.Onah);
+    return text + ", " +
+           (onah == nullptr ? std::to_string(seeing.Onah)
+                            : Say({onah->Hebrew, onah->English}, language));
 }
 
 std::string OrZaruaReason(const NetuniDay& kept, ReasonLanguage language) {

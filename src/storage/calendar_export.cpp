@@ -16,8 +16,10 @@ const char* const kDefaultSeeingTitle = "Note";
 
 namespace {
 
-const char* OnahWord(int32_t onah) {
-    return onah == 1 ? "day" : "night";
+// The onot of the calendar are each night or day (KeptOnot and the seeings' events make them so).
+std::string OnahWord(int32_t onah) {
+    const BilingualName* name = NameAt(kOnahNames, onah);
+    return name != nullptr ? name->English : std::to_string(onah);
 }
 
 // One onah as an event: timed with a place whose sun rises and sets, else all day on the civil

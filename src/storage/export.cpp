@@ -14,8 +14,6 @@ namespace {
 
 // The titles: the third and fourth begin with a blank, and the fourth ends with one.
 constexpr std::string_view kTitleLine = "FloatData\tמרחק\t תאריך עברי\t עונה \r\n";
-constexpr std::string_view kDayOnah = "יום";
-constexpr std::string_view kNightOnah = "לילה";
 
 }  // namespace
 
@@ -33,7 +31,7 @@ std::string ExportText(const ListDays& list) {
         line += '\t';
         line += DateText(date);
         line += '\t';
-        line += day.Onah != 0 ? kDayOnah : kNightOnah;
+        line += OnahName(day.Onah);
         line += "\r\n";
         AppendUtf16LE(bytes, line);
     }

@@ -15,18 +15,12 @@
 namespace zirvan {
 
 const TableWord kColumnTitles[kTableColumns] = {
-    {"civil date", "תאריך לועזי"},
-    {"Hebrew date", "תאריך עברי"},
-    {"day number", "מספר יום"},
-    {"onah", "עונה"},
-    {"length", "אורך"},
-    {"kind", "סוג"},
-};
-const TableWord kOnahWords[2] = {{"night", "לילה"}, {"day", "יום"}};
-const TableWord kKindWords[3] = {
-    {"regular", "רגיל"},
-    {"not for calculation", "ראיה לא לחישוב"},
-    {"birth", "תאריך לידה"},
+    {"תאריך לועזי", "civil date"},
+    {"תאריך עברי", "Hebrew date"},
+    {"מספר יום", "day number"},
+    {"עונה", "onah"},
+    {"אורך", "length"},
+    {"סוג", "kind"},
 };
 
 namespace {
@@ -39,6 +33,14 @@ enum Column { ColCivilDate = 0, ColHebrewDate, ColDayNumber, ColOnah, ColLength,
 
 const char* WordOf(const TableWord& word, TableLanguage language) {
     return language == TableLanguage::Hebrew ? word.Hebrew : word.English;
+}
+
+// The word of a value in the table's language, or the value's number when it has none (a
+// damaged record), which the reader refuses rather than guesses.
+template <std::size_t N>
+std::string WordOrNumber(const TableWord (&words)[N], int32_t value, TableLanguage language) {
+    const TableWord* word = NameAt(words, value);
+    return word != nullptr ? WordOf(*word, language) : std::to_string(value);
 }
 
 // A field as RFC 4180 writes it: quoted only when it must be.
@@ -416,7 +418,7 @@ bool ReadRow(const Record& record, const DayRange& range, Collector& collector,
                           ShownValue(civil.empty() ? number : civil));
         return false;
     }
-    const int onah = WordIndex(f[ColOnah], kOnahWords);
+    const int onah = WordIndex(f[ColOnah], kOnahNames);
     if (onah < 0) {
         collector.Problem(line, LineProblem::BadOnah, ShownValue(f[ColOnah]));
         return false;
@@ -427,7 +429,7 @@ bool ReadRow(const Record& record, const DayRange& range, Collector& collector,
         collector.Problem(line, LineProblem::BadLength, ShownValue(f[ColLength]));
         return false;
     }
-    const int kind = WordIndex(f[ColKind], kKindWords);
+    const int kind = WordIndex(f[ColKind], kSeeingKindNames);
     if (kind < 0) {
         collector.Problem(line, LineProblem::BadKind, ShownValue(f[ColKind]));
         return false;
@@ -496,7 +498,7 @@ void ReadOwnExport(std::string_view text, const DayRange& range, SeeingsImport& 
             collector.Problem(record.Line, LineProblem::DateOutOfRange, ShownValue(f[0]));
             continue;
         }
-        const int onah = WordIndex(f[3], kOnahWords);
+        const int onah = WordIndex(f[3], kOnahNames);
         if (onah < 0) {
             collector.Problem(record.Line, LineProblem::BadOnah, ShownValue(f[3]));
             continue;
@@ -523,13 +525,9 @@ std::string SeeingsTableText(const MPointerArray& seeings, TableLanguage languag
         fields.push_back(IsoDateText(CivilFromDayNumber(seeing.DayNumber)));
         fields.push_back(DateText(hebrew));
         fields.push_back(std::to_string(seeing.DayNumber));
-        fields.push_back(seeing.Onah == 0 || seeing.Onah == 1
-                             ? WordOf(kOnahWords[seeing.Onah], language)
-                             : std::to_string(seeing.Onah));
+        fields.push_back(WordOrNumber(kOnahNames, seeing.Onah, language));
         fields.push_back(std::to_string(seeing.SeeingLength));
-        fields.push_back(seeing.SeeingKind >= KindRegular && seeing.SeeingKind <= KindBirth
-                             ? WordOf(kKindWords[seeing.SeeingKind], language)
-                             : std::to_string(seeing.SeeingKind));
+        fields.push_back(WordOrNumber(kSeeingKindNames, seeing.SeeingKind, language));
         AppendRecord(text, fields);
     }
     return text;

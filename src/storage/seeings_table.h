@@ -9,11 +9,11 @@
 //   civil date   ISO 8601 ("2024-10-03")
 //   Hebrew date  DateText of the date, for the reader only: never read back
 //   day number   DayNumber
-//   onah         "night" or "day"
+//   onah         "night" or "day" (kOnahNames)
 //   length       SeeingLength, in days
-//   kind         "regular", "not for calculation" or "birth"
+//   kind         "regular", "not for calculation" or "birth" (kSeeingKindNames)
 //
-// The header and the words are English or Hebrew (kColumnTitles, kOnahWords, kKindWords); a
+// The header and the words are English or Hebrew (kColumnTitles and the names tables); a
 // value that has no word (a damaged record) is written as its number, which the reader
 // refuses rather than guesses. The byte order mark lets a spreadsheet tell UTF-8 from the
 // local code page without asking, which matters for the Hebrew texts.
@@ -38,19 +38,13 @@
 
 namespace zirvan {
 
-struct TableWord {
-    const char* English;
-    const char* Hebrew;
-};
+using TableWord = BilingualName;
 
 enum class TableLanguage { English, Hebrew };
 
 // The column titles of the header row, in column order.
 inline constexpr int kTableColumns = 6;
 extern const TableWord kColumnTitles[kTableColumns];
-// The onah words by Onah (0 night, 1 day) and the kind words by SeeingKinds.
-extern const TableWord kOnahWords[2];
-extern const TableWord kKindWords[3];
 
 // The length of a seeing, in days, as a table may give it.
 inline constexpr int32_t kMinSeeingLength = 1;

@@ -6,18 +6,46 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
-#include <initializer_list>
 
 #include "storage/definitions_file.h"
 #include "ui/dialog_font.h"
 #include "ui/message_box.h"
 
+using zirvan::DefinitionOption;
 using zirvan::DefinitionsRecord;
 
 namespace {
 
 constexpr int kPersonalCustom = 4;
 constexpr int kMessageSaveFailed = 7;
+
+// The check boxes of the options, in the order the form creates them (its tab order). Field,
+// caption and sense come from the definitions' table of options (kOptionCaptions). V_date is
+// shown and never changed: date vestot are always fixed from an open flow.
+struct OptionBox {
+    DefinitionOption option;
+    const char* name;  // the control's object name
+    QRect place;
+    bool alwaysOn = false;
+};
+constexpr int kOptionBoxCount = 11;
+const OptionBox kOptionBoxes[kOptionBoxCount] = {
+    {DefinitionOption::V_date, "V_date", QRect(56, 213, 197, 17), true},
+    {DefinitionOption::V_DistanceOff, "V_Distance", QRect(344, 215, 197, 17)},
+    {DefinitionOption::OrZarua, "OrZarua", QRect(56, 246, 197, 17)},
+    {DefinitionOption::HaflagBefOnaLast, "HaflagBefOnaLast", QRect(316, 246, 225, 17)},
+    {DefinitionOption::V_31, "V_31", QRect(56, 278, 197, 17)},
+    {DefinitionOption::haflagaFromRamban, "haflagaFromRamban", QRect(276, 278, 265, 17)},
+    {DefinitionOption::LastMonthV, "LastMonthV", QRect(56, 310, 197, 17)},
+    {DefinitionOption::PithTauva, "PithTauva", QRect(276, 310, 265, 17)},
+    {DefinitionOption::OnaBenonitAllDay, "OnaBenonitAllDay", QRect(56, 340, 197, 17)},
+    {DefinitionOption::LastHaflagaWithOutSee, "LastHaflagaWithOutSee", QRect(276, 340, 265, 17)},
+    {DefinitionOption::KavuaBigAfterSamll, "KavuaBigAfterSamll", QRect(344, 369, 197, 17)},
+};
+
+size_t IndexOf(DefinitionOption option) {
+    return static_cast<size_t>(option);
+}
 
 // A label at its place; when its text needs more room than the form gives it, it grows
 // around its centre (centred labels) or to the left (right-justified ones), never clipping.
@@ -88,7 +116,8 @@ TDefDialog::TDefDialog(DefinitionsRecord& definitions, QWidget* parent)
     PlaceLabel(Label2, QRect(375, 97, 130, 16));
     Label4 = makeLabel("Label4", tr("פירוט ההגדרות"), Qt::AlignHCenter, true);
     PlaceLabel(Label4, QRect(240, 140, 93, 16));
-    Label1 = makeLabel("Label1", tr("הפלגה קצרה לא קבועה:"), Qt::AlignRight, false);
+    Label1 = makeLabel("Label1", tr(zirvan::OptionRow(DefinitionOption::HaflaghCombo).hebrew),
+                       Qt::AlignRight, false);
     PlaceLabel(Label1, QRect(379, 173, 126, 13));
 
     DefineKind = new QComboBox(this);
@@ -108,25 +137,11 @@ TDefDialog::TDefDialog(DefinitionsRecord& definitions, QWidget* parent)
     HaflaghCombo->setCurrentIndex(1);
     HaflaghCombo->setGeometry(143, 170, 190, 21);
 
-    V_date = MakeBox(this, "V_date", tr("קביעה ממעין פתוח בוסת החודש"), QRect(56, 213, 197, 17));
-    V_date->setChecked(true);
-    V_Distance =
-        MakeBox(this, "V_Distance", tr("קביעה ממעיין פתוח בהפלגה"), QRect(344, 215, 197, 17));
-    OrZarua = MakeBox(this, "OrZarua", tr("הרחקת אור זרוע"), QRect(56, 246, 197, 17));
-    HaflagBefOnaLast = MakeBox(this, "HaflagBefOnaLast", tr("הרחקה בהפלגה גם לפי עונה אחרונה"),
-                               QRect(316, 246, 225, 17));
-    V_31 = MakeBox(this, "V_31", tr("וסת חודש - 31"), QRect(56, 278, 197, 17));
-    haflagaFromRamban = MakeBox(this, "haflagaFromRamban", tr("בוסת הפלגה הרחקה גם מתאריך מחושב"),
-                                QRect(276, 278, 265, 17));
-    LastMonthV = MakeBox(this, "LastMonthV", tr("עונת סוף חודש"), QRect(56, 310, 197, 17));
-    PithTauva = MakeBox(this, "PithTauva", tr("תוספת דמים לראיה שלישית"), QRect(276, 310, 265, 17));
-    OnaBenonitAllDay =
-        MakeBox(this, "OnaBenonitAllDay", tr("עונה בינונית 2 עונות"), QRect(56, 340, 197, 17));
-    LastHaflagaWithOutSee =
-        MakeBox(this, "LastHaflagaWithOutSee", tr("הפלגה קצרה לא מבטלת ארוכה בתוך ראיה"),
-                QRect(276, 340, 265, 17));
-    KavuaBigAfterSamll =
-        MakeBox(this, "KavuaBigAfterSamll", tr("קביעה מראיות מרוחקות"), QRect(344, 369, 197, 17));
+    for (const OptionBox& row : kOptionBoxes) {
+        // The captions are the source texts of the dialog's translations.
+        OptionBoxes[IndexOf(row.option)] =
+            MakeBox(this, row.name, tr(zirvan::OptionRow(row.option).hebrew), row.place);
+    }
 
     DefButton1 = MakeButton(this, "DefButton1", tr("אתחל בברירות מחדל"), QRect(56, 35, 147, 25));
     DefButton1->hide();
@@ -153,28 +168,19 @@ TDefDialog::TDefDialog(DefinitionsRecord& definitions, QWidget* parent)
 void TDefDialog::ShowOptions(const DefinitionsRecord& record) {
     const int combo = record.HaflaghCombo;
     HaflaghCombo->setCurrentIndex(combo >= 0 && combo < HaflaghCombo->count() ? combo : -1);
-    V_Distance->setChecked(record.V_DistanceOff == 0);
-    OrZarua->setChecked(record.OrZarua != 0);
-    V_31->setChecked(record.V_31 != 0);
-    V_date->setChecked(record.V_date != 0);
-    LastMonthV->setChecked(record.LastMonthV != 0);
-    KavuaBigAfterSamll->setChecked(record.KavuaBigAfterSamll != 0);
-    HaflagBefOnaLast->setChecked(record.HaflagBefOnaLast != 0);
-    haflagaFromRamban->setChecked(record.haflagaFromRamban != 0);
-    PithTauva->setChecked(record.PithTauva != 0);
-    LastHaflagaWithOutSee->setChecked(record.LastHaflagaWithOutSee != 0);
-    OnaBenonitAllDay->setChecked(record.OnaBenonitAllDay != 0);
+    for (const OptionBox& row : kOptionBoxes) {
+        const zirvan::OptionCaption& option = zirvan::OptionRow(row.option);
+        OptionBoxes[IndexOf(row.option)]->setChecked((record.*(option.member) != 0) !=
+                                                     option.inverted);
+    }
 }
 
 void TDefDialog::EnableOptions() {
     const bool personal = DefineKind->currentIndex() == kPersonalCustom;
-    for (QWidget* option :
-         std::initializer_list<QWidget*>{HaflaghCombo, V_Distance, OrZarua, V_31, LastMonthV,
-                                         KavuaBigAfterSamll, HaflagBefOnaLast, haflagaFromRamban,
-                                         PithTauva, LastHaflagaWithOutSee, OnaBenonitAllDay}) {
-        option->setEnabled(personal);
+    HaflaghCombo->setEnabled(personal);
+    for (const OptionBox& row : kOptionBoxes) {
+        OptionBoxes[IndexOf(row.option)]->setEnabled(personal && !row.alwaysOn);
     }
-    V_date->setEnabled(false);
 }
 
 void TDefDialog::DefButton1Click() {
@@ -200,17 +206,11 @@ void TDefDialog::OKBtnClick() {
     if (HaflaghCombo->currentIndex() >= 0) {
         Definitions.HaflaghCombo = HaflaghCombo->currentIndex();
     }
-    Definitions.V_DistanceOff = V_Distance->isChecked() ? 0 : 1;
-    Definitions.OrZarua = OrZarua->isChecked() ? 1 : 0;
-    Definitions.V_31 = V_31->isChecked() ? 1 : 0;
-    Definitions.V_date = 1;
-    Definitions.LastMonthV = LastMonthV->isChecked() ? 1 : 0;
-    Definitions.KavuaBigAfterSamll = KavuaBigAfterSamll->isChecked() ? 1 : 0;
-    Definitions.HaflagBefOnaLast = HaflagBefOnaLast->isChecked() ? 1 : 0;
-    Definitions.haflagaFromRamban = haflagaFromRamban->isChecked() ? 1 : 0;
-    Definitions.PithTauva = PithTauva->isChecked() ? 1 : 0;
-    Definitions.LastHaflagaWithOutSee = LastHaflagaWithOutSee->isChecked() ? 1 : 0;
-    Definitions.OnaBenonitAllDay = OnaBenonitAllDay->isChecked() ? 1 : 0;
+    for (const OptionBox& row : kOptionBoxes) {
+        const zirvan::OptionCaption& option = zirvan::OptionRow(row.option);
+        const bool on = row.alwaysOn || OptionBoxes[IndexOf(row.option)]->isChecked();
+        Definitions.*(option.member) = on != option.inverted ? 1 : 0;
+    }
     if (DefineKind->currentIndex() >= 0) {
         Definitions.DefineKind = DefineKind->currentIndex();
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 
 #include "definitions/definitions.h"
 
@@ -50,17 +51,9 @@ class TDefDialog : public QDialog {
     QLabel* Label4 = nullptr;
     QComboBox* DefineKind = nullptr;
     QComboBox* HaflaghCombo = nullptr;
-    QCheckBox* V_date = nullptr;
-    QCheckBox* V_Distance = nullptr;
-    QCheckBox* OrZarua = nullptr;
-    QCheckBox* HaflagBefOnaLast = nullptr;
-    QCheckBox* V_31 = nullptr;
-    QCheckBox* haflagaFromRamban = nullptr;
-    QCheckBox* LastMonthV = nullptr;
-    QCheckBox* PithTauva = nullptr;
-    QCheckBox* OnaBenonitAllDay = nullptr;
-    QCheckBox* LastHaflagaWithOutSee = nullptr;
-    QCheckBox* KavuaBigAfterSamll = nullptr;
+    // The check box of each option, by DefinitionOption; none for HaflaghCombo (the list
+    // above) and for MonthInsideSeeing (no control).
+    std::array<QCheckBox*, zirvan::kDefinitionOptionCount> OptionBoxes{};
     QPushButton* DefButton1 = nullptr;
     QPushButton* OKBtn = nullptr;
     QPushButton* Button1 = nullptr;

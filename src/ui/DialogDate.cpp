@@ -15,6 +15,7 @@
 #include "ui/dialog_controls.h"
 #include "ui/dialog_font.h"
 #include "ui/message_box.h"
+#include "ui/place/day_date.h"
 
 namespace {
 
@@ -29,13 +30,6 @@ const char* const kMonthItems[13] = {
     "תשרי", "חשון", "כסלו", "טבת",  "שבט ", "אדר",  "אדר ב",
     "ניסן", "אייר", "סיון", "תמוז", "אב",   "אלול",
 };
-const char* const kOnahItems[2] = {"לילה", "יום"};
-const char* const kKindItems[3] = {"רגיל", "ראיה לא לחישוב", "תאריך לידה"};
-
-// The civil date of day number 0.
-QDate DayZero() {
-    return QDate(1899, 12, 30);
-}
 
 // The system's short date format, with the year written in full: a two-digit year would
 // confine the picker to one century.
@@ -57,7 +51,7 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QRect& place) {
 }  // namespace
 
 int64_t TInsertNet::DayNumberOfDate(const QDate& date) {
-    return DayZero().daysTo(date);
+    return zirvan::ui::DayNumberOfDate(date);
 }
 
 TInsertNet::TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget* parent)
@@ -95,8 +89,8 @@ TInsertNet::TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget*
     Label3 = MakeLabel(GroupBox1, "Label3", tr("יום"), QRect(kLabelX, row(2), kLabelW, kRowH));
 
     NightDay = MakeList(GroupBox1, "NightDay", QRect(kFieldX, row(3), kFieldW, kRowH));
-    for (const char* item : kOnahItems) {
-        NightDay->addItem(zirvan::ui::Q(item));
+    for (const zirvan::BilingualName& name : zirvan::kOnahNames) {
+        NightDay->addItem(zirvan::ui::Q(name.Hebrew));
     }
     NightDay->setCurrentIndex(-1);
     Label4 = MakeLabel(GroupBox1, "Label4", tr("עונה"), QRect(kLabelX, row(3), kLabelW, kRowH));
@@ -116,8 +110,8 @@ TInsertNet::TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget*
     Label6 = MakeLabel(this, "Label6", tr("סוגים מיוחדים"), QRect(206, 92, 160, 16));
     Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     KindSee = MakeList(this, "KindSee", QRect(206, 112, 160, kRowH));
-    for (const char* item : kKindItems) {
-        KindSee->addItem(zirvan::ui::Q(item));
+    for (const zirvan::BilingualName& name : zirvan::kSeeingKindNames) {
+        KindSee->addItem(zirvan::ui::Q(name.Hebrew));
     }
     KindSee->setCurrentIndex(0);
 
@@ -141,7 +135,7 @@ TInsertNet::TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget*
     // once. A date beyond the picker's range shows its nearest end.
     QDate shown = QDate::currentDate();
     if (dayNumber > 100) {
-        shown = DayZero().addDays(dayNumber);
+        shown = zirvan::ui::DateOfDayNumber(dayNumber);
         shown = std::clamp(shown, DateTimePicker1->minimumDate(), DateTimePicker1->maximumDate());
     }
     DateTimePicker1->setDate(shown);

@@ -108,8 +108,8 @@ zirvan::CalendarExportOptions TCalendarExportDialog::Options() const {
     const QString seeing = SeeingTitle->text().simplified();
     options.KeptTitle = (kept.isEmpty() ? tr("Reminder") : kept).toStdString();
     options.SeeingTitle = (seeing.isEmpty() ? tr("Note") : seeing).toStdString();
-    options.NightMark = tr("night").toStdString();
-    options.DayMark = tr("day").toStdString();
+    options.NightMark = tr(zirvan::kOnahNames[0].English).toStdString();
+    options.DayMark = tr(zirvan::kOnahNames[1].English).toStdString();
     options.Seeings = WithSeeings->isChecked();
     options.RuleNames = WithRuleNames->isChecked();
     options.AlarmMinutes = WithAlarm->isChecked() ? AlarmMinutes->value() : -1;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "ui/place/day_date.h"  // DateOfDayNumber, DayNumberOfDate
+
 namespace zirvan::ui {
 
 // The civil date of a day number (1 = 31 December 1899) in the system's short date format.

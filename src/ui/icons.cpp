@@ -7,6 +7,8 @@
 #include <QPolygonF>
 #include <array>
 
+#include "engine/netuni_day.h"
+
 namespace zirvan::ui {
 
 namespace {
@@ -301,7 +303,7 @@ void PaintSeeingMark(QPainter& p, int image, const QRectF& box) {
     p.save();
     p.translate(box.topLeft());
     p.scale(box.width() / kSeeingMarkSize.width(), box.height() / kSeeingMarkSize.height());
-    Letter(p, image == 0 ? QStringLiteral("לילה") : QStringLiteral("יום"), kRed, 10,
+    Letter(p, QString::fromUtf8(kOnahNames[image].Hebrew), kRed, 10,
            QRectF(QPointF(0, 0), kSeeingMarkSize));
     p.restore();
 }

@@ -92,7 +92,7 @@ TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImp
         NewSeeings->setItem(i, 0, Item(QString::number(seeing.Line)));
         NewSeeings->setItem(i, 1, Item(Iso(seeing.DayNumber)));
         NewSeeings->setItem(i, 2, Item(ui::Q(DateText(hebrew))));
-        NewSeeings->setItem(i, 3, Item(ui::Q(kOnahWords[seeing.Onah].Hebrew)));
+        NewSeeings->setItem(i, 3, Item(ui::Q(OnahName(seeing.Onah))));
         NewSeeings->setItem(i, 4, Item(QString::number(seeing.SeeingLength)));
         NewSeeings->setItem(i, 5, Item(ui::SeeingKindText(seeing.SeeingKind)));
     }

@@ -12,16 +12,10 @@
 namespace zirvan::ui {
 
 QString SeeingKindText(int32_t seeingKind) {
-    switch (seeingKind) {
-        case KindRegular:
-            return QCoreApplication::translate("TForm1", "רגיל");
-        case KindNotForCalculation:
-            return QCoreApplication::translate("TForm1", "ראיה לא לחישוב");
-        case KindBirth:
-            return QCoreApplication::translate("TForm1", "תאריך לידה");
-        default:
-            return QString::number(seeingKind);
-    }
+    // The Hebrew names are the source texts of the window's translations (context TForm1).
+    const BilingualName* name = NameAt(kSeeingKindNames, seeingKind);
+    return name != nullptr ? QCoreApplication::translate("TForm1", name->Hebrew)
+                           : QString::number(seeingKind);
 }
 
 std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView) {
@@ -44,7 +38,7 @@ std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView) {
         if (record.DayOfWeek >= 1 && record.DayOfWeek <= 7) {
             row.Day = Q(WeekdayNames[record.DayOfWeek - 1]);
         }
-        row.Ona = record.Onah != 0 ? QStringLiteral("יום") : QStringLiteral("לילה");
+        row.Ona = Q(OnahName(record.Onah));
         row.Distance = QString::number(record.Interval);
         if (seeingsView) {
             row.Kind = SeeingKindText(record.SeeingKind);

@@ -26,14 +26,13 @@ struct ListRow {
     QString Date;           // civil date in the system's short date format
     QString HebrewDate;     // DateText of the record's date
     QString Day;            // weekday name in use
-    QString Ona;            // "יום" when Onah is not 0, else "לילה"
+    QString Ona;            // OnahName: night, day, or the number of an onah that is neither
     QString Distance;       // Interval
     QString Kind;           // seeing kind, or veset kind and status
 };
 
-// The text naming a seeing's kind in the seeings view: the items of the entry dialog's kind
-// list ("רגיל", "ראיה לא לחישוב", "תאריך לידה"); a kind outside 0..2 (a damaged file) shows
-// its number.
+// The text naming a seeing's kind in the seeings view: its name in kSeeingKindNames, as the
+// language in force translates it; a kind outside 0..2 (a damaged file) shows its number.
 QString SeeingKindText(int32_t seeingKind);
 
 // The rows of list; seeingsView is true when list is SeeingList.

@@ -472,7 +472,7 @@ void TForm1::BefClick() {
 }
 
 void TForm1::CurrentBClick() {
-    GoToDay(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+    GoToDay(DayNumberOfDate(QDate::currentDate()));
 }
 
 void TForm1::GoToDay(int64_t dayNumber) {

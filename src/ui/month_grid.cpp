@@ -112,10 +112,6 @@ CellContent CellContentOf(const HDate& shownMonth, const MPointerArray& seeings,
     return content;
 }
 
-std::string OnahName(int32_t onah) {
-    return onah == 1 ? "יום" : "לילה";
-}
-
 std::vector<DetailRow> DayDetailsRows(const MPointerArray& keeping, int64_t dayNumber) {
     std::vector<DetailRow> rows;
     for (int i = 0; i < keeping.Count(); ++i) {
@@ -125,13 +121,13 @@ std::vector<DetailRow> DayDetailsRows(const MPointerArray& keeping, int64_t dayN
         }
         if (k.DayNumber == dayNumber) {
             if (k.Onah == 1) {
-                rows.push_back({"אור זרוע מהיום", "לילה", "", ""});
+                rows.push_back({"אור זרוע מהיום", OnahName(0), "", ""});
             }
             rows.push_back({KindName(k.VesetKind), OnahName(k.Onah), StatusText(k.Status),
                             std::to_string(k.Interval)});
         }
         if (static_cast<int64_t>(k.DayNumber) - 1 == dayNumber && k.Onah == 0) {
-            rows.push_back({"אור זרוע מלילה הבא", "יום", "", ""});
+            rows.push_back({"אור זרוע מלילה הבא", OnahName(1), "", ""});
         }
     }
     return rows;

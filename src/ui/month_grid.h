@@ -107,9 +107,6 @@ struct DetailRow {
     bool operator==(const DetailRow&) const = default;
 };
 
-// The onah's name: "יום" for the day onah (1), "לילה" for any other value.
-std::string OnahName(int32_t onah);
-
 // The rows of the day details for a day: for each record of the date, in list order, an Or
 // Zarua row for the night before a kept day onah and then the record's own row; for a kept
 // night of the next date, an Or Zarua row for this date's day onah. Shown whatever OrZarua of

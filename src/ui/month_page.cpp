@@ -73,19 +73,19 @@ QString LeftToRight(const QString& text) {
     return QChar(0x202A) + text + QChar(0x202C);
 }
 
-QString OnahText(const KeptDayRow& row) {
+}  // namespace
+
+QString KeptDayOnahText(const KeptDayRow& row) {
     if (row.WholeDay) {
         return PrintMonth::tr("night and day");
     }
-    switch (row.Onah) {
-        case 0:
-            return PrintMonth::tr("night");
-        case 1:
-            return PrintMonth::tr("day");
-        default:
-            return QString::number(row.Onah);  // a damaged record, shown as it is
-    }
+    // The English names are the source texts of the page's translations.
+    const BilingualName* name = NameAt(kOnahNames, row.Onah);
+    return name != nullptr ? PrintMonth::tr(name->English)
+                           : QString::number(row.Onah);  // a damaged record, shown as it is
 }
+
+namespace {
 
 int64_t MonthLengthOf(const HDate& month) {
     return month.MonthLength(month.Month);
@@ -421,7 +421,7 @@ void PaintPage(QPainter& painter, const QSizeF& page, const HDate& month,
             Q(DateText(hebrew)),
             WeekdayNames != nullptr ? Q(WeekdayNames[weekday - 1]) : QString(),
             LeftToRight(CivilDateText(row.DayNumber)),
-            OnahText(row),
+            KeptDayOnahText(row),
             request.RuleText ? request.RuleText(row) : KeptDayRuleText(row),
             request.OnahTimes ? request.OnahTimes(row) : QString(),
         };

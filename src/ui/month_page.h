@@ -45,6 +45,10 @@ struct KeptDayRow {
 std::vector<KeptDayRow> KeptDaysOfMonth(const HDate& month, const MPointerArray& keeping,
                                         const DefinitionsRecord& definitions);
 
+// The onah of a row as the list prints it: night, day (as the language in force names them), both
+// for a whole-day row; an onah that is neither is printed as its number.
+QString KeptDayOnahText(const KeptDayRow& row);
+
 // The rule of a row as the list prints it: the veset kind and its status, as the list view
 // shows a day to keep (without a blank when there is no status); for an Or Zarua row, the
 // words for it.

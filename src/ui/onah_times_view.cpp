@@ -36,7 +36,7 @@ QString LocalTimeText(int64_t seconds, const place::Place& at) {
     const QDate date = local.date();
     const int sundayFirst = date.dayOfWeek() % 7;  // Qt counts Monday 1 .. Sunday 7
     const QString weekday = Q(WeekdayNames[sundayFirst]);
-    const QString civil = CivilDateText(QDate(1899, 12, 30).daysTo(date));
+    const QString civil = CivilDateText(DayNumberOfDate(date));
     return weekday + QLatin1Char(' ') +
            LeftToRight(civil + QLatin1Char(' ') + local.time().toString(QStringLiteral("HH:mm")));
 }

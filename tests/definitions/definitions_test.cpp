@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 namespace zirvan {
 namespace {
 
@@ -17,6 +20,25 @@ TEST(Definitions, DefaultsInFieldOrder) {
     for (int i = 0; i < 18; ++i) {
         EXPECT_EQ(bytes[static_cast<size_t>(4 * i)], expected[i])
             << kDefinitionsFields[static_cast<size_t>(i)].name;
+    }
+}
+
+// The table of options names, for each row, the field its name says: a row pointing at a
+// neighbouring field would show, save and preset the wrong option.
+TEST(Definitions, EachOptionRowHoldsTheFieldItNames) {
+    for (std::size_t i = 0; i < kOptionCaptions.size(); ++i) {
+        const OptionCaption& row = kOptionCaptions[i];
+        SCOPED_TRACE(row.field);
+        EXPECT_EQ(static_cast<std::size_t>(row.option), i);
+        EXPECT_EQ(&OptionRow(row.option), &row);
+        const auto named = std::find_if(
+            kDefinitionsFields.begin(), kDefinitionsFields.end(),
+            [&row](const DefinitionsField& f) { return std::string_view(f.name) == row.field; });
+        ASSERT_NE(named, kDefinitionsFields.end());
+        EXPECT_TRUE(named->field == row.member);
+        // Only the option without a control has no preset, and only V_DistanceOff is on at 0.
+        EXPECT_EQ(row.preset == nullptr, row.option == DefinitionOption::MonthInsideSeeing);
+        EXPECT_EQ(row.inverted, row.option == DefinitionOption::V_DistanceOff);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "definitions/definitions.h"
-#include "engine/expected_vestot.h"
 #include "engine/recompute.h"
 #include "engine/rules.h"
 #include "engine/scenario.h"
@@ -45,11 +44,7 @@ class ConfirmFixedVestotTest : public EngineTest {
     // Seeings at day offsets from 10 Iyar, night, length 5 unless said. The months from Iyar
     // on have 29 and 30 days in turn, so seeings 30 days apart do not make a date veset too.
     static std::vector<SeeingRow> Days(const std::vector<SeeingAt>& offsets) {
-        std::vector<SeeingRow> rows;
-        for (const SeeingAt& s : offsets) {
-            rows.push_back({Heb(5785, kIyar, 10) + s.offset, s.onah, s.length, s.kind});
-        }
-        return rows;
+        return RowsFrom(Heb(5785, kIyar, 10), offsets);
     }
     static SeeingRow On(int32_t month, int32_t day, int32_t onah = 0, int32_t year = 5785) {
         return {Heb(year, month, day), onah, 5, 0};
@@ -60,7 +55,7 @@ class ConfirmFixedVestotTest : public EngineTest {
             SCOPED_TRACE(c.name);
             FixedVestotList.Clear();
             Definitions.V_DistanceOff = c.distanceOff;
-            LoadRows(SeeingList, c.seeings);
+            LoadSeeings(SeeingList, c.seeings);
             EXPECT_EQ(FindAndConfirm(reckoning, c.level), c.result);
             ExpectFixedVestot(reckoning, c.expected);
         }
@@ -184,8 +179,8 @@ TEST_F(ConfirmFixedVestotTest, DateVesetAndAnOpenFlow) {
         SCOPED_TRACE("V_date " + std::to_string(c.vDate));
         Definitions.V_date = c.vDate;
         FixedVestotList.Clear();
-        LoadRows(SeeingList, {On(kNisan, 5), On(kIyar, 5), On(kSivan, 5), On(kTammuz, 3),
-                              On(kAv, 5), On(kElul, 5)});
+        LoadSeeings(SeeingList, {On(kNisan, 5), On(kIyar, 5), On(kSivan, 5), On(kTammuz, 3),
+                                 On(kAv, 5), On(kElul, 5)});
         AddExpectedDay(FixedVestotList, 1, 2, StFixed, SeeingList[0], 0, 1);
         // With open matches the flow of Tammuz continues both runs; without them the search
         // for the 5th of Tammuz goes on to the 5th of Av, a month ahead of the veset's own
@@ -229,9 +224,9 @@ TEST_F(ConfirmFixedVestotTest, DateVesetOnTheThirtiethCarriesMissingMonthsOn) {
     for (const bool seenOnThe30thOfNisan : {true, false}) {
         SCOPED_TRACE(seenOnThe30thOfNisan ? "seen on 30 Nisan" : "seen on 1 Nisan");
         FixedVestotList.Clear();
-        LoadRows(SeeingList,
-                 {On(1, 30, 0, 5786), On(3, 30, 0, 5786), On(5, 30, 0, 5786),
-                  seenOnThe30thOfNisan ? On(kNisan, 30, 0, 5786) : On(kNisan, 1, 0, 5786)});
+        LoadSeeings(SeeingList,
+                    {On(1, 30, 0, 5786), On(3, 30, 0, 5786), On(5, 30, 0, 5786),
+                     seenOnThe30thOfNisan ? On(kNisan, 30, 0, 5786) : On(kNisan, 1, 0, 5786)});
         PrepareIntervals(SeeingList);
         AddExpectedDay(FixedVestotList, 1, 2, StFixed, SeeingList[0], 0, 1);
         NetuniDay& entry = FixedVestotList[0];
@@ -245,7 +240,7 @@ TEST_F(ConfirmFixedVestotTest, DateVesetOnTheThirtiethCarriesMissingMonthsOn) {
 }
 
 TEST_F(ConfirmFixedVestotTest, ExaminesOnlyTheLevelAndTheKindsItConfirms) {
-    LoadRows(SeeingList, Days({{0}, {30}, {60}, {90}}));
+    LoadSeeings(SeeingList, Days({{0}, {30}, {60}, {90}}));
     PrepareIntervals(SeeingList);
     const NetuniDay& source = SeeingList[1];
     AddExpectedDay(FixedVestotList, 31, 1, StFixed, source, 1, 2);  // another level
@@ -265,7 +260,7 @@ TEST_F(ConfirmFixedVestotTest, ExaminesOnlyTheLevelAndTheKindsItConfirms) {
 }
 
 TEST_F(ConfirmFixedVestotTest, ASourceWithNothingAfterItOrNoSourceAtAll) {
-    LoadRows(SeeingList, Days({{0}, {30}}));
+    LoadSeeings(SeeingList, Days({{0}, {30}}));
     PrepareIntervals(SeeingList);
     AddExpectedDay(FixedVestotList, 31, 1, StFixed, SeeingList[1], 1, 1);
     AddExpectedDay(FixedVestotList, 31, 10, StFixed, SeeingList[1], -1, 1);
@@ -277,15 +272,7 @@ TEST_F(ConfirmFixedVestotTest, ASourceWithNothingAfterItOrNoSourceAtAll) {
 }
 
 TEST_F(ConfirmFixedVestotTest, HostileEntriesStayWithinTheList) {
-    LoadRows(SeeingList, {{INT32_MIN, 0, INT32_MAX, 0},
-                          {INT32_MIN + 1, 1, -5, 0},
-                          {-1, 7, 0, 2},
-                          {Heb(5785, kNisan, 1), 0, 0, 0},
-                          {Heb(5785, kNisan, 1), 0, 0, 0},
-                          {Heb(5785, kIyar, 1), -3, INT32_MIN, 9},
-                          {Heb(5785, kSivan, 30), 0, 5, 0},
-                          {INT32_MAX - 1, 0, INT32_MAX, 0},
-                          {INT32_MAX, 0, 5, -1}});
+    LoadSeeings(SeeingList, HostileSeeings());
     PrepareIntervals(SeeingList);
     const int count = SeeingList.Count();
     for (const int32_t kind : {1, 2, 3, 6, 10, 14}) {
@@ -334,7 +321,7 @@ TEST_F(ConfirmFixedVestotTest, ALifetimeOfSeeingsStaysWithinTheList) {
         rows.push_back({next, static_cast<int32_t>(random() % 2),
                         3 + static_cast<int32_t>(random() % 5), kind});
     }
-    LoadRows(SeeingList, rows);
+    LoadSeeings(SeeingList, rows);
     PrepareIntervals(SeeingList);
     const int bound = (SeeingList.Count() + 2) / 3;
     FindAndConfirm(reckoning, 1);

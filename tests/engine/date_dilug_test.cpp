@@ -22,42 +22,15 @@ struct Seeing {
     int32_t kind = 0;
 };
 
-struct Expected {
-    int32_t kind;
-    int32_t status;
-    int32_t source;
-    int32_t level;
-};
-
 class DateDilugTest : public EngineTest {
   protected:
     void Load(const std::vector<Seeing>& seeings) {
-        SeeingList.Clear();
+        std::vector<SeeingRow> rows;
         for (const Seeing& s : seeings) {
-            auto* seeing = new NetuniDay;
-            MakeSeeing(*seeing, Heb(s.year, s.month, s.day), s.onah, s.length);
-            seeing->SeeingKind = s.kind;
-            AddSorted(SeeingList, seeing);
+            rows.push_back({Heb(s.year, s.month, s.day), s.onah, s.length, s.kind});
         }
+        LoadSeeings(SeeingList, rows);
         PrepareIntervals(SeeingList);
-    }
-
-    void ExpectEntries(const std::vector<Expected>& expected) {
-        ASSERT_EQ(FixedVestotList.Count(), static_cast<int>(expected.size()))
-            << Describe(FixedVestotList);
-        for (size_t i = 0; i < expected.size(); ++i) {
-            const NetuniDay& e = FixedVestotList[static_cast<int>(i)];
-            const Expected& x = expected[i];
-            SCOPED_TRACE(Describe(e));
-            EXPECT_EQ(e.VesetKind, x.kind);
-            EXPECT_EQ(e.Interval, -1);
-            EXPECT_EQ(e.Status, x.status);
-            ASSERT_EQ(e.SourceIndex, x.source);
-            EXPECT_EQ(e.Level, x.level);
-            EXPECT_EQ(e.DayNumber, SeeingList[x.source].DayNumber);
-            EXPECT_EQ(e.MonthGap, SeeingList[x.source].MonthGap);
-            EXPECT_EQ(e.DayStep, SeeingList[x.source].DayStep);
-        }
     }
 };
 
@@ -128,7 +101,7 @@ struct LevelOneCase {
     std::string name;
     std::vector<Seeing> seeings;
     int32_t vDate;
-    std::vector<Expected> expected;
+    std::vector<ExpectedVeset> expected;
 };
 
 TEST_F(DateDilugTest, LevelOneScenarios) {
@@ -138,37 +111,37 @@ TEST_F(DateDilugTest, LevelOneScenarios) {
         {"a month and two days each time",
          {tishri, cheshvan, kislev, {5785, 4, 7}},
          1,
-         {{13, StFixed, 3, 1}}},
+         {{13, -1, StFixed, 3, 1}}},
         {"a longer run gives one entry",
          {tishri, cheshvan, kislev, {5785, 4, 7}, {5785, 5, 9}},
          1,
-         {{13, StFixed, 3, 1}}},
+         {{13, -1, StFixed, 3, 1}}},
         {"night run may go on in the day onah",
          {tishri, cheshvan, kislev, {5785, 4, 7, 1}},
          1,
-         {{13, StFixed, 3, 1}}},
+         {{13, -1, StFixed, 3, 1}}},
         {"day run may not go on at night", {tishri, cheshvanDay, kislev, {5785, 4, 7}}, 1, {}},
         {"a day early, still flowing",
          {tishri, cheshvan, kislev, {5785, 4, 6}},
          1,
-         {{13, StFixedOpen, 3, 1}}},
+         {{13, -1, StFixedOpen, 3, 1}}},
         {"a day early without open flows", {tishri, cheshvan, kislev, {5785, 4, 6}}, 0, {}},
         {"a day early, flow of one day", {tishri, cheshvan, kislev, {5785, 4, 6, 0, 1}}, 1, {}},
         {"a day early, flow of two days",
          {tishri, cheshvan, kislev, {5785, 4, 6, 0, 2}},
          1,
-         {{13, StFixedOpen, 3, 1}}},
+         {{13, -1, StFixedOpen, 3, 1}}},
         {"early in a later onah", {tishri, cheshvan, kislev, {5785, 4, 6, 1}}, 1, {}},
         {"early in an earlier onah",
          {tishri, cheshvanDay, kislevDay, {5785, 4, 6}},
          1,
-         {{13, StFixedOpen, 3, 1}}},
+         {{13, -1, StFixedOpen, 3, 1}}},
         {"the month gap must repeat", {tishri, cheshvan, kislev, {5785, 5, 7}}, 1, {}},
         // The early seeing is not held to the month gap of the run.
         {"early seeing a month later",
          {tishri, cheshvan, kislev, {5785, 5, 6}},
          1,
-         {{13, StFixedOpen, 3, 1}}},
+         {{13, -1, StFixedOpen, 3, 1}}},
         {"the same day each month is no dilug",
          {{5785, 8, 5}, {5785, 9, 5}, {5785, 10, 5}, {5785, 11, 5}},
          1,
@@ -178,7 +151,7 @@ TEST_F(DateDilugTest, LevelOneScenarios) {
         {"a step carried across the end of Shevat",
          {{5785, 4, 23}, {5785, 5, 27}, {5785, 8, 1}, {5785, 9, 5}},
          1,
-         {{13, StFixed, 3, 1}}},
+         {{13, -1, StFixed, 3, 1}}},
     };
     for (const LevelOneCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,7 +159,7 @@ TEST_F(DateDilugTest, LevelOneScenarios) {
         Definitions.V_date = c.vDate;
         Load(c.seeings);
         FindDateDilug(reckoning, 1, 0);
-        ExpectEntries(c.expected);
+        ExpectFixedVestot(reckoning, c.expected);
     }
 }
 
@@ -205,19 +178,18 @@ TEST_F(DateDilugTest, LevelTwoScansEachStrandApart) {
     EXPECT_EQ(FixedVestotList.Count(), 0) << Describe(FixedVestotList);
 
     FindDateDilug(reckoning, 2, 0);
-    ExpectEntries({{8, StFixed, 5, 2}, {8, StFixed, 6, 2}});
+    ExpectFixedVestot(reckoning, {{8, -1, StFixed, 5, 2}, {8, -1, StFixed, 6, 2}});
     EXPECT_EQ(FixedVestotList[0].DayStep, 19);
     EXPECT_EQ(FixedVestotList[1].DayStep, -17);
     EXPECT_EQ(FixedVestotList[1].MonthGap, 1);
 }
 
 TEST_F(DateDilugTest, HostileValuesNeitherCrashNorOverflow) {
-    SeeingList.Clear();
+    std::vector<SeeingRow> rows;
     for (int32_t day : {INT32_MIN, -1000000, 0, 45746, INT32_MAX - 40, INT32_MAX}) {
-        auto* seeing = new NetuniDay;
-        MakeSeeing(*seeing, day, 0, INT32_MAX);
-        AddSorted(SeeingList, seeing);
+        rows.push_back({day, 0, INT32_MAX});
     }
+    LoadSeeings(SeeingList, rows);
     SeeingList[3].HebDay = INT32_MIN;
     SeeingList[5].HebDay = INT32_MAX;
     for (int level : {1, 2, 3, 0, -5, INT32_MAX, INT32_MIN}) {
@@ -234,19 +206,17 @@ TEST_F(DateDilugTest, HostileValuesNeitherCrashNorOverflow) {
 
 // A lifetime of seeings, some on one date twice, at every level the recomputation runs.
 TEST_F(DateDilugTest, HundredsOfSeeingsAtEveryLevel) {
-    SeeingList.Clear();
+    std::vector<SeeingRow> rows;
     uint32_t x = 777;
     int64_t day = Heb(5760, 1, 1);
     for (int i = 0; i < 500; ++i) {
         x = x * 1103515245u + 12345u;
         const auto r = static_cast<int32_t>((x >> 16) % 12);
         day += r == 0 ? 0 : 24 + r;
-        auto* seeing = new NetuniDay;
-        MakeSeeing(*seeing, static_cast<int32_t>(day), static_cast<int32_t>((x >> 8) & 1),
-                   static_cast<int32_t>((x >> 4) % 8) - 1);
-        seeing->SeeingKind = static_cast<int32_t>(x % 3);
-        AddSorted(SeeingList, seeing);
+        rows.push_back({static_cast<int32_t>(day), static_cast<int32_t>((x >> 8) & 1),
+                        static_cast<int32_t>((x >> 4) % 8) - 1, static_cast<int32_t>(x % 3)});
     }
+    LoadSeeings(SeeingList, rows);
     const int bound = (SeeingList.Count() + 2) / 3;
     for (int level = 1; level < bound; ++level) {
         FindDateDilug(reckoning, level, 0);

@@ -21,59 +21,28 @@ struct Seeing {
     int32_t kind = 0;
 };
 
-struct Expected {
-    int32_t kind;
-    int32_t interval;
-    int32_t status;
-    int32_t source;
-    int32_t level;
-};
-
 class IntervalDilugTest : public EngineTest {
   protected:
     // SeeingList from a chain of intervals, prepared as the recomputation prepares it.
     void LoadChain(const std::vector<Seeing>& chain) {
-        SeeingList.Clear();
+        std::vector<SeeingRow> rows;
         int64_t day = kStart;
         for (size_t i = 0; i < chain.size(); ++i) {
             if (i > 0) {
                 day += chain[i].interval - 1;
             }
-            auto* seeing = new NetuniDay;
-            MakeSeeing(*seeing, static_cast<int32_t>(day), chain[i].onah, chain[i].length);
-            seeing->SeeingKind = chain[i].kind;
-            AddSorted(SeeingList, seeing);
+            rows.push_back(
+                {static_cast<int32_t>(day), chain[i].onah, chain[i].length, chain[i].kind});
         }
+        LoadSeeings(SeeingList, rows);
         PrepareIntervals(SeeingList);
-    }
-
-    void ExpectEntries(const std::vector<Expected>& expected) {
-        ASSERT_EQ(FixedVestotList.Count(), static_cast<int>(expected.size()))
-            << Describe(FixedVestotList);
-        for (size_t i = 0; i < expected.size(); ++i) {
-            const NetuniDay& e = FixedVestotList[static_cast<int>(i)];
-            const Expected& x = expected[i];
-            SCOPED_TRACE(Describe(e));
-            EXPECT_EQ(e.VesetKind, x.kind);
-            EXPECT_EQ(e.Interval, x.interval);
-            EXPECT_EQ(e.Status, x.status);
-            ASSERT_EQ(e.SourceIndex, x.source);
-            EXPECT_EQ(e.Level, x.level);
-            // The entry is a copy of its source seeing.
-            EXPECT_EQ(e.DayNumber, SeeingList[x.source].DayNumber);
-            EXPECT_EQ(e.Onah, SeeingList[x.source].Onah);
-            EXPECT_EQ(e.IntervalDelta, SeeingList[x.source].IntervalDelta);
-            EXPECT_EQ(e.FirstMatchIndex, -1);
-            EXPECT_EQ(e.FixedIndex, -1);
-            EXPECT_EQ(e.GroupId, 0);
-        }
     }
 };
 
 struct LevelOneCase {
     std::string name;
     std::vector<Seeing> chain;
-    std::vector<Expected> expected;
+    std::vector<ExpectedVeset> expected;
 };
 
 TEST_F(IntervalDilugTest, LevelOneScenarios) {
@@ -115,7 +84,7 @@ TEST_F(IntervalDilugTest, LevelOneScenarios) {
         FixedVestotList.Clear();
         LoadChain(c.chain);
         FindIntervalDilug(reckoning, 1, 0);
-        ExpectEntries(c.expected);
+        ExpectFixedVestot(reckoning, c.expected);
     }
 }
 
@@ -127,13 +96,13 @@ TEST_F(IntervalDilugTest, LevelTwoScansEachStrandApart) {
     EXPECT_EQ(FixedVestotList.Count(), 0) << Describe(FixedVestotList);
 
     FindIntervalDilug(reckoning, 2, 0);
-    ExpectEntries({{7, 2, StFixed, 6, 2}, {7, 3, StFixed, 7, 2}});
+    ExpectFixedVestot(reckoning, {{7, 2, StFixed, 6, 2}, {7, 3, StFixed, 7, 2}});
 }
 
 TEST_F(IntervalDilugTest, FirstOffsetSkipsTheStrandsBeforeIt) {
     LoadChain({{0}, {20}, {22}, {25}, {27}, {30}, {32}, {35}});
     FindIntervalDilug(reckoning, 2, 1);
-    ExpectEntries({{7, 3, StFixed, 7, 2}});
+    ExpectFixedVestot(reckoning, {{7, 3, StFixed, 7, 2}});
 }
 
 // The first two seeings keep whatever delta they last received: a stale delta there still takes
@@ -143,7 +112,7 @@ TEST_F(IntervalDilugTest, FirstTwoSeeingsKeepTheirOldDeltas) {
     SeeingList[0].IntervalDelta = 2;
     SeeingList[1].IntervalDelta = 2;
     FindIntervalDilug(reckoning, 1, 0);
-    ExpectEntries({{12, 2, StFixed, 2, 1}});
+    ExpectFixedVestot(reckoning, {{12, 2, StFixed, 2, 1}});
 }
 
 TEST_F(IntervalDilugTest, HostileValuesNeitherCrashNorOverflow) {
@@ -155,14 +124,14 @@ TEST_F(IntervalDilugTest, HostileValuesNeitherCrashNorOverflow) {
     SeeingList[2].IntervalDelta = 1;  // early by INT32_MAX - 1 days, flow of INT32_MAX
     SeeingList[2].SeeingLength = INT32_MAX;
     FindIntervalDilug(reckoning, 1, 0);
-    ExpectEntries({{12, INT32_MAX, StFixedOpen, 0, 1}});
+    ExpectFixedVestot(reckoning, {{12, INT32_MAX, StFixedOpen, 0, 1}});
 
     FixedVestotList.Clear();
     for (int i = 0; i < SeeingList.Count(); ++i) {
         SeeingList[i].IntervalDelta = INT32_MIN;
     }
     FindIntervalDilug(reckoning, 1, 0);
-    ExpectEntries({{12, INT32_MIN, StFixed, 2, 1}});
+    ExpectFixedVestot(reckoning, {{12, INT32_MIN, StFixed, 2, 1}});
 
     // Levels and offsets out of range scan nothing they cannot reach.
     FixedVestotList.Clear();

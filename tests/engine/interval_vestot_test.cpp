@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "definitions/definitions.h"
-#include "engine/expected_vestot.h"
 #include "engine/recompute.h"
 #include "engine/rules.h"
 #include "engine/scenario.h"
@@ -122,7 +121,7 @@ TEST_F(IntervalVestotTest, FindsTheCandidatesOfEachScenario) {
         SCOPED_TRACE(c.name);
         FixedVestotList.Clear();
         ApplyOptions(c.options);
-        LoadOffsets(SeeingList, base_, c.seeings);
+        LoadSeeings(SeeingList, RowsFrom(base_, c.seeings));
         PrepareIntervals(SeeingList);
         IntervalVestot(reckoning, c.level);
         ExpectFixedVestot(reckoning, c.expected);
@@ -143,7 +142,7 @@ struct SearchCase {
 
 TEST_F(IntervalVestotTest, FindIntervalSearchesOnlyAsFarAsAllowed) {
     // Intervals: -, 31, 11, 11, 11, 11, 31.
-    LoadOffsets(SeeingList, base_, {{0}, {30}, {40}, {50}, {60}, {70}, {100}});
+    LoadSeeings(SeeingList, RowsFrom(base_, {{0}, {30}, {40}, {50}, {60}, {70}, {100}}));
     PrepareIntervals(SeeingList);
     const std::vector<SearchCase> cases = {
         {"the next seeing has the interval", 31, 0, 1, 0, 0, 0, 1, 1},
@@ -173,7 +172,7 @@ TEST_F(IntervalVestotTest, FindIntervalSearchesOnlyAsFarAsAllowed) {
 }
 
 TEST_F(IntervalVestotTest, FindIntervalDistantSeeingsNeedTheOption) {
-    LoadOffsets(SeeingList, base_, {{0}, {30}, {40}, {50}, {60}, {70}, {100}});
+    LoadSeeings(SeeingList, RowsFrom(base_, {{0}, {30}, {40}, {50}, {60}, {70}, {100}}));
     PrepareIntervals(SeeingList);
     Definitions.KavuaBigAfterSamll = 0;
     int matchKind = 0;
@@ -184,7 +183,7 @@ TEST_F(IntervalVestotTest, FindIntervalDistantSeeingsNeedTheOption) {
 
 TEST_F(IntervalVestotTest, FindDayMatchLooksAtRecordsOfEveryKind) {
     // The middle record, days 10 to 14, is not for calculation.
-    LoadOffsets(SeeingList, base_, {{0}, {10, 0, 5, KindNotForCalculation}, {20}});
+    LoadSeeings(SeeingList, RowsFrom(base_, {{0}, {10, 0, 5, KindNotForCalculation}, {20}}));
     struct DayCase {
         std::string name;
         int64_t day;
@@ -219,16 +218,16 @@ TEST_F(IntervalVestotTest, FindDayMatchLooksAtRecordsOfEveryKind) {
 TEST_F(IntervalVestotTest, HostileRecordsStayWithinTheList) {
     // Day numbers at the 32-bit extremes, one date several times, lengths of 0 and below,
     // onot and kinds out of range.
-    LoadRows(SeeingList, {{INT32_MIN, 0, INT32_MAX, 0},
-                          {INT32_MIN + 1, 1, -5, 0},
-                          {-1, 7, 0, 0},
-                          {100, 0, 5, 0},
-                          {100, 0, 5, 0},
-                          {100, 0, 5, 0},
-                          {100, -3, INT32_MIN, 9},
-                          {121, 0, 5, 0},
-                          {INT32_MAX - 1, 0, INT32_MAX, 0},
-                          {INT32_MAX, 0, 5, -1}});
+    LoadSeeings(SeeingList, {{INT32_MIN, 0, INT32_MAX, 0},
+                             {INT32_MIN + 1, 1, -5, 0},
+                             {-1, 7, 0, 0},
+                             {100, 0, 5, 0},
+                             {100, 0, 5, 0},
+                             {100, 0, 5, 0},
+                             {100, -3, INT32_MIN, 9},
+                             {121, 0, 5, 0},
+                             {INT32_MAX - 1, 0, INT32_MAX, 0},
+                             {INT32_MAX, 0, 5, -1}});
     PrepareIntervals(SeeingList);
     for (int level = 1; level <= 5; ++level) {
         IntervalVestot(reckoning, level);

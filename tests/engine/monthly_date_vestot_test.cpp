@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "definitions/definitions.h"
-#include "engine/expected_vestot.h"
 #include "engine/recompute.h"
 #include "engine/rules.h"
 #include "engine/scenario.h"
@@ -43,7 +42,7 @@ class MonthlyDateVestotTest : public EngineTest {
         for (const DateSeeing& d : dates) {
             rows.push_back({Heb(d.year, d.month, d.day), d.onah, d.length, d.kind});
         }
-        LoadRows(SeeingList, rows);
+        LoadSeeings(SeeingList, rows);
     }
 
     HDate DateOf(int index) {
@@ -195,15 +194,7 @@ TEST_F(MonthlyDateVestotTest, FindMonthMatchFromTheThirtieth) {
 }
 
 TEST_F(MonthlyDateVestotTest, HostileRecordsStayWithinTheList) {
-    LoadRows(SeeingList, {{INT32_MIN, 0, INT32_MAX, 0},
-                          {INT32_MIN + 1, 1, -5, 0},
-                          {-1, 7, 0, 2},
-                          {Heb(5785, kNisan, 1), 0, 0, 0},
-                          {Heb(5785, kNisan, 1), 0, 0, 0},
-                          {Heb(5785, kIyar, 1), -3, INT32_MIN, 9},
-                          {Heb(5785, kSivan, 30), 0, 5, 0},
-                          {INT32_MAX - 1, 0, INT32_MAX, 0},
-                          {INT32_MAX, 0, 5, -1}});
+    LoadSeeings(SeeingList, HostileSeeings());
     PrepareIntervals(SeeingList);
     for (int level = 1; level <= 5; ++level) {
         MonthlyDateVestot(reckoning, level, 0);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/expected_vestot.h"
 #include "engine/recompute.h"
 #include "engine/scenario.h"
 
@@ -22,15 +21,15 @@ using RuleLookupsTest = EngineTest;
 
 TEST_F(RuleLookupsTest, RankedRegularSeeingsAnswerAsTheWalkingLookups) {
     // Regular seeings among seeings not for calculation and birth dates, at either end too.
-    LoadRows(SeeingList, {{100, 0, 5, KindNotForCalculation},
-                          {110},
-                          {120, 0, 5, KindBirth},
-                          {130},
-                          {131},
-                          {140, 0, 5, KindNotForCalculation},
-                          {140, 0, 5, KindNotForCalculation},
-                          {150},
-                          {160, 0, 5, KindBirth}});
+    LoadSeeings(SeeingList, {{100, 0, 5, KindNotForCalculation},
+                             {110},
+                             {120, 0, 5, KindBirth},
+                             {130},
+                             {131},
+                             {140, 0, 5, KindNotForCalculation},
+                             {140, 0, 5, KindNotForCalculation},
+                             {150},
+                             {160, 0, 5, KindBirth}});
     const RegularSeeings ranked(SeeingList, true);
     const int count = SeeingList.Count();
     for (int index : {INT_MIN, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, INT_MAX}) {

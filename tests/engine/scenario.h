@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "calendar/hdate.h"
 #include "definitions/definitions.h"
@@ -25,10 +26,44 @@ struct SeeingRow {
     int32_t kind = 0;    // 0 regular, 1 not for calculation, 2 birth date
 };
 
-// Replaces the seeings of a list with the rows, as the load of the data file makes them.
-void LoadSeeings(ListDays& seeings, std::initializer_list<SeeingRow> rows);
+// Replaces the seeings of a list with the rows, as the load of the data file makes them. The one
+// way the tests of the rules fill a list of seeings.
+void LoadSeeings(ListDays& seeings, const std::vector<SeeingRow>& rows);
 // Seeings at the given day numbers, all regular, night, length 5.
 void LoadSeeingsAt(ListDays& seeings, std::initializer_list<int32_t> dayNumbers);
+
+// Records a damaged or hostile file may hold: day numbers at the 32-bit extremes, one date twice,
+// lengths of 0 and below, onot and kinds out of range.
+std::vector<SeeingRow> HostileSeeings();
+
+// A seeing given by its distance in days from the first day of a scenario.
+struct SeeingAt {
+    int32_t offset;
+    int32_t onah = 0;
+    int32_t length = 5;
+    int32_t kind = 0;
+};
+// The rows of seeings given by their distance from base.
+std::vector<SeeingRow> RowsFrom(int32_t base, const std::vector<SeeingAt>& seeings);
+
+// An entry a rule is expected to add to FixedVestotList, as a row of a table.
+struct ExpectedVeset {
+    int32_t kind;
+    int32_t interval;
+    int32_t status;
+    int32_t source;  // index in SeeingList; the entry is a copy of that record
+    int32_t level = 1;
+    int32_t first = -1;  // FirstMatchIndex
+    int32_t fixed = -1;  // FixedIndex
+    int32_t open = -1;   // FixedOpenIndex
+};
+
+// The one check of the entries the rules add: the reckoning's FixedVestotList holds exactly the
+// expected entries, in this order, with no group (the level filter has not run), each a copy of
+// its source seeing (its date, onah, interval delta, month gap and day step).
+void ExpectFixedVestot(const Reckoning& reckoning, const std::vector<ExpectedVeset>& expected);
+// Every index an entry of FixedVestotList holds is -1 or names a record of SeeingList.
+void ExpectIndexesInRange(const Reckoning& reckoning);
 
 // One line describing a record, for failure messages.
 std::string Describe(const NetuniDay& day);

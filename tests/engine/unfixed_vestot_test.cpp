@@ -28,17 +28,15 @@ class UnfixedVestotTest : public EngineTest {
   protected:
     // SeeingList from a chain of intervals, all at night, prepared as the recomputation does.
     void LoadChain(const std::vector<Link>& chain) {
-        SeeingList.Clear();
+        std::vector<SeeingRow> rows;
         int64_t day = kStart;
         for (size_t i = 0; i < chain.size(); ++i) {
             if (i > 0) {
                 day += chain[i].interval - 1;
             }
-            auto* seeing = new NetuniDay;
-            MakeSeeing(*seeing, static_cast<int32_t>(day), 0, chain[i].length);
-            seeing->SeeingKind = chain[i].kind;
-            AddSorted(SeeingList, seeing);
+            rows.push_back({static_cast<int32_t>(day), 0, chain[i].length, chain[i].kind});
         }
+        LoadSeeings(SeeingList, rows);
         PrepareIntervals(SeeingList);
     }
 

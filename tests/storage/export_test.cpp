@@ -4,13 +4,20 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar/message_table.h"
 #include "engine/netuni_day.h"
+#include "engine/reasons.h"
 #include "engine/scenario.h"
+#include "onah_cases.h"
+#include "storage/data_file.h"
+#include "storage/seeings_table.h"
+#include "storage/utf16.h"
 #include "test_support.h"
 
 namespace zirvan {
@@ -75,6 +82,67 @@ TEST_F(ExportTest, TheEnglishInterfaceChangesOnlyTheDateText) {
     EXPECT_EQ(text.substr(0, 2 + 2 * kTitles.size()), kBom + Le(kTitles));
     EXPECT_NE(text.find(Le(u"45568\t0\tתשפה Tishrei (1)א\tיום\r\n")), std::string::npos);
     EXPECT_EQ(text.find(Le(u"-3\t-45570\t")), 2 + 2 * kTitles.size());
+}
+
+// The fourth field of the second line of a comma-, tab- or newline-separated text.
+std::string FourthFieldOfSecondLine(const std::string& text, char separator) {
+    const std::size_t start = text.find('\n') + 1;
+    const std::string line = text.substr(start, text.find('\n', start) - start);
+    std::size_t from = 0;
+    for (int i = 0; i < 3; ++i) {
+        from = line.find(separator, from) + 1;
+    }
+    return line.substr(from, line.find(separator, from) - from);
+}
+
+// Night and day go by their names and any other onah (a damaged record) by its number, never
+// taken for one of the two: in the export, the table in both languages, the reasons and the
+// report.
+TEST_F(ExportTest, AnOnahThatIsNeitherNightNorDayIsWrittenAsItsNumberEverywhere) {
+    for (const test::OnahCase& c : test::kOnahCases) {
+        SCOPED_TRACE(c.onah);
+        SeeingList.Clear();
+        AddSeeing(45568, c.onah, 0);
+        EXPECT_EQ(OnahName(c.onah), c.hebrew);
+
+        std::string line;
+        AppendUtf16LE(line, std::string(c.hebrew) + "\r\n");
+        EXPECT_EQ(ExportText(SeeingList),
+                  kBom + Le(kTitles) + Le(u"45568\t0\tתשפה תשרי א\t") + line);
+
+        EXPECT_EQ(
+            FourthFieldOfSecondLine(SeeingsTableText(SeeingList, TableLanguage::English), ','),
+            c.english);
+        EXPECT_EQ(FourthFieldOfSecondLine(SeeingsTableText(SeeingList, TableLanguage::Hebrew), ','),
+                  c.hebrew);
+
+        // Read back, night and day come back as they were and any other onah is refused.
+        for (const std::string& text :
+             {ExportText(SeeingList), SeeingsTableText(SeeingList, TableLanguage::Hebrew)}) {
+            const SeeingsImport back = ReadSeeingsTable(text, {INT32_MIN, INT32_MAX});
+            if (c.onah == 0 || c.onah == 1) {
+                ASSERT_EQ(back.Seeings.size(), 1u);
+                EXPECT_EQ(back.Seeings[0].Onah, c.onah);
+            } else {
+                ASSERT_EQ(back.Problems.size(), 1u);
+                EXPECT_EQ(back.Problems[0].Kind, LineProblem::BadOnah);
+            }
+        }
+
+        for (const auto& [language, name] : {std::pair{ReasonLanguage::Hebrew, c.hebrew},
+                                             std::pair{ReasonLanguage::English, c.english}}) {
+            const std::string seeing = SeeingName(SeeingList[0], language);
+            EXPECT_EQ(seeing.substr(seeing.rfind(", ") + 2), name);
+        }
+
+        const std::string data = folder_.File("damaged.ndd");
+        ASSERT_TRUE(SaveDataFile(SeeingList, data));
+        const auto report = test::RunReport({"compute", data, "--format", "text"});
+        ASSERT_EQ(report.exitCode, 0) << report.err;
+        EXPECT_EQ(FourthFieldOfSecondLine(report.out.substr(report.out.find('\n') + 1), '\t'),
+                  c.hebrew)
+            << report.out;
+    }
 }
 
 TEST_F(ExportTest, AFileThatCannotBeWrittenIsReportedByNameAndNothingElseHappens) {

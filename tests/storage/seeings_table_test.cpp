@@ -159,8 +159,9 @@ TEST_F(SeeingsTableTest, AnIndependentCsvReaderReadsTheSameFields) {
         HDate hebrew;
         hebrew.SetFromDayNumber(d.DayNumber);
         expected += IsoDateText(CivilFromDayNumber(d.DayNumber)) + "|" + DateText(hebrew) + "|" +
-                    std::to_string(d.DayNumber) + "|" + kOnahWords[d.Onah].English + "|" +
-                    std::to_string(d.SeeingLength) + "|" + kKindWords[d.SeeingKind].English + "\n";
+                    std::to_string(d.DayNumber) + "|" + kOnahNames[d.Onah].English + "|" +
+                    std::to_string(d.SeeingLength) + "|" + kSeeingKindNames[d.SeeingKind].English +
+                    "\n";
     }
     expected += "True True True\n";
     EXPECT_EQ(ReadWithPython(path), expected);

@@ -1,12 +1,18 @@
 // The rows of the right-hand list: every seeing in the seeings view, one row per date in the
 // result views.
 #include <QTest>
+#include <algorithm>
 #include <climits>
 
 #include "calendar/date_text.h"
 #include "calendar/message_table.h"
+#include "definitions/definitions.h"
 #include "engine/netuni_day.h"
+#include "onah_cases.h"
+#include "ui/language.h"
 #include "ui/list_view.h"
+#include "ui/month_grid.h"
+#include "ui/month_page.h"
 
 using namespace zirvan;
 using namespace zirvan::ui;
@@ -47,7 +53,7 @@ class ListViewTest : public QObject {
         QCOMPARE(rows[0].Day, QStringLiteral("יום ה"));
         QCOMPARE(rows[0].Ona, QStringLiteral("לילה"));
         QCOMPARE(rows[0].Kind, QStringLiteral("רגיל"));
-        QCOMPARE(rows[1].Ona, QStringLiteral("יום"));  // any onah but 0 reads as day
+        QCOMPARE(rows[1].Ona, QStringLiteral("2"));  // neither night nor day: its number
         QCOMPARE(rows[1].Distance, QStringLiteral("7"));
         QCOMPARE(rows[1].Kind, QStringLiteral("תאריך לידה"));
         QCOMPARE(rows[2].Kind, QStringLiteral("ראיה לא לחישוב"));
@@ -68,6 +74,67 @@ class ListViewTest : public QObject {
                  QString::fromStdString(std::string(KindName(1)) + " " + StatusText(StFixed)));
         QCOMPARE(rows[1].DayNumber, day + 1);
         QCOMPARE(rows[1].Ona, QStringLiteral("יום"));
+    }
+
+    // Night and day go by their names and any other onah (a damaged record) by its number, in
+    // the list, the day details and the printed list; the grid marks no seeing of such an onah.
+    void anOnahThatIsNeitherNightNorDayIsShownAsItsNumber_data() {
+        QTest::addColumn<int>("onah");
+        QTest::addColumn<QString>("hebrew");
+        QTest::addColumn<QString>("english");
+        for (const test::OnahCase& c : test::kOnahCases) {
+            QTest::newRow(QByteArray::number(c.onah).constData())
+                << c.onah << QString::fromUtf8(c.hebrew) << QString::fromUtf8(c.english);
+        }
+    }
+
+    void anOnahThatIsNeitherNightNorDayIsShownAsItsNumber() {
+        QFETCH(int, onah);
+        QFETCH(QString, hebrew);
+        QFETCH(QString, english);
+        HDate month;
+        month.SetFromDayNumber(DayNumberOf(5785, 2, 1), false);
+        const int64_t day = month.DayNumber + 9;
+        ListDays seeings(1);
+        AddSorted(seeings, Record(day, onah));
+        ListDays keeping(1);
+        AddSorted(keeping, Record(day, onah, VesetDate));
+        keeping[0].Status = StNotFixed;
+
+        QCOMPARE(ListRows(seeings, true).at(0).Ona, hebrew);
+        QCOMPARE(ListRows(keeping, false).at(0).Ona, hebrew);
+
+        const std::vector<DetailRow> details = DayDetailsRows(keeping, day);
+        const auto own = std::find_if(details.begin(), details.end(), [](const DetailRow& row) {
+            return row.Kind == KindName(VesetDate);
+        });
+        QVERIFY(own != details.end());
+        QCOMPARE(QString::fromStdString(own->Ona), hebrew);
+
+        DefinitionsRecord definitions{};
+        SetDefaultDefinitions(definitions);
+        definitions.OrZarua = 0;
+        const std::vector<KeptDayRow> printed = KeptDaysOfMonth(month, keeping, definitions);
+        QCOMPARE(printed.size(), size_t{1});
+        QCOMPARE(KeptDayOnahText(printed[0]), english);
+        QVERIFY(InstallLanguage(QLatin1String(kHebrewValue)));
+        const QString printedInHebrew = KeptDayOnahText(printed[0]);
+        RemoveLanguage();
+        QCOMPARE(printedInHebrew, hebrew);
+
+        const int expectedMark = onah == 0 || onah == 1 ? onah : -1;
+        bool found = false;
+        for (int row = 1; row < kGridRows && !found; ++row) {
+            for (int column = 0; column < 7 && !found; ++column) {
+                const CellContent cell =
+                    CellContentOf(month, seeings, keeping, definitions, column, row);
+                if (cell.DayNumber == day) {
+                    QCOMPARE(cell.SeeingMark, expectedMark);
+                    found = true;
+                }
+            }
+        }
+        QVERIFY(found);
     }
 
     void damagedRecordsStillGiveRows() {

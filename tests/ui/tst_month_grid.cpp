@@ -256,10 +256,10 @@ class MonthGridTest : public QObject {
                      QString::fromStdString(expected[i].Kind));
             QVERIFY(rows[i] == expected[i]);
         }
-        // An onah value other than 1 is named night, as in the grid.
+        // An onah that is neither night nor day is shown as its number, as everywhere else.
         reckoning_->KeepingDaysList.Clear();
         AppendKeep(reckoning_->KeepingDaysList, day, {0, 7, 1, 0});
-        QCOMPARE(DayDetailsRows(reckoning_->KeepingDaysList, day).at(0).Ona, std::string("לילה"));
+        QCOMPARE(DayDetailsRows(reckoning_->KeepingDaysList, day).at(0).Ona, std::string("7"));
     }
 
     // What a cell shows, read without painting: the header's weekday, each day's Hebrew text

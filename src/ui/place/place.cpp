@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "calendar/civil_date.h"
+#include "ui/place/day_date.h"
 
 namespace zirvan::place {
 
@@ -51,10 +52,6 @@ const QString kZoneKey = QStringLiteral("Place/Zone");
 std::unique_ptr<QSettings> OpenStore() {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                        QStringLiteral("ZirvanDate"), QStringLiteral("Place"));
-}
-
-QDate DateOfDayNumber(int64_t dayNumber) {
-    return QDate(1899, 12, 30).addDays(dayNumber);
 }
 
 bool ReadNumber(const QString& text, double& value) {
@@ -145,7 +142,7 @@ SunPlace SunPlaceOf(const Place& place) {
     sun.Longitude = place.Longitude;
     const QTimeZone zone(place.Zone);
     sun.UtcOffsetMinutes = [zone](int64_t dayNumber) {
-        const QDateTime noon(DateOfDayNumber(dayNumber), QTime(12, 0), zone);
+        const QDateTime noon(ui::DateOfDayNumber(dayNumber), QTime(12, 0), zone);
         return static_cast<int32_t>(zone.offsetFromUtc(noon) / 60);
     };
     return sun;
@@ -155,7 +152,7 @@ int64_t DayNumberAt(int64_t seconds, const Place* place) {
     const QDateTime at = place != nullptr
                              ? QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(place->Zone))
                              : QDateTime::fromSecsSinceEpoch(seconds);
-    return QDate(1899, 12, 30).daysTo(at.date());
+    return ui::DayNumberOfDate(at.date());
 }
 
 QDateTime LocalTime(int64_t seconds, const Place& place) {

@@ -10,11 +10,13 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 
 #include "calendar/civil_date.h"
 #include "calendar/sun_times.h"
+#include "ui/place/day_date.h"
 
 namespace zirvan::place {
 namespace {
@@ -32,6 +34,32 @@ int64_t Instant(const char* iso) {
 
 std::string Local(int64_t seconds, const Place& at) {
     return LocalTime(seconds, at).toString(Qt::ISODate).toStdString();
+}
+
+TEST(DayDate, DayNumbersAndQtsDatesNameTheSameDays) {
+    struct Case {
+        int64_t dayNumber;
+        QDate date;
+        const char* why;
+    } const cases[] = {
+        {0, QDate(1899, 12, 30), "day number 0"},
+        {2, QDate(1900, 1, 1), "the first day of 1900"},
+        {kUnixEpochDayNumber, QDate(1970, 1, 1), "the start of the clock's seconds"},
+        {45568, QDate(2024, 10, 3), "1 Tishri 5785"},
+        {-1, QDate(1899, 12, 29), "before day number 0"},
+        {INT32_MIN, QDate(1899, 12, 30).addDays(INT32_MIN), "the lowest 32-bit day number"},
+        {INT32_MAX, QDate(1899, 12, 30).addDays(INT32_MAX), "the highest 32-bit day number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_TRUE(c.date.isValid());
+        EXPECT_EQ(ui::DateOfDayNumber(c.dayNumber), c.date);
+        EXPECT_EQ(ui::DayNumberOfDate(c.date), c.dayNumber);
+    }
+    // Beyond QDate's range there is no date, and no date has no day number but 0.
+    EXPECT_FALSE(ui::DateOfDayNumber(INT64_MAX).isValid());
+    EXPECT_FALSE(ui::DateOfDayNumber(INT64_MIN).isValid());
+    EXPECT_EQ(ui::DayNumberOfDate(QDate()), 0);
 }
 
 TEST(Place, EveryCityOfTheListHasAKnownZoneAndLiesWhereItsClockSays) {
