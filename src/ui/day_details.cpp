@@ -47,8 +47,14 @@ void FillDayDetails(QTableWidget* details, const std::vector<DetailRow>& rows, i
         details->setItem(i, DetailsOna, ReportCell(Q(detail.Ona), true));
         details->setItem(i, DetailsStatus, ReportCell(Q(detail.Status), true));
         details->setItem(i, DetailsDistance, ReportCell(Q(detail.Distance), false));
-        const int32_t onah = detail.Ona == OnahName(1) ? 1 : 0;
-        details->setItem(i, DetailsTimes, ReportCell(OnahTimesText(dayNumber, onah, at), false));
+        // An onah that is neither night nor day has no times: it is shown as its number, and
+        // no time is guessed for it.
+        const bool night = detail.Ona == OnahName(0);
+        const bool day = detail.Ona == OnahName(1);
+        details->setItem(
+            i, DetailsTimes,
+            ReportCell(night || day ? OnahTimesText(dayNumber, day ? 1 : 0, at) : QString(),
+                       false));
     }
     SizeDetailsColumns(details);
     TipCutTexts(details, DetailsReason);

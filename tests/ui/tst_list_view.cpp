@@ -1,14 +1,17 @@
 // The rows of the right-hand list: every seeing in the seeings view, one row per date in the
 // result views.
+#include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 #include "calendar/date_text.h"
 #include "calendar/message_table.h"
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
 #include "onah_cases.h"
+#include "ui/day_details.h"
 #include "ui/language.h"
 #include "ui/list_view.h"
 #include "ui/month_grid.h"
@@ -110,6 +113,14 @@ class ListViewTest : public QObject {
         });
         QVERIFY(own != details.end());
         QCOMPARE(QString::fromStdString(own->Ona), hebrew);
+        // At a place, the times of night and day are shown; an onah that is neither has none.
+        QTableWidget* table = MakeDayDetails(nullptr, 945);
+        std::unique_ptr<QTableWidget> owned(table);
+        const place::Place jerusalem{QString(), 31.78, 35.22, QByteArrayLiteral("Asia/Jerusalem")};
+        FillDayDetails(table, details, day, jerusalem);
+        const int ownRow = static_cast<int>(own - details.begin());
+        QCOMPARE(table->item(ownRow, DetailsOna)->text(), hebrew);
+        QCOMPARE(table->item(ownRow, DetailsTimes)->text().isEmpty(), onah != 0 && onah != 1);
 
         DefinitionsRecord definitions{};
         SetDefaultDefinitions(definitions);
