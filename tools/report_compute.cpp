@@ -194,11 +194,12 @@ bool ParseCount(std::string_view text, int64_t& value) {
 }  // namespace
 
 int RunCompute(int argc, char** argv) {
-    std::string dataPath, defsPath, format = "json";
-    bool haveData = false, haveDefs = false, oldLayout = false, explain = false;
+    ReckoningSource source;
+    source.MostSeeingsIsAnOption = true;
+    std::string format = "json";
+    bool haveData = false, explain = false;
     std::string languageText;
     bool haveLanguage = false;
-    int64_t mostSeeings = kMostSeeingsOfALife;
     std::optional<place::Place> at;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -214,15 +215,18 @@ int RunCompute(int argc, char** argv) {
             if (i + 1 >= argc) {
                 return Usage("an option lacks its value");
             }
-            if (!ParseCount(argv[++i], mostSeeings)) {
+            if (!ParseCount(argv[++i], source.MostSeeings)) {
                 return Usage("--max-seeings takes a whole number of seeings");
             }
         } else if (arg == "--defs" || arg == "--format") {
             if (i + 1 >= argc) {
                 return Usage("an option lacks its value");
             }
-            (arg == "--defs" ? defsPath : format) = argv[++i];
-            haveDefs = haveDefs || arg == "--defs";
+            if (arg == "--defs") {
+                source.DefinitionsPath = argv[++i];
+            } else {
+                format = argv[++i];
+            }
         } else if (arg == "--language") {
             if (i + 1 >= argc) {
                 return Usage("an option lacks its value");
@@ -232,13 +236,13 @@ int RunCompute(int argc, char** argv) {
         } else if (arg == "--explain") {
             explain = true;
         } else if (arg == "--old-layout") {
-            oldLayout = true;
+            source.Layout = OldLayout;
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             return Usage("unknown option");
         } else if (haveData) {
             return Usage("compute takes one data file");
         } else {
-            dataPath = arg;
+            source.DataPath = arg;
             haveData = true;
         }
     }
@@ -256,14 +260,6 @@ int RunCompute(int argc, char** argv) {
     FillMessageTable(BuiltInMessages());  // the Hebrew names
     ChooseWeekdayNames();
     Reckoning reckoning;
-    ReckoningSource source;
-    source.DataPath = dataPath;
-    source.Layout = oldLayout ? OldLayout : CurrentLayout;
-    if (haveDefs) {
-        source.DefinitionsPath = defsPath;
-    }
-    source.MostSeeings = mostSeeings;
-    source.MostSeeingsIsAnOption = true;
     if (const int loaded = LoadAndReckon(source, reckoning); loaded != kExitOk) {
         return loaded;
     }

@@ -124,8 +124,8 @@ std::string KeepingDaysTimesText(const ListDays& keeping, const place::Place& at
 }
 
 int RunIcs(int argc, char** argv) {
-    std::string dataPath, defsPath;
-    bool haveData = false, haveDefs = false;
+    ReckoningSource source;
+    bool haveData = false;
     std::optional<place::Place> at;
     std::optional<int64_t> from;
     int32_t months = kDefaultMonths;
@@ -138,8 +138,7 @@ int RunIcs(int argc, char** argv) {
             const char* value = argv[++i];
             std::string problem;
             if (arg == "--defs") {
-                defsPath = value;
-                haveDefs = true;
+                source.DefinitionsPath = value;
             } else if (arg == "--place") {
                 if (!ReadPlaceOption(value, at, problem)) {
                     return Usage(problem.c_str());
@@ -159,7 +158,7 @@ int RunIcs(int argc, char** argv) {
         } else if (haveData) {
             return Usage("ics takes one data file");
         } else {
-            dataPath = arg;
+            source.DataPath = arg;
             haveData = true;
         }
     }
@@ -169,11 +168,6 @@ int RunIcs(int argc, char** argv) {
 
     FillMessageTable(BuiltInMessages());
     Reckoning reckoning;
-    ReckoningSource source;
-    source.DataPath = dataPath;
-    if (haveDefs) {
-        source.DefinitionsPath = defsPath;
-    }
     if (const int loaded = LoadAndReckon(source, reckoning); loaded != kExitOk) {
         return loaded;
     }

@@ -54,11 +54,11 @@ QPageSize PaperOfLocale() {
 }  // namespace
 
 int RunMonth(int argc, char** argv) {
-    std::string dataPath, pdfPath, defsPath;
+    ReckoningSource source;
+    std::string pdfPath;
     std::string_view yearText, monthText;
     int32_t months = 1;
     int positional = 0;
-    bool haveDefs = false;
     std::optional<place::Place> at;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -75,15 +75,14 @@ int RunMonth(int argc, char** argv) {
             } else if (arg == "--pdf") {
                 pdfPath = value;
             } else if (arg == "--defs") {
-                defsPath = value;
-                haveDefs = true;
+                source.DefinitionsPath = value;
             } else if (!ParseWhole(value, months) || months < 1 || months > ui::kMaxPrintedMonths) {
                 return Usage("--months takes a whole number from 1 to 18");
             }
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Usage("unknown option");
         } else if (positional == 0) {
-            dataPath = arg;
+            source.DataPath = arg;
             ++positional;
         } else if (positional == 1) {
             yearText = arg;
@@ -115,11 +114,6 @@ int RunMonth(int argc, char** argv) {
     FillMessageTable(BuiltInMessages());  // the Hebrew names
     ChooseWeekdayNames();
     Reckoning reckoning;
-    ReckoningSource source;
-    source.DataPath = dataPath;
-    if (haveDefs) {
-        source.DefinitionsPath = defsPath;
-    }
     if (const int loaded = LoadAndReckon(source, reckoning); loaded != kExitOk) {
         return loaded;
     }
