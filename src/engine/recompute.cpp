@@ -92,15 +92,15 @@ int Recompute(Reckoning& reckoning) {
     FindIntervalDilug(reckoning, 1, 0);
     FindDateDilug(reckoning, 1, 0);
 
-    RunLaterLevels(reckoning, regular, moves, byLevel, bound, 3,
+    RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingInterval,
                    [&regular](Reckoning& r, int level) { IntervalVestotIn(r, level, regular); });
-    RunLaterLevels(reckoning, regular, moves, byLevel, bound, 6,
+    RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingDate,
                    [&regular, &moves](Reckoning& r, int level) {
                        MonthlyDateVestotIn(r, level, 0, regular, moves);
                    });
-    RunLaterLevels(reckoning, regular, moves, byLevel, bound, 7,
+    RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingIntervalDilug,
                    [](Reckoning& r, int level) { FindIntervalDilug(r, level, 0); });
-    RunLaterLevels(reckoning, regular, moves, byLevel, bound, 8,
+    RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingDateDilug,
                    [](Reckoning& r, int level) { FindDateDilugPrepared(r, level, 0); });
 
     UnfixedVestot(reckoning);
