@@ -10,25 +10,22 @@ MonthMoves::MonthMoves() {
 
 // The months of a year, met once: Cheshvan has 30 days in a complete year (355 or 385),
 // Kislev 29 in a deficient one (353 or 383), Adar I exists in leap years only.
-const MonthMoves::KnownYear& MonthMoves::Year(int64_t year) {
-    KnownYear& k = known_[static_cast<size_t>(FloorMod(year, kKnownYears))];
-    if (k.year == year) {
-        return k;
-    }
+const MonthMoves::KnownYear& MonthMoves::Meet(KnownYear& k, int64_t year) {
     k.year = year;
     const int64_t newYear = NewYearDay(year);
-    const int64_t yearLength = NewYearDay(year + 1) - newYear;
+    const auto yearLength = static_cast<int32_t>(NewYearDay(year + 1) - newYear);
     const bool leap = IsLeapYear(year);
     k.monthsBefore = MonthsBeforeYear(year);
+    k.newYear = newYear;
     k.leap = leap;
-    int64_t start = newYear;
+    int32_t offset = 0;
+    k.monthOffset[0] = 0;
     k.monthLength[0] = 0;
-    k.monthStart[0] = newYear;
     for (int32_t month = 1; month <= 13; ++month) {
-        const int32_t length = MonthLengthInYear(month, static_cast<int32_t>(yearLength), leap);
-        k.monthStart[month] = start;
-        k.monthLength[month] = length;
-        start += length;
+        const int32_t length = MonthLengthInYear(month, yearLength, leap);
+        k.monthOffset[month] = static_cast<int16_t>(offset);
+        k.monthLength[month] = static_cast<int8_t>(length);
+        offset += length;
     }
     return k;
 }
@@ -42,36 +39,29 @@ int MonthMoves::AddMonths(HDate& date, int32_t count, MonthMode mode) {
     if (!plain) {
         return date.AddMonths(count, mode);
     }
-    const int32_t steps = count >= 1 ? count : -1;
-    {
-        // The months before the date's year and the year's kind are read from the years met;
-        // the values are copied, since meeting the year of the result may take their place.
-        const KnownYear& from = Year(date.Year);
-        const int64_t monthsBefore = from.monthsBefore;
-        const bool fromLeap = from.leap;
-        if (date.Month == 6 && !fromLeap) {
-            return date.AddMonths(count, mode);
-        }
-        // Month by month, every step goes to the next month that exists: the same as counting
-        // the months from the epoch, adding the steps and reading the year and month back.
-        const auto placeOf = [](int32_t month, bool leap) {
-            return month - (leap || month < 6 ? 1 : 2);  // 0 for Tishri
-        };
-        const int64_t month = monthsBefore + placeOf(date.Month, fromLeap) + steps;
-        const int64_t year = FloorDiv(19 * month + 252, 235);
-        const KnownYear& to = Year(year);
-        const auto place = static_cast<int32_t>(month - to.monthsBefore);
-        date.Year = static_cast<int32_t>(year);
-        date.Month = place + (to.leap || place < 5 ? 1 : 2);
+    const bool fromLeap = IsLeapYear(date.Year);
+    if (date.Month == 6 && !fromLeap) {
+        return date.AddMonths(count, mode);
     }
-    const KnownYear& year = Year(date.Year);
-    if (year.monthLength[date.Month] < date.Day) {
+    const int32_t steps = count >= 1 ? count : -1;
+    // Month by month, every step goes to the next month that exists: the same as counting the
+    // months from the epoch, adding the steps and reading the year and month back.
+    const auto placeOf = [](int32_t month, bool leap) {
+        return month - (leap || month < 6 ? 1 : 2);  // 0 for Tishri
+    };
+    const int64_t month = MonthsBeforeYear(date.Year) + placeOf(date.Month, fromLeap) + steps;
+    const int64_t year = FloorDiv(19 * month + 252, 235);
+    const KnownYear& to = Year(year);
+    const auto place = static_cast<int32_t>(month - to.monthsBefore);
+    date.Year = static_cast<int32_t>(year);
+    date.Month = place + (to.leap || place < 5 ? 1 : 2);
+    if (to.monthLength[date.Month] < date.Day) {
         if (mode == FailIfMissing) {
             return -1;
         }
         date.Day -= 1;
     }
-    date.DayNumber = year.monthStart[date.Month] + date.Day - 1;
+    date.DayNumber = to.newYear + to.monthOffset[date.Month] + date.Day - 1;
     return 1;
 }
 

@@ -119,10 +119,11 @@ class RegularSeeings {
     std::vector<int64_t> intervals_;  // intervals_[i]: IntervalBefore(i)
 };
 
-// Moves of dates by whole months, exactly as HDate::AddMonths makes them, with the first day
-// of each year computed once. The date rules move dates month by month many times over, and
-// most of the cost of a move is the new-year reckoning that DayNumberOf repeats for every move;
-// here it is kept for the years met.
+// Moves of dates by whole months, exactly as HDate::AddMonths makes them, with the months of
+// each year met computed once. The date rules move dates month by month many times over: a move
+// counts the months from the epoch, which is plain arithmetic, and reads the first day and the
+// length of the month it reaches from the years met, which are kept by year in a table large
+// enough for the centuries a long record spans.
 class MonthMoves {
   public:
     MonthMoves();
@@ -138,20 +139,27 @@ class MonthMoves {
     }
 
   private:
-    // A year met: the day number of the 1st of each month and the length of each month.
+    // A year met: where its months begin and how long each is.
     struct KnownYear {
         int64_t year;
-        int64_t monthsBefore;  // months from the epoch to the year's Tishri
+        int64_t monthsBefore;     // months from the epoch to the year's Tishri
+        int64_t newYear;          // day number of 1 Tishri
+        int16_t monthOffset[14];  // [1..13]: days from 1 Tishri to the 1st of the month
+        int8_t monthLength[14];   // [1..13]; 0 for month 6 of a common year
         bool leap;
-        int64_t monthStart[14];   // [1..13]; month 6 of a common year starts where 7 does
-        int32_t monthLength[14];  // [1..13]; 0 for month 6 of a common year
     };
-    const KnownYear& Year(int64_t year);
+    // The year's entry, met now when its slot holds another year.
+    const KnownYear& Year(int64_t year) {
+        KnownYear& k = known_[static_cast<size_t>(year & (kKnownYears - 1))];
+        return k.year == year ? k : Meet(k, year);
+    }
+    const KnownYear& Meet(KnownYear& k, int64_t year);
 
     // Years this far from the epoch are moved month by month, where a year beyond the 32-bit
     // range is held at its limit.
     static constexpr int32_t kFarYear = 1 << 30;
-    static constexpr int kKnownYears = 64;  // a lifetime of seeings spans some 40 years
+    // Slots by year modulo this power of two: a record of thousands of seeings spans centuries.
+    static constexpr int64_t kKnownYears = 512;
     KnownYear known_[kKnownYears];
 };
 
