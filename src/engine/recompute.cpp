@@ -92,11 +92,18 @@ int Recompute(Reckoning& reckoning) {
     FindIntervalDilug(reckoning, 1, 0);
     FindDateDilug(reckoning, 1, 0);
 
+    const LevelStarts starts(regular, bound);
+    std::vector<int8_t> atEnd;
     RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingInterval,
-                   [&regular](Reckoning& r, int level) { IntervalVestotIn(r, level, regular); });
+                   [&regular, &starts](Reckoning& r, int level) {
+                       IntervalVestotIn(r, level, regular, starts.SameInterval(level));
+                   });
     RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingDate,
-                   [&regular, &moves](Reckoning& r, int level) {
-                       MonthlyDateVestotIn(r, level, 0, regular, moves);
+                   [&regular, &moves, &starts, &atEnd](Reckoning& r, int level) {
+                       const DateStarts dateStarts{starts.SameDayOfMonth(level),
+                                                   starts.BeyondTheLast(level), &atEnd};
+                       MonthlyDateVestotIn(r, level, 0, regular, moves,
+                                           dateStarts.sameDay != nullptr ? &dateStarts : nullptr);
                    });
     RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingIntervalDilug,
                    [](Reckoning& r, int level) { FindIntervalDilug(r, level, 0); });

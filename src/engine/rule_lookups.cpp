@@ -1,5 +1,8 @@
 #include "engine/rule_lookups.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zirvan {
 
 MonthMoves::MonthMoves() {
@@ -63,6 +66,94 @@ int MonthMoves::AddMonths(HDate& date, int32_t count, MonthMode mode) {
     }
     date.DayNumber = to.newYear + to.monthOffset[date.Month] + date.Day - 1;
     return 1;
+}
+
+LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
+    const ListDays& list = regular.List();
+    const int count = list.Count();
+    if (!regular.Indexed() || count == 0 || bound <= 2) {
+        return;
+    }
+    const auto levels = static_cast<size_t>(bound);
+    const int regularCount = regular.RegularCount();
+    // The level at which the regular seeing of rank p is the level-th on from a record with
+    // `before` regular seeings at or before it.
+    const auto levelOf = [](int p, int before) { return int64_t{p} - before + 1; };
+
+    // Interval rule: the regular seeings by the interval before them, then by rank.
+    sameInterval_.resize(levels);
+    std::vector<std::pair<int64_t, int>> byInterval;
+    byInterval.reserve(static_cast<size_t>(regularCount));
+    for (int p = 0; p < regularCount; ++p) {
+        byInterval.emplace_back(regular.IntervalBefore(regular.AtRank(p)), p);
+    }
+    std::sort(byInterval.begin(), byInterval.end());
+    for (int g = StartIndex(list); g < count; g = regular.Next(g, 1)) {
+        const int64_t interval = regular.IntervalBefore(g);
+        const int before = regular.RanksUpTo(g);
+        for (auto it = std::lower_bound(byInterval.begin(), byInterval.end(),
+                                        std::make_pair(interval, before));
+             it != byInterval.end() && it->first == interval; ++it) {
+            const int64_t level = levelOf(it->second, before);
+            if (level >= bound) {
+                break;
+            }
+            if (level >= 2) {
+                sameInterval_[static_cast<size_t>(level)].push_back(g);
+            }
+        }
+    }
+
+    // Date rule: every record must hold its date and the list be in date order, so that the
+    // seeings within a month of a record follow it at once.
+    for (int i = 0; i < count; ++i) {
+        if (!HoldsDate(list[i]) || (i > 0 && list[i].DayNumber < list[i - 1].DayNumber)) {
+            return;
+        }
+    }
+    sameDay_.resize(levels);
+    std::vector<std::vector<int>> byDay(31);  // ranks of the regular seeings by day of month
+    for (int p = 0; p < regularCount; ++p) {
+        byDay[static_cast<size_t>(list[regular.AtRank(p)].HebDay)].push_back(p);
+    }
+    for (int i = 0; i < count; ++i) {
+        const int before = regular.RanksUpTo(i);
+        const int64_t day = list[i].DayNumber;
+        // Within a month.
+        int p = before;
+        for (;
+             p < regularCount && int64_t{list[regular.AtRank(p)].DayNumber} - day <= kLongestMonth;
+             ++p) {
+            const int64_t level = levelOf(p, before);
+            if (level >= bound) {
+                break;
+            }
+            if (level >= 2) {
+                sameDay_[static_cast<size_t>(level)].push_back(i);
+            }
+        }
+        // On the same day of the month, further on.
+        const std::vector<int>& same = byDay[static_cast<size_t>(list[i].HebDay)];
+        for (auto it = std::lower_bound(same.begin(), same.end(), p); it != same.end(); ++it) {
+            const int64_t level = levelOf(*it, before);
+            if (level >= bound) {
+                break;
+            }
+            if (level >= 2) {
+                sameDay_[static_cast<size_t>(level)].push_back(i);
+            }
+        }
+    }
+    // Beyond the last seeing: the records with regularCount - level + 1 regular seeings or
+    // more at or before them, from the first such record on.
+    beyond_.resize(levels);
+    int i = count;
+    for (int level = 2; level < bound; ++level) {
+        while (i > 0 && levelOf(regularCount, regular.RanksUpTo(i - 1)) <= level) {
+            --i;
+        }
+        beyond_[static_cast<size_t>(level)] = i;
+    }
 }
 
 }  // namespace zirvan

@@ -14,6 +14,9 @@
 
 namespace zirvan {
 
+// No Hebrew month has more days than this.
+constexpr int64_t kLongestMonth = 30;
+
 // The Hebrew date of a record. Every record of the lists is made by MakeSeeing or moved by
 // SetDate, which keep HebYear, HebMonth and HebDay in step with DayNumber, so the date is read
 // from those fields instead of being converted again. A record whose fields hold no date at
@@ -61,6 +64,20 @@ class RegularSeeings {
     }
 
     const ListDays& List() const { return list_; }
+    bool Indexed() const { return indexed_; }
+    // Indexed only: the number of regular seeings, the index of the one of rank p (0 the first,
+    // p within 0..RegularCount()-1) and the number of them at indexes up to and including index.
+    int RegularCount() const { return static_cast<int>(regular_.size()); }
+    int AtRank(int p) const { return regular_[static_cast<size_t>(p)]; }
+    int RanksUpTo(int64_t index) const {
+        if (index < 0) {
+            return 0;
+        }
+        if (index >= list_.Count()) {
+            return static_cast<int>(regular_.size());
+        }
+        return ranks_[static_cast<size_t>(index)];
+    }
 
     // As NextRegular: the n-th regular seeing after index (n below 1 acts as 1), or the count.
     int Next(int index, int n) const {
@@ -101,22 +118,47 @@ class RegularSeeings {
         return int64_t{list_[index].DayNumber} - list_[p].DayNumber + 1;
     }
 
-    // The number of regular seeings at indexes up to and including index.
-    int RanksUpTo(int64_t index) const {
-        if (index < 0) {
-            return 0;
-        }
-        if (index >= list_.Count()) {
-            return static_cast<int>(regular_.size());
-        }
-        return ranks_[static_cast<size_t>(index)];
-    }
-
     const ListDays& list_;
     bool indexed_ = false;
     std::vector<int> regular_;        // indexes of the regular seeings, ascending
     std::vector<int> ranks_;          // ranks_[i]: regular seeings at indexes 0..i
     std::vector<int64_t> intervals_;  // intervals_[i]: IntervalBefore(i)
+};
+
+// The starting points from which the first search of a pattern rule can find anything at each
+// later level (2 up to the bound), found once for all levels from pairs of seeings instead of by
+// trying every record at every level. A rule run at a level over its starting points adds
+// exactly what it adds trying every record: at the others its first search fails before
+// anything is added. Made from the indexed lookups of a recomputation, it holds while they do.
+class LevelStarts {
+  public:
+    LevelStarts(const RegularSeeings& regular, int bound);
+
+    // The starting points of the interval rule (the record it starts from and every regular
+    // seeing after it) whose interval recurs at the level-th regular seeing on; null when every
+    // starting point must be tried.
+    const std::vector<int>* SameInterval(int level) const { return At(sameInterval_, level); }
+    // The records whose level-th regular seeing on lies within a month of them or on the same
+    // day of the month; null when every record must be tried (a record holds no date, or the
+    // dates are out of order).
+    const std::vector<int>* SameDayOfMonth(int level) const { return At(sameDay_, level); }
+    // The first record whose level-th regular seeing on lies beyond the last seeing: it and
+    // every record after it. The records of SameDayOfMonth all come before it.
+    int BeyondTheLast(int level) const {
+        return level >= 2 && static_cast<size_t>(level) < beyond_.size()
+                   ? beyond_[static_cast<size_t>(level)]
+                   : 0;
+    }
+
+  private:
+    static const std::vector<int>* At(const std::vector<std::vector<int>>& byLevel, int level) {
+        return level >= 2 && static_cast<size_t>(level) < byLevel.size()
+                   ? &byLevel[static_cast<size_t>(level)]
+                   : nullptr;
+    }
+    std::vector<std::vector<int>> sameInterval_;  // by level; empty when not made
+    std::vector<std::vector<int>> sameDay_;       // by level; empty when not made
+    std::vector<int> beyond_;                     // by level
 };
 
 // Moves of dates by whole months, exactly as HDate::AddMonths makes them, with the months of
@@ -175,9 +217,21 @@ int FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDa
 // The pattern rules over lookups that a recomputation makes once for all its levels (the
 // seeings do not change while it runs); IntervalVestot, MonthlyDateVestot and
 // ConfirmFixedVestot are these over lookups of their own.
-void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular);
+// Given starting points (from LevelStarts, at a level above 1), the interval rule tries those
+// only.
+void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular,
+                      const std::vector<int>* starts = nullptr);
+// What the date pattern tries at a later level: the records of sameDay, then every record from
+// beyond on. From a record whose level-th regular seeing lies beyond the last seeing the
+// pattern is sought one month on, whatever the level: atEnd keeps its outcome by record (0 not
+// sought yet, 1 no entry, 2 an entry) from one level to the next.
+struct DateStarts {
+    const std::vector<int>* sameDay;
+    int beyond;
+    std::vector<int8_t>* atEnd;
+};
 void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const RegularSeeings& regular,
-                         MonthMoves& moves);
+                         MonthMoves& moves, const DateStarts* starts = nullptr);
 int ConfirmFixedVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular,
                          MonthMoves& moves);
 // ConfirmFixedVestotIn over the given entries of FixedVestotList, which must be every entry of
