@@ -42,29 +42,35 @@ int MonthMoves::AddMonths(HDate& date, int32_t count, MonthMode mode) {
     if (!plain) {
         return date.AddMonths(count, mode);
     }
-    const bool fromLeap = IsLeapYear(date.Year);
+    const int32_t steps = count >= 1 ? count : -1;
+    // Month by month, every step goes to the next month that exists: the same as counting the
+    // months from the year's Tishri, adding the steps and reading the year and month back. A
+    // move that stays within the year needs no other year.
+    const KnownYear* to = &Year(date.Year);
+    const bool fromLeap = to->leap;
     if (date.Month == 6 && !fromLeap) {
         return date.AddMonths(count, mode);
     }
-    const int32_t steps = count >= 1 ? count : -1;
-    // Month by month, every step goes to the next month that exists: the same as counting the
-    // months from the epoch, adding the steps and reading the year and month back.
     const auto placeOf = [](int32_t month, bool leap) {
         return month - (leap || month < 6 ? 1 : 2);  // 0 for Tishri
     };
-    const int64_t month = MonthsBeforeYear(date.Year) + placeOf(date.Month, fromLeap) + steps;
-    const int64_t year = FloorDiv(19 * month + 252, 235);
-    const KnownYear& to = Year(year);
-    const auto place = static_cast<int32_t>(month - to.monthsBefore);
+    int64_t place = placeOf(date.Month, fromLeap) + int64_t{steps};
+    int64_t year = date.Year;
+    if (place < 0 || place >= (fromLeap ? 13 : 12)) {
+        const int64_t month = to->monthsBefore + place;
+        year = FloorDiv(19 * month + 252, 235);
+        to = &Year(year);
+        place = month - to->monthsBefore;
+    }
     date.Year = static_cast<int32_t>(year);
-    date.Month = place + (to.leap || place < 5 ? 1 : 2);
-    if (to.monthLength[date.Month] < date.Day) {
+    date.Month = static_cast<int32_t>(place) + (to->leap || place < 5 ? 1 : 2);
+    if (to->monthLength[date.Month] < date.Day) {
         if (mode == FailIfMissing) {
             return -1;
         }
         date.Day -= 1;
     }
-    date.DayNumber = to.newYear + to.monthOffset[date.Month] + date.Day - 1;
+    date.DayNumber = to->newYear + to->monthOffset[date.Month] + date.Day - 1;
     return 1;
 }
 

@@ -163,9 +163,9 @@ class LevelStarts {
 
 // Moves of dates by whole months, exactly as HDate::AddMonths makes them, with the months of
 // each year met computed once. The date rules move dates month by month many times over: a move
-// counts the months from the epoch, which is plain arithmetic, and reads the first day and the
-// length of the month it reaches from the years met, which are kept by year in a table large
-// enough for the centuries a long record spans.
+// counts months from the Tishri of the date's year and reads where the month it reaches begins
+// and how long it is from the years met, kept by year in a table large enough for the
+// centuries a long record spans.
 class MonthMoves {
   public:
     MonthMoves();
