@@ -56,11 +56,6 @@ int32_t MonthLengthInYear(int32_t month, int32_t yearLength, bool leap) {
     return MonthLengthOf(month, yearLength, leap);
 }
 
-int64_t MonthsBeforeYear(int64_t year) {
-    // 235 months in 19 years, the leap months spread as the cycle places them.
-    return FloorDiv(235 * year - 234, 19);
-}
-
 namespace {
 
 // Day number of 1 Tishri of the year that begins `months` months after the epoch (its

@@ -59,8 +59,11 @@ constexpr bool IsLeapYear(int64_t year) {
         (1u << 0) | (1u << 3) | (1u << 6) | (1u << 8) | (1u << 11) | (1u << 14) | (1u << 17);
     return ((kLeapPlaces >> FloorMod(year, 19)) & 1u) != 0;
 }
-// Months elapsed from the epoch to 1 Tishri of year.
-int64_t MonthsBeforeYear(int64_t year);
+// Months elapsed from the epoch to 1 Tishri of year: 235 months in 19 years, the leap months
+// spread as the cycle places them.
+constexpr int64_t MonthsBeforeYear(int64_t year) {
+    return FloorDiv(235 * year - 234, 19);
+}
 // Day number of 1 Tishri of year: the molad of Tishri and the four postponements.
 // NewYearDay(5785) = 45568, Thursday 3 October 2024.
 int64_t NewYearDay(int64_t year);

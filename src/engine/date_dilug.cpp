@@ -88,7 +88,7 @@ void FindDateDilugPrepared(Reckoning& reckoning, int level, int first) {
     if (seeings.Count() < 4 || level < 1) {
         return;
     }
-    const int32_t kind = level == 1 ? 13 : 8;
+    const int32_t kind = level == 1 ? VesetDateDilug : VesetAlternatingDateDilug;
     const int64_t count = seeings.Count();
     const int64_t lastOffset = std::min<int64_t>(level, count) - 1;
     for (int64_t s = std::max(first, 0); s <= lastOffset; ++s) {

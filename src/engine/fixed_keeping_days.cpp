@@ -96,7 +96,7 @@ void AddDaysOf(Reckoning& reckoning, const NetuniDay& entry) {
     const bool inStep = InStepOfLevel(int64_t{n} - lastMatch, entry.Level);
 
     switch (entry.VesetKind) {
-        case 1: {
+        case VesetInterval: {
             const int counted = LastCountedSeeing(seeings);
             KeepDay(kept, entry, int64_t{seeings[counted].DayNumber} + entry.Interval - 1, 0);
             // Confirmed by the latest seeing only within its flow: keep also the day the
@@ -112,21 +112,21 @@ void AddDaysOf(Reckoning& reckoning, const NetuniDay& entry) {
             }
             break;
         }
-        case 3:
+        case VesetAlternatingInterval:
             if (inStep) {
                 KeepDay(kept, entry, int64_t{last.DayNumber} + entry.Interval - 1, 0);
             }
             break;
-        case 12:
-        case 7:
+        case VesetIntervalDilug:
+        case VesetAlternatingIntervalDilug:
             // The next interval: the last one grown by the dilug step.
-            if (entry.VesetKind == 12 || inStep) {
+            if (entry.VesetKind == VesetIntervalDilug || inStep) {
                 KeepDay(kept, entry,
                         int64_t{last.DayNumber} + last.Interval + entry.IntervalDelta - 1,
                         StOtherConcern);
             }
             break;
-        case 10:
+        case VesetWeekly:
             if (hasLastMatch) {
                 for (int k = 1; k <= 3; ++k) {
                     KeepDay(
@@ -136,22 +136,22 @@ void AddDaysOf(Reckoning& reckoning, const NetuniDay& entry) {
                 }
             }
             break;
-        case 2:
+        case VesetDate:
             if (hasLastMatch) {
                 DateRule(kept, entry, seeings[lastMatch]);
             }
             break;
-        case 6:
+        case VesetAlternatingDate:
             if (hasLastMatch && inStep) {
                 DateRule(kept, entry, seeings[lastMatch]);
             }
             break;
-        case 14:
+        case VesetNewMonth:
             if (hasLastMatch) {
                 NewMonthRule(kept, entry, seeings[lastMatch]);
             }
             break;
-        default:  // dilug by date (13, 8) and any other kind keep no day
+        default:  // dilug by date (both kinds) and any other kind keep no day
             break;
     }
 }

@@ -28,7 +28,7 @@ void FindIntervalDilug(Reckoning& reckoning, int level, int first) {
     if (level < 1) {
         return;
     }
-    const int32_t kind = level == 1 ? 12 : 7;
+    const int32_t kind = level == 1 ? VesetIntervalDilug : VesetAlternatingIntervalDilug;
     const int64_t count = seeings.Count();
     // Each offset is scanned on its own; an offset at or past the end scans nothing.
     const int64_t lastOffset = std::min<int64_t>(level, count) - 1;

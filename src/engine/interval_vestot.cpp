@@ -4,6 +4,7 @@
 // Intervals are inclusive day counts (a seeing 30 days after the previous one has interval 31)
 // and are computed in 64 bits, so no day number a record may hold can overflow them.
 #include <cstdint>
+#include <vector>
 
 #include "definitions/definitions.h"
 #include "engine/recompute.h"
@@ -147,15 +148,17 @@ void IntervalVestot(Reckoning& reckoning, int level) {
     IntervalVestotIn(reckoning, level, RegularSeeings(reckoning.SeeingList, true));
 }
 
-void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular) {
+void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular,
+                      const std::vector<int>* starts) {
     const ListDays& list = reckoning.SeeingList;
     const DefinitionsRecord& definitions = reckoning.Definitions;
     const int32_t kind = level == 1 ? VesetInterval : VesetAlternatingInterval;
     const int count = list.Count();
     const int openFlag = definitions.V_DistanceOff == 0 ? 1 : 0;
 
-    // Every regular seeing is a starting point, at every level.
-    for (int g = StartIndex(list); g < count; g = regular.Next(g, 1)) {
+    // One starting point; answers the one the next starts from (g, or the last seeing of a
+    // chain that g began).
+    const auto from = [&](int g) {
         const int64_t iv = regular.IntervalBefore(g);
 
         // Weekly veset: two seeings a whole number of weeks apart (iv counts both days), and a
@@ -179,25 +182,25 @@ void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& reg
         int m3 = 0;
         const int l = FindIntervalIn(regular, iv, g, level, 0, 0, m3, 0, definitions);
         if (l < 0) {
-            continue;
+            return g;
         }
         int m4 = 0;
         const int l2 = FindIntervalIn(regular, iv, l, level, openFlag, definitions.PithTauva, m4, 0,
                                       definitions);
         if (l2 < 0) {
-            continue;
+            return g;
         }
         if (m3 != 1 || list[g].Onah != list[l].Onah) {
-            continue;
+            return g;
         }
         if (m4 == 1) {
             // Without fixing from an open flow the third recurrence must keep the onah; with
             // it, a night veset may be fixed by a third seeing in the day onah.
             if (definitions.V_DistanceOff == 1 && list[l2].Onah != list[g].Onah) {
-                continue;
+                return g;
             }
             if (definitions.V_DistanceOff == 0 && list[l2].Onah < list[g].Onah) {
-                continue;
+                return g;
             }
         }
         const int32_t status = (m4 == 1 && list[l2].Onah == list[g].Onah) ? StFixed : StFixedOpen;
@@ -217,6 +220,18 @@ void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& reg
                 g = next;
             }
         }
+        return g;
+    };
+
+    if (starts != nullptr && level > 1) {
+        for (const int g : *starts) {
+            from(g);
+        }
+        return;
+    }
+    // Every regular seeing is a starting point, at every level.
+    for (int g = StartIndex(list); g < count; g = regular.Next(g, 1)) {
+        g = from(g);
     }
 }
 

@@ -110,7 +110,7 @@ void KeepAverageOnahByDate(Reckoning& reckoning, const NetuniDay& last) {
     SetDate(*copy, ClampToInt32(date.DayNumber));
     if ((reckoning.Definitions.LastMonthV == 1 || date.Day == day) &&
         !AlreadyKept(reckoning, *copy)) {
-        copy->VesetKind = 9;
+        copy->VesetKind = VesetAverageByDate;
         copy->Interval = 1;
         Keep(reckoning, std::move(copy));
     }
@@ -133,7 +133,7 @@ void KeepEarlierSeeingDates(Reckoning& reckoning, int32_t stringent) {
         }
         auto copy = CopyOf(seeings[j]);
         SetDate(*copy, ClampToInt32(d));
-        copy->VesetKind = 2;
+        copy->VesetKind = VesetDate;
         copy->Status = stringent;
         copy->Interval = kEarlierSeeingDate;
         Keep(reckoning, std::move(copy));
@@ -142,12 +142,12 @@ void KeepEarlierSeeingDates(Reckoning& reckoning, int32_t stringent) {
 
 bool IsDateConfirmingKind(int32_t kind) {
     switch (kind) {
-        case 2:
-        case 6:
-        case 8:
-        case 10:
-        case 13:
-        case 14:
+        case VesetDate:
+        case VesetAlternatingDate:
+        case VesetAlternatingDateDilug:
+        case VesetWeekly:
+        case VesetDateDilug:
+        case VesetNewMonth:
             return true;
         default:
             return false;
@@ -172,11 +172,11 @@ void BuildKeepingDays(Reckoning& reckoning) {
     for (int u = 0; u < reckoning.UnfixedVestotList.Count(); ++u) {
         const NetuniDay& entry = reckoning.UnfixedVestotList[u];
         const int32_t kind = entry.VesetKind;
-        if (kind == 1) {
+        if (kind == VesetInterval) {
             KeepUnfixedInterval(reckoning, entry, stringent);
-        } else if (kind == 2) {
+        } else if (kind == VesetDate) {
             KeepUnfixedDate(reckoning, entry, stringent);
-        } else if (kind >= 3 && kind <= 8) {
+        } else if (kind >= VesetAlternatingInterval && kind <= VesetAlternatingDateDilug) {
             // Only interval and date entries are non-fixed; anything else means the list is
             // not what this step can read, so nothing more is added.
             reckoning.ShowMessage("Problem Accured");
@@ -185,10 +185,10 @@ void BuildKeepingDays(Reckoning& reckoning) {
     }
 
     if (confirmedByLast == 0) {
-        KeepAverageOnahDay(reckoning, last, 29, 4, 30);
+        KeepAverageOnahDay(reckoning, last, 29, VesetAverage30, 30);
         KeepAverageOnahByDate(reckoning, last);
         if (reckoning.Definitions.V_31 == 1) {
-            KeepAverageOnahDay(reckoning, last, 30, 5, 31);
+            KeepAverageOnahDay(reckoning, last, 30, VesetAverage31, 31);
         }
     } else if ((fixedBits & StFixed) != 0 && IsDateConfirmingKind(confirmedKind)) {
         KeepEarlierSeeingDates(reckoning, stringent);

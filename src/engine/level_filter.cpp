@@ -19,14 +19,14 @@ namespace {
 // The plain (level-1) kind of each alternating kind, 0 for a kind that has none.
 int32_t TwinKind(int kind) {
     switch (kind) {
-        case 3:
-            return 1;
-        case 6:
-            return 2;
-        case 7:
-            return 12;
-        case 8:
-            return 13;
+        case VesetAlternatingInterval:
+            return VesetInterval;
+        case VesetAlternatingDate:
+            return VesetDate;
+        case VesetAlternatingIntervalDilug:
+            return VesetIntervalDilug;
+        case VesetAlternatingDateDilug:
+            return VesetDateDilug;
         default:
             return 0;
     }

@@ -3,6 +3,7 @@
 // day of the new month (the 1st or the 30th) in one onah (kind 14, at every level). The
 // Interval of these entries is a number of months.
 #include <cstdint>
+#include <vector>
 
 #include "definitions/definitions.h"
 #include "engine/recompute.h"
@@ -15,8 +16,6 @@ namespace {
 
 // A new-month seeing counts only when it lies a whole month (29 days) after the last one.
 constexpr int64_t kDaysOfShortMonth = 29;
-// No Hebrew month has more days than this.
-constexpr int64_t kLongestMonth = 30;
 
 }  // namespace
 
@@ -121,7 +120,7 @@ void MonthlyDateVestot(Reckoning& reckoning, int level, int start) {
 }
 
 void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const RegularSeeings& regular,
-                         MonthMoves& moves) {
+                         MonthMoves& moves, const DateStarts* starts) {
     const ListDays& list = reckoning.SeeingList;
     const int32_t kind = level == 1 ? VesetDate : VesetAlternatingDate;
     const int count = list.Count();
@@ -132,34 +131,58 @@ void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const Regul
 
     // Date pattern: the record's date recurs d months on at a regular seeing i2, and again d
     // months after i2 at i3. Records of every kind are starting points.
-    for (int i = start; i < count; ++i) {
-        const int d = MonthsToNextIn(regular, moves, i, level);
-        if (d < 0) {
-            continue;
-        }
+    // Whether the date of record i recurs d months on and d months after that, as the pattern
+    // asks.
+    const auto recurs = [&](int i, int d) {
         int m = 0;
         const int i2 = FindMonthMatchIn(regular, moves, RecordDate(list[i]), i, 0, 0, m, d, 0);
         if (i2 < 0) {
-            continue;
+            return false;
         }
         const int i3 =
             FindMonthMatchIn(regular, moves, RecordDate(list[i2]), i2, vDate, 0, m, d, 0);
         if (i3 < 0) {
-            continue;
+            return false;
         }
         const int32_t onah = list[i].Onah;
         if (list[i2].Onah != onah) {
-            continue;
+            return false;
         }
         // The third seeing may come in the night onah of a day-onah veset, not the reverse,
         // and in another onah at all only when fixing from an open flow is allowed.
         if (m == 1 && list[i3].Onah > onah) {
-            continue;
+            return false;
         }
-        if (list[i3].Onah != onah && vDate == 0) {
-            continue;
+        return list[i3].Onah == onah || vDate != 0;
+    };
+    const auto from = [&](int i) {
+        const int d = MonthsToNextIn(regular, moves, i, level);
+        if (d >= 0 && recurs(i, d)) {
+            AddExpectedDay(reckoning.FixedVestotList, d, kind, StFixed, list[i], i, level);
         }
-        AddExpectedDay(reckoning.FixedVestotList, d, kind, StFixed, list[i], i, level);
+    };
+    if (starts != nullptr && level > 1) {
+        for (const int i : *starts->sameDay) {
+            if (i >= start) {
+                from(i);
+            }
+        }
+        // Beyond the last seeing the step is one month at every level.
+        std::vector<int8_t>& atEnd = *starts->atEnd;
+        atEnd.resize(static_cast<size_t>(count), 0);
+        for (int i = starts->beyond < start ? start : starts->beyond; i < count; ++i) {
+            int8_t& known = atEnd[static_cast<size_t>(i)];
+            if (known == 0) {
+                known = recurs(i, 1) ? 2 : 1;
+            }
+            if (known == 2) {
+                AddExpectedDay(reckoning.FixedVestotList, 1, kind, StFixed, list[i], i, level);
+            }
+        }
+    } else {
+        for (int i = start; i < count; ++i) {
+            from(i);
+        }
     }
 
     // New-month pattern, separately for every residue of the record index modulo the level.

@@ -92,15 +92,22 @@ int Recompute(Reckoning& reckoning) {
     FindIntervalDilug(reckoning, 1, 0);
     FindDateDilug(reckoning, 1, 0);
 
-    RunLaterLevels(reckoning, regular, moves, byLevel, bound, 3,
-                   [&regular](Reckoning& r, int level) { IntervalVestotIn(r, level, regular); });
-    RunLaterLevels(reckoning, regular, moves, byLevel, bound, 6,
-                   [&regular, &moves](Reckoning& r, int level) {
-                       MonthlyDateVestotIn(r, level, 0, regular, moves);
+    const LevelStarts starts(regular, bound);
+    std::vector<int8_t> atEnd;
+    RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingInterval,
+                   [&regular, &starts](Reckoning& r, int level) {
+                       IntervalVestotIn(r, level, regular, starts.SameInterval(level));
                    });
-    RunLaterLevels(reckoning, regular, moves, byLevel, bound, 7,
+    RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingDate,
+                   [&regular, &moves, &starts, &atEnd](Reckoning& r, int level) {
+                       const DateStarts dateStarts{starts.SameDayOfMonth(level),
+                                                   starts.BeyondTheLast(level), &atEnd};
+                       MonthlyDateVestotIn(r, level, 0, regular, moves,
+                                           dateStarts.sameDay != nullptr ? &dateStarts : nullptr);
+                   });
+    RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingIntervalDilug,
                    [](Reckoning& r, int level) { FindIntervalDilug(r, level, 0); });
-    RunLaterLevels(reckoning, regular, moves, byLevel, bound, 8,
+    RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingDateDilug,
                    [](Reckoning& r, int level) { FindDateDilugPrepared(r, level, 0); });
 
     UnfixedVestot(reckoning);

@@ -1,5 +1,8 @@
 #include "engine/rule_lookups.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zirvan {
 
 MonthMoves::MonthMoves() {
@@ -10,25 +13,22 @@ MonthMoves::MonthMoves() {
 
 // The months of a year, met once: Cheshvan has 30 days in a complete year (355 or 385),
 // Kislev 29 in a deficient one (353 or 383), Adar I exists in leap years only.
-const MonthMoves::KnownYear& MonthMoves::Year(int64_t year) {
-    KnownYear& k = known_[static_cast<size_t>(FloorMod(year, kKnownYears))];
-    if (k.year == year) {
-        return k;
-    }
+const MonthMoves::KnownYear& MonthMoves::Meet(KnownYear& k, int64_t year) {
     k.year = year;
     const int64_t newYear = NewYearDay(year);
-    const int64_t yearLength = NewYearDay(year + 1) - newYear;
+    const auto yearLength = static_cast<int32_t>(NewYearDay(year + 1) - newYear);
     const bool leap = IsLeapYear(year);
     k.monthsBefore = MonthsBeforeYear(year);
+    k.newYear = newYear;
     k.leap = leap;
-    int64_t start = newYear;
+    int32_t offset = 0;
+    k.monthOffset[0] = 0;
     k.monthLength[0] = 0;
-    k.monthStart[0] = newYear;
     for (int32_t month = 1; month <= 13; ++month) {
-        const int32_t length = MonthLengthInYear(month, static_cast<int32_t>(yearLength), leap);
-        k.monthStart[month] = start;
-        k.monthLength[month] = length;
-        start += length;
+        const int32_t length = MonthLengthInYear(month, yearLength, leap);
+        k.monthOffset[month] = static_cast<int16_t>(offset);
+        k.monthLength[month] = static_cast<int8_t>(length);
+        offset += length;
     }
     return k;
 }
@@ -43,36 +43,123 @@ int MonthMoves::AddMonths(HDate& date, int32_t count, MonthMode mode) {
         return date.AddMonths(count, mode);
     }
     const int32_t steps = count >= 1 ? count : -1;
-    {
-        // The months before the date's year and the year's kind are read from the years met;
-        // the values are copied, since meeting the year of the result may take their place.
-        const KnownYear& from = Year(date.Year);
-        const int64_t monthsBefore = from.monthsBefore;
-        const bool fromLeap = from.leap;
-        if (date.Month == 6 && !fromLeap) {
-            return date.AddMonths(count, mode);
-        }
-        // Month by month, every step goes to the next month that exists: the same as counting
-        // the months from the epoch, adding the steps and reading the year and month back.
-        const auto placeOf = [](int32_t month, bool leap) {
-            return month - (leap || month < 6 ? 1 : 2);  // 0 for Tishri
-        };
-        const int64_t month = monthsBefore + placeOf(date.Month, fromLeap) + steps;
-        const int64_t year = FloorDiv(19 * month + 252, 235);
-        const KnownYear& to = Year(year);
-        const auto place = static_cast<int32_t>(month - to.monthsBefore);
-        date.Year = static_cast<int32_t>(year);
-        date.Month = place + (to.leap || place < 5 ? 1 : 2);
+    // Month by month, every step goes to the next month that exists: the same as counting the
+    // months from the year's Tishri, adding the steps and reading the year and month back. A
+    // move that stays within the year needs no other year.
+    const KnownYear* to = &Year(date.Year);
+    const bool fromLeap = to->leap;
+    if (date.Month == 6 && !fromLeap) {
+        return date.AddMonths(count, mode);
     }
-    const KnownYear& year = Year(date.Year);
-    if (year.monthLength[date.Month] < date.Day) {
+    const auto placeOf = [](int32_t month, bool leap) {
+        return month - (leap || month < 6 ? 1 : 2);  // 0 for Tishri
+    };
+    int64_t place = placeOf(date.Month, fromLeap) + int64_t{steps};
+    int64_t year = date.Year;
+    if (place < 0 || place >= (fromLeap ? 13 : 12)) {
+        const int64_t month = to->monthsBefore + place;
+        year = FloorDiv(19 * month + 252, 235);
+        to = &Year(year);
+        place = month - to->monthsBefore;
+    }
+    date.Year = static_cast<int32_t>(year);
+    date.Month = static_cast<int32_t>(place) + (to->leap || place < 5 ? 1 : 2);
+    if (to->monthLength[date.Month] < date.Day) {
         if (mode == FailIfMissing) {
             return -1;
         }
         date.Day -= 1;
     }
-    date.DayNumber = year.monthStart[date.Month] + date.Day - 1;
+    date.DayNumber = to->newYear + to->monthOffset[date.Month] + date.Day - 1;
     return 1;
+}
+
+LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
+    const ListDays& list = regular.List();
+    const int count = list.Count();
+    if (!regular.Indexed() || count == 0 || bound <= 2) {
+        return;
+    }
+    const auto levels = static_cast<size_t>(bound);
+    const int regularCount = regular.RegularCount();
+    // The level at which the regular seeing of rank p is the level-th on from a record with
+    // `before` regular seeings at or before it.
+    const auto levelOf = [](int p, int before) { return int64_t{p} - before + 1; };
+
+    // Interval rule: the regular seeings by the interval before them, then by rank.
+    sameInterval_.resize(levels);
+    std::vector<std::pair<int64_t, int>> byInterval;
+    byInterval.reserve(static_cast<size_t>(regularCount));
+    for (int p = 0; p < regularCount; ++p) {
+        byInterval.emplace_back(regular.IntervalBefore(regular.AtRank(p)), p);
+    }
+    std::sort(byInterval.begin(), byInterval.end());
+    for (int g = StartIndex(list); g < count; g = regular.Next(g, 1)) {
+        const int64_t interval = regular.IntervalBefore(g);
+        const int before = regular.RanksUpTo(g);
+        for (auto it = std::lower_bound(byInterval.begin(), byInterval.end(),
+                                        std::make_pair(interval, before));
+             it != byInterval.end() && it->first == interval; ++it) {
+            const int64_t level = levelOf(it->second, before);
+            if (level >= bound) {
+                break;
+            }
+            if (level >= 2) {
+                sameInterval_[static_cast<size_t>(level)].push_back(g);
+            }
+        }
+    }
+
+    // Date rule: every record must hold its date and the list be in date order, so that the
+    // seeings within a month of a record follow it at once.
+    for (int i = 0; i < count; ++i) {
+        if (!HoldsDate(list[i]) || (i > 0 && list[i].DayNumber < list[i - 1].DayNumber)) {
+            return;
+        }
+    }
+    sameDay_.resize(levels);
+    std::vector<std::vector<int>> byDay(31);  // ranks of the regular seeings by day of month
+    for (int p = 0; p < regularCount; ++p) {
+        byDay[static_cast<size_t>(list[regular.AtRank(p)].HebDay)].push_back(p);
+    }
+    for (int i = 0; i < count; ++i) {
+        const int before = regular.RanksUpTo(i);
+        const int64_t day = list[i].DayNumber;
+        // Within a month.
+        int p = before;
+        for (;
+             p < regularCount && int64_t{list[regular.AtRank(p)].DayNumber} - day <= kLongestMonth;
+             ++p) {
+            const int64_t level = levelOf(p, before);
+            if (level >= bound) {
+                break;
+            }
+            if (level >= 2) {
+                sameDay_[static_cast<size_t>(level)].push_back(i);
+            }
+        }
+        // On the same day of the month, further on.
+        const std::vector<int>& same = byDay[static_cast<size_t>(list[i].HebDay)];
+        for (auto it = std::lower_bound(same.begin(), same.end(), p); it != same.end(); ++it) {
+            const int64_t level = levelOf(*it, before);
+            if (level >= bound) {
+                break;
+            }
+            if (level >= 2) {
+                sameDay_[static_cast<size_t>(level)].push_back(i);
+            }
+        }
+    }
+    // Beyond the last seeing: the records with regularCount - level + 1 regular seeings or
+    // more at or before them, from the first such record on.
+    beyond_.resize(levels);
+    int i = count;
+    for (int level = 2; level < bound; ++level) {
+        while (i > 0 && levelOf(regularCount, regular.RanksUpTo(i - 1)) <= level) {
+            --i;
+        }
+        beyond_[static_cast<size_t>(level)] = i;
+    }
 }
 
 }  // namespace zirvan

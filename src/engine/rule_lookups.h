@@ -14,6 +14,9 @@
 
 namespace zirvan {
 
+// No Hebrew month has more days than this.
+constexpr int64_t kLongestMonth = 30;
+
 // The Hebrew date of a record. Every record of the lists is made by MakeSeeing or moved by
 // SetDate, which keep HebYear, HebMonth and HebDay in step with DayNumber, so the date is read
 // from those fields instead of being converted again. A record whose fields hold no date at
@@ -61,6 +64,20 @@ class RegularSeeings {
     }
 
     const ListDays& List() const { return list_; }
+    bool Indexed() const { return indexed_; }
+    // Indexed only: the number of regular seeings, the index of the one of rank p (0 the first,
+    // p within 0..RegularCount()-1) and the number of them at indexes up to and including index.
+    int RegularCount() const { return static_cast<int>(regular_.size()); }
+    int AtRank(int p) const { return regular_[static_cast<size_t>(p)]; }
+    int RanksUpTo(int64_t index) const {
+        if (index < 0) {
+            return 0;
+        }
+        if (index >= list_.Count()) {
+            return static_cast<int>(regular_.size());
+        }
+        return ranks_[static_cast<size_t>(index)];
+    }
 
     // As NextRegular: the n-th regular seeing after index (n below 1 acts as 1), or the count.
     int Next(int index, int n) const {
@@ -101,17 +118,6 @@ class RegularSeeings {
         return int64_t{list_[index].DayNumber} - list_[p].DayNumber + 1;
     }
 
-    // The number of regular seeings at indexes up to and including index.
-    int RanksUpTo(int64_t index) const {
-        if (index < 0) {
-            return 0;
-        }
-        if (index >= list_.Count()) {
-            return static_cast<int>(regular_.size());
-        }
-        return ranks_[static_cast<size_t>(index)];
-    }
-
     const ListDays& list_;
     bool indexed_ = false;
     std::vector<int> regular_;        // indexes of the regular seeings, ascending
@@ -119,10 +125,47 @@ class RegularSeeings {
     std::vector<int64_t> intervals_;  // intervals_[i]: IntervalBefore(i)
 };
 
-// Moves of dates by whole months, exactly as HDate::AddMonths makes them, with the first day
-// of each year computed once. The date rules move dates month by month many times over, and
-// most of the cost of a move is the new-year reckoning that DayNumberOf repeats for every move;
-// here it is kept for the years met.
+// The starting points from which the first search of a pattern rule can find anything at each
+// later level (2 up to the bound), found once for all levels from pairs of seeings instead of by
+// trying every record at every level. A rule run at a level over its starting points adds
+// exactly what it adds trying every record: at the others its first search fails before
+// anything is added. Made from the indexed lookups of a recomputation, it holds while they do.
+class LevelStarts {
+  public:
+    LevelStarts(const RegularSeeings& regular, int bound);
+
+    // The starting points of the interval rule (the record it starts from and every regular
+    // seeing after it) whose interval recurs at the level-th regular seeing on; null when every
+    // starting point must be tried.
+    const std::vector<int>* SameInterval(int level) const { return At(sameInterval_, level); }
+    // The records whose level-th regular seeing on lies within a month of them or on the same
+    // day of the month; null when every record must be tried (a record holds no date, or the
+    // dates are out of order).
+    const std::vector<int>* SameDayOfMonth(int level) const { return At(sameDay_, level); }
+    // The first record whose level-th regular seeing on lies beyond the last seeing: it and
+    // every record after it. The records of SameDayOfMonth all come before it.
+    int BeyondTheLast(int level) const {
+        return level >= 2 && static_cast<size_t>(level) < beyond_.size()
+                   ? beyond_[static_cast<size_t>(level)]
+                   : 0;
+    }
+
+  private:
+    static const std::vector<int>* At(const std::vector<std::vector<int>>& byLevel, int level) {
+        return level >= 2 && static_cast<size_t>(level) < byLevel.size()
+                   ? &byLevel[static_cast<size_t>(level)]
+                   : nullptr;
+    }
+    std::vector<std::vector<int>> sameInterval_;  // by level; empty when not made
+    std::vector<std::vector<int>> sameDay_;       // by level; empty when not made
+    std::vector<int> beyond_;                     // by level
+};
+
+// Moves of dates by whole months, exactly as HDate::AddMonths makes them, with the months of
+// each year met computed once. The date rules move dates month by month many times over: a move
+// counts months from the Tishri of the date's year and reads where the month it reaches begins
+// and how long it is from the years met, kept by year in a table large enough for the
+// centuries a long record spans.
 class MonthMoves {
   public:
     MonthMoves();
@@ -138,20 +181,27 @@ class MonthMoves {
     }
 
   private:
-    // A year met: the day number of the 1st of each month and the length of each month.
+    // A year met: where its months begin and how long each is.
     struct KnownYear {
         int64_t year;
-        int64_t monthsBefore;  // months from the epoch to the year's Tishri
+        int64_t monthsBefore;     // months from the epoch to the year's Tishri
+        int64_t newYear;          // day number of 1 Tishri
+        int16_t monthOffset[14];  // [1..13]: days from 1 Tishri to the 1st of the month
+        int8_t monthLength[14];   // [1..13]; 0 for month 6 of a common year
         bool leap;
-        int64_t monthStart[14];   // [1..13]; month 6 of a common year starts where 7 does
-        int32_t monthLength[14];  // [1..13]; 0 for month 6 of a common year
     };
-    const KnownYear& Year(int64_t year);
+    // The year's entry, met now when its slot holds another year.
+    const KnownYear& Year(int64_t year) {
+        KnownYear& k = known_[static_cast<size_t>(year & (kKnownYears - 1))];
+        return k.year == year ? k : Meet(k, year);
+    }
+    const KnownYear& Meet(KnownYear& k, int64_t year);
 
     // Years this far from the epoch are moved month by month, where a year beyond the 32-bit
     // range is held at its limit.
     static constexpr int32_t kFarYear = 1 << 30;
-    static constexpr int kKnownYears = 64;  // a lifetime of seeings spans some 40 years
+    // Slots by year modulo this power of two: a record of thousands of seeings spans centuries.
+    static constexpr int64_t kKnownYears = 512;
     KnownYear known_[kKnownYears];
 };
 
@@ -167,9 +217,21 @@ int FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDa
 // The pattern rules over lookups that a recomputation makes once for all its levels (the
 // seeings do not change while it runs); IntervalVestot, MonthlyDateVestot and
 // ConfirmFixedVestot are these over lookups of their own.
-void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular);
+// Given starting points (from LevelStarts, at a level above 1), the interval rule tries those
+// only.
+void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular,
+                      const std::vector<int>* starts = nullptr);
+// What the date pattern tries at a later level: the records of sameDay, then every record from
+// beyond on. From a record whose level-th regular seeing lies beyond the last seeing the
+// pattern is sought one month on, whatever the level: atEnd keeps its outcome by record (0 not
+// sought yet, 1 no entry, 2 an entry) from one level to the next.
+struct DateStarts {
+    const std::vector<int>* sameDay;
+    int beyond;
+    std::vector<int8_t>* atEnd;
+};
 void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const RegularSeeings& regular,
-                         MonthMoves& moves);
+                         MonthMoves& moves, const DateStarts* starts = nullptr);
 int ConfirmFixedVestotIn(Reckoning& reckoning, int level, const RegularSeeings& regular,
                          MonthMoves& moves);
 // ConfirmFixedVestotIn over the given entries of FixedVestotList, which must be every entry of

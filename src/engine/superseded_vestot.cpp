@@ -42,13 +42,13 @@ void MarkLaterTwin(NetuniDay& p, NetuniDay& q) {
 // later than it.
 void CancelDateVestotOfNewMonth(ListDays& vestot) {
     for (int r = vestot.Count() - 1; r >= 0; --r) {
-        if (vestot[r].VesetKind != 14) {
+        if (vestot[r].VesetKind != VesetNewMonth) {
             continue;
         }
         const NetuniDay& newMonth = vestot[r];
         for (int q = vestot.Count() - 1; q >= 0; --q) {
             NetuniDay& date = vestot[q];
-            if (date.VesetKind != 2 || date.Status != StFixed || date.NewMonth != 1) {
+            if (date.VesetKind != VesetDate || date.Status != StFixed || date.NewMonth != 1) {
                 continue;
             }
             if (date.FirstMatchIndex <= newMonth.FirstMatchIndex ||
@@ -85,7 +85,7 @@ void CancelOvertakenByFixedAll(ListDays& vestot) {
                 continue;
             }
             // Q was still in force while P was being established.
-            if (qLast == pLast && p.VesetKind == 2 && q.VesetKind == 2 &&
+            if (qLast == pLast && p.VesetKind == VesetDate && q.VesetKind == VesetDate &&
                 p.Interval == q.Interval && HebrewDayOf(p) == HebrewDayOf(q)) {
                 MarkLaterTwin(p, q);
             }

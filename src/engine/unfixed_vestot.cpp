@@ -62,7 +62,7 @@ void IntervalPart(Reckoning& reckoning) {
         const bool regular = IsRegular(list, i);
         if (combo == kThreeShortCancelLong || combo == kShortDoesNotCancel) {
             if (iv > longest) {
-                AddUnfixed(reckoning, iv, 1, i);
+                AddUnfixed(reckoning, iv, VesetInterval, i);
                 if (list[i].SeeingKind != KindNotForCalculation) {
                     longest = iv;
                 }
@@ -76,7 +76,7 @@ void IntervalPart(Reckoning& reckoning) {
                 return;
             }
         } else if (combo == kShortCancelsLong) {
-            AddUnfixed(reckoning, iv, 1, i);
+            AddUnfixed(reckoning, iv, VesetInterval, i);
             if (regular && (!withoutSee || ShortIntervalClosed(i, list) == 1)) {
                 return;
             }
@@ -103,17 +103,17 @@ void DatePart(Reckoning& reckoning) {
     if (last < 0) {
         return;
     }
-    AddUnfixed(reckoning, -1, 2, last);
+    AddUnfixed(reckoning, -1, VesetDate, last);
     const HDate anchor = DateOf(list[last]);
     for (int i = last - 1; i >= 0; --i) {
         const HDate date = DateOf(list[i]);
         if (InStep(date, anchor)) {
-            AddUnfixed(reckoning, 1, 2, i);
+            AddUnfixed(reckoning, 1, VesetDate, i);
             continue;
         }
         if (reckoning.Definitions.MonthInsideSeeing == 1 &&
             AnniversariesInsideSeeings(i, list, 1) == 1) {
-            AddUnfixed(reckoning, 1, 2, i);
+            AddUnfixed(reckoning, 1, VesetDate, i);
         }
         if (IsRegular(list, i) && date.MonthAfter(3, ClampDay) <= anchor.Month) {
             return;

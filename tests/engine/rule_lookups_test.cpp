@@ -86,6 +86,36 @@ TEST_F(RuleLookupsTest, MonthMovesMoveDatesAsTheDateItselfDoes) {
     }
 }
 
+// Years a multiple of the table's size apart take one another's place among the years met, in
+// turn and over and over; every move must still be that of the date itself.
+TEST_F(RuleLookupsTest, MonthMovesOfYearsThatShareAPlace) {
+    MonthMoves moves;
+    int mismatches = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const int64_t year : {5785, 5785 + 512, 5785 - 512, 5785 + 1024, 5786, 4000, 6300}) {
+            for (int64_t n = DayNumberOf(year, 1, 1);
+                 n < DayNumberOf(year + 1, 1, 1) && mismatches < 5; n += 5) {
+                HDate start;
+                start.SetFromDayNumber(n, false);
+                for (const MonthMode mode : {ClampDay, FailIfMissing}) {
+                    for (const int32_t count : {-1, 1, 2, 12, 13, 235}) {
+                        HDate expected = start;
+                        HDate got = start;
+                        const int want = expected.AddMonths(count, mode);
+                        const int have = moves.AddMonths(got, count, mode);
+                        if (want != have || Show(expected) != Show(got)) {
+                            ++mismatches;
+                            ADD_FAILURE()
+                                << Show(start) << " by " << count << " mode " << mode
+                                << ": expected " << Show(expected) << ", got " << Show(got);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RuleLookupsTest, MonthMovesOfDatesNoRecordHolds) {
     MonthMoves moves;
     struct Odd {

@@ -1,0 +1,110 @@
+// The later levels of the interval rule and of the date pattern, tried from the starting points
+// that LevelStarts finds, held against the same rules trying every record.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/recompute.h"
+#include "engine/rule_lookups.h"
+#include "engine/scenario.h"
+#include "reckoning/histories.h"
+
+namespace zirvan::test {
+namespace {
+
+// The seeings and definitions of generated history number, prepared as a recomputation
+// prepares them.
+void LoadHistory(Reckoning& r, uint64_t number) {
+    const History history = MakeHistory(number);
+    r.Definitions = history.definitions;
+    for (const HistorySeeing& s : history.seeings) {
+        auto* seeing = new NetuniDay;
+        MakeSeeing(*seeing, s.DayNumber, s.Onah, s.SeeingLength);
+        seeing->SeeingKind = s.SeeingKind;
+        AddSorted(r.SeeingList, seeing);
+    }
+    PrepareIntervals(r.SeeingList);
+}
+
+// Every later level of both rules, each level on an empty list of vestot, once trying every
+// record and once from the starting points (the outcomes beyond the last seeing carried from
+// level to level, as a recomputation carries them). Answers the number of levels that differ.
+int LevelsThatDiffer(Reckoning& r, const std::string& what) {
+    const int bound = (r.SeeingList.Count() + 2) / 3;
+    const RegularSeeings regular(r.SeeingList, true);
+    const LevelStarts starts(regular, bound);
+    MonthMoves moves;
+    std::vector<int8_t> atEnd;
+    int differ = 0;
+    for (int level = 2; level < bound; ++level) {
+        r.FixedVestotList.Clear();
+        IntervalVestotIn(r, level, regular);
+        MonthlyDateVestotIn(r, level, 0, regular, moves);
+        const std::string everyRecord = Describe(r.FixedVestotList);
+
+        r.FixedVestotList.Clear();
+        IntervalVestotIn(r, level, regular, starts.SameInterval(level));
+        if (const std::vector<int>* sameDay = starts.SameDayOfMonth(level)) {
+            const DateStarts dateStarts{sameDay, starts.BeyondTheLast(level), &atEnd};
+            MonthlyDateVestotIn(r, level, 0, regular, moves, &dateStarts);
+        } else {
+            MonthlyDateVestotIn(r, level, 0, regular, moves);
+        }
+        const std::string fromStarts = Describe(r.FixedVestotList);
+        if (fromStarts != everyRecord && ++differ <= 3) {
+            ADD_FAILURE() << what << ", level " << level << ":\nevery record\n"
+                          << everyRecord << "from the starting points\n"
+                          << fromStarts;
+        }
+    }
+    return differ;
+}
+
+// Histories of every custom and size up to 500 seeings, with runs of equal intervals, of the
+// same day of the month, of alternating and growing patterns and of seeings not for
+// calculation and births among them.
+TEST(LevelStartsTest, LaterLevelsFromTheirStartingPointsAddWhatEveryRecordAdds) {
+    int levels = 0;
+    int entries = 0;
+    for (uint64_t number = 0; number < 160; ++number) {
+        Reckoning r;
+        LoadHistory(r, number);
+        if (r.SeeingList.Count() < 9) {
+            continue;
+        }
+        EXPECT_EQ(LevelsThatDiffer(r, Describe(MakeHistory(number))), 0);
+        levels += (r.SeeingList.Count() + 2) / 3 - 2;
+        entries += r.FixedVestotList.Count();
+    }
+    // The histories reach many levels, and the rules add entries at them.
+    EXPECT_GT(levels, 5000);
+    EXPECT_GT(entries, 0);
+}
+
+// A record whose Hebrew fields hold no date cannot be placed by its day of the month: the date
+// pattern then tries every record, and still adds the same.
+TEST(LevelStartsTest, ARecordWithoutItsDateSendsTheDatePatternToEveryRecord) {
+    Reckoning r;
+    for (uint64_t number = 0; r.SeeingList.Count() < 100 && number < 100; ++number) {
+        r.SeeingList.Clear();
+        LoadHistory(r, number);
+    }
+    ASSERT_GE(r.SeeingList.Count(), 100);
+    const int bound = (r.SeeingList.Count() + 2) / 3;
+    {
+        const RegularSeeings regular(r.SeeingList, true);
+        const LevelStarts starts(regular, bound);
+        EXPECT_NE(starts.SameDayOfMonth(2), nullptr);
+    }
+    r.SeeingList[5].HebDay = 0;
+    const RegularSeeings regular(r.SeeingList, true);
+    const LevelStarts starts(regular, bound);
+    EXPECT_EQ(starts.SameDayOfMonth(2), nullptr);
+    EXPECT_NE(starts.SameInterval(2), nullptr);
+    EXPECT_EQ(LevelsThatDiffer(r, "a record without its date"), 0);
+}
+
+}  // namespace
+}  // namespace zirvan::test
