@@ -48,7 +48,8 @@ CellMarks GatherCellMarks(const MPointerArray& keeping, const DefinitionsRecord&
             continue;
         }
         if (k.DayNumber == dayNumber) {
-            if (definitions.OnaBenonitAllDay == 1 && (k.VesetKind == 4 || k.VesetKind == 5)) {
+            if (definitions.OnaBenonitAllDay == 1 &&
+                (k.VesetKind == VesetAverage30 || k.VesetKind == VesetAverage31)) {
                 // The average onah covers the whole day: both onot kept, nothing else.
                 marks = CellMarks{};
                 marks.NightKept = true;
