@@ -95,6 +95,15 @@ void MarkListRows(QTableWidget* listView, const std::vector<int>& seeings) {
     TipCutTexts(listView, ColCount);
 }
 
+int FirstSeeingOn(const MPointerArray& seeings, int64_t day) {
+    for (int i = 0; i < seeings.Count(); ++i) {
+        if (seeings[i].DayNumber == day) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 std::optional<int64_t> DayOfListRow(const QTableWidget* listView, int row) {
     const QTableWidgetItem* date = row >= 0 ? listView->item(row, ColDate) : nullptr;
     if (date == nullptr) {

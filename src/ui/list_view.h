@@ -54,6 +54,9 @@ void FillListView(QTableWidget* listView, const std::vector<ListRow>& rows,
 // kind takes what is left over. A text still cut carries a tool tip with its whole text.
 void MarkListRows(QTableWidget* listView, const std::vector<int>& seeings);
 
+// The index of the first seeing of seeings on day, -1 when no seeing is on it.
+int FirstSeeingOn(const MPointerArray& seeings, int64_t day);
+
 // The day a row of listView stands for, or nullopt when there is no such row.
 std::optional<int64_t> DayOfListRow(const QTableWidget* listView, int row);
 

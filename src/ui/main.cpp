@@ -600,13 +600,21 @@ void TForm1::PutSeeing(NetuniDay* seeing, int replaceIndex) {
     SaveSeeings();
 }
 
-void TForm1::BitBtn1Click() {
-    {
-        TInsertNet dialog(0, -1, -1, this);
-        if (dialog.exec() == QDialog::Accepted) {
-            PutSeeing(dialog.SeeingFromDialog(), -1);
-        }
+void TForm1::EnterSeeing(int32_t dayNumber, int index) {
+    const bool known = index >= 0 && index < Reckoning.SeeingList.Count();
+    const NetuniDay* seeing = known ? &Reckoning.SeeingList[index] : nullptr;
+    TInsertNet dialog(dayNumber, seeing != nullptr ? seeing->Onah : -1,
+                      seeing != nullptr ? seeing->SeeingLength : -1, this);
+    if (seeing != nullptr) {
+        dialog.SetKind(seeing->SeeingKind);
     }
+    if (dialog.exec() == QDialog::Accepted) {
+        PutSeeing(dialog.SeeingFromDialog(), known ? index : -1);
+    }
+}
+
+void TForm1::BitBtn1Click() {
+    EnterSeeing(0, -1);
     Recompute(Reckoning);
     if (ShownList != nullptr) {
         RefreshList();
@@ -626,13 +634,7 @@ void TForm1::EditNetClick() {
     if (row >= Reckoning.SeeingList.Count()) {
         return;  // the table always mirrors the list; nothing to edit otherwise
     }
-    const NetuniDay& seeing = Reckoning.SeeingList[row];
-    TInsertNet dialog(seeing.DayNumber, seeing.Onah, seeing.SeeingLength, this);
-    dialog.SetKind(seeing.SeeingKind);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    PutSeeing(dialog.SeeingFromDialog(), row);
+    EnterSeeing(Reckoning.SeeingList[row].DayNumber, row);
     Recompute(Reckoning);
     RefreshList();
 }
@@ -660,29 +662,7 @@ void TForm1::DelCurent() {
 void TForm1::DrawGrid1DblClick() {
     const GridCell cell = DrawGrid1->Selection();
     const int64_t day = CellDayNumber(ShownMonth, cell.Column, cell.Row);
-    int found = -1;
-    for (int i = 0; i < Reckoning.SeeingList.Count(); ++i) {
-        if (Reckoning.SeeingList[i].DayNumber == day) {
-            found = i;
-            break;
-        }
-    }
-    {
-        const int32_t dayNumber = ClampToInt32(day);
-        if (found < 0) {
-            TInsertNet dialog(dayNumber, -1, -1, this);
-            if (dialog.exec() == QDialog::Accepted) {
-                PutSeeing(dialog.SeeingFromDialog(), -1);
-            }
-        } else {
-            const NetuniDay& seeing = Reckoning.SeeingList[found];
-            TInsertNet dialog(dayNumber, seeing.Onah, seeing.SeeingLength, this);
-            dialog.SetKind(seeing.SeeingKind);
-            if (dialog.exec() == QDialog::Accepted) {
-                PutSeeing(dialog.SeeingFromDialog(), found);
-            }
-        }
-    }
+    EnterSeeing(ClampToInt32(day), FirstSeeingOn(Reckoning.SeeingList, day));
     Recompute(Reckoning);
     RefreshList();
     ShowExportFailure(this, ExportSeeings(Reckoning.SeeingList, std::string()));

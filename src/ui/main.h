@@ -183,6 +183,9 @@ class TForm1 : public QMainWindow {
     // The seeing commands' shared step: the dialog's seeing replaces the one at index (or is
     // added when index is -1), then the list is saved.
     void PutSeeing(zirvan::NetuniDay* seeing, int replaceIndex);
+    // The entry dialog for the seeing at index, or for a new seeing on dayNumber (0: the
+    // dialog's own default) when index is -1; an accepted seeing is put in its place.
+    void EnterSeeing(int32_t dayNumber, int index);
     void OpenDataFile(int layout);
     // The reason column of the day details for day, and the marks of the seeings it rests on.
     void ShowDayReasons(int64_t day);
