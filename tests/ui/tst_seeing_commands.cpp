@@ -112,31 +112,17 @@ const int64_t kTishri20 = DayNumberOf(5785, 1, 20);
 
 }  // namespace
 
-class SeeingCommandsTest : public QObject {
+class SeeingCommandsTest : public QObject, public SignedInWindowTest {
     Q_OBJECT
 
-    QTemporaryDir settings_;
-    std::unique_ptr<ProgramFolderForTest> folder_;
-    std::unique_ptr<TForm1> window_;
-
-    std::string DataFile() const { return folder_->File("Net.ndd"); }
     QTableWidget* ListSee() const { return Child<QTableWidget>(window_.get(), "ListSee"); }
-    void Trigger(const char* action) { Child<QAction>(window_.get(), action)->trigger(); }
-    // The seeings and the days to keep of the window's reckoning.
-    ListDays& Seeings() const { return window_->Reckoning.SeeingList; }
+    // The days to keep of the window's reckoning.
     ListDays& KeptDays() const { return window_->Reckoning.KeepingDaysList; }
 
   private slots:
-    void initTestCase() { IsolateUserSettings(settings_); }
-    void init() {
-        folder_ = std::make_unique<ProgramFolderForTest>();
-        window_ = StartSignedIn();
-        QVERIFY(window_ != nullptr);
-    }
-    void cleanup() {
-        window_.reset();
-        folder_.reset();
-    }
+    void initTestCase() { KeepUserSettingsAside(); }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void addSavesAtOnceWithABackupAndShowsTheSeeing() {
         const QByteArray before = Bytes(DataFile());

@@ -2,6 +2,7 @@
 // sign-in answered, and the window's children by their names.
 #pragma once
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -70,5 +71,32 @@ inline std::unique_ptr<TForm1> StartSignedIn() {
     WhenModalOpens([](QWidget* dialog) { TypeSignIn(dialog, QStringLiteral("a"), QString()); });
     return ui::StartMainWindow();
 }
+
+// The set-up of tests that drive a signed-in window: the user's settings kept aside for the
+// whole run, and for each test a fresh program folder with its data file and a window signed
+// in to it. A test class derives from QObject and from this, and calls KeepUserSettingsAside
+// from initTestCase, OpenWindow from init and CloseWindow from cleanup.
+class SignedInWindowTest {
+  protected:
+    void KeepUserSettingsAside() { IsolateUserSettings(settings_); }
+    void OpenWindow() {
+        folder_ = std::make_unique<ProgramFolderForTest>();
+        window_ = StartSignedIn();
+        QVERIFY(window_ != nullptr);
+    }
+    void CloseWindow() {
+        window_.reset();
+        folder_.reset();
+    }
+
+    std::string DataFile() const { return folder_->File("Net.ndd"); }
+    void Trigger(const char* action) { Child<QAction>(window_.get(), action)->trigger(); }
+    // The seeings of the window's reckoning.
+    ListDays& Seeings() const { return window_->Reckoning.SeeingList; }
+
+    QTemporaryDir settings_;
+    std::unique_ptr<ProgramFolderForTest> folder_;
+    std::unique_ptr<TForm1> window_;
+};
 
 }  // namespace zirvan::test
