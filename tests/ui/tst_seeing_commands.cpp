@@ -33,11 +33,6 @@ QString Message(int index) {
     return QString::fromStdString(MessageText(index));
 }
 
-QByteArray Bytes(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool Exists(const std::string& path) {
     return QFileInfo::exists(QString::fromStdString(path));
 }
@@ -62,18 +57,6 @@ void PressOk(QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     QTEST_ASSERT(box != nullptr && box->button(QMessageBox::Ok) != nullptr);
     box->button(QMessageBox::Ok)->click();
-}
-
-// Answers the next file dialog with path.
-void WhenFileDialogOpens(const QString& path) {
-    WhenModalOpens([path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QTEST_ASSERT(dialog != nullptr);
-        dialog->selectFile(path);
-        // selectFile leaves the name field alone while it has the focus: type the name too.
-        Child<QLineEdit>(dialog, "fileNameEdit")->setText(QFileInfo(path).fileName());
-        static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept, through QDialog
-    });
 }
 
 void AddSeeing(ListDays& seeings, int64_t dayNumber, int32_t onah) {
@@ -327,13 +310,13 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
             file.write(reinterpret_cast<const char*>(record.data()), record.size());
         }
 
-        WhenFileDialogOpens(QString::fromStdString(current));
+        AnswerFileDialog(QString::fromStdString(current));
         window_->Open1Click();
         QCOMPARE(Seeings().Count(), 2);
         QCOMPARE(Seeings().FileName, current);
         QCOMPARE(ListSee()->rowCount(), 2);
 
-        WhenFileDialogOpens(QString::fromStdString(old));
+        AnswerFileDialog(QString::fromStdString(old));
         window_->OpenOld1Click();
         QCOMPARE(Seeings().Count(), 1);
         QCOMPARE(int64_t{Seeings()[0].DayNumber}, kTishri10);
@@ -349,7 +332,7 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         stale.write("old");
         stale.close();
         const QString copy = destination.filePath(QStringLiteral("copy.ndd"));
-        WhenFileDialogOpens(copy);
+        AnswerFileDialog(copy);
         Trigger("FileSave1");
         const QByteArray saved = Bytes(DataFile());
         QCOMPARE(saved.size(), 144 + 28);

@@ -45,29 +45,10 @@ QString ArtifactFolder() {
     return folder;
 }
 
-QByteArray Bytes(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Answers the next file dialog with path; then runs next on the modal dialog that follows it.
-void AnswerFileDialog(const QString& path, std::function<void(QWidget*)> next = nullptr) {
-    WhenModalOpens([path, next](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QTEST_ASSERT(dialog != nullptr);
-        if (next) {
-            WhenModalOpens(next, dialog);
-        }
-        dialog->selectFile(path);
-        Child<QLineEdit>(dialog, "fileNameEdit")->setText(QFileInfo(path).fileName());
-        static_cast<QDialog*>(dialog)->accept();
-    });
 }
 
 void AddSeeing(ListDays& seeings, int64_t day, int32_t onah, int32_t length = 5,

@@ -3,12 +3,17 @@
 #pragma once
 
 #include <QAction>
+#include <QByteArray>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,6 +67,28 @@ inline void TypeSignIn(QWidget* dialog, const QString& name, const QString& pass
     Child<QLineEdit>(dialog, "Name")->setText(name);
     Child<QLineEdit>(dialog, "Pass")->setText(password);
     Child<QPushButton>(dialog, "OkButton")->click();
+}
+
+// Whole file content; empty when it cannot be read.
+inline QByteArray Bytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers the next file dialog with path; then runs next, if given, on the modal dialog that
+// follows it.
+inline void AnswerFileDialog(const QString& path, std::function<void(QWidget*)> next = nullptr) {
+    WhenModalOpens([path, next](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QTEST_ASSERT(dialog != nullptr);
+        if (next) {
+            WhenModalOpens(next, dialog);
+        }
+        dialog->selectFile(path);
+        // selectFile leaves the name field alone while it has the focus: type the name too.
+        Child<QLineEdit>(dialog, "fileNameEdit")->setText(QFileInfo(path).fileName());
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept, through QDialog
+    });
 }
 
 // Starts the application as a user "a" with the empty password, the definitions in place.
