@@ -25,6 +25,9 @@ class TempFolder {
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 
+// The fields of a line split at its tabs: n tabs give n + 1 fields, empty ones kept.
+std::vector<std::string> Fields(const std::string& line);
+
 struct CommandResult {
     int exitCode;
     std::string out;

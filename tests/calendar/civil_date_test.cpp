@@ -16,26 +16,30 @@ std::string Text(const CivilDate& d) {
     return text;
 }
 
+// Day numbers whose dates are known, and why each is worth knowing.
+struct KnownDate {
+    int64_t dayNumber;
+    const char* date;
+    const char* why;
+};
+const KnownDate kKnownDates[] = {
+    {0, "1899-12-30", "day 0 of the count is the day before the day before 1900"},
+    {1, "1899-12-31", "the day before 1900"},
+    {2, "1900-01-01", "day 2 is 1 January 1900, as the whole system counts"},
+    {61, "1900-03-01", "1900 is no leap year: 28 February is day 60"},
+    {25569, "1970-01-01", "the epoch of the clock's seconds"},
+    {36585, "2000-02-29", "2000 is a leap year"},
+    {45568, "2024-10-03", "1 Tishri 5785"},
+    {-1, "1899-12-29", "before the count, the same rules"},
+    {-693593, "0001-01-01", "the first day of the common era, the first a calendar file can write"},
+    {2958465, "9999-12-31", "the last day of four-digit years, the last a calendar file can write"},
+};
+
 TEST(CivilDate, KnownDatesHaveTheirDayNumbers) {
-    struct Row {
-        int64_t dayNumber;
-        const char* date;
-        const char* reason;
-    };
-    const Row rows[] = {
-        {0, "1899-12-30", "day 0 is the day before the day before 1900"},
-        {2, "1900-01-01", "day 2 is 1 January 1900, as the whole system counts"},
-        {61, "1900-03-01", "1900 is no leap year: 28 February is day 60"},
-        {25569, "1970-01-01", "the epoch of the clock's seconds"},
-        {36585, "2000-02-29", "2000 is a leap year"},
-        {45568, "2024-10-03", "1 Tishri 5785"},
-        {-693593, "0001-01-01", "the first day a calendar file can write"},
-        {2958465, "9999-12-31", "the last"},
-    };
-    for (const Row& row : rows) {
-        EXPECT_EQ(Text(CivilFromDayNumber(row.dayNumber)), row.date) << row.reason;
-        const CivilDate d = CivilFromDayNumber(row.dayNumber);
-        EXPECT_EQ(DayNumberFromCivil(d.Year, d.Month, d.Day), row.dayNumber) << row.reason;
+    for (const KnownDate& k : kKnownDates) {
+        EXPECT_EQ(Text(CivilFromDayNumber(k.dayNumber)), k.date) << k.why;
+        const CivilDate d = CivilFromDayNumber(k.dayNumber);
+        EXPECT_EQ(DayNumberFromCivil(d.Year, d.Month, d.Day), k.dayNumber) << k.why;
     }
 }
 
@@ -109,23 +113,7 @@ std::string IsoText(int64_t dayNumber) {
 }
 
 TEST(CivilDate, KnownDatesAreWrittenAndReadAsIsoText) {
-    struct Known {
-        int64_t dayNumber;
-        const char* date;
-        const char* why;
-    };
-    const Known known[] = {
-        {0, "1899-12-30", "day 0 of the count"},
-        {1, "1899-12-31", "the day before 1900"},
-        {2, "1900-01-01", "1900 begins on day 2"},
-        {61, "1900-03-01", "1900 is no leap year"},
-        {36585, "2000-02-29", "2000 is a leap year"},
-        {45568, "2024-10-03", "1 Tishri 5785"},
-        {-1, "1899-12-29", "before the count, the same rules"},
-        {-693593, "0001-01-01", "the first day of the common era"},
-        {2958465, "9999-12-31", "the last day of four-digit years"},
-    };
-    for (const Known& k : known) {
+    for (const KnownDate& k : kKnownDates) {
         EXPECT_EQ(IsoText(k.dayNumber), k.date) << k.why;
         CivilDate parsed;
         ASSERT_TRUE(ParseIsoDate(k.date, parsed)) << k.date;

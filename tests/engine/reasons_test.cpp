@@ -29,6 +29,18 @@ bool HasOption(const Reason& reason, Option option) {
     return std::find(reason.Options.begin(), reason.Options.end(), option) != reason.Options.end();
 }
 
+// The reasons of the three lists in one run: the fixed vestot, the unfixed vestot, the days to
+// keep.
+std::vector<const Reason*> EveryReason(const ReckoningReasons& reasons) {
+    std::vector<const Reason*> every;
+    for (const auto* list : {&reasons.FixedVestot, &reasons.UnfixedVestot, &reasons.KeepingDays}) {
+        for (const Reason& reason : *list) {
+            every.push_back(&reason);
+        }
+    }
+    return every;
+}
+
 class ReasonsTest : public EngineTest {
   protected:
     ReckoningReasons Reckon(std::initializer_list<SeeingRow> rows,
@@ -45,6 +57,25 @@ class ReasonsTest : public EngineTest {
             }
         }
         return -1;
+    }
+    // Explains the reckoning in Hebrew and in English and hands each reason of the three lists
+    // to check, once each list is known to hold one reason for each of its entries. Stops at the
+    // first fatal failure, so call it under ASSERT_NO_FATAL_FAILURE.
+    template <typename Check>
+    void CheckEveryReason(const Check& check) {
+        for (const ReasonLanguage language : {ReasonLanguage::Hebrew, ReasonLanguage::English}) {
+            SCOPED_TRACE(language == ReasonLanguage::Hebrew ? "in Hebrew" : "in English");
+            const ReckoningReasons reasons = ExplainReckoning(reckoning, language);
+            ASSERT_EQ(reasons.FixedVestot.size(), static_cast<size_t>(FixedVestotList.Count()));
+            ASSERT_EQ(reasons.UnfixedVestot.size(), static_cast<size_t>(UnfixedVestotList.Count()));
+            ASSERT_EQ(reasons.KeepingDays.size(), static_cast<size_t>(KeepingDaysList.Count()));
+            for (const Reason* reason : EveryReason(reasons)) {
+                check(*reason);
+                if (HasFatalFailure()) {
+                    return;
+                }
+            }
+        }
     }
 };
 
@@ -121,13 +152,7 @@ TEST_F(ReasonsTest, DaysToKeepOfSmallHistoriesReadInBothLanguages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Definitions.OrZarua = c.orZarua;
-        SeeingList.Clear();
-        for (const SeeingRow& row : c.seeings) {
-            NetuniDay* seeing = new NetuniDay;
-            MakeSeeing(*seeing, row.dayNumber, row.onah, row.length);
-            seeing->SeeingKind = row.kind;
-            AddSorted(SeeingList, seeing);
-        }
+        LoadSeeings(SeeingList, c.seeings);
         Recompute(reckoning);
         const int at = KeptAt(c.day, c.kind);
         ASSERT_GE(at, 0) << Describe(KeepingDaysList);
@@ -154,21 +179,13 @@ TEST_F(ReasonsTest, EveryEntryHasAReasonAndTheReckoningStaysAsItWas) {
     Recompute(reckoning);
     const std::string before = Describe(SeeingList) + Describe(FixedVestotList) +
                                Describe(UnfixedVestotList) + Describe(KeepingDaysList);
-    for (const ReasonLanguage language : {ReasonLanguage::Hebrew, ReasonLanguage::English}) {
-        const ReckoningReasons reasons = ExplainReckoning(reckoning, language);
-        ASSERT_EQ(reasons.FixedVestot.size(), static_cast<size_t>(FixedVestotList.Count()));
-        ASSERT_EQ(reasons.UnfixedVestot.size(), static_cast<size_t>(UnfixedVestotList.Count()));
-        ASSERT_EQ(reasons.KeepingDays.size(), static_cast<size_t>(KeepingDaysList.Count()));
-        for (const auto* list :
-             {&reasons.FixedVestot, &reasons.UnfixedVestot, &reasons.KeepingDays}) {
-            for (const Reason& reason : *list) {
-                EXPECT_FALSE(reason.Rule.empty());
-                EXPECT_GT(reason.Text.size(), reason.Rule.size());
-                EXPECT_EQ(reason.Text.back(), '.');
-                EXPECT_TRUE(std::is_sorted(reason.Seeings.begin(), reason.Seeings.end()));
-            }
-        }
-    }
+    const auto ruleAndSentence = [](const Reason& reason) {
+        EXPECT_FALSE(reason.Rule.empty());
+        EXPECT_GT(reason.Text.size(), reason.Rule.size());
+        EXPECT_EQ(reason.Text.back(), '.');
+        EXPECT_TRUE(std::is_sorted(reason.Seeings.begin(), reason.Seeings.end()));
+    };
+    ASSERT_NO_FATAL_FAILURE(CheckEveryReason(ruleAndSentence));
     EXPECT_EQ(Describe(SeeingList) + Describe(FixedVestotList) + Describe(UnfixedVestotList) +
                   Describe(KeepingDaysList),
               before);
@@ -186,35 +203,23 @@ TEST_F(ReasonsTest, GeneratedHistoriesNameOnlySeeingsOfTheirOwnThatCount) {
         ++tried;
         SCOPED_TRACE(Describe(history));
         Definitions = history.definitions;
-        SeeingList.Clear();
+        std::vector<SeeingRow> rows;
         for (const HistorySeeing& h : history.seeings) {
-            auto* seeing = new NetuniDay;
-            MakeSeeing(*seeing, h.DayNumber, h.Onah, h.SeeingLength);
-            seeing->SeeingKind = h.SeeingKind;
-            AddSorted(SeeingList, seeing);
+            rows.push_back({h.DayNumber, h.Onah, h.SeeingLength, h.SeeingKind});
         }
+        LoadSeeings(SeeingList, rows);
         Recompute(reckoning);
-        for (const ReasonLanguage language : {ReasonLanguage::Hebrew, ReasonLanguage::English}) {
-            const ReckoningReasons reasons = ExplainReckoning(reckoning, language);
-            ASSERT_EQ(reasons.FixedVestot.size(), static_cast<size_t>(FixedVestotList.Count()));
-            ASSERT_EQ(reasons.UnfixedVestot.size(), static_cast<size_t>(UnfixedVestotList.Count()));
-            ASSERT_EQ(reasons.KeepingDays.size(), static_cast<size_t>(KeepingDaysList.Count()));
-            for (const auto* list :
-                 {&reasons.FixedVestot, &reasons.UnfixedVestot, &reasons.KeepingDays}) {
-                for (const Reason& reason : *list) {
-                    ASSERT_FALSE(reason.Text.empty());
-                    for (const auto* indexes :
-                         {&reason.Seeings, &reason.FixedBy, &reason.UprootedBy}) {
-                        for (const int index : *indexes) {
-                            ASSERT_GE(index, 0) << reason.Text;
-                            ASSERT_LT(index, SeeingList.Count()) << reason.Text;
-                            ASSERT_NE(SeeingList[index].SeeingKind, KindNotForCalculation)
-                                << reason.Text;
-                        }
-                    }
+        const auto namesOnlySeeingsThatCount = [this](const Reason& reason) {
+            ASSERT_FALSE(reason.Text.empty());
+            for (const auto* indexes : {&reason.Seeings, &reason.FixedBy, &reason.UprootedBy}) {
+                for (const int index : *indexes) {
+                    ASSERT_GE(index, 0) << reason.Text;
+                    ASSERT_LT(index, SeeingList.Count()) << reason.Text;
+                    ASSERT_NE(SeeingList[index].SeeingKind, KindNotForCalculation) << reason.Text;
                 }
             }
-        }
+        };
+        ASSERT_NO_FATAL_FAILURE(CheckEveryReason(namesOnlySeeingsThatCount));
     }
     EXPECT_EQ(tried, 20);
 }
@@ -325,14 +330,12 @@ TEST_F(ReasonsTest, ASeeingNotForCalculationIsNeverASource) {
     const int notForCalculation = 2;
     ASSERT_EQ(SeeingList[notForCalculation].SeeingKind, KindNotForCalculation);
     bool named = false;
-    for (const auto* list : {&reasons.FixedVestot, &reasons.UnfixedVestot, &reasons.KeepingDays}) {
-        for (const Reason& reason : *list) {
-            for (const auto* indexes : {&reason.Seeings, &reason.FixedBy, &reason.UprootedBy}) {
-                EXPECT_EQ(std::count(indexes->begin(), indexes->end(), notForCalculation), 0)
-                    << reason.Text;
-            }
-            named = named || Contains(reason.Text, "a seeing not for calculation, for stringency");
+    for (const Reason* reason : EveryReason(reasons)) {
+        for (const auto* indexes : {&reason->Seeings, &reason->FixedBy, &reason->UprootedBy}) {
+            EXPECT_EQ(std::count(indexes->begin(), indexes->end(), notForCalculation), 0)
+                << reason->Text;
         }
+        named = named || Contains(reason->Text, "a seeing not for calculation, for stringency");
     }
     EXPECT_TRUE(named) << "the stringent days counted from it say so";
 }

@@ -26,6 +26,7 @@ namespace {
 
 using test::EventsByLibical;
 using test::EventsByPython;
+using test::Fields;
 using test::LineFaults;
 
 constexpr int64_t kStamp = 1718000000;  // 2024-06-10T06:13:20Z
@@ -49,19 +50,6 @@ int64_t Seconds(const std::string& value) {  // "20240620T023400Z"
     return UtcMidnightSeconds(DayNumberFromCivil(year, month, day)) +
            std::stoi(value.substr(9, 2)) * 3600 + std::stoi(value.substr(11, 2)) * 60 +
            std::stoi(value.substr(13, 2));
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string::npos) {
-            return fields;
-        }
-        start = tab + 1;
-    }
 }
 
 // A small history: a seeing in the night of 25 April 2024 and one in the day of 23 May. With

@@ -13,6 +13,7 @@
 namespace zirvan {
 namespace {
 
+using test::Fields;
 using test::RunProgram;
 using test::RunReport;
 
@@ -20,19 +21,6 @@ const char kJerusalem[] = "31.7767,35.2345,Asia/Jerusalem";
 
 int32_t Civil(int year, int month, int day) {
     return static_cast<int32_t>(DayNumberFromCivil(year, month, day));
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string::npos) {
-            return fields;
-        }
-        start = tab + 1;
-    }
 }
 
 class ReportIcsTest : public ::testing::Test {

@@ -33,11 +33,6 @@ QString Message(int index) {
     return QString::fromStdString(MessageText(index));
 }
 
-QByteArray Bytes(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool Exists(const std::string& path) {
     return QFileInfo::exists(QString::fromStdString(path));
 }
@@ -62,18 +57,6 @@ void PressOk(QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     QTEST_ASSERT(box != nullptr && box->button(QMessageBox::Ok) != nullptr);
     box->button(QMessageBox::Ok)->click();
-}
-
-// Answers the next file dialog with path.
-void WhenFileDialogOpens(const QString& path) {
-    WhenModalOpens([path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QTEST_ASSERT(dialog != nullptr);
-        dialog->selectFile(path);
-        // selectFile leaves the name field alone while it has the focus: type the name too.
-        Child<QLineEdit>(dialog, "fileNameEdit")->setText(QFileInfo(path).fileName());
-        static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept, through QDialog
-    });
 }
 
 void AddSeeing(ListDays& seeings, int64_t dayNumber, int32_t onah) {
@@ -112,31 +95,17 @@ const int64_t kTishri20 = DayNumberOf(5785, 1, 20);
 
 }  // namespace
 
-class SeeingCommandsTest : public QObject {
+class SeeingCommandsTest : public QObject, public SignedInWindowTest {
     Q_OBJECT
 
-    QTemporaryDir settings_;
-    std::unique_ptr<ProgramFolderForTest> folder_;
-    std::unique_ptr<TForm1> window_;
-
-    std::string DataFile() const { return folder_->File("Net.ndd"); }
     QTableWidget* ListSee() const { return Child<QTableWidget>(window_.get(), "ListSee"); }
-    void Trigger(const char* action) { Child<QAction>(window_.get(), action)->trigger(); }
-    // The seeings and the days to keep of the window's reckoning.
-    ListDays& Seeings() const { return window_->Reckoning.SeeingList; }
+    // The days to keep of the window's reckoning.
     ListDays& KeptDays() const { return window_->Reckoning.KeepingDaysList; }
 
   private slots:
-    void initTestCase() { IsolateUserSettings(settings_); }
-    void init() {
-        folder_ = std::make_unique<ProgramFolderForTest>();
-        window_ = StartSignedIn();
-        QVERIFY(window_ != nullptr);
-    }
-    void cleanup() {
-        window_.reset();
-        folder_.reset();
-    }
+    void initTestCase() { KeepUserSettingsAside(); }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void addSavesAtOnceWithABackupAndShowsTheSeeing() {
         const QByteArray before = Bytes(DataFile());
@@ -341,13 +310,13 @@ class SeeingCommandsTest : public QObject {
             file.write(reinterpret_cast<const char*>(record.data()), record.size());
         }
 
-        WhenFileDialogOpens(QString::fromStdString(current));
+        AnswerFileDialog(QString::fromStdString(current));
         window_->Open1Click();
         QCOMPARE(Seeings().Count(), 2);
         QCOMPARE(Seeings().FileName, current);
         QCOMPARE(ListSee()->rowCount(), 2);
 
-        WhenFileDialogOpens(QString::fromStdString(old));
+        AnswerFileDialog(QString::fromStdString(old));
         window_->OpenOld1Click();
         QCOMPARE(Seeings().Count(), 1);
         QCOMPARE(int64_t{Seeings()[0].DayNumber}, kTishri10);
@@ -363,7 +332,7 @@ class SeeingCommandsTest : public QObject {
         stale.write("old");
         stale.close();
         const QString copy = destination.filePath(QStringLiteral("copy.ndd"));
-        WhenFileDialogOpens(copy);
+        AnswerFileDialog(copy);
         Trigger("FileSave1");
         const QByteArray saved = Bytes(DataFile());
         QCOMPARE(saved.size(), 144 + 28);

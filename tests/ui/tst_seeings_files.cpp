@@ -45,29 +45,10 @@ QString ArtifactFolder() {
     return folder;
 }
 
-QByteArray Bytes(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Answers the next file dialog with path; then runs next on the modal dialog that follows it.
-void AnswerFileDialog(const QString& path, std::function<void(QWidget*)> next = nullptr) {
-    WhenModalOpens([path, next](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QTEST_ASSERT(dialog != nullptr);
-        if (next) {
-            WhenModalOpens(next, dialog);
-        }
-        dialog->selectFile(path);
-        Child<QLineEdit>(dialog, "fileNameEdit")->setText(QFileInfo(path).fileName());
-        static_cast<QDialog*>(dialog)->accept();
-    });
 }
 
 void AddSeeing(ListDays& seeings, int64_t day, int32_t onah, int32_t length = 5,
@@ -94,18 +75,11 @@ const int64_t kCheshvan29 = DayNumberOf(5785, 2, 29);
 
 }  // namespace
 
-class SeeingsFilesTest : public QObject {
+class SeeingsFilesTest : public QObject, public SignedInWindowTest {
     Q_OBJECT
 
-    QTemporaryDir settings_;
-    std::unique_ptr<ProgramFolderForTest> folder_;
-    std::unique_ptr<TForm1> window_;
-
-    std::string DataFile() const { return folder_->File("Net.ndd"); }
     QString InFolder(const char* name) const { return QString::fromStdString(folder_->File(name)); }
-    void Trigger(const char* action) { Child<QAction>(window_.get(), action)->trigger(); }
-    // The seeings of the list written to the data file, as a command would leave them.
-    ListDays& Seeings() { return window_->Reckoning.SeeingList; }
+    // Seeings added to the list and written to the data file, as a command would leave them.
     void AddSeeing(int64_t day, int32_t onah, int32_t length = 5, int32_t kind = KindRegular) {
         ::AddSeeing(Seeings(), day, onah, length, kind);
     }
@@ -124,15 +98,10 @@ class SeeingsFilesTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { IsolateUserSettings(settings_); }
-    void init() {
-        folder_ = std::make_unique<ProgramFolderForTest>();
-        window_ = StartSignedIn();
-        QVERIFY(window_ != nullptr);
-    }
+    void initTestCase() { KeepUserSettingsAside(); }
+    void init() { OpenWindow(); }
     void cleanup() {
-        window_.reset();
-        folder_.reset();
+        CloseWindow();
         RemoveLanguage();
     }
 

@@ -2,12 +2,18 @@
 // sign-in answered, and the window's children by their names.
 #pragma once
 
+#include <QAction>
+#include <QByteArray>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -63,6 +69,28 @@ inline void TypeSignIn(QWidget* dialog, const QString& name, const QString& pass
     Child<QPushButton>(dialog, "OkButton")->click();
 }
 
+// Whole file content; empty when it cannot be read.
+inline QByteArray Bytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers the next file dialog with path; then runs next, if given, on the modal dialog that
+// follows it.
+inline void AnswerFileDialog(const QString& path, std::function<void(QWidget*)> next = nullptr) {
+    WhenModalOpens([path, next](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QTEST_ASSERT(dialog != nullptr);
+        if (next) {
+            WhenModalOpens(next, dialog);
+        }
+        dialog->selectFile(path);
+        // selectFile leaves the name field alone while it has the focus: type the name too.
+        Child<QLineEdit>(dialog, "fileNameEdit")->setText(QFileInfo(path).fileName());
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept, through QDialog
+    });
+}
+
 // Starts the application as a user "a" with the empty password, the definitions in place.
 inline std::unique_ptr<TForm1> StartSignedIn() {
     WriteDefinitionsFile();
@@ -70,5 +98,32 @@ inline std::unique_ptr<TForm1> StartSignedIn() {
     WhenModalOpens([](QWidget* dialog) { TypeSignIn(dialog, QStringLiteral("a"), QString()); });
     return ui::StartMainWindow();
 }
+
+// The set-up of tests that drive a signed-in window: the user's settings kept aside for the
+// whole run, and for each test a fresh program folder with its data file and a window signed
+// in to it. A test class derives from QObject and from this, and calls KeepUserSettingsAside
+// from initTestCase, OpenWindow from init and CloseWindow from cleanup.
+class SignedInWindowTest {
+  protected:
+    void KeepUserSettingsAside() { IsolateUserSettings(settings_); }
+    void OpenWindow() {
+        folder_ = std::make_unique<ProgramFolderForTest>();
+        window_ = StartSignedIn();
+        QVERIFY(window_ != nullptr);
+    }
+    void CloseWindow() {
+        window_.reset();
+        folder_.reset();
+    }
+
+    std::string DataFile() const { return folder_->File("Net.ndd"); }
+    void Trigger(const char* action) { Child<QAction>(window_.get(), action)->trigger(); }
+    // The seeings of the window's reckoning.
+    ListDays& Seeings() const { return window_->Reckoning.SeeingList; }
+
+    QTemporaryDir settings_;
+    std::unique_ptr<ProgramFolderForTest> folder_;
+    std::unique_ptr<TForm1> window_;
+};
 
 }  // namespace zirvan::test
