@@ -115,13 +115,16 @@ class MPointerArray {
     // sees each record once, from the last to the first, and only records still in the list.
     template <typename Test>
     void RemoveIf(Test test);
+    // Exchanges the records of the two lists; each keeps its own order, compare and dispose.
+    void Swap(MPointerArray& other) noexcept { items_.swap(other.items_); }
+    // Adds every record to into by AddSorted, from the first to the last, and frees instead
+    // those the test picks; this list is left empty.
+    template <typename Test>
+    void MoveInto(MPointerArray& into, Test drop);
 
     CompareFn Compare;
     DisposeFn Dispose;
     int Sorted;
-    // When set, every record that Insert or Append takes is also noted here, in the order
-    // added; whoever sets it reads and unsets it before the list changes again.
-    std::vector<NetuniDay*>* Added = nullptr;
 
   private:
     void Release(NetuniDay* day);
@@ -145,6 +148,31 @@ void MPointerArray::RemoveIf(Test test) {
     items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(write));
 }
 
+// Inserts day after every record that compares equal or less; the list takes ownership.
+void AddSorted(MPointerArray& list, NetuniDay* day);
+
+template <typename Test>
+void MPointerArray::MoveInto(MPointerArray& into, Test drop) {
+    std::vector<NetuniDay*> moving;
+    moving.swap(items_);
+    size_t next = 0;
+    try {
+        for (; next < moving.size(); ++next) {
+            NetuniDay* day = moving[next];
+            if (drop(static_cast<const NetuniDay&>(*day))) {
+                Release(day);
+            } else {
+                AddSorted(into, day);
+            }
+        }
+    } catch (...) {
+        for (++next; next < moving.size(); ++next) {
+            Release(moving[next]);
+        }
+        throw;
+    }
+}
+
 // A sorted list of NetuniDay with the path of the data file it was loaded from.
 class ListDays : public MPointerArray {
   public:
@@ -152,8 +180,6 @@ class ListDays : public MPointerArray {
     std::string FileName;
 };
 
-// Inserts day after every record that compares equal or less; the list takes ownership.
-void AddSorted(MPointerArray& list, NetuniDay* day);
 // The index of the first record r with Compare(day, r) = 0, or -1.
 int IndexOfEqual(const MPointerArray& list, const NetuniDay& day);
 // index = IndexOfEqual(list, day); true when it is 0 or more.

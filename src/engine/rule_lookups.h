@@ -239,4 +239,13 @@ int ConfirmFixedVestotIn(Reckoning& reckoning, int level, const RegularSeeings& 
 int ConfirmEntriesIn(Reckoning& reckoning, const std::vector<NetuniDay*>& entries,
                      const RegularSeeings& regular, MonthMoves& moves);
 
+// The level candidate filter over the entries that the rule of a later level (2 or more) has
+// just added, held in added apart from FixedVestotList: what FilterLevelCandidates does once
+// they are in it, after ConfirmFixedVestot of the level. The entries are confirmed, but for
+// candidates that go for their number alone; the ones that stay are moved into the list and
+// added is left empty. Confirming an entry again changes nothing while the seeings are the
+// same, so the entries of the level that are in the list already are not confirmed again.
+void KeepLevelEntries(Reckoning& reckoning, ListDays& added, int level, int kind,
+                      const RegularSeeings& regular, MonthMoves& moves);
+
 }  // namespace zirvan
