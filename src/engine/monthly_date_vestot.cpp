@@ -114,78 +114,14 @@ int MonthsToRecord(const NetuniDay& record, const HDate& fromDate) {
     return fromDate.MonthsBetween(RecordDate(record));
 }
 
-void MonthlyDateVestot(Reckoning& reckoning, int level, int start) {
-    MonthMoves moves;
-    MonthlyDateVestotIn(reckoning, level, start, RegularSeeings(reckoning.SeeingList, true), moves);
-}
+namespace {
 
-void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const RegularSeeings& regular,
-                         MonthMoves& moves, const DateStarts* starts) {
+// New-month pattern, separately for every residue of the record index modulo the level.
+// Answers the number of entries it added.
+int64_t AddNewMonthVestot(Reckoning& reckoning, int level, int start) {
     const ListDays& list = reckoning.SeeingList;
-    const int32_t kind = level == 1 ? VesetDate : VesetAlternatingDate;
     const int count = list.Count();
-    const int32_t vDate = reckoning.Definitions.V_date;
-    if (start < 0) {
-        start = 0;
-    }
-
-    // Date pattern: the record's date recurs d months on at a regular seeing i2, and again d
-    // months after i2 at i3. Records of every kind are starting points.
-    // Whether the date of record i recurs d months on and d months after that, as the pattern
-    // asks.
-    const auto recurs = [&](int i, int d) {
-        int m = 0;
-        const int i2 = FindMonthMatchIn(regular, moves, RecordDate(list[i]), i, 0, 0, m, d, 0);
-        if (i2 < 0) {
-            return false;
-        }
-        const int i3 =
-            FindMonthMatchIn(regular, moves, RecordDate(list[i2]), i2, vDate, 0, m, d, 0);
-        if (i3 < 0) {
-            return false;
-        }
-        const int32_t onah = list[i].Onah;
-        if (list[i2].Onah != onah) {
-            return false;
-        }
-        // The third seeing may come in the night onah of a day-onah veset, not the reverse,
-        // and in another onah at all only when fixing from an open flow is allowed.
-        if (m == 1 && list[i3].Onah > onah) {
-            return false;
-        }
-        return list[i3].Onah == onah || vDate != 0;
-    };
-    const auto from = [&](int i) {
-        const int d = MonthsToNextIn(regular, moves, i, level);
-        if (d >= 0 && recurs(i, d)) {
-            AddExpectedDay(reckoning.FixedVestotList, d, kind, StFixed, list[i], i, level);
-        }
-    };
-    if (starts != nullptr && level > 1) {
-        for (const int i : *starts->sameDay) {
-            if (i >= start) {
-                from(i);
-            }
-        }
-        // Beyond the last seeing the step is one month at every level.
-        std::vector<int8_t>& atEnd = *starts->atEnd;
-        atEnd.resize(static_cast<size_t>(count), 0);
-        for (int i = starts->beyond < start ? start : starts->beyond; i < count; ++i) {
-            int8_t& known = atEnd[static_cast<size_t>(i)];
-            if (known == 0) {
-                known = recurs(i, 1) ? 2 : 1;
-            }
-            if (known == 2) {
-                AddExpectedDay(reckoning.FixedVestotList, 1, kind, StFixed, list[i], i, level);
-            }
-        }
-    } else {
-        for (int i = start; i < count; ++i) {
-            from(i);
-        }
-    }
-
-    // New-month pattern, separately for every residue of the record index modulo the level.
+    int64_t added = 0;
     const int64_t step = level < 1 ? 1 : level;
     for (int64_t r = start; r < step && r < count; ++r) {
         HDate last;  // the date of the last new-month seeing of the run
@@ -220,8 +156,99 @@ void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const Regul
             if (run == 2) {
                 AddExpectedDay(reckoning.FixedVestotList, ClampToInt32(gap), VesetNewMonth, StFixed,
                                seeing, static_cast<int32_t>(i), level);
+                ++added;
                 run = 3;  // a longer run gives no second entry
             }
+        }
+    }
+    return added;
+}
+
+}  // namespace
+
+void MonthlyDateVestot(Reckoning& reckoning, int level, int start) {
+    MonthMoves moves;
+    MonthlyDateVestotIn(reckoning, level, start, RegularSeeings(reckoning.SeeingList, true), moves);
+}
+
+void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const RegularSeeings& regular,
+                         MonthMoves& moves, const DateStarts* starts) {
+    const ListDays& list = reckoning.SeeingList;
+    const int32_t kind = level == 1 ? VesetDate : VesetAlternatingDate;
+    const int count = list.Count();
+    const int32_t vDate = reckoning.Definitions.V_date;
+    if (start < 0) {
+        start = 0;
+    }
+    // The entries of the two patterns are of different kinds, which never tie in the order of
+    // the list, so the new-month pattern may come first.
+    const int64_t newMonth = AddNewMonthVestot(reckoning, level, start);
+
+    // Date pattern: the record's date recurs d months on at a regular seeing i2, and again d
+    // months after i2 at i3. Records of every kind are starting points.
+    // Whether the date of record i recurs d months on and d months after that, as the pattern
+    // asks.
+    const auto recurs = [&](int i, int d) {
+        int m = 0;
+        const int i2 = FindMonthMatchIn(regular, moves, RecordDate(list[i]), i, 0, 0, m, d, 0);
+        if (i2 < 0) {
+            return false;
+        }
+        const int i3 =
+            FindMonthMatchIn(regular, moves, RecordDate(list[i2]), i2, vDate, 0, m, d, 0);
+        if (i3 < 0) {
+            return false;
+        }
+        const int32_t onah = list[i].Onah;
+        if (list[i2].Onah != onah) {
+            return false;
+        }
+        // The third seeing may come in the night onah of a day-onah veset, not the reverse,
+        // and in another onah at all only when fixing from an open flow is allowed.
+        if (m == 1 && list[i3].Onah > onah) {
+            return false;
+        }
+        return list[i3].Onah == onah || vDate != 0;
+    };
+    const auto from = [&](int i) {
+        const int d = MonthsToNextIn(regular, moves, i, level);
+        if (d >= 0 && recurs(i, d)) {
+            AddExpectedDay(reckoning.FixedVestotList, d, kind, StFixed, list[i], i, level);
+        }
+    };
+    if (starts != nullptr && level > 1) {
+        // Beyond the last seeing the step is one month at every level: the outcome of each
+        // record is sought once, and those entries are counted before any is added.
+        std::vector<int8_t>& atEnd = *starts->atEnd;
+        atEnd.resize(static_cast<size_t>(count), 0);
+        const int beyond = starts->beyond < start ? start : starts->beyond;
+        int64_t atMost = newMonth;
+        for (int i = beyond; i < count; ++i) {
+            int8_t& known = atEnd[static_cast<size_t>(i)];
+            if (known == 0) {
+                known = recurs(i, 1) ? 2 : 1;
+            }
+            atMost += known == 2 ? 1 : 0;
+        }
+        for (const int i : *starts->sameDay) {
+            atMost += i >= start ? 1 : 0;
+        }
+        if (atMost < starts->fewest) {
+            return;
+        }
+        for (const int i : *starts->sameDay) {
+            if (i >= start) {
+                from(i);
+            }
+        }
+        for (int i = beyond; i < count; ++i) {
+            if (atEnd[static_cast<size_t>(i)] == 2) {
+                AddExpectedDay(reckoning.FixedVestotList, 1, kind, StFixed, list[i], i, level);
+            }
+        }
+    } else {
+        for (int i = start; i < count; ++i) {
+            from(i);
         }
     }
 }

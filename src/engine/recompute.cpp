@@ -67,23 +67,40 @@ int Recompute(Reckoning& reckoning) {
     FindIntervalDilug(reckoning, 1, 0);
     FindDateDilug(reckoning, 1, 0);
 
+    // A level whose rule can add fewer entries than the level is passed over: the filter would
+    // drop them all for their number, and nothing else of the level changes.
     const LevelStarts starts(regular, bound);
     std::vector<int8_t> atEnd;
     RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingInterval,
                    [&regular, &starts](Reckoning& r, int level) {
-                       IntervalVestotIn(r, level, regular, starts.SameInterval(level));
+                       // One entry at most from each starting point.
+                       const std::vector<int>* from = starts.SameInterval(level);
+                       if (from == nullptr || std::ssize(*from) >= level) {
+                           IntervalVestotIn(r, level, regular, from);
+                       }
                    });
     RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingDate,
                    [&regular, &moves, &starts, &atEnd](Reckoning& r, int level) {
                        const DateStarts dateStarts{starts.SameDayOfMonth(level),
-                                                   starts.BeyondTheLast(level), &atEnd};
+                                                   starts.BeyondTheLast(level), &atEnd, level};
                        MonthlyDateVestotIn(r, level, 0, regular, moves,
                                            dateStarts.sameDay != nullptr ? &dateStarts : nullptr);
                    });
+    const DilugBounds byInterval(seeings, bound, DilugBounds::ByInterval, false);
     RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingIntervalDilug,
-                   [](Reckoning& r, int level) { FindIntervalDilug(r, level, 0); });
+                   [&byInterval](Reckoning& r, int level) {
+                       if (byInterval.AtMost(level) >= level) {
+                           FindIntervalDilug(r, level, 0);
+                       }
+                   });
+    const DilugBounds byDate(seeings, bound, DilugBounds::ByDate,
+                             reckoning.Definitions.V_date == 1);
     RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingDateDilug,
-                   [](Reckoning& r, int level) { FindDateDilugPrepared(r, level, 0); });
+                   [&byDate](Reckoning& r, int level) {
+                       if (byDate.AtMost(level) >= level) {
+                           FindDateDilugPrepared(r, level, 0);
+                       }
+                   });
 
     UnfixedVestot(reckoning);
     BuildKeepingDays(reckoning);

@@ -161,6 +161,30 @@ class LevelStarts {
     std::vector<int> beyond_;                     // by level
 };
 
+// For every later level (2 up to the bound), the most entries a dilug pass can add at it, by
+// interval (FindIntervalDilug) or by date (FindDateDilugPrepared), counted from triples of
+// seeings instead of running the pass. An entry at a seeing needs the two seeings a level and
+// two levels before it on the same step (the step of one and the other's equal, and not 0;
+// for a dilug by date the month gaps equal too, for one by interval the onot), and the seeing
+// itself on that step again or come early within its flow. A later level's filter drops every
+// candidate of a level that adds fewer entries than the level, so a pass whose bound is below
+// the level need not run. Made from the seeings as the passes read them (after the dilug by
+// date of level 1 has prepared its steps), it holds while they do.
+class DilugBounds {
+  public:
+    enum By { ByInterval, ByDate };
+    DilugBounds(const ListDays& seeings, int bound, By by, bool openFlow);
+
+    int64_t AtMost(int level) const {
+        return level >= 2 && static_cast<size_t>(level) < atMost_.size()
+                   ? atMost_[static_cast<size_t>(level)]
+                   : INT64_MAX;
+    }
+
+  private:
+    std::vector<int64_t> atMost_;  // by level; empty when not made
+};
+
 // Moves of dates by whole months, exactly as HDate::AddMonths makes them, with the months of
 // each year met computed once. The date rules move dates month by month many times over: a move
 // counts months from the Tishri of the date's year and reads where the month it reaches begins
@@ -225,10 +249,14 @@ void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& reg
 // beyond on. From a record whose level-th regular seeing lies beyond the last seeing the
 // pattern is sought one month on, whatever the level: atEnd keeps its outcome by record (0 not
 // sought yet, 1 no entry, 2 an entry) from one level to the next.
+// When fewest is above 0 and the date pattern's entries can number fewer than fewest less the
+// new-month entries of the level, the pattern's entries are left out: a later level's filter
+// would drop them all for their number.
 struct DateStarts {
     const std::vector<int>* sameDay;
     int beyond;
     std::vector<int8_t>* atEnd;
+    int64_t fewest = 0;
 };
 void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const RegularSeeings& regular,
                          MonthMoves& moves, const DateStarts* starts = nullptr);
