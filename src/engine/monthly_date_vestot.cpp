@@ -2,6 +2,7 @@
 // constant number of months apart (kind 2 at level 1, kind 6 above it), and three seeings on a
 // day of the new month (the 1st or the 30th) in one onah (kind 14, at every level). The
 // Interval of these entries is a number of months.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -116,14 +117,36 @@ int MonthsToRecord(const NetuniDay& record, const HDate& fromDate) {
 
 namespace {
 
-// New-month pattern, separately for every residue of the record index modulo the level.
-// Answers the number of entries it added.
-int64_t AddNewMonthVestot(Reckoning& reckoning, int level, int start) {
+// New-month pattern, separately for every residue of the record index modulo the level (a
+// strand of the level). Given the records of the new month, only the strands holding two of
+// them or more are scanned: a run begins at one and goes on only at another. Answers the
+// number of entries it added.
+int64_t AddNewMonthVestot(Reckoning& reckoning, int level, int start,
+                          const std::vector<int>* newMonthRecords) {
     const ListDays& list = reckoning.SeeingList;
     const int count = list.Count();
     int64_t added = 0;
     const int64_t step = level < 1 ? 1 : level;
-    for (int64_t r = start; r < step && r < count; ++r) {
+    std::vector<int64_t> residues;
+    if (newMonthRecords != nullptr) {
+        std::vector<uint8_t> held(static_cast<size_t>(std::min<int64_t>(step, count)), 0);
+        for (const int i : *newMonthRecords) {
+            const int64_t r = i % step;
+            uint8_t& n = held[static_cast<size_t>(r)];
+            if (n < 2 && ++n == 2) {
+                residues.push_back(r);
+            }
+        }
+        std::sort(residues.begin(), residues.end());
+    } else {
+        for (int64_t r = start; r < step && r < count; ++r) {
+            residues.push_back(r);
+        }
+    }
+    for (const int64_t r : residues) {
+        if (r < start) {
+            continue;
+        }
         HDate last;  // the date of the last new-month seeing of the run
         last.DayNumber = -1;
         int32_t onah = 0;
@@ -182,7 +205,8 @@ void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const Regul
     }
     // The entries of the two patterns are of different kinds, which never tie in the order of
     // the list, so the new-month pattern may come first.
-    const int64_t newMonth = AddNewMonthVestot(reckoning, level, start);
+    const int64_t newMonth =
+        AddNewMonthVestot(reckoning, level, start, starts != nullptr ? starts->newMonth : nullptr);
 
     // Date pattern: the record's date recurs d months on at a regular seeing i2, and again d
     // months after i2 at i3. Records of every kind are starting points.

@@ -82,7 +82,8 @@ int Recompute(Reckoning& reckoning) {
     RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingDate,
                    [&regular, &moves, &starts, &atEnd](Reckoning& r, int level) {
                        const DateStarts dateStarts{starts.SameDayOfMonth(level),
-                                                   starts.BeyondTheLast(level), &atEnd, level};
+                                                   starts.BeyondTheLast(level), &atEnd, level,
+                                                   starts.NewMonthRecords()};
                        MonthlyDateVestotIn(r, level, 0, regular, moves,
                                            dateStarts.sameDay != nullptr ? &dateStarts : nullptr);
                    });

@@ -80,6 +80,12 @@ LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
     if (!regular.Indexed() || count == 0 || bound <= 2) {
         return;
     }
+    made_ = true;
+    for (int i = 0; i < count; ++i) {
+        if (list[i].NewMonth != 0) {
+            newMonth_.push_back(i);
+        }
+    }
     const auto levels = static_cast<size_t>(bound);
     const int regularCount = regular.RegularCount();
     // The level at which the regular seeing of rank p is the level-th on from a record with

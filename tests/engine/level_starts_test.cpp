@@ -32,8 +32,8 @@ void LoadHistory(Reckoning& r, uint64_t number) {
 }
 
 // Every later level of both rules, each level on an empty list of vestot, once trying every
-// record and once from the starting points (the outcomes beyond the last seeing carried from
-// level to level, as a recomputation carries them). Answers the number of levels that differ.
+// record and every strand of the new-month pattern, and once from the starting points (the
+// outcomes beyond the last seeing carried from level to level, as a recomputation carries them). Answers the number of levels that differ.
 int LevelsThatDiffer(Reckoning& r, const std::string& what) {
     const int bound = (r.SeeingList.Count() + 2) / 3;
     const RegularSeeings regular(r.SeeingList, true);
@@ -50,7 +50,8 @@ int LevelsThatDiffer(Reckoning& r, const std::string& what) {
         r.FixedVestotList.Clear();
         IntervalVestotIn(r, level, regular, starts.SameInterval(level));
         if (const std::vector<int>* sameDay = starts.SameDayOfMonth(level)) {
-            const DateStarts dateStarts{sameDay, starts.BeyondTheLast(level), &atEnd};
+            const DateStarts dateStarts{sameDay, starts.BeyondTheLast(level), &atEnd, 0,
+                                        starts.NewMonthRecords()};
             MonthlyDateVestotIn(r, level, 0, regular, moves, &dateStarts);
         } else {
             MonthlyDateVestotIn(r, level, 0, regular, moves);
