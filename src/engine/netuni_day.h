@@ -6,6 +6,7 @@
 // ListDays, which owns them, keeps them in date order and frees them when they leave it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -117,8 +118,10 @@ class MPointerArray {
     void RemoveIf(Test test);
     // Exchanges the records of the two lists; each keeps its own order, compare and dispose.
     void Swap(MPointerArray& other) noexcept { items_.swap(other.items_); }
-    // Adds every record to into by AddSorted, from the first to the last, and frees instead
-    // those the test picks; this list is left empty.
+    // Moves every record into into, and frees instead those the test picks; this list is left
+    // empty. Both lists must be in the order of into's Compare, as AddSorted keeps them: each
+    // record lands where AddSorted, given the records from the first to the last, would put it
+    // (after every record of into that compares equal or less), in one merge of the two lists.
     template <typename Test>
     void MoveInto(MPointerArray& into, Test drop);
 
@@ -148,29 +151,36 @@ void MPointerArray::RemoveIf(Test test) {
     items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(write));
 }
 
-// Inserts day after every record that compares equal or less; the list takes ownership.
-void AddSorted(MPointerArray& list, NetuniDay* day);
-
 template <typename Test>
 void MPointerArray::MoveInto(MPointerArray& into, Test drop) {
-    std::vector<NetuniDay*> moving;
-    moving.swap(items_);
-    size_t next = 0;
-    try {
-        for (; next < moving.size(); ++next) {
-            NetuniDay* day = moving[next];
-            if (drop(static_cast<const NetuniDay&>(*day))) {
-                Release(day);
-            } else {
-                AddSorted(into, day);
-            }
-        }
-    } catch (...) {
-        for (++next; next < moving.size(); ++next) {
-            Release(moving[next]);
-        }
-        throw;
+    RemoveIf(drop);
+    if (into.Sorted != 1 || into.Compare == nullptr) {
+        into.items_.reserve(into.items_.size() + items_.size());
+        into.items_.insert(into.items_.end(), items_.begin(), items_.end());
+        items_.clear();
+        return;
     }
+    // From the last record moved to the first, each is placed after the records of into that
+    // compare equal or less to it (found by halving), and the records of into after that place
+    // are shifted up once. Made room for first: once the records begin to move nothing can fail.
+    const CompareFn compare = into.Compare;
+    size_t end = into.items_.size();  // the records of into not shifted yet: 0 .. end-1
+    into.items_.resize(end + items_.size());
+    size_t write = into.items_.size();
+    for (size_t j = items_.size(); j-- > 0;) {
+        NetuniDay* day = items_[j];
+        const auto begin = into.items_.begin();
+        const auto place = std::upper_bound(
+            begin, begin + static_cast<std::ptrdiff_t>(end), day,
+            [compare](const NetuniDay* a, const NetuniDay* b) { return compare(*a, *b) < 0; });
+        const auto at = static_cast<size_t>(place - begin);
+        std::move_backward(place, begin + static_cast<std::ptrdiff_t>(end),
+                           begin + static_cast<std::ptrdiff_t>(write));
+        write -= end - at;
+        end = at;
+        into.items_[--write] = day;
+    }
+    items_.clear();
 }
 
 // A sorted list of NetuniDay with the path of the data file it was loaded from.
@@ -180,6 +190,8 @@ class ListDays : public MPointerArray {
     std::string FileName;
 };
 
+// Inserts day after every record that compares equal or less; the list takes ownership.
+void AddSorted(MPointerArray& list, NetuniDay* day);
 // The index of the first record r with Compare(day, r) = 0, or -1.
 int IndexOfEqual(const MPointerArray& list, const NetuniDay& day);
 // index = IndexOfEqual(list, day); true when it is 0 or more.
