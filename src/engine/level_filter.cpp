@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/rule_lookups.h"
 #include "engine/rules.h"
 
 namespace zirvan {
@@ -68,6 +69,42 @@ bool PairIsSound(const NetuniDay& p, const NetuniDay& q, int level) {
     return true;
 }
 
+// Whether the candidates of one level, in list order, stand together: every pair of strands.
+bool StrandsStandTogether(const std::vector<NetuniDay*>& candidates, int level) {
+    for (size_t a = 0; a < candidates.size(); ++a) {
+        for (size_t b = a + 1; b < candidates.size(); ++b) {
+            if (!PairIsSound(*candidates[a], *candidates[b], level)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Ties the candidates into one group and removes from list the level-1 entries of the kind's
+// plain twin that describe the same seeings as one of the strands.
+void TieStrands(Reckoning& reckoning, ListDays& list, const std::vector<NetuniDay*>& candidates,
+                int kind) {
+    const int32_t group = reckoning.NextGroupId();
+    std::vector<std::pair<int32_t, int32_t>> spans;  // first match and fixed seeing of each
+    for (NetuniDay* candidate : candidates) {
+        candidate->GroupId = group;
+        spans.emplace_back(candidate->FirstMatchIndex, candidate->FixedIndex);
+    }
+    const int32_t twin = TwinKind(kind);
+    RemoveEntries(list, [twin, &spans](const NetuniDay& e) {
+        if (twin == 0 || e.Level != 1 || e.VesetKind != twin) {
+            return false;
+        }
+        for (const auto& [first, fixed] : spans) {
+            if (e.FirstMatchIndex == first && e.FixedIndex == fixed) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 }  // namespace
 
 int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, int kind,
@@ -81,54 +118,51 @@ int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, in
     }
     auto isCandidate = [level, kind](const NetuniDay& e) { return IsCandidate(e, level, kind); };
 
+    std::vector<NetuniDay*> candidates;
+    for (int i = 0; i < list.Count(); ++i) {
+        if (isCandidate(list[i])) {
+            candidates.push_back(&list[i]);
+        }
+    }
     // Fewer new entries than strands: not every strand produced a candidate.
-    if (int64_t{list.Count()} - previousCount < level) {
+    if (int64_t{list.Count()} - previousCount < level || !StrandsStandTogether(candidates, level)) {
         RemoveEntries(list, isCandidate);
         if (dropped != nullptr) {
             *dropped = true;
         }
         return list.Count();
     }
-
-    std::vector<int> candidates;
-    for (int i = 0; i < list.Count(); ++i) {
-        if (isCandidate(list[i])) {
-            candidates.push_back(i);
-        }
-    }
-    for (size_t a = 0; a < candidates.size(); ++a) {
-        for (size_t b = a + 1; b < candidates.size(); ++b) {
-            if (!PairIsSound(list[candidates[a]], list[candidates[b]], level)) {
-                RemoveEntries(list, isCandidate);
-                if (dropped != nullptr) {
-                    *dropped = true;
-                }
-                return list.Count();
-            }
-        }
-    }
-
-    const int32_t group = reckoning.NextGroupId();
-    std::vector<std::pair<int32_t, int32_t>> spans;  // first match and fixed seeing of each
-    for (int i : candidates) {
-        list[i].GroupId = group;
-        spans.emplace_back(list[i].FirstMatchIndex, list[i].FixedIndex);
-    }
-
-    // The level-1 twins: plain entries that describe the same seeings as one of the strands.
-    const int32_t twin = TwinKind(kind);
-    RemoveEntries(list, [twin, &spans](const NetuniDay& e) {
-        if (twin == 0 || e.Level != 1 || e.VesetKind != twin) {
-            return false;
-        }
-        for (const auto& [first, fixed] : spans) {
-            if (e.FirstMatchIndex == first && e.FixedIndex == fixed) {
-                return true;
-            }
-        }
-        return false;
-    });
+    TieStrands(reckoning, list, candidates, kind);
     return list.Count();
+}
+
+void KeepLevelEntries(Reckoning& reckoning, ListDays& added, int level, int kind,
+                      const RegularSeeings& regular, MonthMoves& moves) {
+    auto isCandidate = [level, kind](const NetuniDay& e) { return IsCandidate(e, level, kind); };
+    // Fewer new entries than strands: the candidates go whatever their confirmation says, so
+    // only the others are confirmed.
+    const bool tooFew = level > 1 && added.Count() < level;
+    std::vector<NetuniDay*> confirmed;
+    std::vector<NetuniDay*> candidates;
+    for (int i = 0; i < added.Count(); ++i) {
+        NetuniDay& entry = added[i];
+        if (!(tooFew && isCandidate(entry))) {
+            confirmed.push_back(&entry);
+        }
+        if (isCandidate(entry)) {
+            candidates.push_back(&entry);
+        }
+    }
+    ConfirmEntriesIn(reckoning, confirmed, regular, moves);
+    bool drop = tooFew;
+    if (level > 1 && !drop) {
+        drop = !StrandsStandTogether(candidates, level);
+        if (!drop) {
+            TieStrands(reckoning, reckoning.FixedVestotList, candidates, kind);
+        }
+    }
+    added.MoveInto(reckoning.FixedVestotList,
+                   [drop, &isCandidate](const NetuniDay& e) { return drop && isCandidate(e); });
 }
 
 }  // namespace zirvan

@@ -2,6 +2,7 @@
 // constant number of months apart (kind 2 at level 1, kind 6 above it), and three seeings on a
 // day of the new month (the 1st or the 30th) in one onah (kind 14, at every level). The
 // Interval of these entries is a number of months.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -114,6 +115,80 @@ int MonthsToRecord(const NetuniDay& record, const HDate& fromDate) {
     return fromDate.MonthsBetween(RecordDate(record));
 }
 
+namespace {
+
+// New-month pattern, separately for every residue of the record index modulo the level (a
+// strand of the level). Given the records of the new month, only the strands holding two of
+// them or more are scanned: a run begins at one and goes on only at another. Answers the
+// number of entries it added.
+int64_t AddNewMonthVestot(Reckoning& reckoning, int level, int start,
+                          const std::vector<int>* newMonthRecords) {
+    const ListDays& list = reckoning.SeeingList;
+    const int count = list.Count();
+    int64_t added = 0;
+    const int64_t step = level < 1 ? 1 : level;
+    std::vector<int64_t> residues;
+    if (newMonthRecords != nullptr) {
+        std::vector<uint8_t> held(static_cast<size_t>(std::min<int64_t>(step, count)), 0);
+        for (const int i : *newMonthRecords) {
+            const int64_t r = i % step;
+            uint8_t& n = held[static_cast<size_t>(r)];
+            if (n < 2 && ++n == 2) {
+                residues.push_back(r);
+            }
+        }
+        std::sort(residues.begin(), residues.end());
+    } else {
+        for (int64_t r = start; r < step && r < count; ++r) {
+            residues.push_back(r);
+        }
+    }
+    for (const int64_t r : residues) {
+        if (r < start) {
+            continue;
+        }
+        HDate last;  // the date of the last new-month seeing of the run
+        last.DayNumber = -1;
+        int32_t onah = 0;
+        int run = 0;
+        int64_t previousGap = -1;
+        int64_t gap = -1;
+        for (int64_t i = r; i < count; i += step) {
+            const NetuniDay& seeing = list[static_cast<int>(i)];
+            if (int64_t{seeing.DayNumber} < last.DayNumber + kDaysOfShortMonth) {
+                continue;  // within a month of the last one: it neither continues nor breaks
+            }
+            if (seeing.NewMonth == 0) {
+                previousGap = -1;
+                gap = -1;
+                run = 0;
+            } else if (run != 0 && seeing.Onah == onah) {
+                const HDate date = RecordDate(seeing);
+                gap = last.MonthsBetween(date);
+                last = date;
+                if (gap == previousGap) {
+                    ++run;
+                } else {
+                    previousGap = gap;
+                }
+            } else {
+                onah = seeing.Onah;
+                last = RecordDate(seeing);
+                run = 1;
+            }
+            if (run == 2) {
+                AddExpectedDay(reckoning.FixedVestotList, ClampToInt32(gap), VesetNewMonth, StFixed,
+                               seeing, static_cast<int32_t>(i), level);
+                ++added;
+                run = 3;  // a longer run gives no second entry
+            }
+        }
+    }
+    return added;
+}
+
+}  // namespace
+
 void MonthlyDateVestot(Reckoning& reckoning, int level, int start) {
     MonthMoves moves;
     MonthlyDateVestotIn(reckoning, level, start, RegularSeeings(reckoning.SeeingList, true), moves);
@@ -128,6 +203,10 @@ void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const Regul
     if (start < 0) {
         start = 0;
     }
+    // The entries of the two patterns are of different kinds, which never tie in the order of
+    // the list, so the new-month pattern may come first.
+    const int64_t newMonth =
+        AddNewMonthVestot(reckoning, level, start, starts != nullptr ? starts->newMonth : nullptr);
 
     // Date pattern: the record's date recurs d months on at a regular seeing i2, and again d
     // months after i2 at i3. Records of every kind are starting points.
@@ -162,66 +241,38 @@ void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const Regul
         }
     };
     if (starts != nullptr && level > 1) {
+        // Beyond the last seeing the step is one month at every level: the outcome of each
+        // record is sought once, and those entries are counted before any is added.
+        std::vector<int8_t>& atEnd = *starts->atEnd;
+        atEnd.resize(static_cast<size_t>(count), 0);
+        const int beyond = starts->beyond < start ? start : starts->beyond;
+        int64_t atMost = newMonth;
+        for (int i = beyond; i < count; ++i) {
+            int8_t& known = atEnd[static_cast<size_t>(i)];
+            if (known == 0) {
+                known = recurs(i, 1) ? 2 : 1;
+            }
+            atMost += known == 2 ? 1 : 0;
+        }
+        for (const int i : *starts->sameDay) {
+            atMost += i >= start ? 1 : 0;
+        }
+        if (atMost < starts->fewest) {
+            return;
+        }
         for (const int i : *starts->sameDay) {
             if (i >= start) {
                 from(i);
             }
         }
-        // Beyond the last seeing the step is one month at every level.
-        std::vector<int8_t>& atEnd = *starts->atEnd;
-        atEnd.resize(static_cast<size_t>(count), 0);
-        for (int i = starts->beyond < start ? start : starts->beyond; i < count; ++i) {
-            int8_t& known = atEnd[static_cast<size_t>(i)];
-            if (known == 0) {
-                known = recurs(i, 1) ? 2 : 1;
-            }
-            if (known == 2) {
+        for (int i = beyond; i < count; ++i) {
+            if (atEnd[static_cast<size_t>(i)] == 2) {
                 AddExpectedDay(reckoning.FixedVestotList, 1, kind, StFixed, list[i], i, level);
             }
         }
     } else {
         for (int i = start; i < count; ++i) {
             from(i);
-        }
-    }
-
-    // New-month pattern, separately for every residue of the record index modulo the level.
-    const int64_t step = level < 1 ? 1 : level;
-    for (int64_t r = start; r < step && r < count; ++r) {
-        HDate last;  // the date of the last new-month seeing of the run
-        last.DayNumber = -1;
-        int32_t onah = 0;
-        int run = 0;
-        int64_t previousGap = -1;
-        int64_t gap = -1;
-        for (int64_t i = r; i < count; i += step) {
-            const NetuniDay& seeing = list[static_cast<int>(i)];
-            if (int64_t{seeing.DayNumber} < last.DayNumber + kDaysOfShortMonth) {
-                continue;  // within a month of the last one: it neither continues nor breaks
-            }
-            if (seeing.NewMonth == 0) {
-                previousGap = -1;
-                gap = -1;
-                run = 0;
-            } else if (run != 0 && seeing.Onah == onah) {
-                const HDate date = RecordDate(seeing);
-                gap = last.MonthsBetween(date);
-                last = date;
-                if (gap == previousGap) {
-                    ++run;
-                } else {
-                    previousGap = gap;
-                }
-            } else {
-                onah = seeing.Onah;
-                last = RecordDate(seeing);
-                run = 1;
-            }
-            if (run == 2) {
-                AddExpectedDay(reckoning.FixedVestotList, ClampToInt32(gap), VesetNewMonth, StFixed,
-                               seeing, static_cast<int32_t>(i), level);
-                run = 3;  // a longer run gives no second entry
-            }
         }
     }
 }

@@ -102,16 +102,10 @@ void MPointerArray::Release(NetuniDay* day) {
 
 void MPointerArray::Insert(int index, NetuniDay* day) {
     items_.insert(items_.begin() + index, day);
-    if (Added != nullptr) {
-        Added->push_back(day);
-    }
 }
 
 void MPointerArray::Append(NetuniDay* day) {
     items_.push_back(day);
-    if (Added != nullptr) {
-        Added->push_back(day);
-    }
 }
 
 void MPointerArray::Delete(int index) {

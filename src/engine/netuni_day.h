@@ -6,6 +6,7 @@
 // ListDays, which owns them, keeps them in date order and frees them when they leave it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -115,13 +116,18 @@ class MPointerArray {
     // sees each record once, from the last to the first, and only records still in the list.
     template <typename Test>
     void RemoveIf(Test test);
+    // Exchanges the records of the two lists; each keeps its own order, compare and dispose.
+    void Swap(MPointerArray& other) noexcept { items_.swap(other.items_); }
+    // Moves every record into into, and frees instead those the test picks; this list is left
+    // empty. Both lists must be in the order of into's Compare, as AddSorted keeps them: each
+    // record lands where AddSorted, given the records from the first to the last, would put it
+    // (after every record of into that compares equal or less), in one merge of the two lists.
+    template <typename Test>
+    void MoveInto(MPointerArray& into, Test drop);
 
     CompareFn Compare;
     DisposeFn Dispose;
     int Sorted;
-    // When set, every record that Insert or Append takes is also noted here, in the order
-    // added; whoever sets it reads and unsets it before the list changes again.
-    std::vector<NetuniDay*>* Added = nullptr;
 
   private:
     void Release(NetuniDay* day);
@@ -143,6 +149,38 @@ void MPointerArray::RemoveIf(Test test) {
         }
     }
     items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(write));
+}
+
+template <typename Test>
+void MPointerArray::MoveInto(MPointerArray& into, Test drop) {
+    RemoveIf(drop);
+    if (into.Sorted != 1 || into.Compare == nullptr) {
+        into.items_.reserve(into.items_.size() + items_.size());
+        into.items_.insert(into.items_.end(), items_.begin(), items_.end());
+        items_.clear();
+        return;
+    }
+    // From the last record moved to the first, each is placed after the records of into that
+    // compare equal or less to it (found by halving), and the records of into after that place
+    // are shifted up once. Made room for first: once the records begin to move nothing can fail.
+    const CompareFn compare = into.Compare;
+    size_t end = into.items_.size();  // the records of into not shifted yet: 0 .. end-1
+    into.items_.resize(end + items_.size());
+    size_t write = into.items_.size();
+    for (size_t j = items_.size(); j-- > 0;) {
+        NetuniDay* day = items_[j];
+        const auto begin = into.items_.begin();
+        const auto place = std::upper_bound(
+            begin, begin + static_cast<std::ptrdiff_t>(end), day,
+            [compare](const NetuniDay* a, const NetuniDay* b) { return compare(*a, *b) < 0; });
+        const auto at = static_cast<size_t>(place - begin);
+        std::move_backward(place, begin + static_cast<std::ptrdiff_t>(end),
+                           begin + static_cast<std::ptrdiff_t>(write));
+        write -= end - at;
+        end = at;
+        into.items_[--write] = day;
+    }
+    items_.clear();
 }
 
 // A sorted list of NetuniDay with the path of the data file it was loaded from.

@@ -13,53 +13,29 @@ bool IsRegular(const ListDays& list, int index) {
     return list[index].SeeingKind == KindRegular;
 }
 
-// The entries of each later level in FixedVestotList, kept in step with it while the later
-// levels are reckoned: there the rule of a level adds entries of that level only, and only the
-// level's filter removes any of them. Made afresh by every recomputation.
-using EntriesByLevel = std::vector<std::vector<NetuniDay*>>;
-
 // One of the four loops over the later levels: the rule at each level 2 .. bound-1, then,
-// when it added entries, confirmation of the level's entries and the level candidate filter
-// for the loop's kind.
+// when it added entries, confirmation of them and the level candidate filter for the loop's
+// kind. The rule adds its entries to a list of their own, which is swapped in for
+// FixedVestotList while it runs (the rules only add to that list, never read it), so that the
+// entries the filter drops never enter FixedVestotList; the ones that stay are added to it in
+// the order in which they are held, which puts them where the rule would have put them.
 template <typename Rule>
 void RunLaterLevels(Reckoning& reckoning, const RegularSeeings& regular, MonthMoves& moves,
-                    EntriesByLevel& byLevel, int bound, int kind, Rule rule) {
-    ListDays& list = reckoning.FixedVestotList;
-    int previousCount = list.Count();
-    std::vector<NetuniDay*> added;
+                    int bound, int kind, Rule rule) {
+    ListDays added(0);
     for (int level = 2; level < bound; ++level) {
-        added.clear();
         {
-            // Noted while the rule runs only, however it leaves.
-            struct Noting {
-                ListDays& list;
-                ~Noting() { list.Added = nullptr; }
-            } noting{list};
-            list.Added = &added;
+            // Swapped back however the rule leaves.
+            struct Swapped {
+                ListDays& a;
+                ListDays& b;
+                explicit Swapped(ListDays& x, ListDays& y) : a(x), b(y) { a.Swap(b); }
+                ~Swapped() { a.Swap(b); }
+            } swapped(reckoning.FixedVestotList, added);
             rule(reckoning, level);
         }
-        if (list.Count() == previousCount) {
-            continue;
-        }
-        for (NetuniDay* entry : added) {
-            if (entry->Level >= 2 && entry->Level < bound) {
-                byLevel[static_cast<size_t>(entry->Level)].push_back(entry);
-            }
-        }
-        std::vector<NetuniDay*>& entries = byLevel[static_cast<size_t>(level)];
-        ConfirmEntriesIn(reckoning, entries, regular, moves);
-        // What stays of the level when the filter drops its candidates of the loop's kind,
-        // told while every entry is still there to be read.
-        std::vector<NetuniDay*> others;
-        for (NetuniDay* entry : entries) {
-            if (entry->VesetKind != kind) {
-                others.push_back(entry);
-            }
-        }
-        bool dropped = false;
-        previousCount = FilterLevelCandidates(reckoning, previousCount, level, kind, &dropped);
-        if (dropped) {
-            entries.swap(others);
+        if (added.Count() != 0) {
+            KeepLevelEntries(reckoning, added, level, kind, regular, moves);
         }
     }
 }
@@ -82,7 +58,6 @@ int Recompute(Reckoning& reckoning) {
     // years met are made once for every level and rule, and end with this recomputation.
     const RegularSeeings regular(seeings, true);
     MonthMoves moves;
-    EntriesByLevel byLevel(static_cast<size_t>(bound > 2 ? bound : 2));
 
     IntervalVestotIn(reckoning, 1, regular);
     MonthlyDateVestotIn(reckoning, 1, 0, regular, moves);
@@ -92,23 +67,41 @@ int Recompute(Reckoning& reckoning) {
     FindIntervalDilug(reckoning, 1, 0);
     FindDateDilug(reckoning, 1, 0);
 
+    // A level whose rule can add fewer entries than the level is passed over: the filter would
+    // drop them all for their number, and nothing else of the level changes.
     const LevelStarts starts(regular, bound);
     std::vector<int8_t> atEnd;
-    RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingInterval,
+    RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingInterval,
                    [&regular, &starts](Reckoning& r, int level) {
-                       IntervalVestotIn(r, level, regular, starts.SameInterval(level));
+                       // One entry at most from each starting point.
+                       const std::vector<int>* from = starts.SameInterval(level);
+                       if (from == nullptr || std::ssize(*from) >= level) {
+                           IntervalVestotIn(r, level, regular, from);
+                       }
                    });
-    RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingDate,
+    RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingDate,
                    [&regular, &moves, &starts, &atEnd](Reckoning& r, int level) {
                        const DateStarts dateStarts{starts.SameDayOfMonth(level),
-                                                   starts.BeyondTheLast(level), &atEnd};
+                                                   starts.BeyondTheLast(level), &atEnd, level,
+                                                   starts.NewMonthRecords()};
                        MonthlyDateVestotIn(r, level, 0, regular, moves,
                                            dateStarts.sameDay != nullptr ? &dateStarts : nullptr);
                    });
-    RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingIntervalDilug,
-                   [](Reckoning& r, int level) { FindIntervalDilug(r, level, 0); });
-    RunLaterLevels(reckoning, regular, moves, byLevel, bound, VesetAlternatingDateDilug,
-                   [](Reckoning& r, int level) { FindDateDilugPrepared(r, level, 0); });
+    const DilugBounds byInterval(seeings, bound, DilugBounds::ByInterval, false);
+    RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingIntervalDilug,
+                   [&byInterval](Reckoning& r, int level) {
+                       if (byInterval.AtMost(level) >= level) {
+                           FindIntervalDilug(r, level, 0);
+                       }
+                   });
+    const DilugBounds byDate(seeings, bound, DilugBounds::ByDate,
+                             reckoning.Definitions.V_date == 1);
+    RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingDateDilug,
+                   [&byDate](Reckoning& r, int level) {
+                       if (byDate.AtMost(level) >= level) {
+                           FindDateDilugPrepared(r, level, 0);
+                       }
+                   });
 
     UnfixedVestot(reckoning);
     BuildKeepingDays(reckoning);

@@ -80,6 +80,12 @@ LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
     if (!regular.Indexed() || count == 0 || bound <= 2) {
         return;
     }
+    made_ = true;
+    for (int i = 0; i < count; ++i) {
+        if (list[i].NewMonth != 0) {
+            newMonth_.push_back(i);
+        }
+    }
     const auto levels = static_cast<size_t>(bound);
     const int regularCount = regular.RegularCount();
     // The level at which the regular seeing of rank p is the level-th on from a record with
@@ -159,6 +165,64 @@ LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
             --i;
         }
         beyond_[static_cast<size_t>(level)] = i;
+    }
+}
+
+DilugBounds::DilugBounds(const ListDays& seeings, int bound, By by, bool openFlow) {
+    const int count = seeings.Count();
+    if (bound <= 2 || count == 0) {
+        return;
+    }
+    atMost_.assign(static_cast<size_t>(bound), 0);
+    const bool byDate = by == ByDate;
+    // The step of each seeing and the field that must match with it.
+    struct Step {
+        int32_t step;
+        int32_t with;
+        int32_t onah;
+        int32_t length;
+    };
+    std::vector<Step> steps;
+    steps.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const NetuniDay& s = seeings[i];
+        steps.push_back({byDate ? s.DayStep : s.IntervalDelta, byDate ? s.MonthGap : s.Onah, s.Onah,
+                         s.SeeingLength});
+    }
+    // Whether seeing c goes on with the run that seeing b carries (its step not 0), or comes
+    // early within its flow; for a dilug by date, in any onah.
+    const auto goesOn = [&steps](size_t b, size_t c) {
+        return steps[c].step == steps[b].step && steps[c].with == steps[b].with;
+    };
+    const auto comesEarly = [&steps, byDate, openFlow](size_t b, size_t c) {
+        if (byDate ? !openFlow : steps[c].onah != steps[b].onah) {
+            return false;
+        }
+        return steps[c].step > 0 && steps[c].step < steps[b].step &&
+               int64_t{steps[b].step} - steps[c].step < steps[c].length;
+    };
+    // The seeings with a step, by step, matching field and index: pairs on the same step are
+    // neighbours there.
+    std::vector<std::pair<std::pair<int32_t, int32_t>, size_t>> keyed;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].step != 0) {
+            keyed.push_back({{steps[i].step, steps[i].with}, i});
+        }
+    }
+    std::sort(keyed.begin(), keyed.end());
+    for (size_t x = 0; x < keyed.size(); ++x) {
+        const size_t a = keyed[x].second;
+        for (size_t y = x + 1; y < keyed.size() && keyed[y].first == keyed[x].first; ++y) {
+            const size_t b = keyed[y].second;
+            const size_t level = b - a;  // indexes ascend within one step
+            if (level >= atMost_.size()) {
+                break;
+            }
+            const size_t c = b + level;
+            if (level >= 2 && c < steps.size() && (goesOn(b, c) || comesEarly(b, c))) {
+                ++atMost_[level];
+            }
+        }
     }
 }
 

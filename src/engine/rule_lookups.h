@@ -150,6 +150,10 @@ class LevelStarts {
                    : 0;
     }
 
+    // The records of a day of the new month (NewMonth not 0), in order; null when not made.
+    // The new-month pattern needs two of them in one strand of a level.
+    const std::vector<int>* NewMonthRecords() const { return made_ ? &newMonth_ : nullptr; }
+
   private:
     static const std::vector<int>* At(const std::vector<std::vector<int>>& byLevel, int level) {
         return level >= 2 && static_cast<size_t>(level) < byLevel.size()
@@ -159,6 +163,32 @@ class LevelStarts {
     std::vector<std::vector<int>> sameInterval_;  // by level; empty when not made
     std::vector<std::vector<int>> sameDay_;       // by level; empty when not made
     std::vector<int> beyond_;                     // by level
+    std::vector<int> newMonth_;
+    bool made_ = false;
+};
+
+// For every later level (2 up to the bound), the most entries a dilug pass can add at it, by
+// interval (FindIntervalDilug) or by date (FindDateDilugPrepared), counted from triples of
+// seeings instead of running the pass. An entry at a seeing needs the two seeings a level and
+// two levels before it on the same step (the step of one and the other's equal, and not 0;
+// for a dilug by date the month gaps equal too, for one by interval the onot), and the seeing
+// itself on that step again or come early within its flow. A later level's filter drops every
+// candidate of a level that adds fewer entries than the level, so a pass whose bound is below
+// the level need not run. Made from the seeings as the passes read them (after the dilug by
+// date of level 1 has prepared its steps), it holds while they do.
+class DilugBounds {
+  public:
+    enum By { ByInterval, ByDate };
+    DilugBounds(const ListDays& seeings, int bound, By by, bool openFlow);
+
+    int64_t AtMost(int level) const {
+        return level >= 2 && static_cast<size_t>(level) < atMost_.size()
+                   ? atMost_[static_cast<size_t>(level)]
+                   : INT64_MAX;
+    }
+
+  private:
+    std::vector<int64_t> atMost_;  // by level; empty when not made
 };
 
 // Moves of dates by whole months, exactly as HDate::AddMonths makes them, with the months of
@@ -225,10 +255,17 @@ void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& reg
 // beyond on. From a record whose level-th regular seeing lies beyond the last seeing the
 // pattern is sought one month on, whatever the level: atEnd keeps its outcome by record (0 not
 // sought yet, 1 no entry, 2 an entry) from one level to the next.
+// When fewest is above 0 and the date pattern's entries can number fewer than fewest less the
+// new-month entries of the level, the pattern's entries are left out: a later level's filter
+// would drop them all for their number.
+// When newMonth (LevelStarts::NewMonthRecords) is given, the new-month pattern passes over the
+// strands of the level that hold fewer than two of them.
 struct DateStarts {
     const std::vector<int>* sameDay;
     int beyond;
     std::vector<int8_t>* atEnd;
+    int64_t fewest = 0;
+    const std::vector<int>* newMonth = nullptr;
 };
 void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const RegularSeeings& regular,
                          MonthMoves& moves, const DateStarts* starts = nullptr);
@@ -238,5 +275,14 @@ int ConfirmFixedVestotIn(Reckoning& reckoning, int level, const RegularSeeings& 
 // one level, in any order.
 int ConfirmEntriesIn(Reckoning& reckoning, const std::vector<NetuniDay*>& entries,
                      const RegularSeeings& regular, MonthMoves& moves);
+
+// The level candidate filter over the entries that the rule of a later level (2 or more) has
+// just added, held in added apart from FixedVestotList: what FilterLevelCandidates does once
+// they are in it, after ConfirmFixedVestot of the level. The entries are confirmed, but for
+// candidates that go for their number alone; the ones that stay are moved into the list and
+// added is left empty. Confirming an entry again changes nothing while the seeings are the
+// same, so the entries of the level that are in the list already are not confirmed again.
+void KeepLevelEntries(Reckoning& reckoning, ListDays& added, int level, int kind,
+                      const RegularSeeings& regular, MonthMoves& moves);
 
 }  // namespace zirvan

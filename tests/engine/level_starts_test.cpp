@@ -1,13 +1,16 @@
 // The later levels of the interval rule and of the date pattern, tried from the starting points
-// that LevelStarts finds, held against the same rules trying every record.
+// that LevelStarts finds, held against the same rules trying every record; and the levels a
+// rule is passed over at, because it cannot add as many entries as the level.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/recompute.h"
 #include "engine/rule_lookups.h"
+#include "engine/rules.h"
 #include "engine/scenario.h"
 #include "reckoning/histories.h"
 
@@ -29,8 +32,8 @@ void LoadHistory(Reckoning& r, uint64_t number) {
 }
 
 // Every later level of both rules, each level on an empty list of vestot, once trying every
-// record and once from the starting points (the outcomes beyond the last seeing carried from
-// level to level, as a recomputation carries them). Answers the number of levels that differ.
+// record and every strand of the new-month pattern, and once from the starting points (the
+// outcomes beyond the last seeing carried from level to level, as a recomputation carries them). Answers the number of levels that differ.
 int LevelsThatDiffer(Reckoning& r, const std::string& what) {
     const int bound = (r.SeeingList.Count() + 2) / 3;
     const RegularSeeings regular(r.SeeingList, true);
@@ -47,7 +50,8 @@ int LevelsThatDiffer(Reckoning& r, const std::string& what) {
         r.FixedVestotList.Clear();
         IntervalVestotIn(r, level, regular, starts.SameInterval(level));
         if (const std::vector<int>* sameDay = starts.SameDayOfMonth(level)) {
-            const DateStarts dateStarts{sameDay, starts.BeyondTheLast(level), &atEnd};
+            const DateStarts dateStarts{sameDay, starts.BeyondTheLast(level), &atEnd, 0,
+                                        starts.NewMonthRecords()};
             MonthlyDateVestotIn(r, level, 0, regular, moves, &dateStarts);
         } else {
             MonthlyDateVestotIn(r, level, 0, regular, moves);
@@ -104,6 +108,87 @@ TEST(LevelStartsTest, ARecordWithoutItsDateSendsTheDatePatternToEveryRecord) {
     EXPECT_EQ(starts.SameDayOfMonth(2), nullptr);
     EXPECT_NE(starts.SameInterval(2), nullptr);
     EXPECT_EQ(LevelsThatDiffer(r, "a record without its date"), 0);
+}
+
+// Kinds of the date pattern's own entries and of the new-month pattern's in a list.
+std::pair<int, int> DateAndNewMonthEntries(const ListDays& list) {
+    std::pair<int, int> counts{0, 0};
+    for (int i = 0; i < list.Count(); ++i) {
+        counts.first += list[i].VesetKind == VesetAlternatingDate ? 1 : 0;
+        counts.second += list[i].VesetKind == VesetNewMonth ? 1 : 0;
+    }
+    return counts;
+}
+
+// The most entries a dilug pass or the date pattern is said to be able to add at a level is
+// never below what it adds; and when the date pattern leaves its entries out for their number,
+// it would have added fewer than the level, the new-month entries kept either way.
+TEST(LevelStartsTest, ARulePassedOverForItsNumberWouldHaveAddedFewerThanTheLevel) {
+    int64_t passedOver = 0;
+    int64_t run = 0;
+    int64_t dilugEntries = 0;
+    int64_t dilugPassedOver = 0;
+    const auto check = [&](Reckoning& r, const std::string& what) {
+        PrepareIntervals(r.SeeingList);
+        FindDateDilug(r, 1, 0);  // prepares the steps of the dilug by date
+        r.FixedVestotList.Clear();
+        const int bound = (r.SeeingList.Count() + 2) / 3;
+        const RegularSeeings regular(r.SeeingList, true);
+        const LevelStarts starts(regular, bound);
+        const DilugBounds byInterval(r.SeeingList, bound, DilugBounds::ByInterval, false);
+        const DilugBounds byDate(r.SeeingList, bound, DilugBounds::ByDate,
+                                 r.Definitions.V_date == 1);
+        MonthMoves moves;
+        std::vector<int8_t> atEnd;
+        for (int level = 2; level < bound; ++level) {
+            const std::string at = what + ", level " + std::to_string(level);
+            r.FixedVestotList.Clear();
+            FindIntervalDilug(r, level, 0);
+            EXPECT_LE(r.FixedVestotList.Count(), byInterval.AtMost(level)) << at;
+            dilugEntries += r.FixedVestotList.Count();
+            r.FixedVestotList.Clear();
+            FindDateDilugPrepared(r, level, 0);
+            EXPECT_LE(r.FixedVestotList.Count(), byDate.AtMost(level)) << at;
+            dilugEntries += r.FixedVestotList.Count();
+            dilugPassedOver +=
+                (byInterval.AtMost(level) < level ? 1 : 0) + (byDate.AtMost(level) < level ? 1 : 0);
+
+            const std::vector<int>* sameDay = starts.SameDayOfMonth(level);
+            if (sameDay == nullptr) {
+                continue;
+            }
+            r.FixedVestotList.Clear();
+            const DateStarts always{sameDay, starts.BeyondTheLast(level), &atEnd};
+            MonthlyDateVestotIn(r, level, 0, regular, moves, &always);
+            const std::string every = Describe(r.FixedVestotList);
+            const auto [date, newMonth] = DateAndNewMonthEntries(r.FixedVestotList);
+            r.FixedVestotList.Clear();
+            const DateStarts enough{sameDay, starts.BeyondTheLast(level), &atEnd, level};
+            MonthlyDateVestotIn(r, level, 0, regular, moves, &enough);
+            const auto [dateKept, newMonthKept] = DateAndNewMonthEntries(r.FixedVestotList);
+            EXPECT_EQ(newMonthKept, newMonth) << at;
+            if (dateKept == 0 && date > 0) {
+                ++passedOver;
+                EXPECT_LT(date + newMonth, level) << at;
+            } else {
+                ++run;
+                EXPECT_EQ(Describe(r.FixedVestotList), every) << at;
+            }
+        }
+    };
+    for (uint64_t number = 0; number < 160; ++number) {
+        Reckoning r;
+        LoadHistory(r, number);
+        check(r, Describe(MakeHistory(number)));
+    }
+    Reckoning hostile;
+    LoadSeeings(hostile.SeeingList, HostileSeeings());
+    check(hostile, "damaged records");
+    // The cases reach both ways of the date pattern, and the dilug passes add entries.
+    EXPECT_GT(passedOver, 0);
+    EXPECT_GT(run, 0);
+    EXPECT_GT(dilugEntries, 0);
+    EXPECT_GT(dilugPassedOver, 0);
 }
 
 }  // namespace

@@ -160,6 +160,58 @@ TEST_F(NetuniDayTest, AddSortedPlacesEveryRecordWhereTheWalkFromTheStartDoes) {
     }
 }
 
+// MoveInto against AddSorted of the moved records one at a time, in their order: lists of
+// vestot entries (which always have a kind) with many records of one date and kind, some moved
+// records freed instead.
+TEST_F(NetuniDayTest, MoveIntoLandsEveryRecordWhereAddingOneByOneDoes) {
+    const int32_t dates[] = {INT32_MIN, 0, 1, 2, INT32_MAX};
+    uint32_t state = 777;
+    auto next = [&state](uint32_t bound) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % bound;
+    };
+    auto entry = [&](int32_t id) {
+        auto* day = new NetuniDay;
+        InitDay(*day);
+        day->DayNumber = dates[next(5)];
+        day->VesetKind = static_cast<int32_t>(1 + next(3));
+        day->Interval = id;
+        return day;
+    };
+    auto ids = [](const ListDays& list) {
+        std::vector<int32_t> out;
+        for (int i = 0; i < list.Count(); ++i) {
+            out.push_back(list[i].Interval);
+        }
+        return out;
+    };
+    auto dropped = [](const NetuniDay& d) { return d.Interval % 3 == 0; };
+    for (int round = 0; round < 60; ++round) {
+        ListDays into(0);
+        ListDays oneByOne(0);
+        ListDays moved(0);
+        const int already = static_cast<int>(next(40));
+        for (int id = 1; id <= already; ++id) {
+            NetuniDay* day = entry(id);
+            auto* copy = new NetuniDay(*day);
+            AddSorted(into, day);
+            AddSorted(oneByOne, copy);
+        }
+        const int coming = round == 0 ? 0 : static_cast<int>(next(25));
+        for (int id = 1000; id < 1000 + coming; ++id) {
+            AddSorted(moved, entry(id));
+        }
+        for (int i = 0; i < moved.Count(); ++i) {
+            if (!dropped(moved[i])) {
+                AddSorted(oneByOne, new NetuniDay(moved[i]));
+            }
+        }
+        moved.MoveInto(into, dropped);
+        EXPECT_EQ(moved.Count(), 0);
+        ASSERT_EQ(ids(into), ids(oneByOne)) << "round " << round;
+    }
+}
+
 TEST_F(NetuniDayTest, ListsOwnTheirRecords) {
     static int disposed = 0;
     disposed = 0;
