@@ -96,21 +96,13 @@ int CompareBothWays(const std::vector<SeeingRow>& rows, const DefinitionsRecord&
     return static_cast<int>(groups.size());
 }
 
-std::vector<SeeingRow> RowsOf(const History& history) {
-    std::vector<SeeingRow> rows;
-    for (const HistorySeeing& s : history.seeings) {
-        rows.push_back({s.DayNumber, s.Onah, s.SeeingLength, s.SeeingKind});
-    }
-    return rows;
-}
-
 // Generated histories of every custom and of up to 500 seeings, with the runs that make the
 // rules fire at the later levels: alternating intervals and dates among them.
 TEST(LaterLevelsTest, RecomputeAddsWhatThePlainRulesAdd) {
     int groups = 0;
     for (uint64_t number = 0; number < 200; ++number) {
         const History history = MakeHistory(number);
-        groups += CompareBothWays(RowsOf(history), history.definitions, Describe(history));
+        groups += CompareBothWays(HistoryRows(history), history.definitions, Describe(history));
     }
     // Some alternating vestot stood together, so the path that ties strands and removes their
     // plain twins was taken too.

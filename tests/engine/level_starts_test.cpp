@@ -22,18 +22,14 @@ namespace {
 void LoadHistory(Reckoning& r, uint64_t number) {
     const History history = MakeHistory(number);
     r.Definitions = history.definitions;
-    for (const HistorySeeing& s : history.seeings) {
-        auto* seeing = new NetuniDay;
-        MakeSeeing(*seeing, s.DayNumber, s.Onah, s.SeeingLength);
-        seeing->SeeingKind = s.SeeingKind;
-        AddSorted(r.SeeingList, seeing);
-    }
+    LoadSeeings(r.SeeingList, HistoryRows(history));
     PrepareIntervals(r.SeeingList);
 }
 
 // Every later level of both rules, each level on an empty list of vestot, once trying every
 // record and every strand of the new-month pattern, and once from the starting points (the
-// outcomes beyond the last seeing carried from level to level, as a recomputation carries them). Answers the number of levels that differ.
+// outcomes beyond the last seeing carried from level to level, as a recomputation carries them).
+// Answers the number of levels that differ.
 int LevelsThatDiffer(Reckoning& r, const std::string& what) {
     const int bound = (r.SeeingList.Count() + 2) / 3;
     const RegularSeeings regular(r.SeeingList, true);

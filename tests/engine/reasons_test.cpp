@@ -203,11 +203,7 @@ TEST_F(ReasonsTest, GeneratedHistoriesNameOnlySeeingsOfTheirOwnThatCount) {
         ++tried;
         SCOPED_TRACE(Describe(history));
         Definitions = history.definitions;
-        std::vector<SeeingRow> rows;
-        for (const HistorySeeing& h : history.seeings) {
-            rows.push_back({h.DayNumber, h.Onah, h.SeeingLength, h.SeeingKind});
-        }
-        LoadSeeings(SeeingList, rows);
+        LoadSeeings(SeeingList, HistoryRows(history));
         Recompute(reckoning);
         const auto namesOnlySeeingsThatCount = [this](const Reason& reason) {
             ASSERT_FALSE(reason.Text.empty());

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calendar/message_table.h"
+#include "reckoning/histories.h"
 
 namespace zirvan::test {
 
@@ -19,6 +20,14 @@ void LoadSeeings(ListDays& seeings, const std::vector<SeeingRow>& rows) {
         day->SeeingKind = row.kind;
         AddSorted(seeings, day);
     }
+}
+
+std::vector<SeeingRow> HistoryRows(const History& history) {
+    std::vector<SeeingRow> rows;
+    for (const HistorySeeing& s : history.seeings) {
+        rows.push_back({s.DayNumber, s.Onah, s.SeeingLength, s.SeeingKind});
+    }
+    return rows;
 }
 
 void LoadSeeingsAt(ListDays& seeings, std::initializer_list<int32_t> dayNumbers) {

@@ -29,6 +29,9 @@ struct SeeingRow {
 // Replaces the seeings of a list with the rows, as the load of the data file makes them. The one
 // way the tests of the rules fill a list of seeings.
 void LoadSeeings(ListDays& seeings, const std::vector<SeeingRow>& rows);
+// The seeings of a generated history (tests/reckoning/histories.h) as rows.
+struct History;
+std::vector<SeeingRow> HistoryRows(const History& history);
 // Seeings at the given day numbers, all regular, night, length 5.
 void LoadSeeingsAt(ListDays& seeings, std::initializer_list<int32_t> dayNumbers);
 
