@@ -60,8 +60,8 @@ namespace {
 
 // Day number of 1 Tishri of the year that begins `months` months after the epoch (its
 // MonthsBeforeYear), given whether that year and the year before it are leap years.
-[[gnu::always_inline]] inline int64_t NewYearDayAfterMonths(int64_t months, bool leap,
-                                                            bool leapBefore) {
+[[gnu::always_inline]] constexpr int64_t NewYearDayAfterMonths(int64_t months, bool leap,
+                                                               bool leapBefore) {
     // The molad of Tishri in parts (1080 to the hour) from the beginning of the count of days:
     // each month a mean lunation of 29 days 12 hours 793 parts on from the first molad, at
     // 5 hours 204 parts of day 2.
@@ -113,6 +113,53 @@ constexpr YearKind MakeYearKind(int32_t yearLength) {
 }
 constexpr YearKind kYearKinds[6] = {MakeYearKind(353), MakeYearKind(354), MakeYearKind(355),
                                     MakeYearKind(383), MakeYearKind(384), MakeYearKind(385)};
+
+// The new years of the years that nearly every conversion meets, 5661 to 6300 (September 1900
+// to 2540), reckoned once by the compiler: a day of those years finds its year among them
+// instead of from the molad. kNewYears.day[i] is the day number of 1 Tishri of year
+// kFirstTableYear + i; the last entry ends the last year.
+constexpr int64_t kFirstTableYear = 5661;
+constexpr int64_t kTableYears = 640;
+struct NewYearTable {
+    int32_t day[kTableYears + 1];
+};
+constexpr NewYearTable MakeNewYearTable() {
+    NewYearTable table{};
+    for (int64_t i = 0; i <= kTableYears; ++i) {
+        const int64_t year = kFirstTableYear + i;
+        table.day[i] = static_cast<int32_t>(
+            NewYearDayAfterMonths(MonthsBeforeYear(year), IsLeapYear(year), IsLeapYear(year - 1)));
+    }
+    return table;
+}
+constexpr NewYearTable kNewYears = MakeNewYearTable();
+// Years per day, scaled by 2^32: 19 years are 235 mean lunations of 29.530594 days. The year
+// estimated from it is at most one off, which the table then puts right.
+constexpr int64_t kYearsPerDayScaled = 11759082;
+
+// The date of a day of the year that begins on day start and lasts yearLength days.
+[[gnu::always_inline]] inline void SetFromYear(HDate& date, int64_t year, int64_t dayNumber,
+                                               int64_t start, int32_t yearLength,
+                                               bool toFirstOfMonth) {
+    // The month by its place in the year, from the table of the year's kind: every month has
+    // 29 or 30 days, so the place is the day of the year divided by 30, or one more.
+    const bool leap = yearLength > 355;
+    const auto k = static_cast<int32_t>(dayNumber - start);  // [0, 384] day of the year, from 0
+    const YearKind& kind = kYearKinds[(leap ? 3 : 0) + (yearLength % 10 - 3)];
+    int32_t place = k / 30;
+    if (kind.start[place + 1] <= k) {
+        ++place;
+    }
+    const int32_t month = place + (leap || place < 5 ? 1 : 2);
+    date.Year = static_cast<int32_t>(year);
+    date.Month = month;
+    date.Day = k - kind.start[place] + 1;
+    date.DayNumber = dayNumber;
+    if (toFirstOfMonth) {
+        date.Day = 1;
+        date.DayNumber = DayNumberOf(date.Year, date.Month, 1);
+    }
+}
 
 }  // namespace
 
@@ -201,6 +248,22 @@ void HDate::SetFromDayNumber(int64_t dayNumber, bool toFirstOfMonth) {
     } else if (dayNumber < -kDayNumberLimit) {
         dayNumber = -kDayNumberLimit;
     }
+    if (dayNumber >= kNewYears.day[0] && dayNumber < kNewYears.day[kTableYears]) {
+        int64_t i = ((dayNumber - kNewYears.day[0]) * kYearsPerDayScaled) >> 32;
+        if (i >= kTableYears) {
+            i = kTableYears - 1;
+        }
+        while (kNewYears.day[i] > dayNumber) {
+            --i;
+        }
+        while (kNewYears.day[i + 1] <= dayNumber) {
+            ++i;
+        }
+        const int32_t start = kNewYears.day[i];
+        const int32_t yearLength = kNewYears.day[i + 1] - start;
+        SetFromYear(*this, kFirstTableYear + i, dayNumber, start, yearLength, toFirstOfMonth);
+        return;
+    }
     // The year whose 1 Tishri is the last on or before the day. The months whose molad falls
     // on or before the day are counted, and the year of the last of them is taken: 1 Tishri
     // falls on the day of its molad or up to two days later, so that year is the one sought
@@ -221,24 +284,7 @@ void HDate::SetFromDayNumber(int64_t dayNumber, bool toFirstOfMonth) {
     } else {
         next = NewYearDayAfterMonths(months + (leap ? 13 : 12), IsLeapYear(year + 1), leap);
     }
-    // The month by its place in the year, from the table of the year's kind: every month has
-    // 29 or 30 days, so the place is the day of the year divided by 30, or one more.
-    const auto k = static_cast<int32_t>(dayNumber - start);  // [0, 384] day of the year, from 0
-    const auto yearLength = static_cast<int32_t>(next - start);
-    const YearKind& kind = kYearKinds[(leap ? 3 : 0) + (yearLength % 10 - 3)];
-    int32_t place = k / 30;
-    if (kind.start[place + 1] <= k) {
-        ++place;
-    }
-    const int32_t month = place + (leap || place < 5 ? 1 : 2);
-    Year = static_cast<int32_t>(year);
-    Month = month;
-    Day = k - kind.start[place] + 1;
-    DayNumber = dayNumber;
-    if (toFirstOfMonth) {
-        Day = 1;
-        DayNumber = DayNumberOf(Year, Month, 1);
-    }
+    SetFromYear(*this, year, dayNumber, start, static_cast<int32_t>(next - start), toFirstOfMonth);
 }
 
 int HDate::AddMonths(int32_t count, MonthMode mode) {

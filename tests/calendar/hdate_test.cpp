@@ -137,7 +137,9 @@ TEST(HDate, DayNumbersOfKnownDates) {
 
 // Every day from 1 January 1900 to 31 December 6000: the fast conversion gives what the walk
 // of the original reckoning gives, the date converts back to the same day number, the next
-// day number is the next date, and the weekday advances by one.
+// day number is the next date, and the weekday advances by one. The span holds both ends of
+// the table of new years (1 Tishri 5661, in 1900, and 1 Tishri 6301, in 2540), and days
+// converted from the molad on either side.
 TEST(HDate, ConversionMatchesTheLiteralWalkEveryDayFrom1900To6000) {
     const int64_t first = DayNumberOfCivil(1900, 1, 1);
     const int64_t last = DayNumberOfCivil(6000, 12, 31);
