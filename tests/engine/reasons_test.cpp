@@ -181,7 +181,8 @@ TEST_F(ReasonsTest, EveryEntryHasAReasonAndTheReckoningStaysAsItWas) {
                                Describe(UnfixedVestotList) + Describe(KeepingDaysList);
     const auto ruleAndSentence = [](const Reason& reason) {
         EXPECT_FALSE(reason.Rule.empty());
-        EXPECT_GT(reason.Text.size(), reason.Rule.size());
+        // The sentence is read to its end only when there is one.
+        ASSERT_GT(reason.Text.size(), reason.Rule.size());
         EXPECT_EQ(reason.Text.back(), '.');
         EXPECT_TRUE(std::is_sorted(reason.Seeings.begin(), reason.Seeings.end()));
     };
