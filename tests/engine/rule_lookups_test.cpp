@@ -17,6 +17,20 @@ std::string Show(const HDate& d) {
            " day " + std::to_string(d.DayNumber);
 }
 
+// Moves expected as the date itself moves and got through moves, by count in mode; false, with a
+// failure that tells from where (from) and the two outcomes, when they part.
+bool MoveBoth(MonthMoves& moves, HDate& expected, HDate& got, int32_t count, MonthMode mode,
+              const std::string& from) {
+    const int want = expected.AddMonths(count, mode);
+    const int have = moves.AddMonths(got, count, mode);
+    if (want == have && Show(expected) == Show(got)) {
+        return true;
+    }
+    ADD_FAILURE() << from << " by " << count << " mode " << mode << ": expected " << want << " "
+                  << Show(expected) << ", got " << have << " " << Show(got);
+    return false;
+}
+
 using RuleLookupsTest = EngineTest;
 
 TEST_F(RuleLookupsTest, RankedRegularSeeingsAnswerAsTheWalkingLookups) {
@@ -61,24 +75,14 @@ TEST_F(RuleLookupsTest, MonthMovesMoveDatesAsTheDateItselfDoes) {
             for (const int32_t count : counts) {
                 HDate expected = start;
                 HDate got = start;
-                const int want = expected.AddMonths(count, mode);
-                const int have = moves.AddMonths(got, count, mode);
-                if (want != have || Show(expected) != Show(got)) {
-                    ++mismatches;
-                    ADD_FAILURE() << Show(start) << " by " << count << " mode " << mode
-                                  << ": expected " << want << " " << Show(expected) << ", got "
-                                  << have << " " << Show(got);
-                }
+                mismatches += MoveBoth(moves, expected, got, count, mode, Show(start)) ? 0 : 1;
             }
             // A chain of moves, the next one starting where a failed move left the date.
             HDate expected = start;
             HDate got = start;
             for (int32_t step = 1; step <= 4; ++step) {
-                const int want = expected.AddMonths(step, mode);
-                const int have = moves.AddMonths(got, step, mode);
-                if (want != have || Show(expected) != Show(got)) {
+                if (!MoveBoth(moves, expected, got, step, mode, "chain from " + Show(start))) {
                     ++mismatches;
-                    ADD_FAILURE() << "chain from " << Show(start) << " step " << step;
                     break;
                 }
             }
@@ -101,14 +105,8 @@ TEST_F(RuleLookupsTest, MonthMovesOfYearsThatShareAPlace) {
                     for (const int32_t count : {-1, 1, 2, 12, 13, 235}) {
                         HDate expected = start;
                         HDate got = start;
-                        const int want = expected.AddMonths(count, mode);
-                        const int have = moves.AddMonths(got, count, mode);
-                        if (want != have || Show(expected) != Show(got)) {
-                            ++mismatches;
-                            ADD_FAILURE()
-                                << Show(start) << " by " << count << " mode " << mode
-                                << ": expected " << Show(expected) << ", got " << Show(got);
-                        }
+                        mismatches +=
+                            MoveBoth(moves, expected, got, count, mode, Show(start)) ? 0 : 1;
                     }
                 }
             }
