@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimeZone>
 #include <random>
 #include <set>
 
@@ -44,8 +45,17 @@ using namespace zirvan::ui;
 
 namespace {
 
+int64_t DayNumberOf(const QDate& date) {
+    return QDate(1899, 12, 30).daysTo(date);
+}
+
 int64_t Today() {
-    return QDate(1899, 12, 30).daysTo(QDate::currentDate());
+    return DayNumberOf(QDate::currentDate());
+}
+
+// Today where she lives, which is not the machine's today in the hours around her midnight.
+int64_t TodayIn(const char* zone) {
+    return DayNumberOf(QDateTime::currentDateTime().toTimeZone(QTimeZone(zone)).date());
 }
 
 place::Place City(const char* name) {
@@ -404,18 +414,29 @@ class OnahTimesTest : public QObject {
         QVERIFY(place::StorePlace(City("Jerusalem")));
         Start();
         const QString path = exports_.filePath(QStringLiteral("onot.ics"));
-        const QString message = Export(path, [](QWidget* dialog) {
-            QVERIFY(
-                Child<QLabel>(dialog, "PlaceNote")->text().contains(QStringLiteral("Jerusalem")));
-            SaveShot(dialog, "export-dialog");
-            Child<QLineEdit>(dialog, "KeptTitle")->setText(QStringLiteral("Groceries"));
-            Child<QCheckBox>(dialog, "WithAlarm")->click();
-            Child<QSpinBox>(dialog, "AlarmMinutes")->setValue(30);
-        });
+        // The file starts at today in Jerusalem. An export that ran across midnight there is
+        // made again, so that the day it started from is known.
+        QString message;
+        int64_t today = 0;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            today = TodayIn("Asia/Jerusalem");
+            message = Export(path, [](QWidget* dialog) {
+                QVERIFY(Child<QLabel>(dialog, "PlaceNote")
+                            ->text()
+                            .contains(QStringLiteral("Jerusalem")));
+                SaveShot(dialog, "export-dialog");
+                Child<QLineEdit>(dialog, "KeptTitle")->setText(QStringLiteral("Groceries"));
+                Child<QCheckBox>(dialog, "WithAlarm")->click();
+                Child<QSpinBox>(dialog, "AlarmMinutes")->setValue(30);
+            });
+            if (TodayIn("Asia/Jerusalem") == today) {
+                break;
+            }
+        }
         const QStringList lines = CalendarLines(path);
         const auto onot =
-            KeptOnot(window_->Reckoning.KeepingDaysList, window_->Reckoning.Definitions, Today(),
-                     AddCivilMonths(Today(), 12));
+            KeptOnot(window_->Reckoning.KeepingDaysList, window_->Reckoning.Definitions, today,
+                     AddCivilMonths(today, 12));
         QVERIFY(!onot.empty());
         QVERIFY2(message.contains(QStringLiteral("Onot to keep in it: ") +
                                   QString::number(onot.size()) + QLatin1Char('.')),
