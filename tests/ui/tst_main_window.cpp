@@ -24,6 +24,7 @@
 #include "ui/icons.h"
 #include "ui/language.h"
 #include "ui/list_view.h"
+#include "ui/month_grid.h"
 #include "window_fixture.h"
 
 using namespace zirvan;
@@ -153,9 +154,13 @@ class MainWindowTest : public QObject {
         QVERIFY(window != nullptr);
         QCOMPARE(window->windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(window->ShownMonth.Day, 1);
+        // Today is the selected cell: in its own month, or on the 30th in the cell before the
+        // 1st of the next one.
         const int64_t today = Today();
-        QVERIFY(window->ShownMonth.DayNumber <= today &&
-                today <= window->ShownMonth.DayNumber + 29);
+        QVERIFY(window->ShownMonth.DayNumber - 1 <= today &&
+                today <= window->ShownMonth.DayNumber + 28);
+        const GridCell selected = Child<TDrawGrid>(window.get(), "DrawGrid1")->Selection();
+        QCOMPARE(CellDayNumber(window->ShownMonth, selected.Column, selected.Row), today);
         QCOMPARE(Child<QLabel>(window.get(), "HebDate_")->text(),
                  QString::fromStdString(MonthYearText(window->ShownMonth)));
         QCOMPARE(Child<QLabel>(window.get(), "CotertPenR")->text(), QStringLiteral("ימי ראיה"));
