@@ -25,6 +25,7 @@
 #include "ui/language.h"
 #include "ui/list_view.h"
 #include "ui/month_grid.h"
+#include "ui/place/day_date.h"
 #include "window_fixture.h"
 
 using namespace zirvan;
@@ -34,7 +35,7 @@ using namespace zirvan::ui;
 namespace {
 
 int64_t Today() {
-    return QDate(1899, 12, 30).daysTo(QDate::currentDate());
+    return DayNumberOfDate(QDate::currentDate());
 }
 
 QString Message(int index) {

@@ -35,6 +35,7 @@
 #include "ui/language.h"
 #include "ui/month_grid.h"
 #include "ui/onah_times_view.h"
+#include "ui/place/day_date.h"
 #include "ui/place/place.h"
 #include "ui/place_dialog.h"
 #include "window_fixture.h"
@@ -45,21 +46,17 @@ using namespace zirvan::ui;
 
 namespace {
 
-int64_t DayNumberOf(const QDate& date) {
-    return QDate(1899, 12, 30).daysTo(date);
-}
-
 int64_t Today() {
-    return DayNumberOf(QDate::currentDate());
-}
-
-// Today where she lives, which is not the machine's today in the hours around her midnight.
-int64_t TodayIn(const char* zone) {
-    return DayNumberOf(QDateTime::currentDateTime().toTimeZone(QTimeZone(zone)).date());
+    return DayNumberOfDate(QDate::currentDate());
 }
 
 place::Place City(const char* name) {
     return place::PlaceOfCity(*place::FindCity(QString::fromLatin1(name)));
+}
+
+// Today where she lives, which is not the machine's today in the hours around her midnight.
+int64_t TodayAt(const place::Place& place) {
+    return DayNumberOfDate(QDateTime::currentDateTime().toTimeZone(QTimeZone(place.Zone)).date());
 }
 
 // Seeings four and eight weeks ago, in the night: the onot to keep lie in the coming days.
@@ -411,7 +408,8 @@ class OnahTimesTest : public QObject {
     // ---- The export ----
 
     void theExportWritesTheOnotFromTodayForHerCalendar() {
-        QVERIFY(place::StorePlace(City("Jerusalem")));
+        const place::Place jerusalem = City("Jerusalem");
+        QVERIFY(place::StorePlace(jerusalem));
         Start();
         const QString path = exports_.filePath(QStringLiteral("onot.ics"));
         // The file starts at today in Jerusalem. An export that ran across midnight there is
@@ -419,7 +417,7 @@ class OnahTimesTest : public QObject {
         QString message;
         int64_t today = 0;
         for (int attempt = 0; attempt < 2; ++attempt) {
-            today = TodayIn("Asia/Jerusalem");
+            today = TodayAt(jerusalem);
             message = Export(path, [](QWidget* dialog) {
                 QVERIFY(Child<QLabel>(dialog, "PlaceNote")
                             ->text()
@@ -429,7 +427,7 @@ class OnahTimesTest : public QObject {
                 Child<QCheckBox>(dialog, "WithAlarm")->click();
                 Child<QSpinBox>(dialog, "AlarmMinutes")->setValue(30);
             });
-            if (TodayIn("Asia/Jerusalem") == today) {
+            if (TodayAt(jerusalem) == today) {
                 break;
             }
         }
