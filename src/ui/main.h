@@ -16,7 +16,8 @@
 // a cell is selected, with the reason of each row (ui/day_reasons.h), and the seeings view then
 // marks the seeings the selected day rests on.
 //
-// The window only wires its parts together. What each part shows is made elsewhere: a cell's
+// The window only wires its parts together; the parts themselves and their looks are made in
+// ui/window/main_window_parts.cpp. What each part shows is made elsewhere: a cell's
 // content in ui/month_grid.h and its painting in ui/month_paint.h; ListSee in ui/list_view.h,
 // the day details in ui/day_details.h (both tables sized by ui/report_table.h); the file
 // commands' dialogs and messages in ui/file_commands.h; the start's files in ui/startup.h; the
@@ -168,10 +169,13 @@ class TForm1 : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The window's controls and commands (ui/window/main_window_parts.cpp).
+    void CreateParts();
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
     void CreateCentralArea();
+    void CreateStatusBar();
     void CreateMessageHolder();
     void LoadStartFiles();
     // Closing the window: the four lists are emptied; nothing is written.
