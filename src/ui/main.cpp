@@ -46,8 +46,6 @@
 using namespace zirvan;
 using namespace zirvan::ui;
 
-TForm1* Form1 = nullptr;
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     CreateParts();  // ui/window/main_window_parts.cpp
     CreateMessageHolder();
@@ -71,19 +69,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // until the message table is filled and is applied again by FormCreate.
     ShownMonth = HDate();
     ApplyLanguage(ShownMonth);
-    Form1 = this;
 
     Reckoning.Notices.RecomputeBegins = [this] { RecomputeBegins(); };
     Reckoning.Notices.RecomputeEnded = [this] { RecomputeEnded(); };
     Reckoning.Notices.ShowMessage = [this](const std::string& text) { ShowMessage(this, Q(text)); };
 
     LoadStartFiles();
-}
-
-TForm1::~TForm1() {
-    if (Form1 == this) {
-        Form1 = nullptr;
-    }
 }
 
 void TForm1::CreateMessageHolder() {

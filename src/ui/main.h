@@ -55,7 +55,6 @@ class TForm1 : public QMainWindow {
     // in force and loads "def.net", asking for the definitions when it is missing. When they
     // cannot be had, message 10 is shown and Terminated() turns true.
     explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
 
     // The rest of the start: the sign-in, the weekday names, today's month, Recompute and the
     // language menu. Returns at once when the application has been told to end; a sign-in that
@@ -237,6 +236,3 @@ class TForm1 : public QMainWindow {
     QComboBox* RCCombo = nullptr;
     QLabel* NextSunset = nullptr;
 };
-
-// The one main window, while it exists.
-extern TForm1* Form1;
