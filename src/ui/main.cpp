@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -48,7 +47,6 @@ using namespace zirvan::ui;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     CreateParts();  // ui/window/main_window_parts.cpp
-    CreateMessageHolder();
 
     DrawGrid1->DrawCell = [this](QPainter& painter, int column, int row, const QRect& cell) {
         DrawGrid1DrawCell(painter, column, row, cell);
@@ -74,28 +72,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Reckoning.Notices.RecomputeEnded = [this] { RecomputeEnded(); };
     Reckoning.Notices.ShowMessage = [this](const std::string& text) { ShowMessage(this, Q(text)); };
 
-    LoadStartFiles();
-}
-
-void TForm1::CreateMessageHolder() {
-    // The message table of the language set in force: the built-in texts, or their
-    // translations in the Hebrew set (the same 18 entries in the same order).
-    RCCombo = new QComboBox(centralWidget());
-    RCCombo->setObjectName(QStringLiteral("RCCombo"));
-    for (const std::string& text : BuiltInMessages()) {
-        RCCombo->addItem(QCoreApplication::translate("RCCombo", text.c_str()));
-    }
-    RCCombo->setVisible(false);
-    RCCombo->setEnabled(false);
-}
-
-void TForm1::LoadStartFiles() {
-    std::vector<std::string> messages;
-    messages.reserve(static_cast<size_t>(RCCombo->count()));
-    for (int i = 0; i < RCCombo->count(); ++i) {
-        messages.push_back(RCCombo->itemText(i).toStdString());
-    }
-    terminated_ = !zirvan::ui::LoadStartFiles(Reckoning, messages);
+    terminated_ = !zirvan::ui::LoadStartFiles(Reckoning);
 }
 
 void TForm1::FormCreate() {

@@ -35,7 +35,6 @@
 #include "ui/month_grid.h"
 
 class QAction;
-class QComboBox;
 class QLabel;
 class QMenu;
 class QPainter;
@@ -175,8 +174,6 @@ class TForm1 : public QMainWindow {
     void CreateToolBar();
     void CreateCentralArea();
     void CreateStatusBar();
-    void CreateMessageHolder();
-    void LoadStartFiles();
     // Closing the window: the four lists are emptied; nothing is written.
     void FormClose();
 
@@ -233,6 +230,5 @@ class TForm1 : public QMainWindow {
     QLabel* CotertPenR = nullptr;
     QTableWidget* ListSee = nullptr;
     QTableWidget* ListNetuniDay = nullptr;
-    QComboBox* RCCombo = nullptr;
     QLabel* NextSunset = nullptr;
 };
