@@ -89,7 +89,7 @@ void TForm1::FormCreate() {
     }
     ChooseWeekdayNames();
     CurrentBClick();
-    Recompute(Reckoning);
+    ReckonAndShow();
     if (English1->isEnabled()) {
         Hebrew1->setEnabled(false);
         Hebrew1->setChecked(true);
@@ -257,12 +257,16 @@ void TForm1::RecomputeBegins() {
 }
 
 void TForm1::RecomputeEnded() {
-    if (ShownList == nullptr) {
-        ReplaceView();
-    } else {
+    RefreshList();  // the seeings view, when none was chosen
+    RepaintMonth();
+}
+
+void TForm1::ReckonAndShow(bool chooseSeeingsView) {
+    // A recomputation with seeings shows its lists through RecomputeEnded. One without seeings
+    // sends no such notice: the list shown, emptied of its results, is refilled here.
+    if (Recompute(Reckoning) == 0 && (ShownList != nullptr || chooseSeeingsView)) {
         RefreshList();
     }
-    RepaintMonth();
 }
 
 // ---- The seeing commands ----
@@ -298,10 +302,7 @@ void TForm1::EnterSeeing(int32_t dayNumber, int index) {
 
 void TForm1::BitBtn1Click() {
     EnterSeeing(0, -1);
-    Recompute(Reckoning);
-    if (ShownList != nullptr) {
-        RefreshList();
-    }
+    ReckonAndShow();
 }
 
 void TForm1::EditNetClick() {
@@ -318,8 +319,7 @@ void TForm1::EditNetClick() {
         return;  // the table always mirrors the list; nothing to edit otherwise
     }
     EnterSeeing(Reckoning.SeeingList[row].DayNumber, row);
-    Recompute(Reckoning);
-    RefreshList();
+    ReckonAndShow();
 }
 
 void TForm1::DelCurent() {
@@ -338,16 +338,14 @@ void TForm1::DelCurent() {
         Reckoning.SeeingList.Delete(row);
     }
     SaveSeeings();
-    Recompute(Reckoning);
-    RefreshList();
+    ReckonAndShow();
 }
 
 void TForm1::DrawGrid1DblClick() {
     const GridCell cell = DrawGrid1->Selection();
     const int64_t day = CellDayNumber(ShownMonth, cell.Column, cell.Row);
     EnterSeeing(ClampToInt32(day), FirstSeeingOn(Reckoning.SeeingList, day));
-    Recompute(Reckoning);
-    RefreshList();
+    ReckonAndShow(/*chooseSeeingsView=*/true);
     ShowExportFailure(this, ExportSeeings(Reckoning.SeeingList, std::string()));
 }
 
@@ -402,10 +400,7 @@ void TForm1::OpenDataFile(int layout) {
     }
     Reckoning.SeeingList.Clear();
     LoadDataFile(Reckoning.SeeingList, QFile::encodeName(chosen).toStdString(), layout);
-    Recompute(Reckoning);
-    if (ShownList != nullptr) {
-        RefreshList();
-    }
+    ReckonAndShow();
 }
 
 void TForm1::Open1Click() {
@@ -421,8 +416,7 @@ void TForm1::DefinitonClick() {
         TDefDialog dialog(Reckoning.Definitions, this);
         dialog.exec();
     }
-    Recompute(Reckoning);
-    RefreshList();
+    ReckonAndShow(/*chooseSeeingsView=*/true);
 }
 
 void TForm1::PrintMonthExecute() {
@@ -440,8 +434,7 @@ void TForm1::ImportSeeingsExecute() {
     }
     AddSeeings(Reckoning.SeeingList, added);
     SaveSeeings();
-    Recompute(Reckoning);
-    RefreshList();
+    ReckonAndShow();
 }
 
 void TForm1::tool_NamePassExecute() {

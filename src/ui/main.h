@@ -8,10 +8,11 @@
 // The window owns the Reckoning: the seeings, the definitions in force and the lists derived from
 // them; the grid, the list views and the dialogs are handed it, or the parts of it they show.
 // Data flows one way. A command changes its SeeingList (through the entry dialog or a file
-// command), saves the data file at once and runs Recompute. Recompute empties and rebuilds the
-// three result lists from the seeings and tells the window through its two notices:
-// RecomputeBegins (the title of the seeings view before any view is chosen) and RecomputeEnded
-// (ListSee rebuilt from ShownList, the month title and the grid repainted). The grid computes
+// command), saves the data file at once and calls ReckonAndShow, which runs Recompute.
+// Recompute empties and rebuilds the three result lists from the seeings and tells the window
+// through its two notices: RecomputeBegins (the title of the seeings view before any view is
+// chosen) and RecomputeEnded (ListSee rebuilt from ShownList, the month title and the grid
+// repainted), so that each view is refreshed once. The grid computes
 // each cell from ShownMonth and the lists when it paints; the day details are filled only when
 // a cell is selected, with the reason of each row (ui/day_reasons.h), and the seeings view then
 // marks the seeings the selected day rests on.
@@ -178,6 +179,10 @@ class TForm1 : public QMainWindow {
     void FormClose();
 
     void ShowView(zirvan::ListDays* list, const QString& title);
+    // Recomputes the reckoning and shows the result, each view refreshed once: the list shown
+    // and the grid. A recomputation with seeings shows the seeings view when no view was
+    // chosen; one without seeings then leaves the empty list alone, unless chooseSeeingsView.
+    void ReckonAndShow(bool chooseSeeingsView = false);
     // Saves the seeings to their file; a failure is shown to the user, the seeings stay.
     void SaveSeeings();
     // The seeing commands' shared step: the dialog's seeing replaces the one at index (or is
