@@ -56,7 +56,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     });
     connect(DrawGrid1, &TDrawGrid::DblClick, this,
             [this] { RunCommand([this] { DrawGrid1DblClick(); }); });
-    ListSee->viewport()->installEventFilter(this);
+    // The table tells a click from a double click: a double click's first release is a click,
+    // its second none.
+    connect(ListSee, &QTableWidget::cellClicked, this,
+            [this] { RunCommand([this] { ListSeeClick(); }); });
+    connect(ListSee, &QTableWidget::cellDoubleClicked, this,
+            [this] { RunCommand([this] { ListSeeDblClick(); }); });
+    ListSee->viewport()->installEventFilter(this);  // a click beside the rows: eventFilter
 
     auto* sunsetClock = new QTimer(this);
     connect(sunsetClock, &QTimer::timeout, this, &TForm1::ShowNextSunset);
@@ -211,38 +217,25 @@ void TForm1::RefreshList() {
                  seeingsView ? restingSeeings_ : std::vector<int>{});
 }
 
+// Rows are there only once a view is shown (RefreshList chooses one): a row's click finds it.
 void TForm1::ListSeeClick() {
-    if (ShownList == nullptr) {
-        ShownList = &Reckoning.SeeingList;
-    }
     if (ShownList != &Reckoning.SeeingList) {
         ListSeeDblClick();
     }
 }
 
 void TForm1::ListSeeDblClick() {
-    const std::optional<int64_t> day = DayOfListRow(ListSee, SelectedRow(ListSee));
-    if (!day) {
-        return;
+    if (const std::optional<int64_t> day = DayOfListRow(ListSee, SelectedRow(ListSee))) {
+        GoToDay(*day);
     }
-    if (ShownList == nullptr) {
-        ShownList = &Reckoning.SeeingList;
-    }
-    GoToDay(*day);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListSee->viewport()) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            skipNextRelease_ = true;
-            RunCommand([this] { ListSeeDblClick(); });
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            if (skipNextRelease_) {
-                skipNextRelease_ = false;
-            } else if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-                RunCommand([this] { ListSeeClick(); });
-            }
-        }
+    // Before any view is chosen the table is empty, and the table's own click needs a row: a
+    // left click anywhere on it chooses the seeings view.
+    if (watched == ListSee->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && ShownList == nullptr) {
+        ShownList = &Reckoning.SeeingList;
     }
     return QMainWindow::eventFilter(watched, event);
 }

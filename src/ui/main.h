@@ -118,9 +118,9 @@ class TForm1 : public QMainWindow {
     void ShowNeedSaveNest1Click();
     // Rebuilds ListSee from ShownList (the seeings view before any view is chosen).
     void RefreshList();
-    // A click on ListSee: in a result view, goes to the row's date.
+    // A click on a row of ListSee: in a result view, goes to the row's date.
     void ListSeeClick();
-    // A double click on ListSee: goes to the row's date.
+    // A double click on a row of ListSee: goes to the row's date.
     void ListSeeDblClick();
     // The reckoning's notice that a recomputation begins.
     void RecomputeBegins();
@@ -198,7 +198,6 @@ class TForm1 : public QMainWindow {
     // The seeings the selected day rests on, marked in the seeings view.
     std::vector<int> restingSeeings_;
     bool terminated_ = false;
-    bool skipNextRelease_ = false;
 
     QAction* Days_FileNew1 = nullptr;
     QAction* day_editDay = nullptr;

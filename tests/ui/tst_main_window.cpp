@@ -509,6 +509,9 @@ class MainWindowTest : public QObject {
         window->ShowNeedSaveNest1Click();
         QCOMPARE(table->rowCount(), 1);
         const QPoint first = table->visualRect(table->model()->index(0, 0)).center();
+        const int64_t shown = window->ShownMonth.DayNumber;
+        QTest::mouseClick(table->viewport(), Qt::RightButton, {}, first);
+        QCOMPARE(window->ShownMonth.DayNumber, shown);  // only the left button's click moves
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first);
         QCOMPARE(window->ShownMonth.Month, 2);  // the 30th shows the next month
 
