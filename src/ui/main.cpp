@@ -17,7 +17,6 @@
 
 #include "calendar/date_text.h"
 #include "calendar/message_table.h"
-#include "definitions/definitions.h"
 #include "engine/reasons.h"
 #include "engine/recompute.h"
 #include "storage/data_file.h"
@@ -102,12 +101,8 @@ void TForm1::FormCreate() {
     }
 }
 
-void TForm1::FormClose() {
-    Reckoning.ClearLists();
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
-    FormClose();
+    Reckoning.ClearLists();  // nothing is written
     event->accept();
 }
 
@@ -255,8 +250,7 @@ void TForm1::RecomputeEnded() {
 }
 
 void TForm1::ReckonAndShow(bool chooseSeeingsView) {
-    // A recomputation with seeings shows its lists through RecomputeEnded. One without seeings
-    // sends no such notice: the list shown, emptied of its results, is refilled here.
+    // A recomputation without seeings sends no RecomputeEnded: the list shown is refilled here.
     if (Recompute(Reckoning) == 0 && (ShownList != nullptr || chooseSeeingsView)) {
         RefreshList();
     }

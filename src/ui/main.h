@@ -12,10 +12,10 @@
 // Recompute empties and rebuilds the three result lists from the seeings and tells the window
 // through its two notices: RecomputeBegins (the title of the seeings view before any view is
 // chosen) and RecomputeEnded (ListSee rebuilt from ShownList, the month title and the grid
-// repainted), so that each view is refreshed once. The grid computes
-// each cell from ShownMonth and the lists when it paints; the day details are filled only when
-// a cell is selected, with the reason of each row (ui/day_reasons.h), and the seeings view then
-// marks the seeings the selected day rests on.
+// repainted), so that each view is refreshed once. The grid computes each cell from ShownMonth
+// and the lists when it paints; the day details are filled only when a cell is selected, with
+// the reason of each row (ui/day_reasons.h), and the seeings view then marks the seeings the
+// selected day rests on.
 //
 // The window only wires its parts together; the parts themselves and their looks are made in
 // ui/window/main_window_parts.cpp. What each part shows is made elsewhere: a cell's
@@ -164,6 +164,7 @@ class TForm1 : public QMainWindow {
     void ShowNextSunset();
 
   protected:
+    // Closing the window: the four lists are emptied; nothing is written.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -175,8 +176,6 @@ class TForm1 : public QMainWindow {
     void CreateToolBar();
     void CreateCentralArea();
     void CreateStatusBar();
-    // Closing the window: the four lists are emptied; nothing is written.
-    void FormClose();
 
     void ShowView(zirvan::ListDays* list, const QString& title);
     // Recomputes the reckoning and shows the result, each view refreshed once: the list shown
