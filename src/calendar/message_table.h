@@ -1,7 +1,7 @@
 // The message table: the 18 texts of the language set in force, looked up by index.
 //
 // Entry 15 is no message but the language flag: non-zero shows Hebrew names. The table is empty
-// until the main window fills it from its language resources; until then every lookup gives "0"
+// until the start fills it from the language set in force; until then every lookup gives "0"
 // and the flag reads 0.
 #pragma once
 

@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <memory>
 
+#include "calendar/message_table.h"
+
 namespace zirvan::ui {
 
 namespace {
@@ -81,6 +83,15 @@ void RemoveLanguage() {
 
 bool HebrewInForce() {
     return Hebrew() != nullptr;
+}
+
+std::vector<std::string> LanguageMessages() {
+    std::vector<std::string> messages;
+    messages.reserve(BuiltInMessages().size());
+    for (const std::string& text : BuiltInMessages()) {
+        messages.push_back(QCoreApplication::translate("RCCombo", text.c_str()).toStdString());
+    }
+    return messages;
 }
 
 }  // namespace zirvan::ui

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <QString>
+#include <string>
+#include <vector>
 
 namespace zirvan::ui {
 
@@ -28,5 +30,9 @@ bool InstallLanguage(const QString& value);
 void RemoveLanguage();
 // Whether the Hebrew set is in force.
 bool HebrewInForce();
+
+// The message table of the set in force (calendar/message_table.h): each built-in text as the
+// set translates it in the context "RCCombo", in the same order.
+std::vector<std::string> LanguageMessages();
 
 }  // namespace zirvan::ui

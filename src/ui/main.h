@@ -8,15 +8,17 @@
 // The window owns the Reckoning: the seeings, the definitions in force and the lists derived from
 // them; the grid, the list views and the dialogs are handed it, or the parts of it they show.
 // Data flows one way. A command changes its SeeingList (through the entry dialog or a file
-// command), saves the data file at once and runs Recompute. Recompute empties and rebuilds the
-// three result lists from the seeings and tells the window through its two notices:
-// RecomputeBegins (the title of the seeings view before any view is chosen) and RecomputeEnded
-// (ListSee rebuilt from ShownList, the month title and the grid repainted). The grid computes
-// each cell from ShownMonth and the lists when it paints; the day details are filled only when
-// a cell is selected, with the reason of each row (ui/window/day_reasons.h), and the seeings view
-// then marks the seeings the selected day rests on.
+// command), saves the data file at once and calls ReckonAndShow, which runs Recompute.
+// Recompute empties and rebuilds the three result lists from the seeings and tells the window
+// through its two notices: RecomputeBegins (the title of the seeings view before any view is
+// chosen) and RecomputeEnded (ListSee rebuilt from ShownList, the month title and the grid
+// repainted), so that each view is refreshed once. The grid computes each cell from ShownMonth
+// and the lists when it paints; the day details are filled only when a cell is selected, with
+// the reason of each row (ui/window/day_reasons.h), and the seeings view then marks the seeings the
+// selected day rests on.
 //
-// The window only wires its parts together. What each part shows is made elsewhere: a cell's
+// The window only wires its parts together; the parts themselves and their looks are made in
+// ui/window/main_window_parts.cpp. What each part shows is made elsewhere: a cell's
 // content in views/month_grid.h and its painting in paint/month_paint.h; ListSee in
 // ui/window/list_view.h, the day details in ui/window/day_details.h (both tables sized by
 // ui/window/report_table.h); the file commands' dialogs and messages in
@@ -35,7 +37,6 @@
 #include "views/month_grid.h"
 
 class QAction;
-class QComboBox;
 class QLabel;
 class QMenu;
 class QPainter;
@@ -55,7 +56,6 @@ class TForm1 : public QMainWindow {
     // in force and loads "def.net", asking for the definitions when it is missing. When they
     // cannot be had, message 10 is shown and Terminated() turns true.
     explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
 
     // The rest of the start: the sign-in, the weekday names, today's month, Recompute and the
     // language menu. Returns at once when the application has been told to end; a sign-in that
@@ -119,9 +119,9 @@ class TForm1 : public QMainWindow {
     void ShowNeedSaveNest1Click();
     // Rebuilds ListSee from ShownList (the seeings view before any view is chosen).
     void RefreshList();
-    // A click on ListSee: in a result view, goes to the row's date.
+    // A click on a row of ListSee: in a result view, goes to the row's date.
     void ListSeeClick();
-    // A double click on ListSee: goes to the row's date.
+    // A double click on a row of ListSee: goes to the row's date.
     void ListSeeDblClick();
     // The reckoning's notice that a recomputation begins.
     void RecomputeBegins();
@@ -165,20 +165,24 @@ class TForm1 : public QMainWindow {
     void ShowNextSunset();
 
   protected:
+    // Closing the window: the four lists are emptied; nothing is written.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The window's controls and commands (ui/window/main_window_parts.cpp).
+    void CreateParts();
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
     void CreateCentralArea();
-    void CreateMessageHolder();
-    void LoadStartFiles();
-    // Closing the window: the four lists are emptied; nothing is written.
-    void FormClose();
+    void CreateStatusBar();
 
     void ShowView(zirvan::ListDays* list, const QString& title);
+    // Recomputes the reckoning and shows the result, each view refreshed once: the list shown
+    // and the grid. A recomputation with seeings shows the seeings view when no view was
+    // chosen; one without seeings then leaves the empty list alone, unless chooseSeeingsView.
+    void ReckonAndShow(bool chooseSeeingsView = false);
     // Saves the seeings to their file; a failure is shown to the user, the seeings stay.
     void SaveSeeings();
     // The seeing commands' shared step: the dialog's seeing replaces the one at index (or is
@@ -194,7 +198,6 @@ class TForm1 : public QMainWindow {
     // The seeings the selected day rests on, marked in the seeings view.
     std::vector<int> restingSeeings_;
     bool terminated_ = false;
-    bool skipNextRelease_ = false;
 
     QAction* Days_FileNew1 = nullptr;
     QAction* day_editDay = nullptr;
@@ -231,9 +234,5 @@ class TForm1 : public QMainWindow {
     QLabel* CotertPenR = nullptr;
     QTableWidget* ListSee = nullptr;
     QTableWidget* ListNetuniDay = nullptr;
-    QComboBox* RCCombo = nullptr;
     QLabel* NextSunset = nullptr;
 };
-
-// The one main window, while it exists.
-extern TForm1* Form1;

@@ -1,6 +1,9 @@
 // The main window: its start, its layout and commands, the grid's navigation and painting,
 // the list views, the stored language choice and the error display.
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +15,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "calendar/date_text.h"
@@ -64,6 +69,39 @@ int PixelsNear(const QImage& image, const QRect& area, const QColor& color) {
         }
     }
     return count;
+}
+
+// A translation of some texts of the message table, in the context the table is translated in,
+// as a language set would carry it. The table's own texts are Hebrew and the Hebrew set leaves
+// them as they are: only a set that changes some of them tells where the table's texts come from.
+class MessageTranslation : public QTranslator {
+  public:
+    explicit MessageTranslation(std::map<std::string, QString> texts) : texts_(std::move(texts)) {}
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        const auto found = texts_.find(source);
+        return qstrcmp(context, "RCCombo") == 0 && found != texts_.end() ? found->second
+                                                                         : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+  private:
+    std::map<std::string, QString> texts_;
+};
+
+// The names, values and descriptions of an accessible object and of everything below it: what
+// a screen reader can read out, shown or hidden.
+void CollectAccessibleTexts(QAccessibleInterface* node, QStringList& texts, int depth = 0) {
+    if (node == nullptr || depth > 50) {
+        return;
+    }
+    for (const QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Value, QAccessible::Description}) {
+        texts << node->text(kind);
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        CollectAccessibleTexts(node->child(i), texts, depth + 1);
+    }
 }
 
 }  // namespace
@@ -471,6 +509,9 @@ class MainWindowTest : public QObject {
         window->ShowNeedSaveNest1Click();
         QCOMPARE(table->rowCount(), 1);
         const QPoint first = table->visualRect(table->model()->index(0, 0)).center();
+        const int64_t shown = window->ShownMonth.DayNumber;
+        QTest::mouseClick(table->viewport(), Qt::RightButton, {}, first);
+        QCOMPARE(window->ShownMonth.DayNumber, shown);  // only the left button's click moves
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first);
         QCOMPARE(window->ShownMonth.Month, 2);  // the 30th shows the next month
 
@@ -517,6 +558,45 @@ class MainWindowTest : public QObject {
         english->trigger();
         QCOMPARE(StoredLanguage(), QStringLiteral("ENG"));
         QVERIFY(!InstallLanguage(StoredLanguage()));
+    }
+
+    // The message table holds the texts of the language set in force, and no control of the
+    // window, shown or hidden, carries it for a screen reader to read out.
+    void theMessageTableComesFromTheLanguageSetAndNoControlCarriesIt() {
+        ProgramFolderForTest folder;
+        QVERIFY(InstallLanguage(QString::fromLatin1(kHebrewValue)));
+        const std::vector<std::string>& builtIn = BuiltInMessages();
+        const QString seeingDays = QStringLiteral("Seeing days");
+        const QString chooseARow = QStringLiteral("Choose a row of the list on the right");
+        std::unique_ptr<TForm1> window;
+        {
+            MessageTranslation translation({{builtIn[5], seeingDays}, {builtIn[8], chooseARow}});
+            QCoreApplication::installTranslator(&translation);
+            window = StartSignedIn();
+        }
+        QVERIFY(window != nullptr);
+        for (int i = 0; i < static_cast<int>(builtIn.size()); ++i) {
+            QCOMPARE(Message(i), i == 5   ? seeingDays
+                                 : i == 8 ? chooseARow
+                                          : QString::fromStdString(builtIn[i]));
+        }
+        // The window speaks from the table.
+        Child<QAction>(window.get(), "OptionReplaceMain")->trigger();
+        QCOMPARE(Child<QLabel>(window.get(), "CotertPenR")->text(), seeingDays);
+        QString shown;
+        WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); });
+        Child<QAction>(window.get(), "day_editDay")->trigger();  // no row selected
+        QCOMPARE(shown, chooseARow);
+
+        QVERIFY(window->findChildren<QComboBox*>().isEmpty());
+        QStringList readable;
+        CollectAccessibleTexts(QAccessible::queryAccessibleInterface(window.get()), readable);
+        QVERIFY(readable.contains(seeingDays));  // the view's title is read out
+        for (int i = 0; i < static_cast<int>(builtIn.size()); ++i) {
+            if (i != 5) {
+                QVERIFY2(!readable.contains(Message(i)), qPrintable(Message(i)));
+            }
+        }
     }
 };
 

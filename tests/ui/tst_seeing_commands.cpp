@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <memory>
 
 #include "calendar/date_text.h"
 #include "calendar/message_table.h"
@@ -87,6 +88,25 @@ void SelectRow(QTableWidget* table, int row) {
     if (row >= 0) {
         table->selectRow(row);
     }
+}
+
+// Writes a file of the given kind holding one seeing on day, and returns its path.
+enum class SeeingsFile { DataFile, Export, DataFileWithoutSeeings };
+QString WriteSeeingsFile(const ProgramFolderForTest& folder, SeeingsFile kind, int64_t day) {
+    ListDays seeings(1);
+    if (kind != SeeingsFile::DataFileWithoutSeeings) {
+        AddSeeing(seeings, day, 0);
+    }
+    if (kind == SeeingsFile::Export) {
+        const std::string path = folder.File("seeings.csv");
+        QFile file(QString::fromStdString(path));
+        QTEST_ASSERT(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(ExportText(seeings)));
+        return QString::fromStdString(path);
+    }
+    const std::string path = folder.File("other.ndd");
+    QTEST_ASSERT(SaveDataFile(seeings, path));
+    return QString::fromStdString(path);
 }
 
 const int64_t kTishri1 = DayNumberOf(5785, 1, 1);
@@ -269,6 +289,83 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         QCOMPARE(Bytes(DataFile()).size(), 144 + 28);
         const QByteArray exported = Bytes(DataFile() + ".csv");
         QCOMPARE(exported, QByteArray::fromStdString(ExportText(Seeings())));
+    }
+
+    // Every command that changes the seeings or the definitions recomputes once and refills
+    // the list once, in the view it shows: the recomputation's notice is the one refresh, and
+    // only a recomputation without seeings (which sends none) leaves the refill to the command.
+    void aChangeRecomputesOnceAndRefillsTheListOnce_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("daysToKeep");
+        for (const char* command : {"add", "edit", "delete", "double click on a day", "definitions",
+                                    "open", "import", "open a file without seeings"}) {
+            QTest::addRow("%s, seeings view", command) << command << false;
+        }
+        for (const char* command : {"add", "double click on a day", "definitions", "open", "import",
+                                    "open a file without seeings"}) {
+            QTest::addRow("%s, days to keep", command) << command << true;
+        }
+    }
+    void aChangeRecomputesOnceAndRefillsTheListOnce() {
+        QFETCH(QString, command);
+        QFETCH(bool, daysToKeep);
+        AddSeeing(Seeings(), kTishri1, 0);
+        AddSeeing(Seeings(), kTishri10, 1);
+        Recompute(window_->Reckoning);
+        if (daysToKeep) {
+            window_->ShowNeedSaveNest1Click();
+        } else {
+            window_->ReplaceView();
+        }
+        QVERIFY(ListSee()->rowCount() > 0);
+        window_->GoToDay(kTishri20);  // the cell of the double click
+        SelectRow(ListSee(), 0);      // the seeing to edit or delete
+
+        QObject counting;  // the counters are disconnected with it
+        int refills = 0;
+        connect(ListSee()->model(), &QAbstractItemModel::rowsInserted, &counting,
+                [&refills] { ++refills; });
+        auto recomputations = std::make_shared<int>(0);
+        EngineNotices& notices = window_->Reckoning.Notices;
+        notices.RecomputeEnded = [recomputations, ended = notices.RecomputeEnded] {
+            ++*recomputations;
+            ended();
+        };
+
+        if (command == "add" || command == "edit") {
+            WhenModalOpens([](QWidget* dialog) { EnterSeeing(dialog, kTishri20, 0); });
+            Trigger(command == "add" ? "Days_FileNew1" : "day_editDay");
+        } else if (command == "delete") {
+            WhenModalOpens([](QWidget* box) { PressOk(box); });
+            Trigger("days_EditDelete");
+        } else if (command == "double click on a day") {
+            auto* grid = Child<TDrawGrid>(window_.get(), "DrawGrid1");
+            WhenModalOpens([](QWidget* dialog) { EnterSeeing(dialog, kTishri20, 0); });
+            QTest::mouseDClick(
+                grid, Qt::LeftButton, {},
+                TDrawGrid::CellRect(grid->Selection().Column, grid->Selection().Row).center());
+        } else if (command == "definitions") {
+            WhenModalOpens([](QWidget* dialog) { Press(dialog, "OKBtn"); });
+            Trigger("Tool_definition");
+        } else if (command == "import") {
+            AnswerFileDialog(WriteSeeingsFile(*folder_, SeeingsFile::Export, kTishri20),
+                             [](QWidget* preview) { Press(preview, "OkButton"); });
+            Trigger("ImportSeeings1");
+        } else {
+            const SeeingsFile kind =
+                command == "open" ? SeeingsFile::DataFile : SeeingsFile::DataFileWithoutSeeings;
+            AnswerFileDialog(WriteSeeingsFile(*folder_, kind, kTishri20));
+            Trigger("Open1");
+        }
+
+        QVERIFY(window_->ShownList == (daysToKeep ? &KeptDays() : &Seeings()));
+        const std::vector<ListRow> rows = ListRows(*window_->ShownList, !daysToKeep);
+        QCOMPARE(*recomputations, Seeings().Count() > 0 ? 1 : 0);
+        QCOMPARE(refills, rows.empty() ? 0 : 1);
+        QCOMPARE(ListSee()->rowCount(), static_cast<int>(rows.size()));
+        for (int row = 0; row < ListSee()->rowCount(); ++row) {
+            QCOMPARE(DayOfListRow(ListSee(), row).value_or(-1), rows[row].DayNumber);
+        }
     }
 
     void anExportThatCannotBeWrittenIsShownByName() {

@@ -69,14 +69,14 @@ void SetUpDataFolder() {
         ChooseDataFolder(ProgramFolder(), perUser.toStdString(), InstalledProgramsFolder()));
 }
 
-bool LoadStartFiles(Reckoning& reckoning, const std::vector<std::string>& messages) {
+bool LoadStartFiles(Reckoning& reckoning) {
     reckoning.ClearLists();
     const std::string dataPath = ProgramFile(kDataFileName);
     if (!PrepareStartDataFile(nullptr, dataPath)) {
         return false;
     }
     LoadDataFile(reckoning.SeeingList, dataPath, CurrentLayout);
-    FillMessageTable(messages);
+    FillMessageTable(LanguageMessages());
 
     SetDefaultDefinitions(reckoning.Definitions);
     if (LoadDefinitions(reckoning.Definitions) != 0) {

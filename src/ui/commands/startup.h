@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/reckoning.h"
 
@@ -28,11 +27,11 @@ void SetUpDataFolder();
 
 // The files of the start, into reckoning: its lists emptied, the seeings of "Net.ndd" in the
 // program's folder (after the questions of PrepareStartDataFile; a missing file leaves the list
-// empty and its path kept for the first save), the message table filled from messages (the
-// language set's), and "def.net", the definitions dialog asked first when it is missing. False
-// when the start ends: the user chose not to open the data file, or no definitions could be had
-// (message 10 is shown).
-bool LoadStartFiles(Reckoning& reckoning, const std::vector<std::string>& messages);
+// empty and its path kept for the first save), the message table filled from the language set
+// in force (LanguageMessages), and "def.net", the definitions dialog asked first when it is
+// missing. False when the start ends: the user chose not to open the data file, or no
+// definitions could be had (message 10 is shown).
+bool LoadStartFiles(Reckoning& reckoning);
 
 // Constructs the main window and runs FormCreate. Null when the start was ended: no
 // definitions could be had (message 10 was shown), or the sign-in did not end with OK.

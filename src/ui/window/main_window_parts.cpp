@@ -1,0 +1,292 @@
+// The parts of the main window and how they look: its commands (caption, hint, key, picture and
+// handler of each), the menus, the tool bar, the grid and the right panel, the day details and
+// the status bar. How the parts work together is in ui/main.cpp.
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <optional>
+
+#include "paint/icons.h"
+#include "paint/language.h"
+#include "ui/dialogs/dialog_font.h"
+#include "ui/main.h"
+#include "ui/window/day_details.h"
+#include "ui/window/draw_grid.h"
+#include "ui/window/list_view.h"
+
+using namespace zirvan::ui;
+
+namespace {
+
+// Sizes of the window's parts, in pixels.
+constexpr int kClientWidth = 945;
+constexpr int kClientHeight = 613;
+constexpr int kToolBarHeight = 57;
+constexpr int kStatusBarHeight = 19;
+constexpr int kMiddleHeight = 438;
+constexpr int kGridWidth = 577;
+constexpr int kPanelWidth = 365;
+constexpr int kTitleBandHeight = 74;
+constexpr int kDetailsHeight = 99;
+
+// A hint of a short and a long part joined by a bar: the short part is the tool tip, the long
+// part goes to the status bar. A hint without a bar serves as both.
+void SetHint(QAction* action, const QString& hint) {
+    if (hint.isEmpty()) {
+        return;
+    }
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    action->setToolTip(bar < 0 ? hint : hint.left(bar));
+    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+QString GradientSheet(const char* selector) {
+    // From the light three-dimensional grey to cream.
+    return QStringLiteral(
+               "%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+               "stop:0 #e3e3e3, stop:1 #fffbf0); border: 0px; }")
+        .arg(QLatin1String(selector));
+}
+
+}  // namespace
+
+void TForm1::CreateParts() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("Form1"));
+    setFont(DialogFontPoints(8));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateCentralArea();
+    CreateStatusBar();
+    setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+}
+
+void TForm1::CreateActions() {
+    struct Command {
+        QAction** action;
+        const char* name;
+        QString caption;
+        QString hint;
+        QKeySequence shortcut;
+        std::optional<CommandIcon> icon;  // none: a menu entry without a picture
+        void (TForm1::*handler)();
+    };
+    const Command commands[] = {
+        {&Days_FileNew1, "Days_FileNew1", tr("&Add"), tr("New|Create a new file"),
+         QKeySequence(Qt::Key_Insert), CommandIcon::Add, &TForm1::BitBtn1Click},
+        {&day_editDay, "day_editDay", tr("&Edit"), tr("Edit|Edit selected day"),
+         QKeySequence(Qt::CTRL | Qt::Key_E), CommandIcon::Edit, &TForm1::EditNetClick},
+        {&days_EditDelete, "days_EditDelete", tr("&Delete"), tr("Delete|Delete selected day"),
+         QKeySequence(Qt::Key_Delete), CommandIcon::Delete, &TForm1::DelCurent},
+        {&DaysMonthNext, "DaysMonthNext", tr("&Next month"), tr("Next| Next month"),
+         QKeySequence(Qt::CTRL | Qt::Key_N), CommandIcon::NextMonth, &TForm1::NextClick},
+        {&DaysMonthBef, "DaysMonthBef", tr("&Month before"), tr("Back | Month before"),
+         QKeySequence(Qt::CTRL | Qt::Key_B), CommandIcon::MonthBefore, &TForm1::BefClick},
+        {&DaysCurrent, "DaysCurrent", tr("&Current"), tr("Current|Current month"),
+         QKeySequence(Qt::CTRL | Qt::Key_C), CommandIcon::Current, &TForm1::CurrentBClick},
+        {&OptionReplaceMain, "OptionReplaceMain", tr("ReplaceView"), tr("Days'see | Day of see"),
+         QKeySequence(), CommandIcon::ReplaceView, &TForm1::ReplaceView},
+        {&OptionActionShowfixed, "OptionActionShowfixed", tr("Showfixed"), QString(),
+         QKeySequence(), CommandIcon::ShowFixed, &TForm1::ShowFixed},
+        {&OptionShowNotFixed, "OptionShowNotFixed", tr("ShowNotFixed"), QString(), QKeySequence(),
+         CommandIcon::ShowNotFixed, &TForm1::ShowNoFixedHflaga1Click},
+        {&OptionSavDays, "OptionSavDays", tr("Saved  Dayes"), tr("Saving days  "), QKeySequence(),
+         CommandIcon::SavedDays, &TForm1::ShowNeedSaveNest1Click},
+        {&Option_print, "Option_print", tr("&Print"), QString(), QKeySequence(), CommandIcon::Print,
+         &TForm1::Option_printExecute},
+        {&FileSave1, "FileSave1", tr("&Save"), tr("Save|Save current file"),
+         QKeySequence(Qt::CTRL | Qt::Key_S), CommandIcon::Save, &TForm1::FileSave1Execute},
+        {&FileExit1, "FileExit1", tr("E&xit"), tr("Exit|Exit application"), QKeySequence(),
+         CommandIcon::Exit, &TForm1::FileExit1Execute},
+        {&Tool_definition, "Tool_definition", tr("&Definition"),
+         tr("Configuration|Define the system configration"), QKeySequence(),
+         CommandIcon::Definition, &TForm1::DefinitonClick},
+        {&tool_NamePass, "tool_NamePass", tr("Name Password"),
+         tr("Name Password dialog|Set name and password"), QKeySequence(),
+         CommandIcon::NamePassword, &TForm1::tool_NamePassExecute},
+        {&Save1, "Save1", tr("Save"), QString(), QKeySequence(), CommandIcon::SaveAs,
+         &TForm1::SaveNetFile},
+        {&Open1, "Open1", tr("&Open"), QString(), QKeySequence(), CommandIcon::Open,
+         &TForm1::Open1Click},
+        {&OpenOld1, "OpenOld1", tr("OpenOld"), QString(), QKeySequence(), CommandIcon::OpenOld,
+         &TForm1::OpenOld1Click},
+        {&Hebrew1, "Hebrew1", tr("Hebrew"), QString(), QKeySequence(), CommandIcon::Hebrew,
+         &TForm1::Hebrew1Click},
+        {&English1, "English1", tr("English"), QString(), QKeySequence(), CommandIcon::English,
+         &TForm1::English1Click},
+        {&PrintMonth1, "PrintMonth1", tr("Print &month…"),
+         tr("Print month|Print Hebrew months, one page each, with the days to keep"),
+         QKeySequence(Qt::CTRL | Qt::Key_P), CommandIcon::PrintMonth, &TForm1::PrintMonthExecute},
+        {&ExportSeeings1, "ExportSeeings1", tr("&Export seeings…"),
+         tr("Export seeings|Write the seeings as a table for spreadsheets (CSV)"), QKeySequence(),
+         CommandIcon::ExportTable, &TForm1::ExportSeeingsExecute},
+        {&ImportSeeings1, "ImportSeeings1", tr("&Import seeings…"),
+         tr("Import seeings|Add seeings from a table (CSV) or from the program's own export"),
+         QKeySequence(), CommandIcon::ImportTable, &TForm1::ImportSeeingsExecute},
+        {&Tool_place, "Tool_place", tr("Place…"),
+         tr("Place|The place whose sunrise and sunset time the onot"), QKeySequence(), std::nullopt,
+         &TForm1::PlaceClick},
+        {&File_exportCalendar, "File_exportCalendar", tr("Export to calendar…"),
+         tr("Export to calendar|Write the onot to keep to a file for your calendar"),
+         QKeySequence(), std::nullopt, &TForm1::ExportCalendarClick},
+    };
+    for (const Command& command : commands) {
+        auto* action = new QAction(command.icon ? CommandIconOf(*command.icon) : QIcon(),
+                                   command.caption, this);
+        action->setObjectName(QString::fromLatin1(command.name));
+        SetHint(action, command.hint);
+        if (!command.shortcut.isEmpty()) {
+            action->setShortcut(command.shortcut);
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        auto handler = command.handler;
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+        addAction(action);  // the shortcuts work wherever the action is placed
+        *command.action = action;
+    }
+
+    // The language entries: the one in force is checked and disabled.
+    Hebrew1->setCheckable(true);
+    English1->setCheckable(true);
+    const bool hebrew = HebrewInForce();
+    English1->setChecked(!hebrew);
+    English1->setEnabled(hebrew);
+}
+
+void TForm1::CreateMenus() {
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    Optiion = menuBar()->addMenu(tr("&Optiion"));
+    Optiion->setObjectName(QStringLiteral("Optiion"));
+    for (QAction* action : {OptionReplaceMain, OptionActionShowfixed, OptionShowNotFixed, Save1,
+                            Open1, OptionSavDays, OpenOld1, Option_print}) {
+        Optiion->addAction(action);
+    }
+    Optiion->menuAction()->setVisible(false);
+
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("File1"));
+    file->addAction(FileSave1);
+    file->addSeparator();
+    file->addAction(PrintMonth1);
+    file->addAction(ExportSeeings1);
+    file->addAction(ImportSeeings1);
+    file->addAction(File_exportCalendar);
+    file->addSeparator();
+    file->addAction(FileExit1);
+
+    QMenu* days = menuBar()->addMenu(tr("Days See"));
+    days->setObjectName(QStringLiteral("DaysSee1"));
+    days->addAction(Days_FileNew1);
+    days->addAction(day_editDay);
+    days->addAction(days_EditDelete);
+
+    QMenu* tool = menuBar()->addMenu(tr("Tool"));
+    tool->setObjectName(QStringLiteral("Tool1"));
+    tool->addAction(Tool_definition);
+    tool->addAction(tool_NamePass);
+    tool->addAction(Tool_place);
+    tool->addSeparator();
+    tool->addAction(Hebrew1);
+    tool->addAction(English1);
+}
+
+void TForm1::CreateToolBar() {
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->toggleViewAction()->setEnabled(false);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar1->setFixedHeight(kToolBarHeight);
+    ToolBar1->setStyleSheet(GradientSheet("QToolBar#ToolBar1") +
+                            QStringLiteral(" QToolBar#ToolBar1 { spacing: 0px; padding: 0px; }"));
+    addToolBar(Qt::TopToolBarArea, ToolBar1);
+
+    auto addButton = [this](QAction* action) {
+        ToolBar1->addAction(action);
+        if (QWidget* button = ToolBar1->widgetForAction(action)) {
+            button->setFixedSize(50, 54);
+            button->setObjectName(action->objectName() + QStringLiteral("Button"));
+        }
+    };
+    addButton(Days_FileNew1);
+    addButton(day_editDay);
+    addButton(days_EditDelete);
+    ToolBar1->addSeparator();
+    addButton(DaysMonthNext);
+    addButton(DaysMonthBef);
+    ToolBar1->addSeparator();
+
+    HebDate_ = new QLabel(ToolBar1);
+    HebDate_->setObjectName(QStringLiteral("HebDate_"));
+    HebDate_->setFixedSize(117, 54);
+    HebDate_->setAlignment(Qt::AlignCenter);
+    HebDate_->setLayoutDirection(Qt::RightToLeft);
+    HebDate_->setStyleSheet(QStringLiteral("QLabel#HebDate_ { background: white; }"));
+    QFont titleFont = HebDate_->font();
+    titleFont.setPointSize(11);
+    titleFont.setBold(true);
+    HebDate_->setFont(titleFont);
+    HebDate_->setToolTip(tr("Current month"));
+    HebDate_->setStatusTip(tr("Current month"));
+    ToolBar1->addWidget(HebDate_);
+
+    addButton(DaysCurrent);
+    ToolBar1->addSeparator();
+    addButton(OptionReplaceMain);
+    addButton(OptionSavDays);
+    addButton(Tool_definition);
+}
+
+void TForm1::CreateCentralArea() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientArea"));
+    central->setFixedSize(kClientWidth, kMiddleHeight + kDetailsHeight);
+    setCentralWidget(central);
+
+    DrawGrid1 = new TDrawGrid(central);
+    DrawGrid1->setGeometry(0, 0, kGridWidth, kMiddleHeight);
+
+    Panel1 = new QWidget(central);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(kClientWidth - kPanelWidth, 0, kPanelWidth, kMiddleHeight);
+
+    ToolBar2 = new QWidget(Panel1);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setAttribute(Qt::WA_StyledBackground, true);
+    ToolBar2->setStyleSheet(GradientSheet("QWidget#ToolBar2"));
+    ToolBar2->setGeometry(0, 0, kPanelWidth, kTitleBandHeight);
+    CotertPenR = new QLabel(ToolBar2);
+    CotertPenR->setObjectName(QStringLiteral("CotertPenR"));
+    CotertPenR->setGeometry(0, 0, kPanelWidth, kTitleBandHeight);
+    CotertPenR->setAlignment(Qt::AlignCenter);
+    CotertPenR->setLayoutDirection(Qt::RightToLeft);
+    QFont bold = CotertPenR->font();
+    bold.setPixelSize(18);
+    bold.setBold(true);
+    CotertPenR->setFont(bold);
+
+    ListSee = MakeListView(Panel1);
+    ListSee->setGeometry(0, kTitleBandHeight, kPanelWidth, kMiddleHeight - kTitleBandHeight);
+
+    ListNetuniDay = MakeDayDetails(central, kClientWidth);
+    ListNetuniDay->setGeometry(0, kMiddleHeight, kClientWidth, kDetailsHeight);
+}
+
+void TForm1::CreateStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->setFixedHeight(kStatusBarHeight);
+    NextSunset = new QLabel(this);
+    NextSunset->setObjectName(QStringLiteral("NextSunset"));
+    statusBar()->addPermanentWidget(NextSunset);
+}
