@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <set>
 #include <utility>
@@ -45,21 +46,39 @@ CalendarEvent OnahEvent(int64_t dayNumber, int32_t onah, const SunPlace* place,
 }  // namespace
 
 std::string KeptOnahUid(const KeptOnah& onah) {
-    return DateValue(onah.DayNumber) + "-" + OnahWord(onah.Onah) + "-" +
-           (onah.OrZarua ? "oz" : "k") + std::to_string(onah.VesetKind) + "@zirvandate";
+    return DateValue(onah.DayNumber) + "-" + OnahWord(onah.Onah) + "-kept@zirvandate";
 }
 
 std::string SeeingUid(int64_t dayNumber, int32_t onah) {
     return DateValue(dayNumber) + "-" + OnahWord(onah) + "-seeing@zirvandate";
 }
 
-std::string KeptOnahDescription(const KeptOnah& onah, const std::string& reason) {
-    const std::string rule = KindName(onah.VesetKind);
-    const std::string name = onah.OrZarua ? "אור זרוע - " + rule : rule;
-    if (reason.empty()) {
-        return name;
+std::string KeptOnahDescription(const KeptOnah& onah, const MPointerArray& keeping,
+                                const std::vector<Reason>& reasons, ReasonLanguage language) {
+    std::string text;
+    std::vector<int32_t> named;
+    for (const OnahKeeper& keeper : onah.Deciding()) {
+        if (std::find(named.begin(), named.end(), keeper.VesetKind) != named.end()) {
+            continue;  // each rule once
+        }
+        named.push_back(keeper.VesetKind);
+        std::string reason;
+        if (keeper.Entry >= 0 && keeper.Entry < keeping.Count()) {
+            if (keeper.OrZarua) {
+                reason = OrZaruaReason(keeping[keeper.Entry], language) + ".";
+            } else if (static_cast<size_t>(keeper.Entry) < reasons.size()) {
+                reason = reasons[static_cast<size_t>(keeper.Entry)].Text;
+            }
+        }
+        const std::string rule = KindName(keeper.VesetKind);
+        const std::string name = keeper.OrZarua ? "אור זרוע - " + rule : rule;
+        const std::string line =
+            reason.empty() ? name : (name.empty() ? reason : name + ": " + reason);
+        if (!line.empty()) {
+            text += (text.empty() ? "" : "\n") + line;
+        }
     }
-    return name.empty() ? reason : name + ": " + reason;
+    return text;
 }
 
 std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunPlace* place,
@@ -78,12 +97,7 @@ std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunP
             OnahEvent(onah.DayNumber, onah.Onah, place, options.KeptTitle, options);
         event.Uid = KeptOnahUid(onah);
         if (options.RuleNames) {
-            std::string reason;
-            if (onah.Entry >= 0 && onah.Entry < keeping.Count()) {
-                reason = onah.OrZarua ? OrZaruaReason(keeping[onah.Entry], options.Language) + "."
-                                      : reasons[static_cast<size_t>(onah.Entry)].Text;
-            }
-            event.Description = KeptOnahDescription(onah, reason);
+            event.Description = KeptOnahDescription(onah, keeping, reasons, options.Language);
         }
         event.AlarmMinutes =
             options.AlarmMinutes > kMaxAlarmMinutes ? kMaxAlarmMinutes : options.AlarmMinutes;

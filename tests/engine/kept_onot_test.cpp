@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+
 namespace zirvan {
 namespace {
 
@@ -35,12 +36,17 @@ struct KeepingFixture {
             AddSorted(list, day);
         }
     }
-    // "0n4 0d1oz": each onah as its day from kDay, n or d, its kind, "oz" for Or Zarua.
+    // "0n4,1oz 0d1": each onah as its day from kDay and n or d, then the kind of each day to
+    // keep that keeps it, "oz" after one that keeps it as Or Zarua.
     std::string Onot(int64_t from = INT32_MIN, int64_t to = int64_t{INT32_MAX} + 2) const {
         std::string text;
         for (const KeptOnah& o : KeptOnot(list, definitions, from, to)) {
-            text += std::to_string(o.DayNumber - kDay) + (o.Onah == 1 ? "d" : "n") +
-                    std::to_string(o.VesetKind) + (o.OrZarua ? "oz " : " ");
+            text += std::to_string(o.DayNumber - kDay) + (o.Onah == 1 ? "d" : "n");
+            for (size_t i = 0; i < o.Keepers.size(); ++i) {
+                text += (i == 0 ? "" : ",") + std::to_string(o.Keepers[i].VesetKind) +
+                        (o.Keepers[i].OrZarua ? "oz" : "");
+            }
+            text += " ";
         }
         return text;
     }
@@ -59,15 +65,16 @@ TEST(KeptOnot, OnlyTheExactlyCancelledStatusKeepsNothing) {
     EXPECT_EQ(f.Onot(), "1n2 2n2 ");
 }
 
-TEST(KeptOnot, OrZaruaKeepsTheOnahBeforeUnlessItIsKeptOnItsOwn) {
+TEST(KeptOnot, OrZaruaKeepsTheOnahBeforeAKeptOnah) {
     KeepingFixture f({{kDay, 1, VesetInterval}, {kDay + 5, 0, VesetDate}});
+    EXPECT_EQ(f.Onot(), "0d1 5n2 ");
     f.definitions.OrZarua = 1;
     // The night before the kept day onah; the day onah of the date before the kept night.
     EXPECT_EQ(f.Onot(), "0n1oz 0d1 4d2oz 5n2 ");
-    // Kept on its own, the onah is listed once, as its own.
+    // Kept on its own too, the onah names its own keepers first.
     KeepingFixture both({{kDay, 1, VesetInterval}, {kDay, 0, VesetAverage30}});
     both.definitions.OrZarua = 1;
-    EXPECT_EQ(both.Onot(), "-1d4oz 0n4 0d1 ");
+    EXPECT_EQ(both.Onot(), "-1d4oz 0n4,1oz 0d1 ");
 }
 
 TEST(KeptOnot, TheWholeDayAverageOnahKeepsBothOnotOfItsDay) {
@@ -77,34 +84,25 @@ TEST(KeptOnot, TheWholeDayAverageOnahKeepsBothOnotOfItsDay) {
     f.definitions.OnaBenonitAllDay = 1;
     EXPECT_EQ(f.Onot(), "0n4 0d4 1n5 1d5 3d9 ");
     f.definitions.OrZarua = 1;
-    // As the grid marks it: the night of a whole-day average seen in the day onah has no Or
-    // Zarua of its own; seen at night, the day before it is kept (here by the day 30 onah).
-    EXPECT_EQ(f.Onot(), "0n4 0d4 1n5 1d5 3n9oz 3d9 ");
+    // Seen in the day onah it keeps the night on its own and no Or Zarua; seen at night, the
+    // day before it is kept as its Or Zarua, as the grid marks it.
+    EXPECT_EQ(f.Onot(), "0n4 0d4,5oz 1n5 1d5 3n9oz 3d9 ");
 }
 
 TEST(KeptOnot, AnOnahValueOtherThanOneIsTheNightWithoutOrZarua) {
-    KeepingFixture f({{kDay, 7, VesetDate}});
+    KeepingFixture f({{kDay, 7, VesetDate}, {kDay + 2, -1, VesetInterval}});
     f.definitions.OrZarua = 1;
-    EXPECT_EQ(f.Onot(), "0n2 ");
+    EXPECT_EQ(f.Onot(), "0n2 2n1 ");
 }
 
-TEST(KeptOnot, OneOnahPerDayOnahAndKindTheFirstGivingTheStatus) {
-    KeepingFixture f({{kDay, 0, VesetInterval, StNotFixed},
-                      {kDay, 0, VesetInterval, StFixed},
-                      {kDay, 0, VesetDate}});
-    const std::vector<KeptOnah> onot = KeptOnot(f.list, f.definitions, INT32_MIN, INT32_MAX);
-    ASSERT_EQ(onot.size(), 2u);
-    EXPECT_EQ(onot[0].Status, StNotFixed);
-    EXPECT_EQ(onot[1].VesetKind, VesetDate);
-}
-
-TEST(KeptOnot, EachOnahNamesTheDayToKeepThatKeepsIt) {
-    // Two days to keep of one kind on one onah, and another kind beside them: each onah names
-    // the first in the list of those that keep it, its Or Zarua onah too.
+// Every day to keep that keeps an onah is named, with its entry and status, in the list's
+// order: those of its own first, then those of Or Zarua.
+TEST(KeptOnot, EachOnahNamesEveryDayToKeepThatKeepsIt) {
     KeepingFixture f({{kDay + 3, 0, VesetInterval, StFixed},
-                      {kDay, 1, VesetDate},
+                      {kDay, 1, VesetDate, StNotFixed | StOtherConcern},
                       {kDay + 3, 0, VesetInterval, StNotFixed},
-                      {kDay + 3, 0, VesetAverage30}});
+                      {kDay + 3, 0, VesetAverage30},
+                      {kDay + 2, 1, VesetWeekly, StFixed}});
     f.definitions.OrZarua = 1;
     const ListDays& list = f.list;
     auto entryOf = [&](int64_t day, int32_t kind, int32_t status) {
@@ -115,19 +113,44 @@ TEST(KeptOnot, EachOnahNamesTheDayToKeepThatKeepsIt) {
         }
         return -1;
     };
-    const int date = entryOf(kDay, VesetDate, StNotFixed);
+    const int date = entryOf(kDay, VesetDate, StNotFixed | StOtherConcern);
+    const int fixed = entryOf(kDay + 3, VesetInterval, StFixed);
+    const int notFixed = entryOf(kDay + 3, VesetInterval, StNotFixed);
     const int average = entryOf(kDay + 3, VesetAverage30, StNotFixed);
-    const int interval = std::min(entryOf(kDay + 3, VesetInterval, StFixed),
-                                  entryOf(kDay + 3, VesetInterval, StNotFixed));
+    const int weekly = entryOf(kDay + 2, VesetWeekly, StFixed);
+    ASSERT_LT(fixed, notFixed);
+    const OnahKeeper dateOz{date, VesetDate, StNotFixed | StOtherConcern, true};
     const std::vector<KeptOnah> expected = {
-        {kDay, 0, VesetDate, StNotFixed, true, date},
-        {kDay, 1, VesetDate, StNotFixed, false, date},
-        {kDay + 2, 1, VesetInterval, list[interval].Status, true, interval},
-        {kDay + 2, 1, VesetAverage30, StNotFixed, true, average},
-        {kDay + 3, 0, VesetInterval, list[interval].Status, false, interval},
-        {kDay + 3, 0, VesetAverage30, StNotFixed, false, average},
+        {kDay, 0, {dateOz}},
+        {kDay, 1, {{date, VesetDate, StNotFixed | StOtherConcern, false}}},
+        {kDay + 2, 0, {{weekly, VesetWeekly, StFixed, true}}},
+        {kDay + 2,
+         1,
+         {{weekly, VesetWeekly, StFixed, false},
+          {fixed, VesetInterval, StFixed, true},
+          {notFixed, VesetInterval, StNotFixed, true},
+          {average, VesetAverage30, StNotFixed, true}}},
+        {kDay + 3,
+         0,
+         {{fixed, VesetInterval, StFixed, false},
+          {notFixed, VesetInterval, StNotFixed, false},
+          {average, VesetAverage30, StNotFixed, false}}},
     };
-    EXPECT_EQ(KeptOnot(list, f.definitions, INT32_MIN, INT32_MAX), expected);
+    const std::vector<KeptOnah> onot = KeptOnot(list, f.definitions, INT32_MIN, INT32_MAX);
+    ASSERT_EQ(onot, expected);
+
+    // What each onah is: an Or Zarua onah is decided by its Or Zarua keepers, an onah kept on
+    // its own by its own keepers alone; each kind once; the concern only of a keeper of its own.
+    EXPECT_TRUE(onot[0].OrZaruaOnly());
+    EXPECT_FALSE(onot[0].Concern());
+    EXPECT_EQ(std::vector<OnahKeeper>(onot[0].Deciding().begin(), onot[0].Deciding().end()),
+              std::vector<OnahKeeper>{dateOz});
+    EXPECT_TRUE(onot[1].Concern());
+    EXPECT_FALSE(onot[3].OrZaruaOnly());
+    EXPECT_EQ(onot[3].Deciding().size(), 1u);
+    EXPECT_EQ(onot[3].Kinds(), std::vector<int32_t>{VesetWeekly});
+    EXPECT_EQ(onot[4].Kinds(), (std::vector<int32_t>{VesetInterval, VesetAverage30}));
+    EXPECT_FALSE(onot[4].Concern());
 }
 
 TEST(KeptOnot, TheRangeTakesTheDaysFromItsFirstUpToItsEnd) {
@@ -137,6 +160,11 @@ TEST(KeptOnot, TheRangeTakesTheDaysFromItsFirstUpToItsEnd) {
     EXPECT_EQ(f.Onot(kDay + 1, kDay + 20), "10n2oz 10d2 19d2oz ");
     EXPECT_EQ(f.Onot(kDay, kDay + 21), "0n2 10n2oz 10d2 19d2oz 20n2 ");
     EXPECT_EQ(f.Onot(kDay + 21, kDay + 21), "");
+    // One day: its night and its day, each once.
+    EXPECT_EQ(KeptOnotOfDay(f.list, f.definitions, kDay + 10),
+              KeptOnot(f.list, f.definitions, kDay + 10, kDay + 11));
+    EXPECT_EQ(KeptOnotOfDay(f.list, f.definitions, kDay + 10).size(), 2u);
+    EXPECT_TRUE(KeptOnotOfDay(f.list, f.definitions, kDay + 11).empty());
 }
 
 TEST(KeptOnot, TheFirstAndLastDayNumbersNeitherOverflowNorVanish) {
@@ -147,6 +175,25 @@ TEST(KeptOnot, TheFirstAndLastDayNumbersNeitherOverflowNorVanish) {
     ASSERT_EQ(onot.size(), 4u);
     EXPECT_EQ(onot[0].DayNumber, int64_t{INT32_MIN} - 1);  // the Or Zarua of the first night
     EXPECT_EQ(onot[3].DayNumber, int64_t{INT32_MAX});
+    EXPECT_EQ(KeptOnotOfDay(f.list, f.definitions, INT32_MAX).size(), 2u);
+    EXPECT_EQ(KeptOnotOfDay(f.list, f.definitions, int64_t{INT32_MIN} - 1).size(), 1u);
+}
+
+// A list in no order (a damaged one) gives the same onot as the same days to keep in order.
+TEST(KeptOnot, AListOutOfOrderGivesTheSameOnot) {
+    KeepingFixture sorted({{kDay + 4, 0, VesetDate}, {kDay, 1, VesetInterval}});
+    sorted.definitions.OrZarua = 1;
+    ListDays shuffled(4);
+    for (int i = sorted.list.Count() - 1; i >= 0; --i) {
+        auto* copy = new NetuniDay;
+        CopyDay(*copy, sorted.list[i]);
+        shuffled.Append(copy);
+    }
+    const auto onot = KeptOnot(shuffled, sorted.definitions, INT32_MIN, INT32_MAX);
+    ASSERT_EQ(onot.size(), 4u);
+    EXPECT_EQ(onot.front().DayNumber, kDay);
+    EXPECT_EQ(onot.back().DayNumber, kDay + 4);
+    EXPECT_EQ(onot.front().Keepers.front().Entry, 1);  // the entry in the list it was given
 }
 
 }  // namespace
