@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/scenario.h"
 
 namespace zirvan {
 namespace {
@@ -194,6 +197,173 @@ TEST(KeptOnot, AListOutOfOrderGivesTheSameOnot) {
     EXPECT_EQ(onot.front().DayNumber, kDay);
     EXPECT_EQ(onot.back().DayNumber, kDay + 4);
     EXPECT_EQ(onot.front().Keepers.front().Entry, 1);  // the entry in the list it was given
+}
+
+// ---- The comparison of the customs, held against the form it had ----
+
+// What the report's comparison listed for an onah: the kinds and whether it is Or Zarua alone.
+struct CompareOnah {
+    std::vector<int32_t> kinds;
+    bool orZaruaOnly = true;
+    bool operator==(const CompareOnah&) const = default;
+};
+using CompareOnot = std::map<std::pair<int32_t, int32_t>, CompareOnah>;
+
+// The plain form: the comparison walked the days to keep itself, from the last seeing on.
+CompareOnot PlainCompareOnot(const Reckoning& reckoning) {
+    constexpr int32_t kSilent = StCancelled | StCancelledSameDate;
+    using Onah = std::pair<int32_t, int32_t>;
+    CompareOnot onot;
+    const ListDays& seeings = reckoning.SeeingList;
+    if (seeings.Count() == 0) {
+        return onot;
+    }
+    const int64_t from = seeings[seeings.Count() - 1].DayNumber;
+    for (int i = 0; i < reckoning.KeepingDaysList.Count(); ++i) {
+        const NetuniDay& kept = reckoning.KeepingDaysList[i];
+        if (kept.Status == kSilent || kept.DayNumber < from) {
+            continue;
+        }
+        CompareOnah& onah = onot[{kept.DayNumber, kept.Onah == 1 ? 1 : 0}];
+        onah.kinds.push_back(kept.VesetKind);
+        onah.orZaruaOnly = false;
+        if (reckoning.Definitions.OrZarua != 0) {
+            const Onah before = kept.Onah == 1 ? Onah{kept.DayNumber, 0}
+                                               : Onah{ClampToInt32(int64_t{kept.DayNumber} - 1), 1};
+            if (before.first >= from) {
+                onot[before];
+            }
+        }
+    }
+    return onot;
+}
+
+// The comparison now: KeptOnot from the last seeing on, each onah named by its kinds.
+CompareOnot CompareOnotNow(const Reckoning& reckoning) {
+    CompareOnot onot;
+    const ListDays& seeings = reckoning.SeeingList;
+    if (seeings.Count() == 0) {
+        return onot;
+    }
+    for (const KeptOnah& kept :
+         KeptOnot(reckoning.KeepingDaysList, reckoning.Definitions,
+                  seeings[seeings.Count() - 1].DayNumber, int64_t{INT32_MAX} + 1)) {
+        CompareOnah& onah = onot[{ClampToInt32(kept.DayNumber), kept.Onah}];
+        onah.orZaruaOnly = kept.OrZaruaOnly();
+        if (!onah.orZaruaOnly) {
+            onah.kinds = kept.Kinds();
+        }
+    }
+    return onot;
+}
+
+std::string KindsText(const std::vector<int32_t>& kinds) {
+    std::string text;
+    for (const int32_t kind : kinds) {
+        text += std::to_string(kind) + " ";
+    }
+    return text;
+}
+
+// Where the two forms differ, which of the known differences it is; empty for any other.
+std::string CompareDifference(const Reckoning& reckoning, const KeptOnah* now,
+                              const CompareOnah* plain) {
+    if (now == nullptr) {
+        return "";
+    }
+    // The other onah of a whole-day average onah: the plain form kept only the onah the
+    // average was seen in, and called the night before a day onah Or Zarua.
+    const ListDays& keeping = reckoning.KeepingDaysList;
+    const bool otherOnahOfWholeDay =
+        std::any_of(now->Keepers.begin(), now->Keepers.end(), [&](const OnahKeeper& k) {
+            const NetuniDay& day = keeping[k.Entry];
+            return !k.OrZarua && KeepsWholeDay(day, reckoning.Definitions) &&
+                   (day.Onah == 1 ? 1 : 0) != now->Onah;
+        });
+    if (otherOnahOfWholeDay && (plain == nullptr || plain->orZaruaOnly)) {
+        return plain == nullptr ? "the whole-day average's other onah was missing"
+                                : "the whole-day average's other onah was called Or Zarua";
+    }
+    if (plain == nullptr || plain->orZaruaOnly != now->OrZaruaOnly()) {
+        return "";
+    }
+    std::vector<int32_t> once;
+    for (const int32_t kind : plain->kinds) {
+        if (std::find(once.begin(), once.end(), kind) == once.end()) {
+            once.push_back(kind);
+        }
+    }
+    if (otherOnahOfWholeDay) {
+        // Kept by the average too: its kind joins those of the onah's own days to keep.
+        const std::vector<int32_t> kinds = now->Kinds();
+        bool joined = once != kinds;
+        for (const int32_t kind : kinds) {
+            const bool before = std::find(once.begin(), once.end(), kind) != once.end();
+            joined = joined && (before || kind == VesetAverage30 || kind == VesetAverage31);
+        }
+        for (const int32_t kind : once) {
+            joined = joined && std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+        }
+        return joined ? "the whole-day average's other onah lacked its kind" : "";
+    }
+    return once == now->Kinds() && once != plain->kinds ? "a kind kept twice was named twice" : "";
+}
+
+// The comparison names each onah as compute does: each kind once, "Or Zarua" only for an onah
+// no rule keeps on its own, and the whole-day average onah over both onot. Everything else is
+// as the plain form had it.
+TEST(KeptOnotForms, TheComparisonOfTheCustomsNamesEachOnahAsComputeDoes) {
+    std::map<std::string, int> differences;
+    test::ForEachReckonedHistory(200, [&](const Reckoning& reckoning, const std::string& what) {
+        const CompareOnot plain = PlainCompareOnot(reckoning);
+        const CompareOnot now = CompareOnotNow(reckoning);
+        std::map<std::pair<int32_t, int32_t>, KeptOnah> nowOnot;
+        const ListDays& seeings = reckoning.SeeingList;
+        if (seeings.Count() > 0) {
+            for (KeptOnah& o : KeptOnot(reckoning.KeepingDaysList, reckoning.Definitions,
+                                        seeings[seeings.Count() - 1].DayNumber, INT32_MAX)) {
+                nowOnot[{ClampToInt32(o.DayNumber), o.Onah}] = std::move(o);
+            }
+        }
+        std::map<std::pair<int32_t, int32_t>, int> keys;
+        for (const auto& entry : plain) {
+            ++keys[entry.first];
+        }
+        for (const auto& entry : now) {
+            ++keys[entry.first];
+        }
+        for (const auto& [key, count] : keys) {
+            const auto p = plain.find(key);
+            const auto n = now.find(key);
+            if (p != plain.end() && n != now.end() && p->second == n->second) {
+                continue;
+            }
+            const auto o = nowOnot.find(key);
+            const std::string difference =
+                CompareDifference(reckoning, o == nowOnot.end() ? nullptr : &o->second,
+                                  p == plain.end() ? nullptr : &p->second);
+            if (difference.empty()) {
+                ADD_FAILURE() << what << ": day " << key.first << " onah " << key.second
+                              << " plainly " << (p == plain.end() ? "not kept" : "kinds ")
+                              << (p == plain.end() ? "" : KindsText(p->second.kinds))
+                              << (p != plain.end() && p->second.orZaruaOnly ? "Or Zarua" : "")
+                              << ", now "
+                              << (n == now.end() ? "not kept" : KindsText(n->second.kinds))
+                              << (n != now.end() && n->second.orZaruaOnly ? "Or Zarua" : "");
+                return;
+            }
+            ++differences[difference];
+        }
+    });
+    // Each known difference shows in the histories.
+    std::string seen;
+    for (const auto& [difference, count] : differences) {
+        seen += difference + "; ";
+    }
+    EXPECT_EQ(seen,
+              "a kind kept twice was named twice; the whole-day average's other onah lacked its "
+              "kind; the whole-day average's other onah was called Or Zarua; the whole-day "
+              "average's other onah was missing; ");
 }
 
 }  // namespace
