@@ -59,7 +59,7 @@ std::vector<KeptOnah> KeptOnot(const MPointerArray& keeping, const DefinitionsRe
     // keeps onot of its own date and of the date before, so one pass over the list finds them
     // all, whatever order a damaged list is in.
     std::vector<Keeping> all;
-    const bool orZarua = definitions.OrZarua == 1;
+    const bool orZarua = definitions.OrZarua != 0;  // as the reasons read the option
     for (int i = 0; i < keeping.Count(); ++i) {
         const NetuniDay& k = keeping[i];
         const int64_t day = k.DayNumber;

@@ -74,6 +74,9 @@ TEST(KeptOnot, OrZaruaKeepsTheOnahBeforeAKeptOnah) {
     f.definitions.OrZarua = 1;
     // The night before the kept day onah; the day onah of the date before the kept night.
     EXPECT_EQ(f.Onot(), "0n1oz 0d1 4d2oz 5n2 ");
+    // Any value but 0 keeps Or Zarua, as the reasons say it.
+    f.definitions.OrZarua = 2;
+    EXPECT_EQ(f.Onot(), "0n1oz 0d1 4d2oz 5n2 ");
     // Kept on its own too, the onah names its own keepers first.
     KeepingFixture both({{kDay, 1, VesetInterval}, {kDay, 0, VesetAverage30}});
     both.definitions.OrZarua = 1;
