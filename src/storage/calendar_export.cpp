@@ -23,6 +23,9 @@ std::string OnahWord(int32_t onah) {
     return name != nullptr ? name->English : std::to_string(onah);
 }
 
+// The end of every kept onah's UID.
+constexpr char kKeptUidEnd[] = "-kept@zirvandate";
+
 // One onah as an event: timed with a place whose sun rises and sets, else all day on the civil
 // date on which it begins.
 CalendarEvent OnahEvent(int64_t dayNumber, int32_t onah, const SunPlace* place,
@@ -46,7 +49,7 @@ CalendarEvent OnahEvent(int64_t dayNumber, int32_t onah, const SunPlace* place,
 }  // namespace
 
 std::string KeptOnahUid(const KeptOnah& onah) {
-    return DateValue(onah.DayNumber) + "-" + OnahWord(onah.Onah) + "-kept@zirvandate";
+    return DateValue(onah.DayNumber) + "-" + OnahWord(onah.Onah) + kKeptUidEnd;
 }
 
 std::string SeeingUid(int64_t dayNumber, int32_t onah) {
@@ -117,6 +120,13 @@ std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunP
         }
     }
     return events;
+}
+
+size_t KeptOnotWritten(const std::vector<CalendarEvent>& events) {
+    return static_cast<size_t>(
+        std::count_if(events.begin(), events.end(), [](const CalendarEvent& event) {
+            return Writable(event) && event.Uid.ends_with(kKeptUidEnd);
+        }));
 }
 
 FileResult WriteCalendarFile(const std::string& path, const std::string& text) {

@@ -15,6 +15,7 @@
 // the way to follow a change is to delete the calendar imported before and import the new file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,6 +71,10 @@ std::string KeptOnahDescription(const KeptOnah& onah, const MPointerArray& keepi
 // described by its rules and their reasons (KeptOnahDescription). place null: all-day events.
 std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunPlace* place,
                                           const CalendarExportOptions& options);
+
+// How many of the events are kept onot (by their UIDs) that CalendarText writes: what the file
+// holds of the onot to keep.
+size_t KeptOnotWritten(const std::vector<CalendarEvent>& events);
 
 // Writes a calendar file all or nothing (the crash-safe path), readable and writable by the
 // user alone: an older file at path is narrowed to that mode before it is replaced. Success

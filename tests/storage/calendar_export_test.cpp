@@ -194,6 +194,7 @@ TEST_F(CalendarExportTest, RuleNamesSeeingsAndAlarmsOnlyWhenAsked) {
         Parsed(CalendarText(CalendarEvents(reckoning, nullptr, options), kStamp));
     constexpr std::size_t kept = std::size(kSmallHistoryOnot);
     ASSERT_EQ(events.size(), kept + 2);
+    EXPECT_EQ(KeptOnotWritten(CalendarEvents(reckoning, nullptr, options)), kept);
     for (std::size_t i = 0; i < kept; ++i) {
         EXPECT_NE(Fields(events[i])[4], "") << events[i];
     }
@@ -376,9 +377,13 @@ TEST_F(CalendarExportTest, HostileDaysToKeepAlwaysGiveAWellFormedFile) {
         ASSERT_EQ(error, "") << round;
         ASSERT_LE(parsed.size(), events.size());
         std::set<std::string> uids;
+        size_t kept = 0;
         for (const std::string& e : parsed) {
             ASSERT_TRUE(uids.insert(Fields(e)[0]).second) << e;
+            kept += Fields(e)[0].ends_with("-kept@zirvandate") ? 1 : 0;
         }
+        // What the window counts is what the file holds.
+        EXPECT_EQ(KeptOnotWritten(events), kept) << round;
     }
 }
 
