@@ -6,7 +6,7 @@ PACKAGES := g++ make cmake ninja-build pkg-config \
             qt6-base-dev qt6-l10n-tools \
             clang libclang-rt-14-dev fonts-dejavu-core clang-format \
             librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream lintian \
-            libhdate-dev tzdata libical-dev python3-icalendar poppler-utils python3
+            tzdata libical-dev python3-icalendar poppler-utils python3
 
 BUILD      := build
 SAN_BUILD  := build-sanitize
@@ -17,7 +17,7 @@ FUZZ_SECONDS ?= 60
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRVAN_WERROR=ON
 
 .PHONY: all deps build run test test-plain test-package test-sanitize bench fuzz fuzz-short \
-        package format clean
+        package format format-check clean
 
 all: build
 
@@ -42,6 +42,7 @@ run: build
 # The fuzzer's short run comes before the sanitizer build, so that the run ends on the
 # test runner's summary.
 test: deps
+	$(MAKE) format-check
 	$(MAKE) test-plain
 	$(MAKE) test-package
 	$(MAKE) fuzz-short
@@ -88,8 +89,14 @@ fuzz: deps
 fuzz-short: deps
 	scripts/run-fuzz $(FUZZ_BUILD) 60
 
+SOURCES_TO_FORMAT := find src tools tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0
+
 format: deps
-	find src tools tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
+	$(SOURCES_TO_FORMAT) | xargs -0 clang-format -i
+
+# The same style, checked without changing a file: any difference is an error.
+format-check: deps
+	$(SOURCES_TO_FORMAT) | xargs -0 clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

@@ -8,7 +8,8 @@
 #
 # The desktop entry, the icon and the metainfo are named by ZIRVAN_APP_ID. Configure with
 # -DCMAKE_INSTALL_PREFIX=/usr for the package: the window program keeps the data of a copy
-# started from the installed programs folder in the user's data folder (src/ui/startup.cpp).
+# started from the installed programs folder in the user's data folder
+# (src/ui/commands/startup.cpp).
 include(GNUInstallDirs)
 
 set(ZIRVAN_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})

@@ -211,11 +211,9 @@ int main(int argc, char** argv) {
     if (mode == "ics") {
         return RunIcs(argc - 2, argv + 2);
     }
-#ifdef ZIRVAN_REPORT_MONTH
     if (mode == "month") {
         return RunMonth(argc - 2, argv + 2);
     }
-#endif
     std::fprintf(stderr, "zirvandate-report: unknown mode '%s'\n%s", mode.c_str(), kModesUsage);
     return kExitUsage;
 }

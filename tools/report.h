@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/netuni_day.h"
-#include "ui/place/place.h"
+#include "place/place.h"
 
 namespace zirvan::report {
 
@@ -30,7 +30,7 @@ bool ReadPlaceOption(const char* text, std::optional<place::Place>& out, std::st
 // value of a JSON member, and as a table after the lists of the text format.
 std::string KeepingDaysTimesJson(const ListDays& keeping, const place::Place& at);
 std::string KeepingDaysTimesText(const ListDays& keeping, const place::Place& at);
-// The printed month as a PDF file (built with Qt Gui only: ZIRVAN_REPORT_MONTH).
+// The printed month as a PDF file, drawn with Qt Gui alone.
 int RunMonth(int argc, char** argv);
 
 }  // namespace zirvan::report

@@ -17,11 +17,11 @@
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
+#include "place/place.h"
 #include "storage/calendar_export.h"
 #include "storage/icalendar.h"
 #include "tools/report.h"
 #include "tools/report_input.h"
-#include "ui/place/place.h"
 
 namespace zirvan::report {
 

@@ -20,11 +20,11 @@
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
+#include "paint/language.h"
+#include "paint/month_page.h"
 #include "storage/safe_file.h"
 #include "tools/report.h"
 #include "tools/report_input.h"
-#include "ui/language.h"
-#include "ui/month_page.h"
 
 namespace zirvan::report {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <exception>
 
-#include "ui/icons.h"
-#include "ui/message_box.h"
-#include "ui/startup.h"
+#include "paint/icons.h"
+#include "ui/commands/message_box.h"
+#include "ui/commands/startup.h"
 
 namespace {
 

@@ -13,14 +13,15 @@
 // RecomputeBegins (the title of the seeings view before any view is chosen) and RecomputeEnded
 // (ListSee rebuilt from ShownList, the month title and the grid repainted). The grid computes
 // each cell from ShownMonth and the lists when it paints; the day details are filled only when
-// a cell is selected, with the reason of each row (ui/day_reasons.h), and the seeings view then
-// marks the seeings the selected day rests on.
+// a cell is selected, with the reason of each row (ui/window/day_reasons.h), and the seeings view
+// then marks the seeings the selected day rests on.
 //
 // The window only wires its parts together. What each part shows is made elsewhere: a cell's
-// content in ui/month_grid.h and its painting in ui/month_paint.h; ListSee in ui/list_view.h,
-// the day details in ui/day_details.h (both tables sized by ui/report_table.h); the file
-// commands' dialogs and messages in ui/file_commands.h; the start's files in ui/startup.h; the
-// printed list in ui/print_list.h.
+// content in views/month_grid.h and its painting in paint/month_paint.h; ListSee in
+// ui/window/list_view.h, the day details in ui/window/day_details.h (both tables sized by
+// ui/window/report_table.h); the file commands' dialogs and messages in
+// ui/commands/file_commands.h; the start's files in ui/commands/startup.h; the printed list in
+// ui/commands/print_list.h.
 #pragma once
 
 #include <QMainWindow>
@@ -31,7 +32,7 @@
 #include "calendar/hdate.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
-#include "ui/month_grid.h"
+#include "views/month_grid.h"
 
 class QAction;
 class QComboBox;

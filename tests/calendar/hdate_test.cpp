@@ -135,8 +135,8 @@ TEST(HDate, DayNumbersOfKnownDates) {
     EXPECT_EQ(DayNumberOf(5785, 4, 30), DayNumberOf(5785, 5, 1));
 }
 
-// Every day from 1 January 1900 to 31 December 6000: the fast conversion gives what the walk
-// of the original reckoning gives, the date converts back to the same day number, the next
+// Every day from 1 January 1900 to 31 December 6000: the fast conversion gives what its plain
+// form, the walk year by year, gives, the date converts back to the same day number, the next
 // day number is the next date, and the weekday advances by one. The span holds both ends of
 // the table of new years (1 Tishri 5661, in 1900, and 1 Tishri 6301, in 2540), and days
 // converted from the molad on either side.

@@ -1,5 +1,5 @@
-// The conversion of a day number to a Hebrew date exactly as the original reckoning walks it,
-// kept as the reference the fast conversion is measured and checked against.
+// The plain form of the conversion of a day number to a Hebrew date: the calendar walked year by
+// year, kept as the reference the fast conversion is measured and checked against.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,9 @@
 
 namespace zirvan {
 
-// The conversion of a day number to a Hebrew date exactly as the reckoning describes it: the
-// year estimated from above (12 months of 29 days) and walked down one year at a time, with
-// truncating division as the original arithmetic had. Valid for day numbers after the epoch.
+// The conversion of a day number to a Hebrew date in its plain form: the year estimated from
+// above (12 months of 29 days) and walked down one year at a time, with truncating division.
+// Valid for day numbers after the epoch.
 struct Ymd {
     int64_t year;
     int32_t month;

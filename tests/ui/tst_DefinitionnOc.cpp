@@ -13,7 +13,7 @@
 #include "modal.h"
 #include "storage/definitions_file.h"
 #include "storage/program_folder.h"
-#include "ui/DefinitionnOc.h"
+#include "ui/dialogs/DefinitionnOc.h"
 
 using zirvan::DefinitionsRecord;
 using zirvan::test::Child;

@@ -14,7 +14,7 @@
 #include "definitions/definitions.h"
 #include "modal.h"
 #include "storage/program_folder.h"
-#include "ui/DialogDate.h"
+#include "ui/dialogs/DialogDate.h"
 
 using zirvan::test::AcceptMessageBox;
 using zirvan::test::Child;

@@ -13,7 +13,7 @@
 #include "storage/data_file.h"
 #include "storage/password.h"
 #include "storage/program_folder.h"
-#include "ui/NamePass.h"
+#include "ui/dialogs/NamePass.h"
 
 using zirvan::test::AcceptMessageBox;
 using zirvan::test::Child;

@@ -12,10 +12,10 @@
 #include "calendar/hdate.h"
 #include "definitions/definitions.h"
 #include "engine/recompute.h"
-#include "ui/DefinitionnOc.h"
-#include "ui/day_reasons.h"
-#include "ui/draw_grid.h"
-#include "ui/language.h"
+#include "paint/language.h"
+#include "ui/dialogs/DefinitionnOc.h"
+#include "ui/window/day_reasons.h"
+#include "ui/window/draw_grid.h"
 #include "window_fixture.h"
 
 using namespace zirvan;

@@ -19,11 +19,11 @@
 
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
+#include "paint/language.h"
 #include "small_filesystem.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
-#include "ui/file_commands.h"
-#include "ui/language.h"
+#include "ui/commands/file_commands.h"
 #include "window_fixture.h"
 
 using namespace zirvan;

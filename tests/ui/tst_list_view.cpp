@@ -11,11 +11,11 @@
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
 #include "onah_cases.h"
-#include "ui/day_details.h"
-#include "ui/language.h"
-#include "ui/list_view.h"
-#include "ui/month_grid.h"
-#include "ui/month_page.h"
+#include "paint/language.h"
+#include "paint/month_page.h"
+#include "ui/window/day_details.h"
+#include "ui/window/list_view.h"
+#include "views/month_grid.h"
 
 using namespace zirvan;
 using namespace zirvan::ui;

@@ -8,7 +8,7 @@
 #include "calendar/message_table.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
-#include "ui/month_grid.h"
+#include "views/month_grid.h"
 
 using namespace zirvan;
 using namespace zirvan::ui;

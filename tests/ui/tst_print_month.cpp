@@ -15,12 +15,12 @@
 #include "engine/reasons.h"
 #include "engine/reckoning.h"
 #include "engine/recompute.h"
-#include "ui/civil_text.h"
-#include "ui/language.h"
-#include "ui/message_box.h"
-#include "ui/month_grid.h"
-#include "ui/month_page.h"
-#include "ui/place/place.h"
+#include "paint/civil_text.h"
+#include "paint/language.h"
+#include "paint/month_page.h"
+#include "place/place.h"
+#include "ui/commands/message_box.h"
+#include "views/month_grid.h"
 
 using namespace zirvan;
 using namespace zirvan::ui;

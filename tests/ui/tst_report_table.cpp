@@ -6,7 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/report_table.h"
+#include "ui/window/report_table.h"
 
 using namespace zirvan::ui;
 

@@ -18,9 +18,9 @@
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
 #include "storage/export.h"
-#include "ui/draw_grid.h"
-#include "ui/list_view.h"
-#include "ui/month_grid.h"
+#include "ui/window/draw_grid.h"
+#include "ui/window/list_view.h"
+#include "views/month_grid.h"
 #include "window_fixture.h"
 
 using namespace zirvan;

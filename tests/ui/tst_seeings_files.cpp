@@ -24,11 +24,11 @@
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
 #include "engine/recompute.h"
+#include "paint/language.h"
 #include "storage/export.h"
 #include "storage/seeings_table.h"
-#include "ui/import_preview.h"
-#include "ui/language.h"
-#include "ui/seeings_files.h"
+#include "ui/commands/seeings_files.h"
+#include "ui/dialogs/import_preview.h"
 #include "window_fixture.h"
 
 using namespace zirvan;

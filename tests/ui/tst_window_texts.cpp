@@ -18,12 +18,12 @@
 
 #include "calendar/hdate.h"
 #include "engine/recompute.h"
-#include "ui/day_details.h"
-#include "ui/draw_grid.h"
-#include "ui/language.h"
-#include "ui/list_view.h"
-#include "ui/month_paint.h"
-#include "ui/place/place.h"
+#include "paint/language.h"
+#include "paint/month_paint.h"
+#include "place/place.h"
+#include "ui/window/day_details.h"
+#include "ui/window/draw_grid.h"
+#include "ui/window/list_view.h"
 #include "window_fixture.h"
 
 using namespace zirvan;

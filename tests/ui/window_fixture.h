@@ -23,8 +23,8 @@
 #include "storage/definitions_file.h"
 #include "storage/password.h"
 #include "storage/program_folder.h"
+#include "ui/commands/startup.h"
 #include "ui/main.h"
-#include "ui/startup.h"
 
 namespace zirvan::test {
 

@@ -1,0 +1,612 @@
+#include "paint/month_page.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+
+#include "calendar/date_text.h"
+#include "calendar/sun_times.h"
+#include "paint/civil_text.h"
+#include "paint/core_text.h"
+#include "paint/icons.h"
+#include "paint/language.h"
+#include "paint/month_paint.h"
+#include "views/month_grid.h"
+
+namespace zirvan::ui {
+
+namespace {
+
+// The captions of the page, in the translation context "PrintMonth".
+class PrintMonth {
+    Q_DECLARE_TR_FUNCTIONS(PrintMonth)
+};
+
+// Sizes on the page, in points.
+constexpr qreal kTitleSize = 18;
+constexpr qreal kSubtitleSize = 12;
+constexpr qreal kTextSize = 10;
+constexpr qreal kLegendSize = 9;
+constexpr qreal kReasonSize = 8;
+constexpr qreal kRowHeight = 14;
+constexpr qreal kGap = 8;
+// The list's heading, above its column titles.
+constexpr qreal kListHeading = 20;
+// The list's letters shrink to this share of their size before its reasons are cut short.
+constexpr qreal kLeastTextScale = 0.6;
+// The grid keeps at least this share of the page's width when the list is long.
+constexpr qreal kLeastGridScale = 0.5;
+
+const QColor kRuleLine(120, 120, 120);
+const QColor kShade(238, 238, 238);
+const QColor kReasonInk(60, 60, 60);
+
+QFont PageFont(qreal size, bool bold = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    // The painter is scaled to points, so a size in pixels is a size in points here.
+    font.setPixelSize(std::max(1, qRound(size)));
+    font.setBold(bold);
+    return font;
+}
+
+// Text in box, one line, cut with an ellipsis when too long; its direction follows its first
+// letter (Hebrew reads right to left), or left to right with ltr.
+void DrawLine(QPainter& painter, const QRectF& box, const QString& text, Qt::Alignment align,
+              bool ltr = false) {
+    QTextOption option(align | Qt::AlignVCenter | Qt::AlignAbsolute);
+    option.setTextDirection(ltr ? Qt::LeftToRight : Qt::LayoutDirectionAuto);
+    option.setWrapMode(QTextOption::NoWrap);
+    const QString shown =
+        QFontMetricsF(painter.font()).elidedText(text, Qt::ElideRight, std::max(0.0, box.width()));
+    painter.drawText(box, shown, option);
+}
+
+// A civil date embedded left to right, as the list view shows it.
+QString LeftToRight(const QString& text) {
+    return QChar(0x202A) + text + QChar(0x202C);
+}
+
+}  // namespace
+
+QString KeptDayOnahText(const KeptDayRow& row) {
+    if (row.WholeDay) {
+        return PrintMonth::tr("night and day");
+    }
+    // The English names are the source texts of the page's translations.
+    const BilingualName* name = NameAt(kOnahNames, row.Onah);
+    return name != nullptr ? PrintMonth::tr(name->English)
+                           : QString::number(row.Onah);  // a damaged record, shown as it is
+}
+
+namespace {
+
+int64_t MonthLengthOf(const HDate& month) {
+    return month.MonthLength(month.Month);
+}
+
+// The legend: each mark with its meaning, right to left, wrapping within width. Returns the
+// height used.
+qreal PaintLegend(QPainter& painter, qreal top, qreal width) {
+    struct Item {
+        bool seeing;
+        int image;
+        QString caption;
+    };
+    const Item items[] = {
+        {true, 0, PrintMonth::tr("a seeing at night")},
+        {true, 1, PrintMonth::tr("a seeing by day")},
+        {false, KeptMark, PrintMonth::tr("an onah to keep")},
+        {false, OrZaruaMark, PrintMonth::tr("Or Zarua: the onah before it")},
+        {false, kConcernMark, PrintMonth::tr("another concern: ask a rabbi")},
+    };
+    painter.setFont(PageFont(kLegendSize));
+    const QFontMetricsF metrics(painter.font());
+    const qreal lineHeight = 16;
+    qreal right = width;
+    qreal y = top;
+    for (const Item& item : items) {
+        const QSizeF mark = item.seeing ? kSeeingMarkSize * 0.7 : kKeepingMarkSize * 0.8;
+        const qreal itemWidth = mark.width() + 4 + metrics.horizontalAdvance(item.caption) + 14;
+        if (right - itemWidth < 0 && right < width) {
+            right = width;
+            y += lineHeight;
+        }
+        const QRectF box(right - mark.width(), y + (lineHeight - mark.height()) / 2, mark.width(),
+                         mark.height());
+        if (item.seeing) {
+            PaintSeeingMark(painter, item.image, box);
+        } else {
+            PaintKeepingMark(painter, item.image, box);
+        }
+        painter.setPen(Qt::black);
+        DrawLine(painter, QRectF(0, y, right - mark.width() - 4, lineHeight), item.caption,
+                 Qt::AlignRight);
+        right -= itemWidth;
+    }
+    y += lineHeight;
+    DrawLine(painter, QRectF(0, y, width, lineHeight),
+             PrintMonth::tr("In each day the night is the right half and the day the left half."),
+             Qt::AlignRight);
+    return y + lineHeight - top;
+}
+
+// A text wrapped at its words within width into at most maxLines lines; when it runs on, the
+// last line ends in an ellipsis.
+QStringList WrappedLines(const QString& text, const QFont& font, qreal width, int maxLines) {
+    QStringList lines;
+    if (text.isEmpty() || maxLines <= 0) {
+        return lines;
+    }
+    width = std::max(1.0, width);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            lines << QFontMetricsF(font).elidedText(text.mid(line.textStart()).trimmed(),
+                                                    Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    // Each line drawn alone reads in the direction of the whole text, whatever it starts with.
+    const QChar mark = text.isRightToLeft() ? QChar(0x200F) : QChar(0x200E);
+    for (QString& line : lines) {
+        line.prepend(mark);
+    }
+    return lines;
+}
+
+struct Column {
+    QString title;
+    qreal width;
+    bool ltr;
+};
+
+// The index of the rule among the columns, right to left.
+constexpr size_t kRuleColumn = 4;
+// The most lines of a rule; a reason without a limit of its own.
+constexpr int kRuleLines = 3;
+constexpr int kAllLines = 1000;
+// The reason's lines start this far in from the right edge, under the row's dates.
+constexpr qreal kReasonIndent = 12;
+constexpr qreal kCellPadding = 3;
+
+// One row of the list as it is laid out: the texts of its columns (the rule wrapped) and the
+// lines of its reason.
+struct ListRow {
+    std::vector<QString> cells;
+    QStringList rule;
+    QStringList reason;
+    qreal height = 0;
+};
+
+// The list laid out at a size: its fonts, rows and whole height.
+struct ListLayout {
+    std::vector<Column> columns;
+    std::vector<ListRow> rows;
+    QFont text, bold, reason;
+    qreal textLine = 0, reasonLine = 0, titleRow = 0;
+    qreal height = 0;
+    int reasonLines = kAllLines;   // the most lines of a reason
+    std::vector<QString> reasons;  // each row's whole reason
+};
+
+qreal LineHeight(const QFont& font) {
+    return QFontMetricsF(font).lineSpacing();
+}
+
+// The columns, each as wide as its widest text at full size; the rule takes what is left.
+std::vector<Column> ListColumns(const std::vector<std::vector<QString>>& cells, bool hasTimes,
+                                qreal width) {
+    std::vector<Column> columns = {
+        {PrintMonth::tr("Hebrew date"), 0, false}, {PrintMonth::tr("Weekday"), 0, false},
+        {PrintMonth::tr("Civil date"), 0, true},   {PrintMonth::tr("Onah"), 0, false},
+        {PrintMonth::tr("Rule"), 0, false},
+    };
+    if (hasTimes) {
+        columns.push_back({PrintMonth::tr("Times"), 0, true});
+    }
+    const QFontMetricsF text(PageFont(kTextSize));
+    const QFontMetricsF bold(PageFont(kTextSize, true));
+    qreal fixed = 0;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (c == kRuleColumn) {
+            continue;
+        }
+        qreal widest = bold.horizontalAdvance(columns[c].title);
+        for (const std::vector<QString>& row : cells) {
+            widest = std::max(widest, text.horizontalAdvance(row[c]));
+        }
+        columns[c].width = std::ceil(widest) + 2 * kCellPadding + 4;
+        fixed += columns[c].width;
+    }
+    columns[kRuleColumn].width = std::max(60.0, width - fixed);
+    return columns;
+}
+
+// The list at textScale of the full size, each reason in at most reasonLines lines.
+ListLayout LayOutList(const std::vector<Column>& columns,
+                      const std::vector<std::vector<QString>>& cells,
+                      const std::vector<QString>& reasons, qreal width, qreal textScale,
+                      int reasonLines) {
+    ListLayout list;
+    list.columns = columns;
+    list.reasonLines = reasonLines;
+    list.reasons = reasons;
+    list.text = PageFont(kTextSize * textScale);
+    list.bold = PageFont(kTextSize * textScale, true);
+    list.reason = PageFont(kReasonSize * textScale);
+    list.textLine = LineHeight(list.text);
+    list.reasonLine = LineHeight(list.reason);
+    list.titleRow = LineHeight(list.bold) + 3;
+    list.height = kListHeading + list.titleRow;
+    const qreal ruleWidth = columns[kRuleColumn].width - 2 * kCellPadding;
+    const qreal reasonWidth = width - kReasonIndent - 2 * kCellPadding;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        ListRow row;
+        row.cells = cells[i];
+        row.rule = WrappedLines(cells[i][kRuleColumn], list.text, ruleWidth, kRuleLines);
+        row.reason = WrappedLines(reasons[i], list.reason, reasonWidth, reasonLines);
+        row.height = list.textLine * static_cast<qreal>(std::max<qsizetype>(row.rule.size(), 1)) +
+                     list.reasonLine * static_cast<qreal>(row.reason.size()) + 3;
+        list.height += row.height;
+        list.rows.push_back(std::move(row));
+    }
+    if (cells.empty()) {
+        list.height = kListHeading + kRowHeight;
+    }
+    return list;
+}
+
+// The list of days to keep from top down, within height; rows beyond it are counted in a last
+// line.
+void PaintKeptDays(QPainter& painter, const ListLayout& list, qreal top, qreal width,
+                   qreal height) {
+    painter.setPen(Qt::black);
+    painter.setFont(PageFont(kSubtitleSize, true));
+    DrawLine(painter, QRectF(0, top, width, 18), PrintMonth::tr("Days to keep"), Qt::AlignRight);
+    qreal y = top + kListHeading;
+    if (list.rows.empty()) {
+        painter.setFont(PageFont(kTextSize));
+        DrawLine(painter, QRectF(0, y, width, kRowHeight),
+                 PrintMonth::tr("No day to keep falls in this month."), Qt::AlignRight);
+        return;
+    }
+    const std::vector<Column>& columns = list.columns;
+    // The cells of one line of a row, the rule's column left to the caller when rule is false.
+    auto paintCells = [&](qreal rowTop, qreal lineHeight, const std::vector<QString>& texts,
+                          bool rule) {
+        qreal right = width;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (rule || i != kRuleColumn) {
+                const QRectF box(right - columns[i].width + kCellPadding, rowTop,
+                                 columns[i].width - 2 * kCellPadding, lineHeight);
+                DrawLine(painter, box, texts[i], columns[i].ltr ? Qt::AlignLeft : Qt::AlignRight,
+                         columns[i].ltr);
+            }
+            right -= columns[i].width;
+        }
+    };
+    std::vector<QString> titles;
+    for (const Column& column : columns) {
+        titles.push_back(column.title);
+    }
+    painter.setFont(list.bold);
+    paintCells(y, list.titleRow, titles, true);
+    y += list.titleRow;
+    painter.setPen(QPen(kRuleLine, 0.6));
+    painter.drawLine(QPointF(0, y), QPointF(width, y));
+
+    const qreal bottom = top + height;
+    size_t shown = 0;
+    qreal end = y;
+    while (shown < list.rows.size() && end + list.rows[shown].height <= bottom) {
+        end += list.rows[shown++].height;
+    }
+    // Reasons left out for room are said to be, in a last line.
+    const bool reasonsLeftOut =
+        list.reasonLines == 0 &&
+        std::any_of(list.reasons.begin(), list.reasons.end(),
+                    [](const QString& reason) { return !reason.isEmpty(); });
+    const qreal lastLines = (shown < list.rows.size() ? 1 : 0) + (reasonsLeftOut ? 1 : 0);
+    if (lastLines > 0) {
+        // Room for the last lines.
+        while (shown > 0 && end + list.textLine * lastLines > bottom) {
+            end -= list.rows[--shown].height;
+        }
+    }
+    qreal ruleRight = width;
+    for (size_t i = 0; i < kRuleColumn; ++i) {
+        ruleRight -= columns[i].width;
+    }
+    const qreal ruleLeft = ruleRight - columns[kRuleColumn].width;
+    for (size_t i = 0; i < shown; ++i) {
+        const ListRow& row = list.rows[i];
+        if (i % 2 == 1) {
+            painter.fillRect(QRectF(0, y, width, row.height), kShade);
+        }
+        painter.setPen(Qt::black);
+        painter.setFont(list.text);
+        paintCells(y + 1.5, list.textLine, row.cells, false);
+        qreal lineTop = y + 1.5;
+        for (const QString& line : row.rule) {
+            DrawLine(painter,
+                     QRectF(ruleLeft + kCellPadding, lineTop,
+                            ruleRight - ruleLeft - 2 * kCellPadding, list.textLine),
+                     line, Qt::AlignRight);
+            lineTop += list.textLine;
+        }
+        lineTop =
+            y + 1.5 + list.textLine * static_cast<qreal>(std::max<qsizetype>(row.rule.size(), 1));
+        painter.setPen(kReasonInk);
+        painter.setFont(list.reason);
+        for (const QString& line : row.reason) {
+            DrawLine(painter,
+                     QRectF(kCellPadding, lineTop, width - kReasonIndent - 2 * kCellPadding,
+                            list.reasonLine),
+                     line, Qt::AlignRight);
+            lineTop += list.reasonLine;
+        }
+        y += row.height;
+    }
+    if (shown < list.rows.size()) {
+        painter.setPen(Qt::black);
+        painter.setFont(list.text);
+        DrawLine(
+            painter, QRectF(0, y, width, list.textLine),
+            PrintMonth::tr("… and %1 more that the page cannot hold").arg(list.rows.size() - shown),
+            Qt::AlignRight);
+        y += list.textLine;
+    }
+    if (reasonsLeftOut) {
+        painter.setPen(Qt::black);
+        painter.setFont(list.text);
+        DrawLine(painter, QRectF(0, y, width, list.textLine),
+                 PrintMonth::tr(
+                     "The reasons do not fit on this page: the window shows each day's reasons."),
+                 Qt::AlignRight);
+    }
+}
+
+void PaintPage(QPainter& painter, const QSizeF& page, const HDate& month,
+               const MonthPrintRequest& request, const MPointerArray& seeings,
+               const MPointerArray& keeping, const DefinitionsRecord& definitions,
+               const std::function<QString(const KeptDayRow&)>& reasonOf) {
+    const qreal width = page.width();
+    qreal y = 0;
+    painter.setPen(Qt::black);
+    if (!request.Name.isEmpty()) {
+        painter.setFont(PageFont(kTextSize));
+        DrawLine(painter, QRectF(0, y, width, 14), PrintMonth::tr("Name: %1").arg(request.Name),
+                 Qt::AlignRight);
+        y += 16;
+    }
+    painter.setFont(PageFont(kTitleSize, true));
+    DrawLine(painter, QRectF(0, y, width, 26), MonthTitle(month), Qt::AlignHCenter);
+    y += 26;
+    painter.setFont(PageFont(kSubtitleSize));
+    DrawLine(painter, QRectF(0, y, width, 18), MonthCivilSpan(month), Qt::AlignHCenter);
+    y += 18;
+    const int custom = definitions.DefineKind;
+    const QString customName =
+        custom >= 0 && custom < kCustomCount ? Q(kCustomNames[custom]) : QString::number(custom);
+    painter.setFont(PageFont(kTextSize));
+    DrawLine(painter, QRectF(0, y, width, 16), PrintMonth::tr("Custom: %1").arg(customName),
+             Qt::AlignHCenter);
+    y += 16 + kGap / 2;
+    y += PaintLegend(painter, y, width) + kGap;
+
+    // The list's rows and texts first: the grid takes the room the list leaves.
+    const std::vector<KeptDayRow> rows = KeptDaysOfMonth(month, keeping, definitions);
+    std::vector<std::vector<QString>> cells;
+    std::vector<QString> reasons;
+    bool hasTimes = false;
+    HDate hebrew;
+    for (const KeptDayRow& row : rows) {
+        hebrew.SetFromDayNumber(row.DayNumber, false);
+        const int weekday = Weekday(row.DayNumber);
+        std::vector<QString> texts = {
+            Q(DateText(hebrew)),
+            WeekdayNames != nullptr ? Q(WeekdayNames[weekday - 1]) : QString(),
+            LeftToRight(CivilDateText(row.DayNumber)),
+            KeptDayOnahText(row),
+            request.RuleText ? request.RuleText(row) : KeptDayRuleText(row),
+            request.OnahTimes ? request.OnahTimes(row) : QString(),
+        };
+        hasTimes = hasTimes || !texts.back().isEmpty();
+        cells.push_back(std::move(texts));
+        reasons.push_back(reasonOf ? reasonOf(row) : QString());
+    }
+    if (!hasTimes) {
+        for (std::vector<QString>& texts : cells) {
+            texts.pop_back();
+        }
+    }
+    const std::vector<Column> columns = ListColumns(cells, hasTimes, width);
+    ListLayout list = LayOutList(columns, cells, reasons, width, 1.0, kAllLines);
+
+    const qreal available = page.height() - y;
+    const QSizeF grid = GridSize();
+    qreal scale = std::min(width / grid.width(), (available - kGap - list.height) / grid.height());
+    if (scale < kLeastGridScale) {
+        // The grid at its least, then smaller letters, then fewer lines of each reason, then
+        // none; rows that still do not fit are counted in a last line.
+        scale = kLeastGridScale;
+        const qreal room = available - kGap - grid.height() * scale;
+        struct Step {
+            qreal textScale;
+            int reasonLines;
+        };
+        const Step steps[] = {{0.9, kAllLines},
+                              {0.8, kAllLines},
+                              {kLeastTextScale, kAllLines},
+                              {kLeastTextScale, 2},
+                              {kLeastTextScale, 1},
+                              // Every day to keep before any reason.
+                              {kLeastTextScale, 0}};
+        for (const Step& step : steps) {
+            if (list.height <= room) {
+                break;
+            }
+            list = LayOutList(columns, cells, reasons, width, step.textScale, step.reasonLines);
+        }
+    }
+
+    painter.save();
+    painter.translate((width - grid.width() * scale) / 2, y);
+    painter.scale(scale, scale);
+    painter.setFont(PageFont(13));
+    GridLook look;
+    look.Header = QColor(236, 236, 236);
+    PaintGrid(painter, look, [&](QPainter& cellPainter, int column, int row, const QRect& cell) {
+        PaintCell(cellPainter, cell,
+                  CellContentOf(month, seeings, keeping, definitions, column, row),
+                  PaintTarget::Page);
+    });
+    painter.restore();
+    y += grid.height() * scale + kGap;
+
+    PaintKeptDays(painter, list, y, width, page.height() - y);
+}
+
+}  // namespace
+
+std::vector<KeptDayRow> KeptDaysOfMonth(const HDate& month, const MPointerArray& keeping,
+                                        const DefinitionsRecord& definitions) {
+    const int64_t first = month.DayNumber;
+    const int64_t last = first + MonthLengthOf(month) - 1;
+    auto within = [first, last](int64_t day) { return day >= first && day <= last; };
+    std::vector<KeptDayRow> rows;
+    for (int i = 0; i < keeping.Count(); ++i) {
+        const NetuniDay& entry = keeping[i];
+        if (entry.Status == kSilentStatus) {
+            continue;
+        }
+        const bool wholeDay =
+            definitions.OnaBenonitAllDay == 1 &&
+            (entry.VesetKind == VesetAverage30 || entry.VesetKind == VesetAverage31);
+        if (definitions.OrZarua != 0 && !wholeDay && (entry.Onah == 0 || entry.Onah == 1)) {
+            // Or Zarua, as the grid marks it: the night of the same date before a day onah,
+            // the day onah of the date before a night. Once for each onah.
+            const int64_t day = entry.Onah == 1 ? entry.DayNumber : int64_t{entry.DayNumber} - 1;
+            const int32_t onah = entry.Onah == 1 ? 0 : 1;
+            const bool listed = std::any_of(rows.begin(), rows.end(), [&](const KeptDayRow& r) {
+                return r.OrZarua && r.DayNumber == day && r.Onah == onah;
+            });
+            if (within(day) && !listed) {
+                rows.push_back({day, onah, false, true, &entry});
+            }
+        }
+        if (within(entry.DayNumber)) {
+            rows.push_back({entry.DayNumber, entry.Onah, wholeDay, false, &entry});
+        }
+    }
+    // Night before day; an onah outside 0..1 after both. The rows of one onah keep list order.
+    auto onahOrder = [](const KeptDayRow& row) {
+        return row.WholeDay ? 0 : (row.Onah == 0 || row.Onah == 1 ? row.Onah : 2);
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const KeptDayRow& a, const KeptDayRow& b) {
+        return a.DayNumber != b.DayNumber ? a.DayNumber < b.DayNumber : onahOrder(a) < onahOrder(b);
+    });
+    return rows;
+}
+
+QString KeptDayRuleText(const KeptDayRow& row) {
+    if (row.OrZarua) {
+        return row.Onah == 0 ? PrintMonth::tr("Or Zarua of the day onah after it")
+                             : PrintMonth::tr("Or Zarua of the night after it");
+    }
+    const QString status = Q(StatusText(row.Entry->Status));
+    return Q(KindName(row.Entry->VesetKind)) +
+           (status.isEmpty() ? QString() : QLatin1Char(' ') + status);
+}
+
+QString KeptDayReasonText(const KeptDayRow& row, const MPointerArray& keeping,
+                          const ReckoningReasons& reasons, ReasonLanguage language) {
+    if (row.Entry == nullptr) {
+        return QString();
+    }
+    if (row.OrZarua) {
+        return Q(OrZaruaReason(*row.Entry, language)) + QLatin1Char('.');
+    }
+    for (int i = 0; i < keeping.Count() && static_cast<size_t>(i) < reasons.KeepingDays.size();
+         ++i) {
+        if (&keeping[i] == row.Entry) {
+            return Q(reasons.KeepingDays[static_cast<size_t>(i)].Text);
+        }
+    }
+    return QString();
+}
+
+QString MonthTitle(const HDate& month) {
+    return Q(MonthYearText(month));
+}
+
+QString KeptDayTimesText(const KeptDayRow& row, const place::Place& at) {
+    const SunPlace sun = place::SunPlaceOf(at);
+    const OnahSpan first = OnahTimes(row.DayNumber, row.WholeDay ? 0 : row.Onah, sun);
+    const OnahSpan last = row.WholeDay ? OnahTimes(row.DayNumber, 1, sun) : first;
+    auto time = [&at](bool known, int64_t seconds) {
+        return known ? place::LocalTime(seconds, at).toString(QStringLiteral("HH:mm"))
+                     : QStringLiteral("—");
+    };
+    return LeftToRight(time(first.HasStart, first.Start) + QStringLiteral(" – ") +
+                       time(last.HasEnd, last.End));
+}
+
+QString MonthCivilSpan(const HDate& month) {
+    return CivilMonthsText(month.DayNumber, month.DayNumber + MonthLengthOf(month) - 1);
+}
+
+bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request,
+                     const Reckoning& reckoning) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setLayoutDirection(Qt::RightToLeft);
+    const int resolution = device.logicalDpiX();  // the resolution of a printer or PDF file
+    const QRect paintRect = device.pageLayout().paintRectPixels(resolution);
+    const qreal toPoints = 72.0 / resolution;
+    const QSizeF page(paintRect.width() * toPoints, paintRect.height() * toPoints);
+
+    const ReasonLanguage language = request.ReasonsIn.value_or(
+        HebrewInForce() ? ReasonLanguage::Hebrew : ReasonLanguage::English);
+    const ReckoningReasons reasons = ExplainReckoning(reckoning, language);
+    auto reasonOf = [&](const KeptDayRow& row) {
+        return KeptDayReasonText(row, reckoning.KeepingDaysList, reasons, language);
+    };
+
+    HDate month = request.FirstMonth;
+    month.SetFromDayNumber(request.FirstMonth.DayNumber, true);
+    const int months = std::clamp(request.Months, 1, kMaxPrintedMonths);
+    for (int i = 0; i < months; ++i) {
+        if (i > 0 && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        painter.save();
+        painter.scale(1 / toPoints, 1 / toPoints);
+        PaintPage(painter, page, month, request, reckoning.SeeingList, reckoning.KeepingDaysList,
+                  reckoning.Definitions, reasonOf);
+        painter.restore();
+        month.AddMonths(1, ClampDay);
+    }
+    return painter.end();
+}
+
+}  // namespace zirvan::ui

@@ -1,0 +1,94 @@
+// The printed month: one page for each Hebrew month, laid out right to left.
+//
+// From the top of a page: the user's name when asked for; the title (the Hebrew month and year,
+// then the civil months it spans); the custom followed; a legend of the marks; the month grid
+// as the window paints it, scaled to the page's width at the device's resolution; and under it
+// the month's days to keep as a list (date, onah, rule, and the onah's times when they are
+// known), each row with its reason on the lines under it. Everything is drawn into any paged device
+// (a printer, a PDF file) with Qt Gui alone, so the window and the headless report print the same
+// page. A page measures in points (1/72 inch) and takes its size and margins from the device.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "calendar/hdate.h"
+#include "definitions/definitions.h"
+#include "engine/netuni_day.h"
+#include "engine/reasons.h"
+#include "engine/reckoning.h"
+#include "place/place.h"
+
+class QPagedPaintDevice;
+
+namespace zirvan::ui {
+
+// The most months printed at once: a year and a half.
+inline constexpr int kMaxPrintedMonths = 18;
+
+// One row of a month's list of days to keep.
+struct KeptDayRow {
+    int64_t DayNumber = 0;
+    int32_t Onah = 0;                  // 0 night, 1 day (the record's own value, shown as it is)
+    bool WholeDay = false;             // an average onah kept over both onot (OnaBenonitAllDay)
+    bool OrZarua = false;              // the onah before a kept onah, kept with it (OrZarua)
+    const NetuniDay* Entry = nullptr;  // the day to keep the row comes from
+};
+
+// The rows of the month whose 1st is month: each record of keeping dated within the month,
+// except those whose status is exactly kSilentStatus (as the grid leaves them unmarked), and
+// with OrZarua set, a row for the onah before each kept onah when that onah falls within the
+// month (none for a whole-day average onah). In date order, the night before the day.
+std::vector<KeptDayRow> KeptDaysOfMonth(const HDate& month, const MPointerArray& keeping,
+                                        const DefinitionsRecord& definitions);
+
+// The onah of a row as the list prints it: night, day (as the language in force names them), both
+// for a whole-day row; an onah that is neither is printed as its number.
+QString KeptDayOnahText(const KeptDayRow& row);
+
+// The rule of a row as the list prints it: the veset kind and its status, as the list view
+// shows a day to keep (without a blank when there is no status); for an Or Zarua row, the
+// words for it.
+QString KeptDayRuleText(const KeptDayRow& row);
+
+// The reason of a row, one sentence: that of its record in reasons (explained from keeping, found
+// by the row's Entry), or for an Or Zarua row the onah before by the Or Zarua option. Empty for
+// a record that is not in keeping.
+QString KeptDayReasonText(const KeptDayRow& row, const MPointerArray& keeping,
+                          const ReckoningReasons& reasons, ReasonLanguage language);
+
+// The times of a row's onah at a place, in its local time: "HH:mm – HH:mm" from the start of
+// the onah to its end (for a whole-day row, from the start of the night to the end of the day);
+// an end the sun does not give there (a polar day or night) reads "—".
+QString KeptDayTimesText(const KeptDayRow& row, const place::Place& at);
+
+// The title of a month: the Hebrew month and year, and the civil months it spans.
+QString MonthTitle(const HDate& month);
+QString MonthCivilSpan(const HDate& month);
+
+// What to print, beside the lists.
+struct MonthPrintRequest {
+    HDate FirstMonth;  // the 1st of the first month
+    int Months = 1;    // consecutive months, one page each: 1..kMaxPrintedMonths
+    QString Name;      // the name for the header; empty: none
+    // The rule text of a row; unset: KeptDayRuleText.
+    std::function<QString(const KeptDayRow&)> RuleText;
+    // The language of the reasons under the rules; unset: that of the interface (Hebrew when
+    // its translation is installed).
+    std::optional<ReasonLanguage> ReasonsIn;
+    // The times of a row's onah, when a place is set; unset, or empty for every row of a
+    // month: the list has no times column.
+    std::function<QString(const KeptDayRow&)> OnahTimes;
+};
+
+// Paints the pages of request into device, which starts its first page itself; the painter
+// begins and ends here; the grid and the list are those of reckoning. False when the device cannot
+// be painted (a file that cannot be written, for instance); the pages painted so far are then
+// incomplete.
+bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request,
+                     const Reckoning& reckoning);
+
+}  // namespace zirvan::ui

@@ -1,0 +1,199 @@
+#include "paint/month_paint.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "calendar/date_text.h"
+#include "paint/civil_text.h"
+#include "paint/core_text.h"
+#include "paint/icons.h"
+
+namespace zirvan::ui {
+
+namespace {
+
+constexpr int kPitchX = kCellWidth + kGridLineWidth;
+constexpr int kPitchY = kCellHeight + kGridLineWidth;
+
+void PaintSeeing(QPainter& painter, PaintTarget target, int image, const QPoint& at) {
+    if (target == PaintTarget::Screen) {
+        const QImage mark = SeeingMarkImage(image);
+        if (!mark.isNull()) {
+            painter.drawImage(at, mark);
+        }
+    } else {
+        PaintSeeingMark(painter, image, QRectF(at, kSeeingMarkSize));
+    }
+}
+
+void PaintKeeping(QPainter& painter, PaintTarget target, int image, const QPoint& at) {
+    if (target == PaintTarget::Screen) {
+        painter.drawImage(at, KeepingMarkImage(image));
+    } else {
+        PaintKeepingMark(painter, image, QRectF(at, kKeepingMarkSize));
+    }
+}
+
+// The largest size a cell's letters take, in the window's pixels: a line of 16 pixels with the
+// internal leading.
+constexpr int kCellTextPixels = 13;
+// Below this the letters no longer read; texts that would need less are cut instead.
+constexpr int kLeastCellTextPixels = 7;
+
+// Every text a day or header cell can show in the language in force: the weekday names in
+// use, the Hebrew day text of every day of every month of a leap and a common year, and the
+// civil date of every day of a leap year in the locale's short format.
+QStringList CellTexts() {
+    QStringList texts;
+    if (WeekdayNames != nullptr) {
+        for (int i = 0; i < 7; ++i) {
+            texts << Q(WeekdayNames[i]);
+        }
+    }
+    for (int32_t year : {5784, 5785}) {
+        for (int32_t month = 1; month <= 13; ++month) {
+            HDate first(year, month, 1);
+            ApplyLanguage(first);
+            for (int32_t offset = 0; offset < 30; ++offset) {
+                texts << Q(GridDayText(first, offset));
+            }
+        }
+    }
+    const int64_t firstOf2028 = 46753;  // 1 January 2028
+    for (int64_t day = firstOf2028; day < firstOf2028 + 366; ++day) {
+        texts << CivilDateText(day);
+    }
+    texts.removeDuplicates();
+    return texts;
+}
+
+}  // namespace
+
+int CellTextPixelSize(const QFont& font, QPaintDevice* device) {
+    // Measured once for each font, device resolution, language and locale.
+    using Key = std::tuple<QString, int, int, const void*, const void*, QString>;
+    static std::map<Key, int> sizes;
+    HDate named;
+    ApplyLanguage(named);
+    const QLocale locale = QLocale::system();
+    const Key key{font.key(),
+                  device != nullptr ? device->logicalDpiX() : 0,
+                  device != nullptr ? device->logicalDpiY() : 0,
+                  WeekdayNames,
+                  named.MonthNames,
+                  locale.name() + locale.dateFormat(QLocale::ShortFormat)};
+    if (const auto found = sizes.find(key); found != sizes.end()) {
+        return found->second;
+    }
+    const QStringList texts = CellTexts();
+    QFont sized = font;
+    int size = kCellTextPixels;
+    for (; size > kLeastCellTextPixels; --size) {
+        sized.setPixelSize(size);
+        const QFontMetricsF metrics(sized, device);
+        qreal widest = 0;
+        for (const QString& text : texts) {
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        }
+        if (widest <= kCellWidth - 2 * kCellTextMargin) {
+            break;
+        }
+    }
+    sizes.emplace(key, size);
+    return size;
+}
+
+QRect CellRect(int column, int row) {
+    return QRect(column * kPitchX, row * kPitchY, kCellWidth, kCellHeight);
+}
+
+QSize GridSize() {
+    return QSize(kGridColumns * kPitchX, kGridRows * kPitchY);
+}
+
+void PaintGrid(QPainter& painter, const GridLook& look,
+               const std::function<void(QPainter&, int, int, const QRect&)>& paintCell) {
+    // Grid lines: what shows between the cells.
+    painter.fillRect(QRect(QPoint(0, 0), GridSize()), look.Lines);
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            const QRect cell = CellRect(column, row);
+            QColor background = look.Day;
+            if (row == 0) {
+                background = look.Header;
+            } else if (column == look.Selection.Column && row == look.Selection.Row) {
+                background = look.Selected;
+            }
+            painter.fillRect(cell, background);
+            if (paintCell) {
+                painter.save();
+                painter.setClipRect(cell, Qt::IntersectClip);
+                paintCell(painter, column, row, cell);
+                painter.restore();
+            }
+        }
+    }
+}
+
+void PaintCell(QPainter& painter, const QRect& cell, const CellContent& content,
+               PaintTarget target) {
+    // The rectangle as left, top, right and bottom edges, right and bottom exclusive.
+    const int L = cell.left();
+    const int T = cell.top();
+    const int R = cell.left() + cell.width();
+    const int B = cell.top() + cell.height();
+    QFont font = painter.font();
+    font.setPixelSize(CellTextPixelSize(font, painter.device()));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+
+    if (content.Header) {
+        painter.drawText(cell, Qt::AlignCenter | Qt::TextSingleLine, Q(content.Weekday));
+        return;
+    }
+
+    const QRect inner(QPoint(L + 2, T + 2), QPoint(R - 3, B - 3));
+    QLinearGradient gradient(inner.topLeft(), inner.topRight());
+    gradient.setColorAt(0, QColor(255, 255, 102));
+    gradient.setColorAt(1, QColor(204, 204, 204));
+    painter.fillRect(inner, gradient);
+
+    // Night is the right half, day the left half. On the screen the line is one pixel wide
+    // whatever the painter's scale; on a page it is one window pixel, scaled with the rest.
+    QPen dashed(Qt::black, 1, Qt::DashDotDotLine);
+    dashed.setCosmetic(target == PaintTarget::Screen);
+    painter.setPen(dashed);
+    const int middle = (L + R) / 2;
+    painter.drawLine(QPoint(middle, T + 10), QPoint(middle, B - 1));
+    painter.setPen(Qt::black);
+
+    if (content.SeeingMark == 0 || content.SeeingMark == 1) {
+        const int x = content.SeeingMark == 1 ? L + (R - L) / 16 : (L + R) / 2 + (R - L) / 16;
+        PaintSeeing(painter, target, content.SeeingMark, QPoint(x, (T + B) / 2 - 10));
+    }
+    if (content.Right != NoHalfMark) {
+        PaintKeeping(painter, target, content.Right, QPoint(R - 18, T + 30));
+    }
+    if (content.Left != NoHalfMark) {
+        PaintKeeping(painter, target, content.Left, QPoint(L + 2, T + 30));
+    }
+    if (content.Concern) {
+        PaintKeeping(painter, target, kConcernMark, QPoint(L + 2, T + 15));
+        PaintKeeping(painter, target, kConcernMark, QPoint(R - 18, T + 15));
+    }
+
+    painter.drawText(cell, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                     Q(content.HebrewText));
+    painter.setLayoutDirection(Qt::LeftToRight);  // digits and Latin month names, in either set
+    painter.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
+                     CivilDateText(content.DayNumber));
+}
+
+}  // namespace zirvan::ui

@@ -1,0 +1,216 @@
+#include "ui/commands/file_commands.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <cerrno>
+#include <cstring>
+
+#include "storage/data_file.h"
+#include "storage/export.h"
+#include "storage/program_folder.h"
+#include "storage/save_copies.h"
+#include "ui/commands/message_box.h"
+
+namespace zirvan::ui {
+
+namespace {
+
+class FileMessages {
+    Q_DECLARE_TR_FUNCTIONS(FileMessages)
+
+  public:
+    static QString SystemReason(int error) {
+        switch (error) {
+            case ENOSPC:
+                return tr("the disk is full");
+            case EDQUOT:
+                return tr("the disk quota of the user is used up");
+            case EFBIG:
+                return tr("the file would be larger than the system allows");
+            case EACCES:
+            case EPERM:
+                return tr("permission denied");
+            case EROFS:
+                return tr("the disk can only be read");
+            case ENOENT:
+                return tr("the file or its folder does not exist");
+            case ENOTDIR:
+                return tr("a part of the path is not a folder");
+            case EIO:
+                return tr("the disk could not read or write it");
+            default:
+                return QString::fromLocal8Bit(std::strerror(error));
+        }
+    }
+
+    static QString Reason(const FileResult& failure) {
+        switch (failure.Problem) {
+            case FileProblem::None:
+                return QString();
+            case FileProblem::System:
+                return SystemReason(failure.Error);
+            case FileProblem::ReadOnly:
+                return tr("the file is read-only, and was left as it is");
+            case FileProblem::NotAFile:
+                return tr("it is not a regular file");
+            case FileProblem::OwnFile:
+                return tr(
+                    "it is one of the program's own files (the seeings, their backup, "
+                    "their export or the definitions); choose another name or folder");
+            case FileProblem::SameFile:
+                return tr(
+                    "the copy of the seeings and the copy of the definitions (def.net) "
+                    "would be this one file; choose another name");
+        }
+        return QString();
+    }
+};
+
+QString PathText(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// A question with Yes and No, No the default; true for Yes.
+bool Ask(QWidget* parent, const QString& text) {
+    QMessageBox question(QMessageBox::Question, ApplicationTitle(), text,
+                         QMessageBox::Yes | QMessageBox::No, parent);
+    question.setObjectName(QStringLiteral("MessageBox"));
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
+void OfferBackup(QWidget* parent, const std::string& dataPath) {
+    const int64_t seeings = RestorableSeeings(dataPath);
+    if (seeings <= 0) {
+        return;
+    }
+    const QString text =
+        FileMessages::tr(
+            "The data file\n%1\nis missing, empty or cannot be read, but its backup\n%2\n"
+            "holds %3 seeings.\n\nPut the backup back in place of the data file?\n\n"
+            "Choose No to start without seeings; the backup is kept.")
+            .arg(PathText(dataPath), PathText(BackupPathOf(dataPath)))
+            .arg(seeings);
+    if (!Ask(parent, text)) {
+        return;
+    }
+    if (const FileResult restored = RestoreBackup(dataPath); !restored) {
+        ShowMessage(
+            parent,
+            FileMessages::tr("The backup could not be put back:\n%1").arg(FailureText(restored)));
+    }
+}
+
+}  // namespace
+
+QString FailureText(const FileResult& failure) {
+    return FileMessages::tr("%1: %2").arg(PathText(failure.Path), FileMessages::Reason(failure));
+}
+
+bool PrepareStartDataFile(QWidget* parent, const std::string& dataPath) {
+    for (const std::string& file :
+         {dataPath, BackupPathOf(dataPath), dataPath + kExportSuffix, ProgramFile("def.net")}) {
+        RemoveInterruptedSaves(file);
+    }
+    OfferBackup(parent, dataPath);
+    return AcceptSeeingCount(parent, dataPath, CurrentLayout, true);
+}
+
+bool AcceptSeeingCount(QWidget* parent, const std::string& path, int layout, bool atStart) {
+    const int64_t count = StoredRecordCount(path, layout);
+    if (count <= kMostSeeingsOfALife) {
+        return true;
+    }
+    const QString text =
+        FileMessages::tr(
+            "The file\n%1\nholds %2 seeings, more than any lifetime could: it is probably "
+            "damaged, or no data file of this program. Reckoning it could take hours.\n\n"
+            "Open it anyway?")
+            .arg(PathText(path))
+            .arg(count) +
+        QStringLiteral("\n\n") +
+        (atStart ? FileMessages::tr("Choose No to end the program; nothing is written.")
+                 : FileMessages::tr("Choose No to keep the seeings that are open now."));
+    return Ask(parent, text);
+}
+
+void ShowSeeingsSaveFailure(QWidget* parent, const std::string& file, const FileResult& failure,
+                            bool kept) {
+    const QString text =
+        kept ? FileMessages::tr(
+                   "The seeings could not be saved to the file\n%1\n%2\n\n"
+                   "The change is kept in the program until it is closed, but the file still "
+                   "holds the seeings as they were before it. Check that the folder exists, can "
+                   "be written and has free space.")
+             : FileMessages::tr(
+                   "The seeings could not be saved to the file\n%1\n%2\n\n"
+                   "Check that the folder exists, can be written and has free "
+                   "space.");
+    ShowMessage(parent, text.arg(PathText(file), FailureText(failure)));
+}
+
+void ShowExportFailure(QWidget* parent, const FileResult& result) {
+    if (result) {
+        return;
+    }
+    ShowMessage(parent, FileMessages::tr("The export of the seeings could not be written:\n%1")
+                            .arg(FailureText(result)));
+}
+
+void SaveCopiesTo(QWidget* parent, const ListDays& list, const QString& chosen) {
+    const std::vector<FileResult> failures =
+        SaveCopies(list, QFile::encodeName(chosen).toStdString());
+    if (failures.empty()) {
+        return;
+    }
+    QStringList lines;
+    for (const FileResult& failure : failures) {
+        lines << FailureText(failure);
+    }
+    const bool refused = failures.front().Problem == FileProblem::OwnFile ||
+                         failures.front().Problem == FileProblem::SameFile;
+    const QString text =
+        refused ? FileMessages::tr("Nothing was saved at\n%1\n\n%2")
+                : FileMessages::tr("The Save command could not make every copy at\n%1\n\n%2");
+    ShowMessage(parent, text.arg(chosen, lines.join(QStringLiteral("\n\n"))));
+}
+
+QString ChooseFile(QWidget* parent, bool forSaving) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(forSaving ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (forSaving) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void SaveSeeingsShowingFailure(QWidget* parent, const ListDays& list) {
+    if (const FileResult saved = SaveDataFile(list, std::string()); !saved) {
+        ShowSeeingsSaveFailure(parent, list.FileName, saved, true);
+    }
+}
+
+void SaveSeeingsAs(QWidget* parent, const ListDays& list, const QString& chosen) {
+    const std::string path = QFile::encodeName(chosen).toStdString();
+    FileResult saved = RefuseOwnFileButData(list, path);
+    if (saved) {
+        saved = SaveDataFile(list, path);
+    }
+    if (!saved) {
+        ShowSeeingsSaveFailure(parent, path, saved, false);
+    }
+}
+
+}  // namespace zirvan::ui

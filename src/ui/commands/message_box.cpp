@@ -1,0 +1,23 @@
+#include "ui/commands/message_box.h"
+
+#include <QMessageBox>
+
+#include "calendar/message_table.h"
+
+namespace zirvan::ui {
+
+QString ApplicationTitle() {
+    return QStringLiteral("ZirvanDate");
+}
+
+void ShowMessage(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.exec();
+}
+
+void ShowTableMessage(QWidget* parent, int index) {
+    ShowMessage(parent, Q(MessageText(index)));
+}
+
+}  // namespace zirvan::ui

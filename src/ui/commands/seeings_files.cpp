@@ -1,0 +1,110 @@
+#include "ui/commands/seeings_files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+#include "calendar/hdate.h"
+#include "paint/language.h"
+#include "storage/safe_file.h"
+#include "storage/save_copies.h"
+#include "ui/commands/file_commands.h"
+#include "ui/commands/message_box.h"
+#include "ui/dialogs/DialogDate.h"
+#include "ui/dialogs/import_preview.h"
+
+namespace zirvan::ui {
+
+namespace {
+
+// The captions of the two commands, in the translation context "SeeingsFiles".
+class SeeingsFiles {
+    Q_DECLARE_TR_FUNCTIONS(SeeingsFiles)
+};
+
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString ChooseTable(QWidget* parent, bool forSaving) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(forSaving ? QStringLiteral("ExportDialog")
+                                   : QStringLiteral("ImportDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setDirectory(DocumentsFolder());
+    const QString tables = SeeingsFiles::tr("Tables of seeings (*.csv *.txt)");
+    const QString all = SeeingsFiles::tr("All files (*)");
+    if (forSaving) {
+        dialog.setWindowTitle(SeeingsFiles::tr("Export seeings"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilters({tables, all});
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        dialog.selectFile(QStringLiteral("seeings.csv"));
+    } else {
+        dialog.setWindowTitle(SeeingsFiles::tr("Import seeings"));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters({tables, all});
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+DayRange SeeingDayRange() {
+    return {NewYearDay(TInsertNet::kFirstYear),
+            NewYearDay(TInsertNet::kFirstYear + TInsertNet::kYearCount) - 1};
+}
+
+bool ExportSeeingsTable(QWidget* parent, const ListDays& seeings) {
+    const QString chosen = ChooseTable(parent, true);
+    return !chosen.isEmpty() && WriteSeeingsTable(parent, chosen, seeings);
+}
+
+bool WriteSeeingsTable(QWidget* parent, const QString& chosen, const ListDays& seeings) {
+    const std::string path = QFile::encodeName(chosen).toStdString();
+    FileResult written = RefuseOwnFile(seeings, path);
+    if (written) {
+        const std::string text = SeeingsTableText(
+            seeings, HebrewInForce() ? TableLanguage::Hebrew : TableLanguage::English);
+        written = ReplaceFile(path, text);
+    }
+    if (!written) {
+        ShowMessage(parent,
+                    SeeingsFiles::tr("The seeings could not be written to the file\n%1\n\n%2")
+                        .arg(chosen, FailureText(written)));
+        return false;
+    }
+    if (auto* window = qobject_cast<QMainWindow*>(parent)) {
+        window->statusBar()->showMessage(
+            SeeingsFiles::tr("%1 seeings written to %2").arg(seeings.Count()).arg(chosen));
+    }
+    return true;
+}
+
+std::vector<TableSeeing> ChooseSeeingsToImport(QWidget* parent, const MPointerArray& seeings) {
+    const QString chosen = ChooseTable(parent, false);
+    if (chosen.isEmpty()) {
+        return {};
+    }
+    const DayRange range = SeeingDayRange();
+    const SeeingsImport read = ReadSeeingsFile(QFile::encodeName(chosen).toStdString(), range);
+    ImportPlan plan = PlanImport(read, seeings);
+    TImportPreview preview(QFileInfo(chosen).fileName(), read, plan, range, parent);
+    if (preview.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return std::move(plan.New);
+}
+
+}  // namespace zirvan::ui

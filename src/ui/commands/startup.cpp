@@ -1,0 +1,126 @@
+#include "ui/commands/startup.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "calendar/message_table.h"
+#include "definitions/definitions.h"
+#include "paint/language.h"
+#include "storage/data_file.h"
+#include "storage/definitions_file.h"
+#include "storage/program_folder.h"
+#include "ui/commands/file_commands.h"
+#include "ui/commands/message_box.h"
+#include "ui/dialogs/DefinitionnOc.h"
+#include "ui/main.h"
+
+namespace zirvan::ui {
+
+namespace {
+
+std::string WithSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+// Whether a file can be created in folder: tried for real, since permissions alone do not
+// tell (a read-only mount, an administrator's rights).
+bool CanCreateFilesIn(const std::string& folder) {
+    std::string probe = WithSeparator(folder) + ".zirvan-write-XXXXXX";
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        return false;
+    }
+    close(fd);
+    unlink(probe.c_str());
+    return true;
+}
+
+}  // namespace
+
+std::string InstalledProgramsFolder() {
+    return ZIRVAN_INSTALLED_BINDIR;
+}
+
+std::string ChooseDataFolder(const std::string& executableFolder, const std::string& perUserFolder,
+                             const std::string& installedFolder) {
+    std::error_code error;
+    const bool installed = !installedFolder.empty() &&
+                           std::filesystem::equivalent(executableFolder, installedFolder, error);
+    if (!installed && CanCreateFilesIn(executableFolder)) {
+        return WithSeparator(executableFolder);
+    }
+    QDir().mkpath(QString::fromStdString(perUserFolder));
+    return WithSeparator(perUserFolder);
+}
+
+void SetUpDataFolder() {
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    SetProgramFolder(
+        ChooseDataFolder(ProgramFolder(), perUser.toStdString(), InstalledProgramsFolder()));
+}
+
+bool LoadStartFiles(Reckoning& reckoning, const std::vector<std::string>& messages) {
+    reckoning.ClearLists();
+    const std::string dataPath = ProgramFile(kDataFileName);
+    if (!PrepareStartDataFile(nullptr, dataPath)) {
+        return false;
+    }
+    LoadDataFile(reckoning.SeeingList, dataPath, CurrentLayout);
+    FillMessageTable(messages);
+
+    SetDefaultDefinitions(reckoning.Definitions);
+    if (LoadDefinitions(reckoning.Definitions) != 0) {
+        return true;
+    }
+    {
+        TDefDialog dialog(reckoning.Definitions, nullptr);  // its OK saves "def.net"
+        dialog.exec();
+    }
+    if (LoadDefinitions(reckoning.Definitions) == 0) {
+        ShowTableMessage(nullptr, 10);
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<TForm1> StartMainWindow() {
+    auto window = std::make_unique<TForm1>();
+    if (!window->Terminated()) {
+        window->FormCreate();
+    }
+    if (window->Terminated()) {
+        return nullptr;
+    }
+    return window;
+}
+
+int RunApplication(QApplication& app) {
+    QApplication::setApplicationName(ApplicationTitle());
+    InstallLanguage(StoredLanguage());
+    SetUpDataFolder();
+    try {
+        std::unique_ptr<TForm1> window = StartMainWindow();
+        if (!window) {
+            return 0;
+        }
+        window->show();
+        return app.exec();
+    } catch (const std::exception& error) {
+        ShowMessage(nullptr, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowMessage(nullptr, QString());
+    }
+    return 1;
+}
+
+}  // namespace zirvan::ui

@@ -1,0 +1,218 @@
+#include "ui/dialogs/DialogDate.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <algorithm>
+
+#include "calendar/date_text.h"
+#include "calendar/hdate.h"
+#include "place/day_date.h"
+#include "ui/commands/message_box.h"
+#include "ui/dialogs/dialog_controls.h"
+#include "ui/dialogs/dialog_font.h"
+
+namespace {
+
+using zirvan::ui::MakeLabel;
+
+constexpr int kMessageChooseOnah = 1;
+constexpr int kMessageBeforeFirstYear = 16;
+
+// The month list of the dialog: item i is month i + 1. Item 5 "אדר" is month 6 (Adar I, and
+// in a common year the same day as Adar), item 6 "אדר ב" month 7. "שבט " ends with a blank.
+const char* const kMonthItems[13] = {
+    "תשרי", "חשון", "כסלו", "טבת",  "שבט ", "אדר",  "אדר ב",
+    "ניסן", "אייר", "סיון", "תמוז", "אב",   "אלול",
+};
+
+// The system's short date format, with the year written in full: a two-digit year would
+// confine the picker to one century.
+QString PickerFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy"))) {
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    }
+    return format;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, const QRect& place) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(place);
+    return list;
+}
+
+}  // namespace
+
+int64_t TInsertNet::DayNumberOfDate(const QDate& date) {
+    return zirvan::ui::DayNumberOfDate(date);
+}
+
+TInsertNet::TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("InsertNet"));
+    setWindowTitle(tr("InsertNet"));
+    setFont(zirvan::ui::DialogFontPoints(8));
+    setFixedSize(378, 277);
+
+    // The left half: the Hebrew date, the onah and the length, one under another, each with
+    // its label to its right.
+    GroupBox1 = new QGroupBox(tr("GroupBox1"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(8, 8, 181, 210);
+    constexpr int kFieldX = 10, kFieldW = 105, kLabelX = 122, kLabelW = 52, kRowH = 21;
+    auto row = [](int i) { return 26 + 36 * i; };
+
+    YearC = MakeList(GroupBox1, "YearC", QRect(kFieldX, row(0), kFieldW, kRowH));
+    YearC->setLayoutDirection(Qt::RightToLeft);
+    for (int i = 0; i < kYearCount; ++i) {
+        YearC->addItem(zirvan::ui::Q(zirvan::YearText(zirvan::HDate(kFirstYear + i, 1, 1))));
+    }
+    Label1 = MakeLabel(GroupBox1, "Label1", tr("שנה"), QRect(kLabelX, row(0), kLabelW, kRowH));
+
+    monthC = MakeList(GroupBox1, "monthC", QRect(kFieldX, row(1), kFieldW, kRowH));
+    for (const char* item : kMonthItems) {
+        monthC->addItem(zirvan::ui::Q(item));
+    }
+    Label2 = MakeLabel(GroupBox1, "Label2", tr("חודש"), QRect(kLabelX, row(1), kLabelW, kRowH));
+
+    DayC = MakeList(GroupBox1, "DayC", QRect(kFieldX, row(2), kFieldW, kRowH));
+    for (int i = 0; i < 30; ++i) {
+        DayC->addItem(zirvan::ui::Q(zirvan::kHebrewDayNumerals[i]));
+    }
+    Label3 = MakeLabel(GroupBox1, "Label3", tr("יום"), QRect(kLabelX, row(2), kLabelW, kRowH));
+
+    NightDay = MakeList(GroupBox1, "NightDay", QRect(kFieldX, row(3), kFieldW, kRowH));
+    for (const zirvan::BilingualName& name : zirvan::kOnahNames) {
+        NightDay->addItem(zirvan::ui::Q(name.Hebrew));
+    }
+    NightDay->setCurrentIndex(-1);
+    Label4 = MakeLabel(GroupBox1, "Label4", tr("עונה"), QRect(kLabelX, row(3), kLabelW, kRowH));
+
+    MerSee = new QLineEdit(QString::number(kDefaultLength), GroupBox1);
+    MerSee->setObjectName(QStringLiteral("MerSee"));
+    MerSee->setGeometry(kFieldX, row(4), kFieldW, kRowH);
+    Label5 =
+        MakeLabel(GroupBox1, "Label5", tr("אורך ראיה"), QRect(kLabelX, row(4), kLabelW, kRowH));
+
+    // The right half: the civil date picker, then the kind list under its label.
+    DateTimePicker1 = new QDateEdit(this);
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1->setDisplayFormat(PickerFormat());
+    DateTimePicker1->setGeometry(206, 34, 160, 24);
+    Label6 = MakeLabel(this, "Label6", tr("סוגים מיוחדים"), QRect(206, 92, 160, 16));
+    Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    KindSee = MakeList(this, "KindSee", QRect(206, 112, 160, kRowH));
+    for (const zirvan::BilingualName& name : zirvan::kSeeingKindNames) {
+        KindSee->addItem(zirvan::ui::Q(name.Hebrew));
+    }
+    KindSee->setCurrentIndex(0);
+
+    OKBtn = new QPushButton(tr("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(20, 236, 75, 25);
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(106, 236, 75, 25);
+    CancelBtn->setAutoDefault(false);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The Hebrew fields start without a choice: the picker fills them.
+    YearC->setCurrentIndex(-1);
+    monthC->setCurrentIndex(-1);
+    DayC->setCurrentIndex(-1);
+
+    // Opening: the picker's date, set without firing its change, then the change handling
+    // once. A date beyond the picker's range shows its nearest end.
+    QDate shown = QDate::currentDate();
+    if (dayNumber > 100) {
+        shown = zirvan::ui::DateOfDayNumber(dayNumber);
+        shown = std::clamp(shown, DateTimePicker1->minimumDate(), DateTimePicker1->maximumDate());
+    }
+    DateTimePicker1->setDate(shown);
+    DateTimePicker1Change();
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TInsertNet::DateTimePicker1Change);
+
+    if (onah >= 0) {
+        NightDay->setCurrentIndex(onah < NightDay->count() ? onah : -1);
+    }
+    if (length > 0) {
+        MerSee->setText(QString::number(length));
+    }
+}
+
+void TInsertNet::SetKind(int kindItem) {
+    if (kindItem >= 0 && kindItem < KindSee->count()) {
+        KindSee->setCurrentIndex(kindItem);
+    } else {
+        KindSee->setCurrentIndex(-1);
+        unlistedKind_ = kindItem;
+    }
+}
+
+void TInsertNet::DateTimePicker1Change() {
+    zirvan::HDate hebrew;
+    hebrew.SetFromDayNumber(DayNumberOfDate(DateTimePicker1->date()), false);
+    const int64_t yearItem = int64_t{hebrew.Year} - kFirstYear;
+    // A year after the list's last leaves the list with no choice.
+    YearC->setCurrentIndex(yearItem >= 0 && yearItem < kYearCount ? static_cast<int>(yearItem)
+                                                                  : -1);
+    if (yearItem < 0) {
+        zirvan::ui::ShowTableMessage(this, kMessageBeforeFirstYear);
+        YearC->setCurrentIndex(0);
+        return;
+    }
+    monthC->setCurrentIndex(hebrew.Month - 1);
+    DayC->setCurrentIndex(hebrew.Day - 1);
+}
+
+bool TInsertNet::FormCloseQuery(int result) {
+    if (result != QDialog::Accepted) {
+        return true;
+    }
+    if (NightDay->currentIndex() < 0) {
+        zirvan::ui::ShowTableMessage(this, kMessageChooseOnah);
+        return false;
+    }
+    // The picker can show a date after the year list's end; no seeing is stored at a year the
+    // list does not offer.
+    if (YearC->currentIndex() < 0) {
+        zirvan::ui::ShowMessage(this, tr("לא ניתן לבחור תאריך גדול מתתי."));
+        return false;
+    }
+    // Opened at a date before 5767, the month and day have no choice yet.
+    if (monthC->currentIndex() < 0 || DayC->currentIndex() < 0) {
+        zirvan::ui::ShowMessage(this, tr("עליך לבחור את התאריך"));
+        return false;
+    }
+    return true;
+}
+
+void TInsertNet::done(int result) {
+    if (FormCloseQuery(result)) {
+        QDialog::done(result);
+    }
+}
+
+zirvan::NetuniDay* TInsertNet::SeeingFromDialog() const {
+    zirvan::HDate hebrew;
+    hebrew.SetHebrewDate(kFirstYear + YearC->currentIndex(), monthC->currentIndex() + 1,
+                         DayC->currentIndex() + 1);
+    auto* seeing = new zirvan::NetuniDay;
+    zirvan::MakeSeeing(*seeing, zirvan::ClampToInt32(hebrew.DayNumber), NightDay->currentIndex(),
+                       kDefaultLength);
+    bool isNumber = false;
+    const int length = MerSee->text().trimmed().toInt(&isNumber, 10);
+    seeing->SeeingLength = isNumber ? length : kDefaultLength;
+    seeing->SeeingKind = KindSee->currentIndex() >= 0 ? KindSee->currentIndex() : unlistedKind_;
+    return seeing;
+}

@@ -1,0 +1,163 @@
+#include "ui/dialogs/NamePass.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "storage/password.h"
+#include "ui/commands/message_box.h"
+#include "ui/dialogs/dialog_controls.h"
+#include "ui/dialogs/dialog_font.h"
+
+namespace {
+
+using zirvan::ui::MakeLabel;
+
+constexpr int kMessageWrongNameOrPassword = 12;
+constexpr int kMessageNameRequired = 13;
+constexpr int kMessageConfirmDiffers = 14;
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& place, bool secret) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaxLength(static_cast<int>(zirvan::kMaxNameUnits));
+    edit->setGeometry(place);
+    if (secret) {
+        edit->setEchoMode(QLineEdit::Password);
+        // Each typed character shows as "*" (42), whatever mask the style would choose.
+        edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    }
+    return edit;
+}
+
+}  // namespace
+
+TFNamePas::TFNamePas(bool changeMode, QWidget* parent)
+    : QDialog(parent), header_(zirvan::HeaderForSignIn()) {
+    setObjectName(QStringLiteral("FNamePas"));
+    setWindowTitle(tr("Password"));
+    setFont(zirvan::ui::DialogFontPixels(11));
+    setFixedSize(308, 224);
+
+    // Rows top to bottom: name, password, then the confirmation sharing its place with the
+    // change button, then OK and Cancel side by side.
+    Label1 = MakeLabel(this, "Label1", tr("Name"), QRect(32, 36, 80, 21));
+    Name = MakeEdit(this, "Name", QRect(120, 36, 150, 21), false);
+    Label2 = MakeLabel(this, "Label2", tr("Password"), QRect(32, 76, 80, 21));
+    Pass = MakeEdit(this, "Pass", QRect(120, 76, 150, 21), true);
+    LabelConfirm = MakeLabel(this, "LabelConfirm", tr("Confirm"), QRect(32, 116, 80, 21));
+    EditConfirm = MakeEdit(this, "EditConfirm", QRect(120, 116, 150, 21), true);
+    ChangeNamePas = new QPushButton(tr("Change name or Password"), this);
+    ChangeNamePas->setObjectName(QStringLiteral("ChangeNamePas"));
+    ChangeNamePas->setGeometry(32, 114, 238, 25);
+    ChangeNamePas->setAutoDefault(false);
+    OkButton = new QPushButton(tr("OK"), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setGeometry(66, 172, 80, 25);
+    OkButton->setDefault(true);
+    Button2 = new QPushButton(tr("Cancel"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(162, 172, 80, 25);
+    Button2->setAutoDefault(false);
+
+    connect(ChangeNamePas, &QPushButton::clicked, this, &TFNamePas::ChangeNamePasClick);
+    connect(OkButton, &QPushButton::clicked, this, &TFNamePas::OkButtonClick);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    const std::string storedName = zirvan::StoredUserName(header_);
+    if (changeMode || storedName.empty()) {
+        EnterChangeMode(false);
+        Name->setText(zirvan::ui::Q(storedName));
+    } else {
+        LabelConfirm->hide();
+        EditConfirm->hide();
+    }
+    Name->setFocus();
+}
+
+void TFNamePas::EnterChangeMode(bool clearName) {
+    changeMode_ = true;
+    LabelConfirm->show();
+    EditConfirm->show();
+    ChangeNamePas->hide();
+    ChangeNamePas->setEnabled(false);
+    if (clearName) {
+        Name->clear();
+        Pass->clear();
+    }
+}
+
+bool TFNamePas::SignsIn() {
+    // A password still kept as text in an older file is replaced by its check value on the
+    // way; whether that reached the disk or not, the user has signed in.
+    return zirvan::SignIn(header_, Name->text().toStdString(), Pass->text().toStdString()) !=
+           zirvan::SignInResult::Rejected;
+}
+
+TFNamePas::Outcome TFNamePas::Failure() {
+    if (failedAttempts_ < kMessagedFailures) {
+        zirvan::ui::ShowTableMessage(this, kMessageWrongNameOrPassword);
+        ++failedAttempts_;
+        return Outcome::Stay;
+    }
+    return Outcome::Abort;
+}
+
+void TFNamePas::ChangeNamePasClick() {
+    if (changeMode_) {
+        return;
+    }
+    if (SignsIn()) {
+        EnterChangeMode(true);
+        Name->setFocus();
+    } else if (Failure() == Outcome::Abort) {
+        QDialog::done(AbortResult);
+    }
+}
+
+void TFNamePas::OkButtonClick() {
+    accept();
+}
+
+TFNamePas::Outcome TFNamePas::CheckOk() {
+    if (!changeMode_) {
+        return SignsIn() ? Outcome::Close : Failure();
+    }
+    if (Name->text().isEmpty()) {
+        zirvan::ui::ShowTableMessage(this, kMessageNameRequired);
+        return Outcome::Stay;
+    }
+    if (EditConfirm->text() != Pass->text()) {
+        zirvan::ui::ShowTableMessage(this, kMessageConfirmDiffers);
+        return Outcome::Stay;
+    }
+    // An empty password leaves the stored one as it was. A name and password that could not
+    // be stored are never taken for stored: the user is told and the dialog stays open.
+    if (!zirvan::SetNameAndPassword(header_, Name->text().toStdString(),
+                                    Pass->text().toStdString())) {
+        zirvan::ui::ShowMessage(
+            this, tr("The name and password could not be saved to the data file.\n\n"
+                     "Check that the program's folder can be written and has free space, "
+                     "then try again."));
+        header_ = zirvan::HeaderForSignIn();
+        return Outcome::Stay;
+    }
+    return Outcome::Close;
+}
+
+void TFNamePas::done(int result) {
+    if (result != QDialog::Accepted) {
+        QDialog::done(result);
+        return;
+    }
+    switch (CheckOk()) {
+        case Outcome::Stay:
+            return;
+        case Outcome::Close:
+            QDialog::done(QDialog::Accepted);
+            return;
+        case Outcome::Abort:
+            QDialog::done(AbortResult);
+            return;
+    }
+}

@@ -1,0 +1,216 @@
+#include "ui/dialogs/import_preview.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "calendar/civil_date.h"
+#include "calendar/date_text.h"
+#include "calendar/hdate.h"
+#include "paint/civil_text.h"
+#include "ui/commands/message_box.h"
+#include "ui/window/list_view.h"
+
+namespace {
+
+QTableWidget* MakeTable(QWidget* parent, const char* name, const QStringList& titles) {
+    auto* table = new QTableWidget(0, static_cast<int>(titles.size()), parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setHorizontalHeaderLabels(titles);
+    table->verticalHeader()->setVisible(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setWordWrap(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+QTableWidgetItem* Item(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setToolTip(text);
+    return item;
+}
+
+QString Iso(int64_t dayNumber) {
+    return QString::fromStdString(zirvan::IsoDateText(zirvan::CivilFromDayNumber(dayNumber)));
+}
+
+}  // namespace
+
+TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImport& read,
+                               const zirvan::ImportPlan& plan, const zirvan::DayRange& range,
+                               QWidget* parent)
+    : QDialog(parent) {
+    using namespace zirvan;
+    setObjectName(QStringLiteral("ImportPreview"));
+    setWindowTitle(tr("Import seeings"));
+    resize(760, 520);
+
+    const int problems = static_cast<int>(read.Problems.size()) + read.MoreProblems;
+    const int toAdd = static_cast<int>(plan.New.size());
+    QStringList lines;
+    lines << tr("File: %1").arg(fileName);
+    if (read.File != TableFileProblem::None) {
+        lines << FileProblemText(read.File) << tr("Nothing will be changed.");
+    } else {
+        if (read.OwnExport) {
+            lines << tr("This is the program's own export: it holds no length and no kind, so "
+                        "each seeing is taken as a regular seeing of %1 days.")
+                         .arg(kAssumedLength);
+        }
+        lines << tr("New seeings, to be added: %1").arg(toAdd);
+        lines << tr("Already in the list (the same day and onah), skipped: %1")
+                     .arg(plan.AlreadyInList);
+        if (plan.RepeatedInFile > 0) {
+            lines << tr("Repeated in the file, skipped: %1").arg(plan.RepeatedInFile);
+        }
+        lines << tr("Lines that could not be read: %1").arg(problems);
+        if (read.Seeings.empty()) {
+            lines << tr("No line of the file could be read: nothing will be changed.");
+        } else if (toAdd == 0) {
+            lines << tr(
+                "Every seeing of the file is in the list already: nothing will be "
+                "changed.");
+        }
+    }
+    Summary = new QLabel(lines.join(QLatin1Char('\n')), this);
+    Summary->setObjectName(QStringLiteral("Summary"));
+    Summary->setWordWrap(true);
+    Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    NewSeeings = MakeTable(
+        this, "NewSeeings",
+        {tr("Line"), tr("Civil date"), tr("Hebrew date"), tr("Onah"), tr("Length"), tr("Kind")});
+    NewSeeings->setRowCount(toAdd);
+    HDate hebrew;
+    for (int i = 0; i < toAdd; ++i) {
+        const TableSeeing& seeing = plan.New[static_cast<size_t>(i)];
+        hebrew.SetFromDayNumber(seeing.DayNumber, false);
+        NewSeeings->setItem(i, 0, Item(QString::number(seeing.Line)));
+        NewSeeings->setItem(i, 1, Item(Iso(seeing.DayNumber)));
+        NewSeeings->setItem(i, 2, Item(ui::Q(DateText(hebrew))));
+        NewSeeings->setItem(i, 3, Item(ui::Q(OnahName(seeing.Onah))));
+        NewSeeings->setItem(i, 4, Item(QString::number(seeing.SeeingLength)));
+        NewSeeings->setItem(i, 5, Item(ui::SeeingKindText(seeing.SeeingKind)));
+    }
+    NewSeeings->resizeColumnsToContents();
+
+    Problems = MakeTable(this, "Problems", {tr("Line"), tr("Why it could not be read")});
+    Problems->setRowCount(static_cast<int>(read.Problems.size()) + (read.MoreProblems > 0));
+    for (size_t i = 0; i < read.Problems.size(); ++i) {
+        const int row = static_cast<int>(i);
+        Problems->setItem(row, 0, Item(QString::number(read.Problems[i].Line)));
+        Problems->setItem(row, 1, Item(ProblemText(read.Problems[i], range)));
+    }
+    if (read.MoreProblems > 0) {
+        const int row = static_cast<int>(read.Problems.size());
+        Problems->setItem(row, 0, Item(QStringLiteral("…")));
+        Problems->setItem(row, 1, Item(tr("and %1 more lines").arg(read.MoreProblems)));
+    }
+    Problems->resizeColumnToContents(0);
+    Problems->setWordWrap(true);
+
+    // OK is there only when there is a seeing to add.
+    auto* buttons = new QDialogButtonBox(this);
+    if (toAdd > 0) {
+        OkButton =
+            buttons->addButton(tr("Add %1 seeings").arg(toAdd), QDialogButtonBox::AcceptRole);
+        OkButton->setObjectName(QStringLiteral("OkButton"));
+    }
+    CancelButton =
+        buttons->addButton(toAdd > 0 ? tr("Cancel") : tr("Close"), QDialogButtonBox::RejectRole);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setDefault(toAdd == 0);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Summary);
+    layout->addWidget(new QLabel(tr("Seeings to add"), this));
+    layout->addWidget(NewSeeings, 2);
+    layout->addWidget(new QLabel(tr("Lines that could not be read"), this));
+    layout->addWidget(Problems, 1);
+    layout->addWidget(buttons);
+}
+
+void TImportPreview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A long reason wraps within the width the dialog gives its column.
+    Problems->resizeRowsToContents();
+}
+
+QString TImportPreview::ProblemText(const zirvan::ImportProblem& problem,
+                                    const zirvan::DayRange& range) {
+    using zirvan::LineProblem;
+    const QString value = QString::fromStdString(problem.Value);
+    switch (problem.Kind) {
+        case LineProblem::NotUtf8:
+            return tr(
+                "The line is not UTF-8 text: the file was saved in another encoding. Save "
+                "it from the spreadsheet as CSV in UTF-8.");
+        case LineProblem::TooFewFields:
+            return tr("The line has %1 fields; a seeing needs 6: civil date, Hebrew date, day "
+                      "number, onah, length and kind.")
+                .arg(value);
+        case LineProblem::UnclosedQuote:
+            return tr("A quoted field is not closed before the end of the file.");
+        case LineProblem::TextAfterQuote:
+            return tr("There is text between a closing quote and the next separator.");
+        case LineProblem::BadDate:
+            return value.isEmpty()
+                       ? tr("The line has neither a civil date nor a day number.")
+                       : tr("\"%1\" is not a civil date written as YYYY-MM-DD.").arg(value);
+        case LineProblem::BadDayNumber:
+            return tr("\"%1\" is not a day number.").arg(value);
+        case LineProblem::DayNumberMismatch:
+            return tr("The day number %1 is not the day number of the civil date of the line.")
+                .arg(value);
+        case LineProblem::DateOutOfRange:
+            return tr("The date %1 is outside the years the program reckons, from %2 to %3.")
+                .arg(value, Iso(range.First), Iso(range.Last));
+        case LineProblem::BadOnah:
+            return tr("\"%1\" is not an onah: write night or day (לילה or יום).").arg(value);
+        case LineProblem::BadLength:
+            return tr("\"%1\" is not a length: write a whole number of days from %2 to %3.")
+                .arg(value)
+                .arg(zirvan::kMinSeeingLength)
+                .arg(zirvan::kMaxSeeingLength);
+        case LineProblem::BadKind:
+            return tr("\"%1\" is not a kind of seeing: write regular, not for calculation or "
+                      "birth (רגיל, ראיה לא לחישוב or תאריך לידה).")
+                .arg(value);
+        case LineProblem::TooManyRows:
+            return tr("Only the first %1 seeings of a file are read: this line and those after "
+                      "it were not.")
+                .arg(value);
+    }
+    return QString();
+}
+
+QString TImportPreview::FileProblemText(zirvan::TableFileProblem problem) {
+    using zirvan::TableFileProblem;
+    switch (problem) {
+        case TableFileProblem::None:
+            return QString();
+        case TableFileProblem::Unreadable:
+            return tr(
+                "The file cannot be read: it is missing, cannot be opened, or is no "
+                "regular file.");
+        case TableFileProblem::TooLarge:
+            return tr("The file is larger than %1 KiB, far more than any record of seeings: "
+                      "nothing was read.")
+                .arg(zirvan::kMaxTableBytes / 1024);
+        case TableFileProblem::Empty:
+            return tr("The file holds no line.");
+        case TableFileProblem::Utf16NotExport:
+            return tr(
+                "The file is UTF-16 text but not the program's own export: save it as CSV "
+                "in UTF-8.");
+        case TableFileProblem::NotText:
+            return tr("The file is not a text table (it holds NUL bytes): choose a CSV file.");
+    }
+    return QString();
+}

@@ -1,0 +1,87 @@
+#include "ui/window/day_details.h"
+
+#include <QCoreApplication>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "ui/commands/message_box.h"
+#include "ui/window/onah_times_view.h"
+#include "ui/window/report_table.h"
+
+namespace zirvan::ui {
+
+namespace {
+
+// The least width of the reason column, which wraps.
+constexpr int kLeastReasonWidth = 200;
+
+QString Title(const char* text) {
+    return QCoreApplication::translate("TForm1", text);
+}
+
+}  // namespace
+
+QTableWidget* MakeDayDetails(QWidget* parent, int width) {
+    QTableWidget* details = MakeReportList(parent, "ListNetuniDay",
+                                           {Title("Kind "), Title("Ona"), Title("Status"),
+                                            Title("Distance"), Title("Times"), Title("Reason")});
+    details->resize(width, details->height());
+    // The reason takes the rest of the width, beside the vertical scroll bar, and wraps; each
+    // row grows to its reason.
+    details->setWordWrap(true);
+    details->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SizeDetailsColumns(details);
+    KeepCutTextsTipped(details, DetailsReason);
+    return details;
+}
+
+void FillDayDetails(QTableWidget* details, const std::vector<DetailRow>& rows, int64_t dayNumber,
+                    const std::optional<place::Place>& at) {
+    details->setRowCount(0);
+    // The times column shows only for a place; every row names an onah of the selected day.
+    details->setColumnHidden(DetailsTimes, !at);
+    details->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const DetailRow& detail = rows[static_cast<size_t>(i)];
+        details->setItem(i, DetailsKind, ReportCell(Q(detail.Kind), true));
+        details->setItem(i, DetailsOna, ReportCell(Q(detail.Ona), true));
+        details->setItem(i, DetailsStatus, ReportCell(Q(detail.Status), true));
+        details->setItem(i, DetailsDistance, ReportCell(Q(detail.Distance), false));
+        // An onah that is neither night nor day has no times: it is shown as its number, and
+        // no time is guessed for it.
+        const bool night = detail.Ona == OnahName(0);
+        const bool day = detail.Ona == OnahName(1);
+        details->setItem(
+            i, DetailsTimes,
+            ReportCell(night || day ? OnahTimesText(dayNumber, day ? 1 : 0, at) : QString(),
+                       false));
+    }
+    SizeDetailsColumns(details);
+    TipCutTexts(details, DetailsReason);
+}
+
+void ShowReasons(QTableWidget* details, const std::vector<DayReasonRow>& reasons, bool hebrew) {
+    for (int i = 0; i < details->rowCount() && i < static_cast<int>(reasons.size()); ++i) {
+        const QString text = Q(reasons[static_cast<size_t>(i)].Text);
+        QTableWidgetItem* item = ReportCell(text, hebrew);
+        item->setToolTip(text);
+        details->setItem(i, DetailsReason, item);
+    }
+    details->resizeRowsToContents();
+    details->scrollToTop();
+}
+
+void SizeDetailsColumns(QTableWidget* details) {
+    const int room = ColumnRoom(details, details->width());
+    FitColumns(details, {DetailsKind, DetailsStatus, DetailsOna, DetailsTimes, DetailsDistance},
+               room - kLeastReasonWidth);
+    int rest = room;
+    for (int column = 0; column < DetailsReason; ++column) {
+        if (!details->isColumnHidden(column)) {
+            rest -= details->columnWidth(column);
+        }
+    }
+    details->setColumnWidth(DetailsReason, std::max(rest, kLeastReasonWidth));
+}
+
+}  // namespace zirvan::ui

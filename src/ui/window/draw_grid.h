@@ -1,0 +1,51 @@
+// The owner-drawn month grid: 7 columns of 80 pixels and 6 rows of 70, with 2-pixel lines
+// between all cells. Row 0 is a fixed header row that cannot be selected. The grid keeps only
+// its selected cell; its lines and backgrounds are painted by PaintGrid (month_paint.h) and
+// each cell by the window's cell handler.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "views/month_grid.h"
+
+class QPainter;
+
+namespace zirvan::ui {
+
+class TDrawGrid : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TDrawGrid(QWidget* parent = nullptr);
+
+    // Paints one cell: (painter, column, row, cell rectangle).
+    std::function<void(QPainter&, int, int, const QRect&)> DrawCell;
+
+    // The cell rectangle of (column, row).
+    static QRect CellRect(int column, int row);
+    // The cell under a point, or false when the point is on no cell.
+    static bool CellAt(const QPoint& point, int& column, int& row);
+
+    GridCell Selection() const { return selection_; }
+    // Makes cell the selected one, with no range test: a cell outside the grid leaves no cell
+    // shown selected. Emits nothing.
+    void SetSelection(GridCell cell);
+
+  signals:
+    // The user selected a day cell (click or arrow keys).
+    void SelectCell(int column, int row);
+    // A double click; the first click has already selected its cell.
+    void DblClick();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void UserSelects(int column, int row);
+    GridCell selection_;
+};
+
+}  // namespace zirvan::ui

@@ -1,0 +1,117 @@
+#include "ui/window/list_view.h"
+
+#include <QCoreApplication>
+#include <QTableWidget>
+#include <unordered_set>
+
+#include "calendar/date_text.h"
+#include "ui/commands/message_box.h"
+#include "ui/window/day_reasons.h"
+#include "ui/window/report_table.h"
+
+namespace zirvan::ui {
+
+QString SeeingKindText(int32_t seeingKind) {
+    // The Hebrew names are the source texts of the window's translations (context TForm1).
+    const BilingualName* name = NameAt(kSeeingKindNames, seeingKind);
+    return name != nullptr ? QCoreApplication::translate("TForm1", name->Hebrew)
+                           : QString::number(seeingKind);
+}
+
+std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView) {
+    std::vector<ListRow> rows;
+    rows.reserve(static_cast<size_t>(list.Count()));
+    // The result views keep the first record of each date. Dates are compared by day number:
+    // a short date text with a two-digit year would merge dates a century apart.
+    std::unordered_set<int32_t> shownDates;
+    for (int i = 0; i < list.Count(); ++i) {
+        const NetuniDay& record = list[i];
+        if (!seeingsView && !shownDates.insert(record.DayNumber).second) {
+            continue;
+        }
+        ListRow row;
+        row.DayNumber = record.DayNumber;
+        row.Date = CivilDateText(record.DayNumber);
+        HDate hebrew;
+        hebrew.SetFromDayNumber(record.DayNumber);
+        row.HebrewDate = Q(DateText(hebrew));
+        if (record.DayOfWeek >= 1 && record.DayOfWeek <= 7) {
+            row.Day = Q(WeekdayNames[record.DayOfWeek - 1]);
+        }
+        row.Ona = Q(OnahName(record.Onah));
+        row.Distance = QString::number(record.Interval);
+        if (seeingsView) {
+            row.Kind = SeeingKindText(record.SeeingKind);
+        } else {
+            row.Kind =
+                Q(KindName(record.VesetKind)) + QLatin1Char(' ') + Q(StatusText(record.Status));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// ---- The table ListSee ----
+
+QTableWidget* MakeListView(QWidget* parent) {
+    QTableWidget* listView = MakeReportList(
+        parent, "ListSee",
+        {QCoreApplication::translate("TForm1", "Date"),
+         QCoreApplication::translate("TForm1", "Hebrew date"),
+         QCoreApplication::translate("TForm1", "day"), QCoreApplication::translate("TForm1", "Ona"),
+         QCoreApplication::translate("TForm1", "Distance"),
+         QCoreApplication::translate("TForm1", "Kind")});
+    KeepCutTextsTipped(listView, ColCount);
+    return listView;
+}
+
+void FillListView(QTableWidget* listView, const std::vector<ListRow>& rows,
+                  const std::vector<int>& marked) {
+    listView->setRowCount(0);
+    listView->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const ListRow& row = rows[static_cast<size_t>(i)];
+        // The civil date reads left to right in the Hebrew set too (an embedding of its own).
+        auto* date = ReportCell(QChar(0x202A) + row.Date + QChar(0x202C), false);
+        date->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(row.DayNumber));
+        listView->setItem(i, ColDate, date);
+        listView->setItem(i, ColHebrewDate, ReportCell(row.HebrewDate, true));
+        listView->setItem(i, ColDay, ReportCell(row.Day, true));
+        listView->setItem(i, ColOna, ReportCell(row.Ona, true));
+        listView->setItem(i, ColDistance, ReportCell(row.Distance, false));
+        listView->setItem(i, ColKind, ReportCell(row.Kind, true));
+    }
+    MarkListRows(listView, marked);
+}
+
+void MarkListRows(QTableWidget* listView, const std::vector<int>& seeings) {
+    MarkSeeingRows(listView, seeings);
+    // The day and its onah are what a row is for, whole before anything else; then the kind,
+    // the column read first after them. What is still cut carries its tip.
+    const int left =
+        FitColumns(listView, {ColDate, ColOna, ColKind, ColHebrewDate, ColDay, ColDistance},
+                   ColumnRoom(listView, listView->width()));
+    listView->setColumnWidth(ColKind, listView->columnWidth(ColKind) + left);
+    TipCutTexts(listView, ColCount);
+}
+
+int FirstSeeingOn(const MPointerArray& seeings, int64_t day) {
+    for (int i = 0; i < seeings.Count(); ++i) {
+        if (seeings[i].DayNumber == day) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::optional<int64_t> DayOfListRow(const QTableWidget* listView, int row) {
+    const QTableWidgetItem* date = row >= 0 ? listView->item(row, ColDate) : nullptr;
+    if (date == nullptr) {
+        return std::nullopt;
+    }
+    // The row's own date, kept with its text: a short date with a two-digit year read back
+    // would land in the wrong century.
+    return date->data(Qt::UserRole).toLongLong();
+}
+
+}  // namespace zirvan::ui

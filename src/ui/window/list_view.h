@@ -1,0 +1,63 @@
+// The rows of the right-hand list view: one of the four day lists as a table.
+//
+// The seeings view shows every seeing; the result views (fixed vestot, non-fixed vestot, days
+// to keep) show one row per date, the first record of that date in list order, which in a
+// result list is the record of the lowest kind.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/netuni_day.h"
+#include "paint/civil_text.h"  // CivilDateText, which the rows use
+
+class QTableWidget;
+class QWidget;
+
+namespace zirvan::ui {
+
+// The columns of ListSee, in order.
+enum ListColumn { ColDate = 0, ColHebrewDate, ColDay, ColOna, ColDistance, ColKind, ColCount };
+
+struct ListRow {
+    int64_t DayNumber = 0;  // the date the row stands for; kept so a click needs no parsing
+    QString Date;           // civil date in the system's short date format
+    QString HebrewDate;     // DateText of the record's date
+    QString Day;            // weekday name in use
+    QString Ona;            // OnahName: night, day, or the number of an onah that is neither
+    QString Distance;       // Interval
+    QString Kind;           // seeing kind, or veset kind and status
+};
+
+// The text naming a seeing's kind in the seeings view: its name in kSeeingKindNames, as the
+// language in force translates it; a kind outside 0..2 (a damaged file) shows its number.
+QString SeeingKindText(int32_t seeingKind);
+
+// The rows of list; seeingsView is true when list is SeeingList.
+std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView);
+
+// ---- The table ListSee ----
+
+// The table of the list views, ListSee, with its six column titles, empty.
+QTableWidget* MakeListView(QWidget* parent);
+
+// Puts rows into listView in place of what it held, the civil date reading left to right in
+// either set and each row keeping its DayNumber, then marks the rows marked (MarkListRows).
+void FillListView(QTableWidget* listView, const std::vector<ListRow>& rows,
+                  const std::vector<int>& marked);
+
+// Marks the rows at the indexes seeings (the seeings a selected day rests on, MarkSeeingRows)
+// and shares the table's width among the columns again, the bold of the marked rows measured:
+// the kind first, then the two dates, the onah, the weekday and the distance (FitColumns); the
+// kind takes what is left over. A text still cut carries a tool tip with its whole text.
+void MarkListRows(QTableWidget* listView, const std::vector<int>& seeings);
+
+// The index of the first seeing of seeings on day, -1 when no seeing is on it.
+int FirstSeeingOn(const MPointerArray& seeings, int64_t day);
+
+// The day a row of listView stands for, or nullopt when there is no such row.
+std::optional<int64_t> DayOfListRow(const QTableWidget* listView, int row);
+
+}  // namespace zirvan::ui
