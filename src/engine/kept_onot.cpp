@@ -7,9 +7,6 @@ namespace zirvan {
 
 namespace {
 
-// A day to keep of exactly this status leaves no mark and keeps nothing.
-constexpr int32_t kSilentStatus = StCancelled | StCancelledSameDate;
-
 // One onah a day to keep keeps.
 struct Keeping {
     int64_t DayNumber;

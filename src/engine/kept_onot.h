@@ -20,6 +20,10 @@
 
 namespace zirvan {
 
+// A day to keep whose status is exactly this, cancelled and cancelled on the same date, keeps
+// nothing and leaves no mark and no row; with any further bit it keeps its onah.
+inline constexpr int32_t kSilentStatus = StCancelled | StCancelledSameDate;
+
 // True when the day to keep is an average onah of day 30 or 31 that the definitions keep over
 // the whole day, both its onot.
 bool KeepsWholeDay(const NetuniDay& day, const DefinitionsRecord& definitions);

@@ -13,6 +13,7 @@
 
 #include "calendar/hdate.h"
 #include "definitions/definitions.h"
+#include "engine/kept_onot.h"
 #include "engine/netuni_day.h"
 
 namespace zirvan::ui {
@@ -55,10 +56,6 @@ struct CellMarks {
     bool Concern = false;         // a kept onah of this day carries StOtherConcern
     bool operator==(const CellMarks&) const = default;
 };
-
-// A record whose status is exactly cancelled and cancelled-on-the-same-date leaves no mark and
-// no row; with any further bit it counts.
-constexpr int32_t kSilentStatus = StCancelled | StCancelledSameDate;
 
 // The marks of day in the order of the list: with OnaBenonitAllDay an average onah of day 30 or
 // 31 marks both onot as kept and drops what earlier records set; without OrZarua the two Or
