@@ -78,7 +78,7 @@ std::vector<KeptOnah> KeptOnot(const MPointerArray& keeping, const DefinitionsRe
         if (orZarua && k.Onah == 1 && !wholeDay) {
             add(day, 0, true);  // the night before the kept day onah
         }
-        if (orZarua && k.Onah == 0) {
+        if (orZarua && k.Onah == 0 && !wholeDay) {
             add(day - 1, 1, true);  // the day onah before the kept night
         }
     }

@@ -47,19 +47,19 @@ int WeekdayOfFirst(const HDate& shownMonth);
 // shown in the next month's grid, as the cell before its 1st (offset -1).
 void MonthOfDay(int64_t dayNumber, HDate& shownMonth, int64_t& offset);
 
-// The marks of one day cell, gathered from KeepingDaysList.
+// The marks of one day cell, from the kept onot of its day.
 struct CellMarks {
-    bool NightKept = false;       // the night onah is kept: right half
-    bool DayKept = false;         // the day onah is kept: left half
-    bool NightBeforeDay = false;  // Or Zarua of a kept day onah: right half
-    bool DayBeforeNight = false;  // Or Zarua of the next date's kept night: left half
-    bool Concern = false;         // a kept onah of this day carries StOtherConcern
+    bool NightKept = false;       // a day to keep keeps the night on its own: right half
+    bool DayKept = false;         // a day to keep keeps the day onah on its own: left half
+    bool NightBeforeDay = false;  // the night is the Or Zarua of this date's kept day onah
+    bool DayBeforeNight = false;  // the day onah is the Or Zarua of the next date's kept night
+    bool Concern = false;         // a day to keep of a kept onah of this day has StOtherConcern
     bool operator==(const CellMarks&) const = default;
 };
 
-// The marks of day in the order of the list: with OnaBenonitAllDay an average onah of day 30 or
-// 31 marks both onot as kept and drops what earlier records set; without OrZarua the two Or
-// Zarua flags are removed at the end.
+// The marks of day from its kept onot (KeptOnotOfDay): whatever order the list gives its days to
+// keep, the whole-day average onah marks both onot beside what the others mark, and the Or
+// Zarua flags come only with the OrZarua option.
 CellMarks GatherCellMarks(const MPointerArray& keeping, const DefinitionsRecord& definitions,
                           int64_t dayNumber);
 

@@ -194,12 +194,21 @@ class MonthGridTest : public QObject {
         QTest::newRow("cancelled with a further bit still marks")
             << QList<Keep>{{0, 0, 1, kSilentStatus | StFixed}} << 1 << 0
             << Marks(true, false, false, false, false);
-        QTest::newRow("average onah over the whole day drops earlier concern and Or Zarua")
+        // The whole-day average marks both onot beside what the other days to keep mark, in
+        // whatever order the list gives them; the question mark of another stays.
+        QTest::newRow("average onah over the whole day keeps an earlier concern and Or Zarua")
             << QList<Keep>{{0, 1, 1, concern}, {1, 0, 2, 0}, {0, 1, 4, 0}} << 1 << 1
-            << Marks(true, true, false, false, false);
-        QTest::newRow("a later record adds to the whole-day marks again")
+            << Marks(true, true, true, true, true);
+        QTest::newRow("a later record adds to the whole-day marks")
             << QList<Keep>{{0, 0, 5, 0}, {0, 1, 9, concern}} << 1 << 1
             << Marks(true, true, true, false, true);
+        QTest::newRow("a whole-day average's own concern")
+            << QList<Keep>{{0, 0, 4, concern}} << 1 << 1 << Marks(true, true, false, false, true);
+        QTest::newRow("the whole-day average seen at night keeps no Or Zarua the day before")
+            << QList<Keep>{{1, 0, 5, 0}} << 1 << 1 << Marks(false, false, false, false, false);
+        QTest::newRow("another night of the next date still keeps it")
+            << QList<Keep>{{1, 0, 5, 0}, {1, 0, 1, 0}} << 1 << 1
+            << Marks(false, false, false, true, false);
         QTest::newRow("without the whole-day option the average onah keeps its own onah")
             << QList<Keep>{{0, 1, 4, 0}} << 1 << 0 << Marks(false, true, true, false, false);
     }
