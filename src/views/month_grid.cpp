@@ -90,23 +90,31 @@ CellContent CellContentOf(const HDate& shownMonth, const MPointerArray& seeings,
     return content;
 }
 
-std::vector<DetailRow> DayDetailsRows(const MPointerArray& keeping, int64_t dayNumber) {
+std::vector<DayDetailKeeper> DayDetailKeepers(const MPointerArray& keeping,
+                                              const DefinitionsRecord& definitions,
+                                              int64_t dayNumber) {
+    std::vector<DayDetailKeeper> rows;
+    for (const KeptOnah& onah : KeptOnotOfDay(keeping, definitions, dayNumber)) {
+        for (const OnahKeeper& keeper : onah.Deciding()) {
+            rows.push_back({onah.Onah, keeper});
+        }
+    }
+    return rows;
+}
+
+std::vector<DetailRow> DayDetailsRows(const MPointerArray& keeping,
+                                      const DefinitionsRecord& definitions, int64_t dayNumber) {
     std::vector<DetailRow> rows;
-    for (int i = 0; i < keeping.Count(); ++i) {
-        const NetuniDay& k = keeping[i];
-        if (k.Status == kSilentStatus) {
+    for (const DayDetailKeeper& row : DayDetailKeepers(keeping, definitions, dayNumber)) {
+        if (row.Keeper.OrZarua) {
+            rows.push_back({row.Onah == 0 ? "אור זרוע מהיום" : "אור זרוע מלילה הבא",
+                            OnahName(row.Onah), "", ""});
             continue;
         }
-        if (k.DayNumber == dayNumber) {
-            if (k.Onah == 1) {
-                rows.push_back({"אור זרוע מהיום", OnahName(0), "", ""});
-            }
-            rows.push_back({KindName(k.VesetKind), OnahName(k.Onah), StatusText(k.Status),
-                            std::to_string(k.Interval)});
-        }
-        if (static_cast<int64_t>(k.DayNumber) - 1 == dayNumber && k.Onah == 0) {
-            rows.push_back({"אור זרוע מלילה הבא", OnahName(1), "", ""});
-        }
+        const NetuniDay& k = keeping[row.Keeper.Entry];
+        const int32_t onah = KeepsWholeDay(k, definitions) ? row.Onah : k.Onah;
+        rows.push_back({KindName(k.VesetKind), OnahName(onah), StatusText(k.Status),
+                        std::to_string(k.Interval)});
     }
     return rows;
 }

@@ -104,10 +104,25 @@ struct DetailRow {
     bool operator==(const DetailRow&) const = default;
 };
 
-// The rows of the day details for a day: for each record of the date, in list order, an Or
-// Zarua row for the night before a kept day onah and then the record's own row; for a kept
-// night of the next date, an Or Zarua row for this date's day onah. Shown whatever OrZarua of
-// the definitions says.
-std::vector<DetailRow> DayDetailsRows(const MPointerArray& keeping, int64_t dayNumber);
+// A row of the day details: a day to keep that says what a kept onah of the day is (the keepers
+// KeptOnah::Deciding gives), with the onah.
+struct DayDetailKeeper {
+    int32_t Onah = 0;  // 0 night, 1 day
+    OnahKeeper Keeper;
+};
+
+// The rows of the day details for a day, from its kept onot (KeptOnotOfDay): the night's rows,
+// then the day's; for each onah a row for every day to keep that keeps it on its own, in list
+// order, or when none does and the definitions keep Or Zarua, one for every day to keep whose
+// Or Zarua it is. A whole-day average onah has a row on each of its two onot.
+std::vector<DayDetailKeeper> DayDetailKeepers(const MPointerArray& keeping,
+                                              const DefinitionsRecord& definitions,
+                                              int64_t dayNumber);
+
+// The texts of those rows: a day to keep's kind, onah (its own value, so that a damaged one
+// shows its number; for the whole-day average the onah of the row), status and distance; an Or
+// Zarua row's words for the onah before, and its onah.
+std::vector<DetailRow> DayDetailsRows(const MPointerArray& keeping,
+                                      const DefinitionsRecord& definitions, int64_t dayNumber);
 
 }  // namespace zirvan::ui
