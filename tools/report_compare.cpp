@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "calendar/hdate.h"
 #include "calendar/message_table.h"
 #include "definitions/definitions.h"
+#include "engine/kept_onot.h"
 #include "engine/netuni_day.h"
 #include "storage/data_file.h"
 #include "tools/report.h"
@@ -30,50 +30,40 @@ const char kUsage[] =
     "  presets) and prints, per custom, the days and onot to keep from the last seeing on;\n"
     "  a '*' marks an onah that not every custom keeps.\n";
 
-// A record whose status is only the two cancelled marks keeps nothing, as in the calendar.
-constexpr int32_t kSilentStatus = StCancelled | StCancelledSameDate;
-
 int Usage(const char* problem) {
     return UsageError(problem, kUsage);
 }
 
 using Onah = std::pair<int32_t, int32_t>;  // day number, onah (0 night, 1 day)
 
-// What a custom keeps on one onah: the kinds of the days to keep on it, and whether it is kept
-// only as the Or Zarua of the onah after it.
-struct KeptOnah {
+// What a custom keeps on one onah: the kinds of the days to keep that keep it on their own, each
+// once, and whether it is kept only as the Or Zarua of the onah after it.
+struct OnahKinds {
     std::vector<int32_t> kinds;
     bool orZaruaOnly = true;
 };
 
 struct CustomResult {
     int custom = 0;
-    std::map<Onah, KeptOnah> onot;
+    std::map<Onah, OnahKinds> onot;
 };
 
-// The onot a recomputed reckoning keeps from the day of its last seeing on: its days to keep
-// and, when its custom keeps Or Zarua, the onah before each.
-std::map<Onah, KeptOnah> OnotToKeep(const Reckoning& reckoning) {
-    std::map<Onah, KeptOnah> onot;
+// The onot a recomputed reckoning keeps from the day of its last seeing on (KeptOnot: the Or
+// Zarua onot too where its custom keeps them).
+std::map<Onah, OnahKinds> OnotToKeep(const Reckoning& reckoning) {
+    std::map<Onah, OnahKinds> onot;
     const ListDays& seeings = reckoning.SeeingList;
     if (seeings.Count() == 0) {
         return onot;
     }
     const int64_t from = seeings[seeings.Count() - 1].DayNumber;
-    for (int i = 0; i < reckoning.KeepingDaysList.Count(); ++i) {
-        const NetuniDay& kept = reckoning.KeepingDaysList[i];
-        if (kept.Status == kSilentStatus || kept.DayNumber < from) {
-            continue;
-        }
-        KeptOnah& onah = onot[{kept.DayNumber, kept.Onah == 1 ? 1 : 0}];
-        onah.kinds.push_back(kept.VesetKind);
-        onah.orZaruaOnly = false;
-        if (reckoning.Definitions.OrZarua != 0) {
-            const Onah before = kept.Onah == 1 ? Onah{kept.DayNumber, 0}
-                                               : Onah{ClampToInt32(int64_t{kept.DayNumber} - 1), 1};
-            if (before.first >= from) {
-                onot[before];  // kept, as Or Zarua unless a day to keep of its own falls on it
-            }
+    for (const KeptOnah& kept :
+         KeptOnot(reckoning.KeepingDaysList, reckoning.Definitions, from, int64_t{INT32_MAX} + 1)) {
+        // From a stored day on, every kept onah falls on a day a day number holds.
+        OnahKinds& onah = onot[{ClampToInt32(kept.DayNumber), kept.Onah}];
+        onah.orZaruaOnly = kept.OrZaruaOnly();
+        if (!onah.orZaruaOnly) {
+            onah.kinds = kept.Kinds();
         }
     }
     return onot;
@@ -88,7 +78,7 @@ std::string CivilOf(int32_t dayNumber) {
     return IsoDayText(dayNumber);
 }
 
-std::string KindsText(const KeptOnah& onah) {
+std::string KindsText(const OnahKinds& onah) {
     if (onah.orZaruaOnly) {
         return "Or Zarua";
     }

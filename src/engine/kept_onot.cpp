@@ -1,42 +1,74 @@
 #include "engine/kept_onot.h"
 
 #include <algorithm>
-#include <set>
 #include <tuple>
-#include <utility>
 
 namespace zirvan {
 
 namespace {
 
-// A day to keep of exactly this status leaves no mark and keeps nothing.
-constexpr int32_t kSilentStatus = StCancelled | StCancelledSameDate;
+// One onah a day to keep keeps.
+struct Keeping {
+    int64_t DayNumber;
+    int32_t Onah;
+    OnahKeeper Keeper;
+};
+
+}  // namespace
 
 bool KeepsWholeDay(const NetuniDay& day, const DefinitionsRecord& definitions) {
     return definitions.OnaBenonitAllDay == 1 &&
            (day.VesetKind == VesetAverage30 || day.VesetKind == VesetAverage31);
 }
 
-auto Key(const KeptOnah& o) {
-    return std::make_tuple(o.DayNumber, o.Onah, o.OrZarua, o.VesetKind);
+bool KeptOnah::OrZaruaOnly() const {
+    return Keepers.empty() || Keepers.front().OrZarua;
 }
 
-}  // namespace
+bool KeptOnah::Concern() const {
+    return std::any_of(Keepers.begin(), Keepers.end(), [](const OnahKeeper& k) {
+        return !k.OrZarua && (k.Status & StOtherConcern) != 0;
+    });
+}
 
-std::vector<KeptOnah> KeptOnot(const ListDays& keeping, const DefinitionsRecord& definitions,
+std::span<const OnahKeeper> KeptOnah::Deciding() const {
+    if (OrZaruaOnly()) {
+        return Keepers;
+    }
+    const auto own =
+        std::find_if(Keepers.begin(), Keepers.end(), [](const OnahKeeper& k) { return k.OrZarua; });
+    return {Keepers.begin(), own};
+}
+
+std::vector<int32_t> KeptOnah::Kinds() const {
+    std::vector<int32_t> kinds;
+    for (const OnahKeeper& k : Deciding()) {
+        if (std::find(kinds.begin(), kinds.end(), k.VesetKind) == kinds.end()) {
+            kinds.push_back(k.VesetKind);
+        }
+    }
+    return kinds;
+}
+
+std::vector<KeptOnah> KeptOnot(const MPointerArray& keeping, const DefinitionsRecord& definitions,
                                int64_t fromDay, int64_t toDay) {
-    std::vector<KeptOnah> all;
-    const bool orZarua = definitions.OrZarua == 1;
+    // Every onah of the range each day to keep keeps, in the order of the list. A day to keep
+    // keeps onot of its own date and of the date before, so one pass over the list finds them
+    // all, whatever order a damaged list is in.
+    std::vector<Keeping> all;
+    const bool orZarua = definitions.OrZarua != 0;  // as the reasons read the option
     for (int i = 0; i < keeping.Count(); ++i) {
         const NetuniDay& k = keeping[i];
-        if (k.Status == kSilentStatus) {
+        const int64_t day = k.DayNumber;
+        if (k.Status == kSilentStatus || day < fromDay || day - 1 >= toDay) {
             continue;
         }
-        const int64_t day = k.DayNumber;
-        const bool wholeDay = KeepsWholeDay(k, definitions);
         auto add = [&](int64_t onDay, int32_t onah, bool before) {
-            all.push_back({onDay, onah, k.VesetKind, k.Status, before, i});
+            if (onDay >= fromDay && onDay < toDay) {
+                all.push_back({onDay, onah, {i, k.VesetKind, k.Status, before}});
+            }
         };
+        const bool wholeDay = KeepsWholeDay(k, definitions);
         if (wholeDay) {
             add(day, 0, false);
             add(day, 1, false);
@@ -46,35 +78,28 @@ std::vector<KeptOnah> KeptOnot(const ListDays& keeping, const DefinitionsRecord&
         if (orZarua && k.Onah == 1 && !wholeDay) {
             add(day, 0, true);  // the night before the kept day onah
         }
-        if (orZarua && k.Onah == 0) {
+        if (orZarua && k.Onah == 0 && !wholeDay) {
             add(day - 1, 1, true);  // the day onah before the kept night
         }
     }
+    // By onah, own keepers before Or Zarua; a stable sort keeps the list order within each.
+    std::stable_sort(all.begin(), all.end(), [](const Keeping& a, const Keeping& b) {
+        return std::tie(a.DayNumber, a.Onah, a.Keeper.OrZarua) <
+               std::tie(b.DayNumber, b.Onah, b.Keeper.OrZarua);
+    });
+    std::vector<KeptOnah> onot;
+    for (const Keeping& k : all) {
+        if (onot.empty() || onot.back().DayNumber != k.DayNumber || onot.back().Onah != k.Onah) {
+            onot.push_back({k.DayNumber, k.Onah, {}});
+        }
+        onot.back().Keepers.push_back(k.Keeper);
+    }
+    return onot;
+}
 
-    std::set<std::pair<int64_t, int32_t>> keptOnTheirOwn;
-    for (const KeptOnah& o : all) {
-        if (!o.OrZarua) {
-            keptOnTheirOwn.insert({o.DayNumber, o.Onah});
-        }
-    }
-    std::vector<KeptOnah> result;
-    for (const KeptOnah& o : all) {
-        if (o.DayNumber < fromDay || o.DayNumber >= toDay) {
-            continue;
-        }
-        if (o.OrZarua && keptOnTheirOwn.count({o.DayNumber, o.Onah}) != 0) {
-            continue;
-        }
-        result.push_back(o);
-    }
-    // A stable sort keeps the first day to keep of equal keys in front, so it gives the status
-    // and the entry.
-    std::stable_sort(result.begin(), result.end(),
-                     [](const KeptOnah& a, const KeptOnah& b) { return Key(a) < Key(b); });
-    result.erase(std::unique(result.begin(), result.end(),
-                             [](const KeptOnah& a, const KeptOnah& b) { return Key(a) == Key(b); }),
-                 result.end());
-    return result;
+std::vector<KeptOnah> KeptOnotOfDay(const MPointerArray& keeping,
+                                    const DefinitionsRecord& definitions, int64_t dayNumber) {
+    return KeptOnot(keeping, definitions, dayNumber, dayNumber + 1);
 }
 
 }  // namespace zirvan

@@ -486,40 +486,22 @@ void PaintPage(QPainter& painter, const QSizeF& page, const HDate& month,
 std::vector<KeptDayRow> KeptDaysOfMonth(const HDate& month, const MPointerArray& keeping,
                                         const DefinitionsRecord& definitions) {
     const int64_t first = month.DayNumber;
-    const int64_t last = first + MonthLengthOf(month) - 1;
-    auto within = [first, last](int64_t day) { return day >= first && day <= last; };
     std::vector<KeptDayRow> rows;
-    for (int i = 0; i < keeping.Count(); ++i) {
-        const NetuniDay& entry = keeping[i];
-        if (entry.Status == kSilentStatus) {
+    for (const KeptOnah& onah :
+         KeptOnot(keeping, definitions, first, first + MonthLengthOf(month))) {
+        if (onah.OrZaruaOnly()) {
+            rows.push_back(
+                {onah.DayNumber, onah.Onah, false, true, &keeping[onah.Keepers.front().Entry]});
             continue;
         }
-        const bool wholeDay =
-            definitions.OnaBenonitAllDay == 1 &&
-            (entry.VesetKind == VesetAverage30 || entry.VesetKind == VesetAverage31);
-        if (definitions.OrZarua != 0 && !wholeDay && (entry.Onah == 0 || entry.Onah == 1)) {
-            // Or Zarua, as the grid marks it: the night of the same date before a day onah,
-            // the day onah of the date before a night. Once for each onah.
-            const int64_t day = entry.Onah == 1 ? entry.DayNumber : int64_t{entry.DayNumber} - 1;
-            const int32_t onah = entry.Onah == 1 ? 0 : 1;
-            const bool listed = std::any_of(rows.begin(), rows.end(), [&](const KeptDayRow& r) {
-                return r.OrZarua && r.DayNumber == day && r.Onah == onah;
-            });
-            if (within(day) && !listed) {
-                rows.push_back({day, onah, false, true, &entry});
+        for (const OnahKeeper& keeper : onah.Deciding()) {
+            const NetuniDay& entry = keeping[keeper.Entry];
+            const bool wholeDay = KeepsWholeDay(entry, definitions);
+            if (!wholeDay || onah.Onah == 0) {
+                rows.push_back({onah.DayNumber, entry.Onah, wholeDay, false, &entry});
             }
         }
-        if (within(entry.DayNumber)) {
-            rows.push_back({entry.DayNumber, entry.Onah, wholeDay, false, &entry});
-        }
     }
-    // Night before day; an onah outside 0..1 after both. The rows of one onah keep list order.
-    auto onahOrder = [](const KeptDayRow& row) {
-        return row.WholeDay ? 0 : (row.Onah == 0 || row.Onah == 1 ? row.Onah : 2);
-    };
-    std::stable_sort(rows.begin(), rows.end(), [&](const KeptDayRow& a, const KeptDayRow& b) {
-        return a.DayNumber != b.DayNumber ? a.DayNumber < b.DayNumber : onahOrder(a) < onahOrder(b);
-    });
     return rows;
 }
 

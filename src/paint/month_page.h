@@ -38,10 +38,10 @@ struct KeptDayRow {
     const NetuniDay* Entry = nullptr;  // the day to keep the row comes from
 };
 
-// The rows of the month whose 1st is month: each record of keeping dated within the month,
-// except those whose status is exactly kSilentStatus (as the grid leaves them unmarked), and
-// with OrZarua set, a row for the onah before each kept onah when that onah falls within the
-// month (none for a whole-day average onah). In date order, the night before the day.
+// The rows of the month whose 1st is month, from its kept onot (KeptOnot), in date order, the
+// night before the day: for an onah kept on its own a row for every day to keep that keeps it,
+// in list order (a whole-day average onah one row for both onot, with the night); for an onah
+// kept only as Or Zarua one row, by the first day to keep it stands before.
 std::vector<KeptDayRow> KeptDaysOfMonth(const HDate& month, const MPointerArray& keeping,
                                         const DefinitionsRecord& definitions);
 

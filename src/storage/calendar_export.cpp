@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <set>
 #include <utility>
@@ -21,6 +22,9 @@ std::string OnahWord(int32_t onah) {
     const BilingualName* name = NameAt(kOnahNames, onah);
     return name != nullptr ? name->English : std::to_string(onah);
 }
+
+// The end of every kept onah's UID.
+constexpr char kKeptUidEnd[] = "-kept@zirvandate";
 
 // One onah as an event: timed with a place whose sun rises and sets, else all day on the civil
 // date on which it begins.
@@ -45,21 +49,39 @@ CalendarEvent OnahEvent(int64_t dayNumber, int32_t onah, const SunPlace* place,
 }  // namespace
 
 std::string KeptOnahUid(const KeptOnah& onah) {
-    return DateValue(onah.DayNumber) + "-" + OnahWord(onah.Onah) + "-" +
-           (onah.OrZarua ? "oz" : "k") + std::to_string(onah.VesetKind) + "@zirvandate";
+    return DateValue(onah.DayNumber) + "-" + OnahWord(onah.Onah) + kKeptUidEnd;
 }
 
 std::string SeeingUid(int64_t dayNumber, int32_t onah) {
     return DateValue(dayNumber) + "-" + OnahWord(onah) + "-seeing@zirvandate";
 }
 
-std::string KeptOnahDescription(const KeptOnah& onah, const std::string& reason) {
-    const std::string rule = KindName(onah.VesetKind);
-    const std::string name = onah.OrZarua ? "אור זרוע - " + rule : rule;
-    if (reason.empty()) {
-        return name;
+std::string KeptOnahDescription(const KeptOnah& onah, const MPointerArray& keeping,
+                                const std::vector<Reason>& reasons, ReasonLanguage language) {
+    std::string text;
+    std::vector<int32_t> named;
+    for (const OnahKeeper& keeper : onah.Deciding()) {
+        if (std::find(named.begin(), named.end(), keeper.VesetKind) != named.end()) {
+            continue;  // each rule once
+        }
+        named.push_back(keeper.VesetKind);
+        std::string reason;
+        if (keeper.Entry >= 0 && keeper.Entry < keeping.Count()) {
+            if (keeper.OrZarua) {
+                reason = OrZaruaReason(keeping[keeper.Entry], language) + ".";
+            } else if (static_cast<size_t>(keeper.Entry) < reasons.size()) {
+                reason = reasons[static_cast<size_t>(keeper.Entry)].Text;
+            }
+        }
+        const std::string rule = KindName(keeper.VesetKind);
+        const std::string name = keeper.OrZarua ? "אור זרוע - " + rule : rule;
+        const std::string line =
+            reason.empty() ? name : (name.empty() ? reason : name + ": " + reason);
+        if (!line.empty()) {
+            text += (text.empty() ? "" : "\n") + line;
+        }
     }
-    return name.empty() ? reason : name + ": " + reason;
+    return text;
 }
 
 std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunPlace* place,
@@ -78,12 +100,7 @@ std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunP
             OnahEvent(onah.DayNumber, onah.Onah, place, options.KeptTitle, options);
         event.Uid = KeptOnahUid(onah);
         if (options.RuleNames) {
-            std::string reason;
-            if (onah.Entry >= 0 && onah.Entry < keeping.Count()) {
-                reason = onah.OrZarua ? OrZaruaReason(keeping[onah.Entry], options.Language) + "."
-                                      : reasons[static_cast<size_t>(onah.Entry)].Text;
-            }
-            event.Description = KeptOnahDescription(onah, reason);
+            event.Description = KeptOnahDescription(onah, keeping, reasons, options.Language);
         }
         event.AlarmMinutes =
             options.AlarmMinutes > kMaxAlarmMinutes ? kMaxAlarmMinutes : options.AlarmMinutes;
@@ -103,6 +120,13 @@ std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunP
         }
     }
     return events;
+}
+
+size_t KeptOnotWritten(const std::vector<CalendarEvent>& events) {
+    return static_cast<size_t>(
+        std::count_if(events.begin(), events.end(), [](const CalendarEvent& event) {
+            return Writable(event) && event.Uid.ends_with(kKeptUidEnd);
+        }));
 }
 
 FileResult WriteCalendarFile(const std::string& path, const std::string& text) {

@@ -8,12 +8,14 @@
 // night.
 //
 // Every export is whole: the file holds every kept onah of its range and nothing is remembered
-// between exports. An event's UID comes from its day, onah and kind alone, so importing a new
-// file updates the events of an earlier one instead of doubling them; an onah that is no longer
-// kept is simply absent, and a calendar application keeps what it imported before, so the way
-// to follow a change is to delete the calendar imported before and import the new file.
+// between exports. Each kept onah is one event, however many rules keep it, and its UID comes
+// from its day and onah alone: importing a new file updates the events of an earlier one
+// instead of doubling them, also when the rules that keep an onah change. An onah that is no
+// longer kept is simply absent, and a calendar application keeps what it imported before, so
+// the way to follow a change is to delete the calendar imported before and import the new file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,22 +52,29 @@ struct CalendarExportOptions {
 // The longest alarm offered: a week before.
 constexpr int32_t kMaxAlarmMinutes = 7 * 24 * 60;
 
-// The UID of a kept onah: "20241008-night-k2@zirvandate" (the civil date of its Hebrew day, its
-// onah and its kind; "oz" for Or Zarua in place of "k").
+// The UID of a kept onah: "20241008-night-kept@zirvandate" (the civil date of its Hebrew day
+// and its onah), the same whichever rules keep it.
 std::string KeptOnahUid(const KeptOnah& onah);
 // The UID of a seeing's onah: "20241008-night-seeing@zirvandate".
 std::string SeeingUid(int64_t dayNumber, int32_t onah);
 
-// The description of a kept onah when she asks for it: the rule's name (after "אור זרוע" for
-// the onah before), then the reason given, e.g. "ווסת החודש: <the reason's sentence>".
-std::string KeptOnahDescription(const KeptOnah& onah, const std::string& reason);
+// The description of a kept onah when she asks for it: a line for each rule that keeps it (each
+// rule once, by the first day to keep of that rule), the rule's name (after "אור זרוע" for the
+// onah before) and then its reason, e.g. "ווסת החודש: <the reason's sentence>". A day to keep's
+// reason is reasons[its entry] (ExplainReckoning of keeping); an Or Zarua onah's is the reason
+// of the onah before (OrZaruaReason).
+std::string KeptOnahDescription(const KeptOnah& onah, const MPointerArray& keeping,
+                                const std::vector<Reason>& reasons, ReasonLanguage language);
 
-// The events of the export from a recomputed reckoning: the kept onot of the range (KeptOnot of
-// its days to keep), then its seeings when asked. With RuleNames each kept onah is described by
-// the reason of the day to keep behind it (ExplainReckoning), and an Or Zarua onah by the
-// reason of the onah before (OrZaruaReason). place null: all-day events.
+// The events of the export from a recomputed reckoning: one for each kept onah of the range
+// (KeptOnot of its days to keep), then its seeings when asked. With RuleNames each kept onah is
+// described by its rules and their reasons (KeptOnahDescription). place null: all-day events.
 std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunPlace* place,
                                           const CalendarExportOptions& options);
+
+// How many of the events are kept onot (by their UIDs) that CalendarText writes: what the file
+// holds of the onot to keep.
+size_t KeptOnotWritten(const std::vector<CalendarEvent>& events);
 
 // Writes a calendar file all or nothing (the crash-safe path), readable and writable by the
 // user alone: an older file at path is narrowed to that mode before it is replaced. Success

@@ -62,6 +62,8 @@ bool WritableDay(int64_t dayNumber) {
     return IsWritableCivilDate(date.Year, date.Month, date.Day);
 }
 
+}  // namespace
+
 bool Writable(const CalendarEvent& event) {
     if (event.AllDay) {
         return WritableDay(event.Day) && WritableDay(event.Day + 1);
@@ -70,6 +72,8 @@ bool Writable(const CalendarEvent& event) {
            WritableDay(FloorDiv(event.Start, kSecondsPerDay) + kUnixEpochDayNumber) &&
            WritableDay(FloorDiv(event.End, kSecondsPerDay) + kUnixEpochDayNumber);
 }
+
+namespace {
 
 void Line(std::string& out, std::string_view line) {
     out += FoldContentLine(line);

@@ -29,6 +29,10 @@ struct CalendarEvent {
 // The product's identifier in PRODID.
 extern const char* const kCalendarProductId;
 
+// Whether CalendarText can write the event: its dates fall within the years 1..9999 and, timed,
+// its end is after its start.
+bool Writable(const CalendarEvent& event);
+
 // The whole file. stamp (seconds from 1970-01-01T00:00Z) is the DTSTAMP of every event: the
 // moment of the export. An event whose dates fall outside the years 1..9999, or whose end is not
 // after its start, cannot be written and is left out.

@@ -128,7 +128,8 @@ void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRe
 void TForm1::DrawGrid1SelectCell(int column, int row) {
     const int64_t day = CellDayNumber(ShownMonth, column, row);
     ShowNextSunset();
-    FillDayDetails(ListNetuniDay, DayDetailsRows(Reckoning.KeepingDaysList, day), day,
+    FillDayDetails(ListNetuniDay,
+                   DayDetailsRows(Reckoning.KeepingDaysList, Reckoning.Definitions, day), day,
                    place::StoredPlace());
     ShowDayReasons(day);
 }
@@ -208,7 +209,10 @@ void TForm1::RefreshList() {
         ShownList = &Reckoning.SeeingList;
     }
     const bool seeingsView = ShownList == &Reckoning.SeeingList;
-    FillListView(ListSee, ListRows(*ShownList, seeingsView),
+    FillListView(ListSee,
+                 ShownList == &Reckoning.KeepingDaysList
+                     ? DaysToKeepRows(Reckoning.KeepingDaysList, Reckoning.Definitions)
+                     : ListRows(*ShownList, seeingsView),
                  seeingsView ? restingSeeings_ : std::vector<int>{});
 }
 
@@ -331,7 +335,7 @@ void TForm1::DelCurent() {
 void TForm1::DrawGrid1DblClick() {
     const GridCell cell = DrawGrid1->Selection();
     const int64_t day = CellDayNumber(ShownMonth, cell.Column, cell.Row);
-    EnterSeeing(ClampToInt32(day), FirstSeeingOn(Reckoning.SeeingList, day));
+    EnterSeeing(ClampToInt32(day), FirstSeeingOf(Reckoning.SeeingList, day));
     ReckonAndShow(/*chooseSeeingsView=*/true);
     ShowExportFailure(this, ExportSeeings(Reckoning.SeeingList, std::string()));
 }

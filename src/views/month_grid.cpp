@@ -1,5 +1,6 @@
 #include "views/month_grid.h"
 
+#include <algorithm>
 #include <string>
 
 #include "calendar/date_text.h"
@@ -42,37 +43,13 @@ void MonthOfDay(int64_t dayNumber, HDate& shownMonth, int64_t& offset) {
 CellMarks GatherCellMarks(const MPointerArray& keeping, const DefinitionsRecord& definitions,
                           int64_t dayNumber) {
     CellMarks marks;
-    for (int i = 0; i < keeping.Count(); ++i) {
-        const NetuniDay& k = keeping[i];
-        if (k.Status == kSilentStatus) {
-            continue;
-        }
-        if (k.DayNumber == dayNumber) {
-            if (definitions.OnaBenonitAllDay == 1 &&
-                (k.VesetKind == VesetAverage30 || k.VesetKind == VesetAverage31)) {
-                // The average onah covers the whole day: both onot kept, nothing else.
-                marks = CellMarks{};
-                marks.NightKept = true;
-                marks.DayKept = true;
-                continue;
-            }
-            if (k.Onah == 1) {
-                marks.DayKept = true;
-                marks.NightBeforeDay = true;
-            } else {
-                marks.NightKept = true;
-            }
-            if ((k.Status & StOtherConcern) != 0) {
-                marks.Concern = true;
-            }
-        }
-        if (static_cast<int64_t>(k.DayNumber) - 1 == dayNumber && k.Onah == 0) {
-            marks.DayBeforeNight = true;
-        }
-    }
-    if (definitions.OrZarua == 0) {
-        marks.NightBeforeDay = false;
-        marks.DayBeforeNight = false;
+    for (const KeptOnah& onah : KeptOnotOfDay(keeping, definitions, dayNumber)) {
+        const bool own = !onah.OrZaruaOnly();
+        const bool before = std::any_of(onah.Keepers.begin(), onah.Keepers.end(),
+                                        [](const OnahKeeper& k) { return k.OrZarua; });
+        (onah.Onah == 0 ? marks.NightKept : marks.DayKept) = own;
+        (onah.Onah == 0 ? marks.NightBeforeDay : marks.DayBeforeNight) = before;
+        marks.Concern = marks.Concern || onah.Concern();
     }
     return marks;
 }
@@ -113,23 +90,31 @@ CellContent CellContentOf(const HDate& shownMonth, const MPointerArray& seeings,
     return content;
 }
 
-std::vector<DetailRow> DayDetailsRows(const MPointerArray& keeping, int64_t dayNumber) {
+std::vector<DayDetailKeeper> DayDetailKeepers(const MPointerArray& keeping,
+                                              const DefinitionsRecord& definitions,
+                                              int64_t dayNumber) {
+    std::vector<DayDetailKeeper> rows;
+    for (const KeptOnah& onah : KeptOnotOfDay(keeping, definitions, dayNumber)) {
+        for (const OnahKeeper& keeper : onah.Deciding()) {
+            rows.push_back({onah.Onah, keeper});
+        }
+    }
+    return rows;
+}
+
+std::vector<DetailRow> DayDetailsRows(const MPointerArray& keeping,
+                                      const DefinitionsRecord& definitions, int64_t dayNumber) {
     std::vector<DetailRow> rows;
-    for (int i = 0; i < keeping.Count(); ++i) {
-        const NetuniDay& k = keeping[i];
-        if (k.Status == kSilentStatus) {
+    for (const DayDetailKeeper& row : DayDetailKeepers(keeping, definitions, dayNumber)) {
+        if (row.Keeper.OrZarua) {
+            rows.push_back({row.Onah == 0 ? "אור זרוע מהיום" : "אור זרוע מלילה הבא",
+                            OnahName(row.Onah), "", ""});
             continue;
         }
-        if (k.DayNumber == dayNumber) {
-            if (k.Onah == 1) {
-                rows.push_back({"אור זרוע מהיום", OnahName(0), "", ""});
-            }
-            rows.push_back({KindName(k.VesetKind), OnahName(k.Onah), StatusText(k.Status),
-                            std::to_string(k.Interval)});
-        }
-        if (static_cast<int64_t>(k.DayNumber) - 1 == dayNumber && k.Onah == 0) {
-            rows.push_back({"אור זרוע מלילה הבא", OnahName(1), "", ""});
-        }
+        const NetuniDay& k = keeping[row.Keeper.Entry];
+        const int32_t onah = KeepsWholeDay(k, definitions) ? row.Onah : k.Onah;
+        rows.push_back({KindName(k.VesetKind), OnahName(onah), StatusText(k.Status),
+                        std::to_string(k.Interval)});
     }
     return rows;
 }

@@ -13,6 +13,7 @@
 
 #include "calendar/hdate.h"
 #include "definitions/definitions.h"
+#include "engine/kept_onot.h"
 #include "engine/netuni_day.h"
 
 namespace zirvan::ui {
@@ -46,23 +47,19 @@ int WeekdayOfFirst(const HDate& shownMonth);
 // shown in the next month's grid, as the cell before its 1st (offset -1).
 void MonthOfDay(int64_t dayNumber, HDate& shownMonth, int64_t& offset);
 
-// The marks of one day cell, gathered from KeepingDaysList.
+// The marks of one day cell, from the kept onot of its day.
 struct CellMarks {
-    bool NightKept = false;       // the night onah is kept: right half
-    bool DayKept = false;         // the day onah is kept: left half
-    bool NightBeforeDay = false;  // Or Zarua of a kept day onah: right half
-    bool DayBeforeNight = false;  // Or Zarua of the next date's kept night: left half
-    bool Concern = false;         // a kept onah of this day carries StOtherConcern
+    bool NightKept = false;       // a day to keep keeps the night on its own: right half
+    bool DayKept = false;         // a day to keep keeps the day onah on its own: left half
+    bool NightBeforeDay = false;  // the night is the Or Zarua of this date's kept day onah
+    bool DayBeforeNight = false;  // the day onah is the Or Zarua of the next date's kept night
+    bool Concern = false;         // a day to keep of a kept onah of this day has StOtherConcern
     bool operator==(const CellMarks&) const = default;
 };
 
-// A record whose status is exactly cancelled and cancelled-on-the-same-date leaves no mark and
-// no row; with any further bit it counts.
-constexpr int32_t kSilentStatus = StCancelled | StCancelledSameDate;
-
-// The marks of day in the order of the list: with OnaBenonitAllDay an average onah of day 30 or
-// 31 marks both onot as kept and drops what earlier records set; without OrZarua the two Or
-// Zarua flags are removed at the end.
+// The marks of day from its kept onot (KeptOnotOfDay): whatever order the list gives its days to
+// keep, the whole-day average onah marks both onot beside what the others mark, and the Or
+// Zarua flags come only with the OrZarua option.
 CellMarks GatherCellMarks(const MPointerArray& keeping, const DefinitionsRecord& definitions,
                           int64_t dayNumber);
 
@@ -107,10 +104,25 @@ struct DetailRow {
     bool operator==(const DetailRow&) const = default;
 };
 
-// The rows of the day details for a day: for each record of the date, in list order, an Or
-// Zarua row for the night before a kept day onah and then the record's own row; for a kept
-// night of the next date, an Or Zarua row for this date's day onah. Shown whatever OrZarua of
-// the definitions says.
-std::vector<DetailRow> DayDetailsRows(const MPointerArray& keeping, int64_t dayNumber);
+// A row of the day details: a day to keep that says what a kept onah of the day is (the keepers
+// KeptOnah::Deciding gives), with the onah.
+struct DayDetailKeeper {
+    int32_t Onah = 0;  // 0 night, 1 day
+    OnahKeeper Keeper;
+};
+
+// The rows of the day details for a day, from its kept onot (KeptOnotOfDay): the night's rows,
+// then the day's; for each onah a row for every day to keep that keeps it on its own, in list
+// order, or when none does and the definitions keep Or Zarua, one for every day to keep whose
+// Or Zarua it is. A whole-day average onah has a row on each of its two onot.
+std::vector<DayDetailKeeper> DayDetailKeepers(const MPointerArray& keeping,
+                                              const DefinitionsRecord& definitions,
+                                              int64_t dayNumber);
+
+// The texts of those rows: a day to keep's kind, onah (its own value, so that a damaged one
+// shows its number; for the whole-day average the onah of the row), status and distance; an Or
+// Zarua row's words for the onah before, and its onah.
+std::vector<DetailRow> DayDetailsRows(const MPointerArray& keeping,
+                                      const DefinitionsRecord& definitions, int64_t dayNumber);
 
 }  // namespace zirvan::ui

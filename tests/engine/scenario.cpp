@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calendar/message_table.h"
+#include "engine/recompute.h"
 #include "reckoning/histories.h"
 
 namespace zirvan::test {
@@ -28,6 +29,25 @@ std::vector<SeeingRow> HistoryRows(const History& history) {
         rows.push_back({s.DayNumber, s.Onah, s.SeeingLength, s.SeeingKind});
     }
     return rows;
+}
+
+void ForEachReckonedHistory(uint64_t count,
+                            const std::function<void(const Reckoning&, const std::string&)>& see) {
+    for (uint64_t number = 0; number < count; ++number) {
+        const History history = MakeHistory(number);
+        for (const int32_t orZarua : {0, 1}) {
+            for (const int32_t allDay : {0, 1}) {
+                Reckoning reckoning;
+                reckoning.Definitions = history.definitions;
+                reckoning.Definitions.OrZarua = orZarua;
+                reckoning.Definitions.OnaBenonitAllDay = allDay;
+                LoadSeeings(reckoning.SeeingList, HistoryRows(history));
+                Recompute(reckoning);
+                see(reckoning, Describe(history) + ", Or Zarua " + std::to_string(orZarua) +
+                                   ", whole-day average " + std::to_string(allDay));
+            }
+        }
+    }
 }
 
 void LoadSeeingsAt(ListDays& seeings, std::initializer_list<int32_t> dayNumbers) {

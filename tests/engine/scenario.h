@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ void LoadSeeings(ListDays& seeings, const std::vector<SeeingRow>& rows);
 // The seeings of a generated history (tests/reckoning/histories.h) as rows.
 struct History;
 std::vector<SeeingRow> HistoryRows(const History& history);
+// Generated histories number 0 .. count - 1, each recomputed four times, with Or Zarua and with
+// the whole-day average onah each way over the history's own definitions; see is given each
+// reckoning and a line naming it, for messages.
+void ForEachReckonedHistory(uint64_t count,
+                            const std::function<void(const Reckoning&, const std::string&)>& see);
 // Seeings at the given day numbers, all regular, night, length 5.
 void LoadSeeingsAt(ListDays& seeings, std::initializer_list<int32_t> dayNumbers);
 

@@ -12,6 +12,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calendar/civil_date.h"
@@ -93,15 +94,15 @@ struct ExpectedOnah {
     const char* allDay;  // the date of the all-day event without a place
     const char* mark;
 };
+// The day of 21 June is kept by two rules, the date veset and the day 30 onah: one event.
 const ExpectedOnah kSmallHistoryOnot[] = {
-    {"20240620-night-oz1@zirvandate", "20240619T164700Z", "20240620T023400Z", "20240619", "night"},
-    {"20240620-day-k1@zirvandate", "20240620T023400Z", "20240620T164800Z", "20240620", "day"},
-    {"20240621-night-k4@zirvandate", "20240620T164800Z", "20240621T023400Z", "20240620", "night"},
-    {"20240621-day-k2@zirvandate", "20240621T023400Z", "20240621T164800Z", "20240621", "day"},
-    {"20240621-day-k4@zirvandate", "20240621T023400Z", "20240621T164800Z", "20240621", "day"},
-    {"20240622-night-k5@zirvandate", "20240621T164800Z", "20240622T023400Z", "20240621", "night"},
-    {"20240622-day-k5@zirvandate", "20240622T023400Z", "20240622T164800Z", "20240622", "day"},
-    {"20240623-night-k2@zirvandate", "20240622T164800Z", "20240623T023500Z", "20240622", "night"},
+    {"20240620-night-kept@zirvandate", "20240619T164700Z", "20240620T023400Z", "20240619", "night"},
+    {"20240620-day-kept@zirvandate", "20240620T023400Z", "20240620T164800Z", "20240620", "day"},
+    {"20240621-night-kept@zirvandate", "20240620T164800Z", "20240621T023400Z", "20240620", "night"},
+    {"20240621-day-kept@zirvandate", "20240621T023400Z", "20240621T164800Z", "20240621", "day"},
+    {"20240622-night-kept@zirvandate", "20240621T164800Z", "20240622T023400Z", "20240621", "night"},
+    {"20240622-day-kept@zirvandate", "20240622T023400Z", "20240622T164800Z", "20240622", "day"},
+    {"20240623-night-kept@zirvandate", "20240622T164800Z", "20240623T023500Z", "20240622", "night"},
 };
 
 TEST_F(CalendarExportTest, WithAPlaceEachOnahRunsFromItsStartToItsEnd) {
@@ -167,25 +168,14 @@ TEST_F(CalendarExportTest, ASecondExportAfterAddingASeeingKeepsTheUidsOfUnchange
     for (const std::string& e : second) {
         ASSERT_TRUE(after.emplace(Fields(e)[0], e).second) << "a UID twice: " << e;
     }
-    std::set<std::string> kept;
+    // Every onah of before is still kept, and keeps its event: the night of 20 June too, kept
+    // now by the weekly veset where it was the Or Zarua of the haflagah's day onah.
     for (const auto& [uid, event] : before) {
         const auto same = after.find(uid);
-        if (same != after.end()) {
-            kept.insert(uid);
-            EXPECT_EQ(same->second, event) << "the same onah, the same event";
-        }
+        ASSERT_NE(same, after.end()) << uid;
+        EXPECT_EQ(same->second, event) << "the same onah, the same event";
     }
-    EXPECT_EQ(kept,
-              (std::set<std::string>{"20240620-day-k1@zirvandate", "20240621-night-k4@zirvandate",
-                                     "20240621-day-k2@zirvandate", "20240621-day-k4@zirvandate",
-                                     "20240622-night-k5@zirvandate", "20240622-day-k5@zirvandate",
-                                     "20240623-night-k2@zirvandate"}));
-    // The night of 20 June is kept now by the weekly veset: a new event at the same time,
-    // and the Or Zarua event of before is gone from the file.
-    EXPECT_EQ(after.count("20240620-night-oz1@zirvandate"), 0u);
-    ASSERT_EQ(after.count("20240620-night-k10@zirvandate"), 1u);
-    EXPECT_EQ(Fields(after["20240620-night-k10@zirvandate"])[1],
-              Fields(before["20240620-night-oz1@zirvandate"])[1]);
+    EXPECT_EQ(before.size(), std::size(kSmallHistoryOnot));
     EXPECT_GT(second.size(), first.size());
 }
 
@@ -202,25 +192,27 @@ TEST_F(CalendarExportTest, RuleNamesSeeingsAndAlarmsOnlyWhenAsked) {
     AddSorted(SeeingList, twice);
     const std::vector<std::string> events =
         Parsed(CalendarText(CalendarEvents(reckoning, nullptr, options), kStamp));
-    ASSERT_EQ(events.size(), std::size(kSmallHistoryOnot) + 2);
-    for (std::size_t i = 0; i < std::size(kSmallHistoryOnot); ++i) {
+    constexpr std::size_t kept = std::size(kSmallHistoryOnot);
+    ASSERT_EQ(events.size(), kept + 2);
+    EXPECT_EQ(KeptOnotWritten(CalendarEvents(reckoning, nullptr, options)), kept);
+    for (std::size_t i = 0; i < kept; ++i) {
         EXPECT_NE(Fields(events[i])[4], "") << events[i];
     }
-    for (std::size_t i = 0; i < std::size(kSmallHistoryOnot); ++i) {
+    for (std::size_t i = 0; i < kept; ++i) {
         EXPECT_EQ(Fields(events[i])[5], "-45") << events[i];
     }
-    EXPECT_EQ(events[8],
+    EXPECT_EQ(events[kept],
               "20240425-night-seeing@zirvandate\t20240424\t20240425\tNote, private "
               "(night)\t\t");
-    EXPECT_EQ(events[9],
+    EXPECT_EQ(events[kept + 1],
               "20240523-day-seeing@zirvandate\t20240523\t20240524\tNote, private "
               "(day)\t\t");
 }
 
-// Each kept onah described by its rule and the reason of the day to keep behind it, in the
+// Each kept onah described by its rules and the reasons of the days to keep behind it, in the
 // language asked for; the onah before a kept onah by the reason of Or Zarua. The small history
 // keeps the day of 20 June by the haflagah (the night before it by Or Zarua), and on 21 June
-// the day onah by two rules at once: each event has the reason of its own.
+// the day onah by two rules at once: its one event has a line for each, with its own reason.
 TEST_F(CalendarExportTest, TheDescriptionCarriesTheRuleAndTheReasonOfEachOnah) {
     SmallHistory();
     const std::string interval = KindName(VesetInterval);
@@ -263,13 +255,13 @@ TEST_F(CalendarExportTest, TheDescriptionCarriesTheRuleAndTheReasonOfEachOnah) {
         EXPECT_NE(haflagah.find(c.haflagah), std::string::npos) << haflagah;
         EXPECT_EQ(Fields(events[0])[4], "אור זרוע - " + interval + ": " + c.orZarua);
         EXPECT_EQ(Fields(events[1])[4], interval + ": " + haflagah);
-        // 21 June, day: the date veset and the day 30 onah, each with its own reason.
-        EXPECT_EQ(Fields(events[3])[4],
-                  std::string(KindName(VesetDate)) + ": " + reasonOf("20240621", 1, VesetDate));
+        // 21 June, day: the date veset and the day 30 onah, each with its own reason, on a line
+        // of its own (the parsers show the line break as \n).
         const std::string average = reasonOf("20240621", 1, VesetAverage30);
         EXPECT_NE(average.find(c.fragment), std::string::npos) << average;
-        EXPECT_EQ(Fields(events[4])[4], std::string(KindName(VesetAverage30)) + ": " + average);
-        EXPECT_NE(Fields(events[3])[4], Fields(events[4])[4]);
+        EXPECT_EQ(Fields(events[3])[4], std::string(KindName(VesetDate)) + ": " +
+                                            reasonOf("20240621", 1, VesetDate) + "\\n" +
+                                            KindName(VesetAverage30) + ": " + average);
     }
 }
 
@@ -302,8 +294,8 @@ TEST_F(CalendarExportTest, TheRangeStartsAtItsFirstDay) {
     for (const CalendarEvent& e : CalendarEvents(reckoning, nullptr, options)) {
         uids.push_back(e.Uid);
     }
-    EXPECT_EQ(uids, (std::vector<std::string>{"20240622-night-k5@zirvandate",
-                                              "20240622-day-k5@zirvandate"}));
+    EXPECT_EQ(uids, (std::vector<std::string>{"20240622-night-kept@zirvandate",
+                                              "20240622-day-kept@zirvandate"}));
 }
 
 TEST_F(CalendarExportTest, TheFileIsReplacedWholeAndReadableByTheUserAlone) {
@@ -385,10 +377,153 @@ TEST_F(CalendarExportTest, HostileDaysToKeepAlwaysGiveAWellFormedFile) {
         ASSERT_EQ(error, "") << round;
         ASSERT_LE(parsed.size(), events.size());
         std::set<std::string> uids;
+        size_t kept = 0;
         for (const std::string& e : parsed) {
             ASSERT_TRUE(uids.insert(Fields(e)[0]).second) << e;
+            kept += Fields(e)[0].ends_with("-kept@zirvandate") ? 1 : 0;
+        }
+        // What the window counts is what the file holds.
+        EXPECT_EQ(KeptOnotWritten(events), kept) << round;
+    }
+}
+
+// ---- The export held against the form it had ----
+
+// The plain form: one event for each kept onah and kind, as KeptOnot listed the onot then (one
+// per day, onah, kind and Or Zarua flag; the first day to keep of the list gave the entry), the
+// UID naming the kind, the description the rule and the reason of that one day to keep.
+struct PlainEvent {
+    int64_t DayNumber;
+    int32_t Onah;
+    CalendarEvent Event;
+    bool WholeDayOrZarua;  // the day before a whole-day average seen at night, as its Or Zarua
+};
+
+std::vector<PlainEvent> PlainKeptEvents(const Reckoning& reckoning,
+                                        const CalendarExportOptions& options) {
+    struct Kept {
+        int64_t DayNumber;
+        int32_t Onah;
+        int32_t VesetKind;
+        bool OrZarua;
+        int32_t Entry;
+    };
+    constexpr int32_t kSilent = StCancelled | StCancelledSameDate;
+    const ListDays& keeping = reckoning.KeepingDaysList;
+    const DefinitionsRecord& definitions = reckoning.Definitions;
+    std::vector<Kept> all;
+    for (int i = 0; i < keeping.Count(); ++i) {
+        const NetuniDay& k = keeping[i];
+        if (k.Status == kSilent) {
+            continue;
+        }
+        const bool wholeDay = definitions.OnaBenonitAllDay == 1 &&
+                              (k.VesetKind == VesetAverage30 || k.VesetKind == VesetAverage31);
+        const int64_t day = k.DayNumber;
+        if (wholeDay) {
+            all.push_back({day, 0, k.VesetKind, false, i});
+            all.push_back({day, 1, k.VesetKind, false, i});
+        } else {
+            all.push_back({day, k.Onah == 1 ? 1 : 0, k.VesetKind, false, i});
+        }
+        if (definitions.OrZarua == 1 && k.Onah == 1 && !wholeDay) {
+            all.push_back({day, 0, k.VesetKind, true, i});
+        }
+        if (definitions.OrZarua == 1 && k.Onah == 0) {
+            all.push_back({day - 1, 1, k.VesetKind, true, i});
         }
     }
+    std::set<std::pair<int64_t, int32_t>> own;
+    for (const Kept& k : all) {
+        if (!k.OrZarua) {
+            own.insert({k.DayNumber, k.Onah});
+        }
+    }
+    auto key = [](const Kept& k) { return std::tie(k.DayNumber, k.Onah, k.OrZarua, k.VesetKind); };
+    std::vector<Kept> onot;
+    for (const Kept& k : all) {
+        if (k.DayNumber >= options.FromDay && k.DayNumber < options.ToDay &&
+            !(k.OrZarua && own.count({k.DayNumber, k.Onah}) != 0)) {
+            onot.push_back(k);
+        }
+    }
+    std::stable_sort(onot.begin(), onot.end(),
+                     [&](const Kept& a, const Kept& b) { return key(a) < key(b); });
+    onot.erase(std::unique(onot.begin(), onot.end(),
+                           [&](const Kept& a, const Kept& b) { return key(a) == key(b); }),
+               onot.end());
+    const std::vector<Reason> reasons = ExplainReckoning(reckoning, options.Language).KeepingDays;
+    std::vector<PlainEvent> events;
+    for (const Kept& k : onot) {
+        CalendarEvent event;
+        event.AllDay = true;
+        event.Day = k.Onah == 1 ? k.DayNumber : k.DayNumber - 1;
+        event.Summary = options.KeptTitle + " (" + (k.Onah == 1 ? "day" : "night") + ")";
+        event.Uid = DateValue(k.DayNumber) + (k.Onah == 1 ? "-day-" : "-night-") +
+                    (k.OrZarua ? "oz" : "k") + std::to_string(k.VesetKind) + "@zirvandate";
+        const std::string reason = k.OrZarua
+                                       ? OrZaruaReason(keeping[k.Entry], options.Language) + "."
+                                       : reasons[static_cast<size_t>(k.Entry)].Text;
+        const std::string rule = KindName(k.VesetKind);
+        const std::string name = k.OrZarua ? "אור זרוע - " + rule : rule;
+        event.Description = reason.empty() ? name : (name.empty() ? reason : name + ": " + reason);
+        event.AlarmMinutes = options.AlarmMinutes;
+        const bool wholeDay = definitions.OnaBenonitAllDay == 1 &&
+                              (k.VesetKind == VesetAverage30 || k.VesetKind == VesetAverage31);
+        events.push_back({k.DayNumber, k.Onah, event, k.OrZarua && wholeDay});
+    }
+    return events;
+}
+
+std::string Shown(const CalendarEvent& e) {
+    return e.Uid + " | " + std::to_string(e.Day) + " | " + e.Summary + " | " + e.Description +
+           " | " + std::to_string(e.AlarmMinutes);
+}
+
+// The export of generated histories of every custom, both ways of Or Zarua and of the whole-day
+// average onah, with descriptions and alarms, as the plain form wrote it and as it writes it now.
+// They differ in three ways only: the events of one onah are one event, whose description has
+// the lines of theirs, one after the other; its UID is that of the onah, without the kind; and
+// the whole-day average onah, seen at night, keeps the day before it no more as its Or Zarua.
+TEST(CalendarExportForms, EachKeptOnahIsOneEventWithTheRulesOfThePlainFormsEvents) {
+    int merged = 0;
+    int wholeDayOrZarua = 0;
+    test::ForEachReckonedHistory(60, [&](const Reckoning& reckoning, const std::string& what) {
+        CalendarExportOptions options;
+        options.FromDay = INT32_MIN;
+        options.ToDay = int64_t{INT32_MAX} + 1;
+        options.RuleNames = true;
+        options.AlarmMinutes = 30;
+        const std::vector<PlainEvent> plain = PlainKeptEvents(reckoning, options);
+        std::vector<CalendarEvent> expected;
+        int64_t lastDay = 0;
+        int32_t lastOnah = -1;
+        for (size_t i = 0; i < plain.size(); ++i) {
+            if (plain[i].WholeDayOrZarua) {
+                ++wholeDayOrZarua;
+                continue;
+            }
+            const bool sameOnah =
+                !expected.empty() && plain[i].DayNumber == lastDay && plain[i].Onah == lastOnah;
+            lastDay = plain[i].DayNumber;
+            lastOnah = plain[i].Onah;
+            if (!sameOnah) {
+                expected.push_back(plain[i].Event);
+                expected.back().Uid = DateValue(plain[i].DayNumber) +
+                                      (plain[i].Onah == 1 ? "-day" : "-night") + "-kept@zirvandate";
+                continue;
+            }
+            ++merged;
+            expected.back().Description += "\n" + plain[i].Event.Description;
+        }
+        const std::vector<CalendarEvent> now = CalendarEvents(reckoning, nullptr, options);
+        ASSERT_EQ(now.size(), expected.size()) << what;
+        for (size_t i = 0; i < now.size(); ++i) {
+            ASSERT_EQ(Shown(now[i]), Shown(expected[i])) << what;
+        }
+    });
+    EXPECT_GT(merged, 0) << "some onah was kept by two rules";
+    EXPECT_GT(wholeDayOrZarua, 0) << "some whole-day average was seen at night";
 }
 
 }  // namespace

@@ -35,8 +35,13 @@ std::string TimeText(icaltimetype t) {
     return text;
 }
 
+// A field's text on one line: a line break within it is written as the two characters \n.
 std::string Text(const char* value) {
-    return value != nullptr ? value : "";
+    std::string text;
+    for (const char* c = value; c != nullptr && *c != '\0'; ++c) {
+        text += *c == '\n' ? std::string("\\n") : std::string(1, *c);
+    }
+    return text;
 }
 
 }  // namespace

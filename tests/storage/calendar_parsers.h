@@ -2,7 +2,8 @@
 // /usr/bin/python3 on ics_dump.py) and libical's parser. Both give each event as one line of
 // tab-separated fields, so that a test compares them with each other and with what it expects:
 //   UID, DTSTART, DTEND, SUMMARY, DESCRIPTION, TRIGGER in minutes ("" without an alarm)
-// with dates as YYYYMMDD and date-times as YYYYMMDDTHHMMSSZ in UTC.
+// with dates as YYYYMMDD and date-times as YYYYMMDDTHHMMSSZ in UTC, and a line break within a
+// field (a description of several lines) as the two characters \n.
 #pragma once
 
 #include <string>

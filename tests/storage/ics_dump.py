@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # Reads an iCalendar file with Python's icalendar package and prints one line per event, its
 # fields tab-separated: UID, DTSTART, DTEND, SUMMARY, DESCRIPTION, the alarm's TRIGGER. A date is
-# written YYYYMMDD, a date-time YYYYMMDDTHHMMSSZ in UTC, a trigger as its signed minutes. A file
-# the package cannot read ends with status 1 and the reason on standard error.
+# written YYYYMMDD, a date-time YYYYMMDDTHHMMSSZ in UTC, a trigger as its signed minutes, a line
+# break within a field as the two characters \n. A file the package cannot read ends with
+# status 1 and the reason on standard error.
 import datetime
 import sys
 
@@ -35,7 +36,7 @@ def main():
                   str(event["SUMMARY"]), str(event.get("DESCRIPTION", "")), trigger]
         if "DTSTAMP" not in event:
             raise ValueError("an event without DTSTAMP")
-        out.append("\t".join(fields))
+        out.append("\t".join(field.replace("\n", "\\n") for field in fields))
     sys.stdout.buffer.write(("\n".join(out) + ("\n" if out else "")).encode("utf-8"))
 
 

@@ -118,8 +118,10 @@ TEST_F(ReportExplainTest, CompareMarksTheOnotOnWhichTheCustomsDiffer) {
     const auto json = RunReport({"compare", data_, "--format", "json"});
     ASSERT_EQ(json.exitCode, 0) << json.err;
     EXPECT_EQ(Count(json.out, "{\"Custom\": "), 5u);
+    // That night is kept by the haflagah and, over the whole day, by the average onah of day 31
+    // seen in its day onah: both kinds are named, the average's once.
     EXPECT_NE(json.out.find("{\"DayNumber\": 45826, \"Date\": \"2025-06-18\", \"Onah\": 0, "
-                            "\"VesetKinds\": [1], \"OrZarua\": false, \"Differs\": true}"),
+                            "\"VesetKinds\": [1, 5], \"OrZarua\": false, \"Differs\": true}"),
               std::string::npos);
 }
 

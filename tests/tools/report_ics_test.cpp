@@ -60,31 +60,32 @@ TEST_F(ReportIcsTest, WritesTheCalendarOfAPlaceOnStandardOutput) {
     EXPECT_EQ(r.err, "");
     EXPECT_NE(r.out.find("\r\nDTSTAMP:20240610T061320Z\r\n"), std::string::npos);
     const std::vector<std::string> events = Parsed(r.out);
-    ASSERT_EQ(events.size(), 8u);
+    ASSERT_EQ(events.size(), 7u);  // the day of 21 June, kept by two rules, is one event
     // The first: the Or Zarua night before the interval veset's day onah, from the sunset of
     // 19 June (19:47 in Jerusalem) to the sunrise of 20 June (05:34).
     const std::vector<std::string> first = Fields(events[0]);
-    EXPECT_EQ(first[0], "20240620-night-oz1@zirvandate");
+    EXPECT_EQ(first[0], "20240620-night-kept@zirvandate");
     EXPECT_EQ(first[1].substr(0, 12), "20240619T164");
     EXPECT_EQ(first[2].substr(0, 12), "20240620T023");
     EXPECT_EQ(first[3], "Reminder");
-    EXPECT_EQ(Fields(events[7])[0], "20240623-night-k2@zirvandate");
+    EXPECT_EQ(Fields(events[6])[0], "20240623-night-kept@zirvandate");
 }
 
 TEST_F(ReportIcsTest, WithoutAPlaceTheOnotAreAllDayEvents) {
     const auto r = Ics({"--from", "2024-05-24"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<std::string> events = Parsed(r.out);
-    ASSERT_EQ(events.size(), 8u);
-    EXPECT_EQ(events[0], "20240620-night-oz1@zirvandate\t20240619\t20240620\tReminder (night)\t\t");
-    EXPECT_EQ(events[1], "20240620-day-k1@zirvandate\t20240620\t20240621\tReminder (day)\t\t");
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_EQ(events[0],
+              "20240620-night-kept@zirvandate\t20240619\t20240620\tReminder (night)\t\t");
+    EXPECT_EQ(events[1], "20240620-day-kept@zirvandate\t20240620\t20240621\tReminder (day)\t\t");
 }
 
 TEST_F(ReportIcsTest, TheRangeRunsFromItsDateForItsMonths) {
     // From 21 June for one month: the onot of 21 June on.
     auto r = Ics({"--from", "2024-06-21", "--months", "1"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Parsed(r.out).size(), 6u);
+    EXPECT_EQ(Parsed(r.out).size(), 5u);
     // A month from 20 May ends on 19 June, before the onot.
     r = Ics({"--from", "2024-05-20", "--months", "1"});
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -104,10 +104,14 @@ class ListViewTest : public QObject {
         AddSorted(keeping, Record(day, onah, VesetDate));
         keeping[0].Status = StNotFixed;
 
+        DefinitionsRecord definitions{};
+        SetDefaultDefinitions(definitions);
+        definitions.OrZarua = 0;
         QCOMPARE(ListRows(seeings, true).at(0).Ona, hebrew);
         QCOMPARE(ListRows(keeping, false).at(0).Ona, hebrew);
+        QCOMPARE(DaysToKeepRows(keeping, definitions).at(0).Ona, hebrew);
 
-        const std::vector<DetailRow> details = DayDetailsRows(keeping, day);
+        const std::vector<DetailRow> details = DayDetailsRows(keeping, definitions, day);
         const auto own = std::find_if(details.begin(), details.end(), [](const DetailRow& row) {
             return row.Kind == KindName(VesetDate);
         });
@@ -122,9 +126,6 @@ class ListViewTest : public QObject {
         QCOMPARE(table->item(ownRow, DetailsOna)->text(), hebrew);
         QCOMPARE(table->item(ownRow, DetailsTimes)->text().isEmpty(), onah != 0 && onah != 1);
 
-        DefinitionsRecord definitions{};
-        SetDefaultDefinitions(definitions);
-        definitions.OrZarua = 0;
         const std::vector<KeptDayRow> printed = KeptDaysOfMonth(month, keeping, definitions);
         QCOMPARE(printed.size(), size_t{1});
         QCOMPARE(KeptDayOnahText(printed[0]), english);
@@ -146,6 +147,62 @@ class ListViewTest : public QObject {
             }
         }
         QVERIFY(found);
+    }
+
+    // The days-to-keep view keeps one row per date, the first record's, and names in it the
+    // onot its days to keep keep: both, with the whole-day average onah or two days to keep;
+    // a silent first record gives the onah of the one kept after it; Or Zarua does not count.
+    void daysToKeepViewNamesTheOnotOfEachDate_data() {
+        QTest::addColumn<QList<int>>("onot");   // the onah of each day to keep
+        QTest::addColumn<QList<int>>("kinds");  // its kind
+        QTest::addColumn<bool>("silentFirst");
+        QTest::addColumn<int>("allDay");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("shownInHebrew");
+        QTest::newRow("a night") << QList<int>{0} << QList<int>{VesetDate} << false << 0
+                                 << QStringLiteral("לילה") << QStringLiteral("לילה");
+        QTest::newRow("a day onah and a night")
+            << QList<int>{1, 0} << QList<int>{VesetInterval, VesetDate} << false << 0
+            << QStringLiteral("night and day") << QStringLiteral("לילה ויום");
+        QTest::newRow("the whole-day average onah")
+            << QList<int>{1} << QList<int>{VesetAverage30} << false << 1
+            << QStringLiteral("night and day") << QStringLiteral("לילה ויום");
+        QTest::newRow("the average onah of its onah alone")
+            << QList<int>{1} << QList<int>{VesetAverage30} << false << 0 << QStringLiteral("יום")
+            << QStringLiteral("יום");
+        QTest::newRow("a silent first record")
+            << QList<int>{0, 1} << QList<int>{VesetInterval, VesetDate} << true << 0
+            << QStringLiteral("יום") << QStringLiteral("יום");
+    }
+    void daysToKeepViewNamesTheOnotOfEachDate() {
+        QFETCH(QList<int>, onot);
+        QFETCH(QList<int>, kinds);
+        QFETCH(bool, silentFirst);
+        QFETCH(int, allDay);
+        QFETCH(QString, shown);
+        QFETCH(QString, shownInHebrew);
+        const int64_t day = DayNumberOf(5785, 2, 10);
+        ListDays keeping(4);
+        for (qsizetype i = 0; i < onot.size(); ++i) {
+            AddSorted(keeping, Record(day, onot[i], kinds[i]));
+            keeping[static_cast<int>(i)].Status =
+                i == 0 && silentFirst ? kSilentStatus : StNotFixed;
+        }
+        AddSorted(keeping, Record(day + 1, 0, VesetWeekly));  // its Or Zarua is on day
+        DefinitionsRecord definitions{};
+        SetDefaultDefinitions(definitions);
+        definitions.OrZarua = 1;
+        definitions.OnaBenonitAllDay = allDay;
+        const std::vector<ListRow> before = ListRows(keeping, false);
+        const std::vector<ListRow> rows = DaysToKeepRows(keeping, definitions);
+        QCOMPARE(rows.size(), size_t{2});
+        QCOMPARE(rows[0].Ona, shown);
+        QCOMPARE(rows[0].Kind, before[0].Kind);  // the first record's, as in the other views
+        QCOMPARE(rows[1].Ona, QStringLiteral("לילה"));
+        QVERIFY(InstallLanguage(QLatin1String(kHebrewValue)));
+        const QString hebrew = DaysToKeepRows(keeping, definitions).at(0).Ona;
+        RemoveLanguage();
+        QCOMPARE(hebrew, shownInHebrew);
     }
 
     void damagedRecordsStillGiveRows() {

@@ -194,12 +194,21 @@ class MonthGridTest : public QObject {
         QTest::newRow("cancelled with a further bit still marks")
             << QList<Keep>{{0, 0, 1, kSilentStatus | StFixed}} << 1 << 0
             << Marks(true, false, false, false, false);
-        QTest::newRow("average onah over the whole day drops earlier concern and Or Zarua")
+        // The whole-day average marks both onot beside what the other days to keep mark, in
+        // whatever order the list gives them; the question mark of another stays.
+        QTest::newRow("average onah over the whole day keeps an earlier concern and Or Zarua")
             << QList<Keep>{{0, 1, 1, concern}, {1, 0, 2, 0}, {0, 1, 4, 0}} << 1 << 1
-            << Marks(true, true, false, false, false);
-        QTest::newRow("a later record adds to the whole-day marks again")
+            << Marks(true, true, true, true, true);
+        QTest::newRow("a later record adds to the whole-day marks")
             << QList<Keep>{{0, 0, 5, 0}, {0, 1, 9, concern}} << 1 << 1
             << Marks(true, true, true, false, true);
+        QTest::newRow("a whole-day average's own concern")
+            << QList<Keep>{{0, 0, 4, concern}} << 1 << 1 << Marks(true, true, false, false, true);
+        QTest::newRow("the whole-day average seen at night keeps no Or Zarua the day before")
+            << QList<Keep>{{1, 0, 5, 0}} << 1 << 1 << Marks(false, false, false, false, false);
+        QTest::newRow("another night of the next date still keeps it")
+            << QList<Keep>{{1, 0, 5, 0}, {1, 0, 1, 0}} << 1 << 1
+            << Marks(false, false, false, true, false);
         QTest::newRow("without the whole-day option the average onah keeps its own onah")
             << QList<Keep>{{0, 1, 4, 0}} << 1 << 0 << Marks(false, true, true, false, false);
     }
@@ -237,29 +246,53 @@ class MonthGridTest : public QObject {
         QCOMPARE(FirstSeeingOf(reckoning_->SeeingList, int64_t{INT32_MAX} + 5), -1);
     }
 
-    void dayDetailsListTheOrZaruaRowsAroundEachRecord() {
+    // The day details read the kept onot of the day, the night's rows before the day's: an onah
+    // kept on its own shows the days to keep that keep it, an onah kept only as Or Zarua its Or
+    // Zarua rows, and those only where the definitions keep Or Zarua.
+    void dayDetailsListTheKeptOnotOfTheDay() {
         const int64_t day = DayNumberOf(5785, 3, 10);
-        AppendKeep(reckoning_->KeepingDaysList, day, {0, 1, 1, StFixed});
-        AppendKeep(reckoning_->KeepingDaysList, day, {0, 0, 2, kSilentStatus});  // leaves no row
-        AppendKeep(reckoning_->KeepingDaysList, day, {1, 0, 4, 0});
-        AppendKeep(reckoning_->KeepingDaysList, day, {-1, 0, 2, 0});  // another date
-        reckoning_->Definitions.OrZarua = 0;  // the details show Or Zarua whatever the option says
-        const std::vector<DetailRow> rows = DayDetailsRows(reckoning_->KeepingDaysList, day);
-        const std::vector<DetailRow> expected = {
-            {"אור זרוע מהיום", "לילה", "", ""},
-            {KindName(1), "יום", StatusText(StFixed), "31"},
-            {"אור זרוע מלילה הבא", "יום", "", ""},
+        ListDays& keeping = reckoning_->KeepingDaysList;
+        AppendKeep(keeping, day, {0, 1, 1, StFixed});
+        AppendKeep(keeping, day, {0, 0, 2, kSilentStatus});  // leaves no row
+        AppendKeep(keeping, day, {1, 0, 4, 0});   // its Or Zarua, the day onah, is kept on its own
+        AppendKeep(keeping, day, {-1, 0, 2, 0});  // another date
+        DefinitionsRecord definitions = reckoning_->Definitions;
+        definitions.OnaBenonitAllDay = 0;
+        const DetailRow interval{KindName(1), "יום", StatusText(StFixed), "31"};
+        const struct {
+            int32_t orZarua;
+            std::vector<DetailRow> rows;
+        } cases[] = {
+            {1, {{"אור זרוע מהיום", "לילה", "", ""}, interval}},
+            {0, {interval}},
         };
-        QCOMPARE(rows.size(), expected.size());
-        for (size_t i = 0; i < rows.size(); ++i) {
-            QCOMPARE(QString::fromStdString(rows[i].Kind),
-                     QString::fromStdString(expected[i].Kind));
-            QVERIFY(rows[i] == expected[i]);
+        for (const auto& c : cases) {
+            definitions.OrZarua = c.orZarua;
+            const std::vector<DetailRow> rows = DayDetailsRows(keeping, definitions, day);
+            QCOMPARE(rows.size(), c.rows.size());
+            for (size_t i = 0; i < rows.size(); ++i) {
+                QCOMPARE(QString::fromStdString(rows[i].Kind),
+                         QString::fromStdString(c.rows[i].Kind));
+                QVERIFY(rows[i] == c.rows[i]);
+            }
         }
+        // The whole-day average onah has a row on each onah; the day onah's rows keep the
+        // list's order, and the night it keeps outweighs the Or Zarua of the day onah.
+        keeping.Clear();
+        AppendKeep(keeping, day, {0, 1, 9, StNotFixed});
+        AppendKeep(keeping, day, {0, 1, 4, StNotFixed});
+        definitions.OrZarua = 1;
+        definitions.OnaBenonitAllDay = 1;
+        const std::vector<DetailRow> whole = DayDetailsRows(keeping, definitions, day);
+        const std::string status = StatusText(StNotFixed);
+        const std::vector<DetailRow> expected = {{KindName(4), "לילה", status, "31"},
+                                                 {KindName(9), "יום", status, "31"},
+                                                 {KindName(4), "יום", status, "31"}};
+        QVERIFY(whole == expected);
         // An onah that is neither night nor day is shown as its number, as everywhere else.
-        reckoning_->KeepingDaysList.Clear();
-        AppendKeep(reckoning_->KeepingDaysList, day, {0, 7, 1, 0});
-        QCOMPARE(DayDetailsRows(reckoning_->KeepingDaysList, day).at(0).Ona, std::string("7"));
+        keeping.Clear();
+        AppendKeep(keeping, day, {0, 7, 1, 0});
+        QCOMPARE(DayDetailsRows(keeping, definitions, day).at(0).Ona, std::string("7"));
     }
 
     // What a cell shows, read without painting: the header's weekday, each day's Hebrew text
@@ -369,7 +402,9 @@ class MonthGridTest : public QObject {
                     .DayBeforeNight);
         QVERIFY(GatherCellMarks(reckoning_->KeepingDaysList, reckoning_->Definitions, INT32_MIN)
                     .DayKept);
-        QCOMPARE(DayDetailsRows(reckoning_->KeepingDaysList, int64_t{INT32_MIN} - 1).size(),
+        QCOMPARE(DayDetailsRows(reckoning_->KeepingDaysList, reckoning_->Definitions,
+                                int64_t{INT32_MIN} - 1)
+                     .size(),
                  size_t{0});
         for (int64_t day : {int64_t{INT32_MAX}, int64_t{INT32_MIN}, int64_t{0}}) {
             HDate shown;

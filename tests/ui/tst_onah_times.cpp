@@ -480,7 +480,8 @@ class OnahTimesTest : public QObject {
             reasons->click();
         });
         const Reckoning& reckoning = window_->Reckoning;
-        const KeptOnah first = FirstKept();
+        // The first rule of the first kept onah: its description's first line.
+        const OnahKeeper first = FirstKept().Deciding().front();
         QVERIFY(first.Entry >= 0 && first.Entry < reckoning.KeepingDaysList.Count());
         const NetuniDay& behind = reckoning.KeepingDaysList[first.Entry];
         auto reasonIn = [&](ReasonLanguage language) {
@@ -494,6 +495,7 @@ class OnahTimesTest : public QObject {
         QStringList descriptions = CalendarLines(path).filter(QStringLiteral("DESCRIPTION:"));
         QVERIFY(!descriptions.isEmpty());
         QString description = descriptions.front();
+        description = description.section(QStringLiteral("\\n"), 0, 0);
         description.replace(QStringLiteral("\\,"), QStringLiteral(","))
             .replace(QStringLiteral("\\;"), QStringLiteral(";"));
         QVERIFY2(description.endsWith(QStringLiteral(": ") + QString::fromStdString(reason)),

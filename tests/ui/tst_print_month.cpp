@@ -211,6 +211,27 @@ class PrintMonthTest : public QObject {
         }
     }
 
+    // An onah kept on its own is listed by its days to keep, never as Or Zarua besides: the
+    // night of the 10th is kept by a haflagah and stands before the date veset's day onah.
+    void anOnahKeptOnItsOwnHasNoOrZaruaRow() {
+        const HDate kislev(5785, 3, 1);
+        Keep(*reckoning_, kislev.DayNumber + 9, 1, VesetDate);
+        Keep(*reckoning_, kislev.DayNumber + 9, 0, VesetInterval);
+        DefinitionsRecord definitions = reckoning_->Definitions;
+        definitions.OrZarua = 1;
+        const std::vector<KeptDayRow> rows =
+            KeptDaysOfMonth(kislev, reckoning_->KeepingDaysList, definitions);
+        // The day onah of the 9th, the Or Zarua of the haflagah's night; then the 10th.
+        QCOMPARE(rows.size(), size_t{3});
+        QCOMPARE(rows[0].DayNumber, kislev.DayNumber + 8);
+        QVERIFY(rows[0].OrZarua);
+        QCOMPARE(rows[1].Onah, 0);
+        QVERIFY(!rows[1].OrZarua);
+        QCOMPARE(rows[1].Entry->VesetKind, int32_t{VesetInterval});
+        QCOMPARE(rows[2].Onah, 1);
+        QCOMPARE(rows[2].Entry->VesetKind, int32_t{VesetDate});
+    }
+
     // ---- The pages ----
 
     void everyMonthIsOnePageWithItsTitleLegendAndKeptDays_data() {

@@ -302,6 +302,10 @@ Check that the program&apos;s folder can be written and has free space, then try
             <translation>עונה</translation>
         </message>
         <message>
+            <source>night and day</source>
+            <translation>לילה ויום</translation>
+        </message>
+        <message>
             <source>Distance</source>
             <translation>מרחק</translation>
         </message>

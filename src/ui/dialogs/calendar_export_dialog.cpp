@@ -160,9 +160,7 @@ void ExportCalendar(QWidget* parent, const Reckoning& reckoning, int64_t now) {
                                 .arg(FailureText(written)));
         return;
     }
-    const auto kept =
-        KeptOnot(reckoning.KeepingDaysList, reckoning.Definitions, options.FromDay, options.ToDay)
-            .size();
+    const size_t kept = KeptOnotWritten(events);
     ShowMessage(parent, QCoreApplication::translate(
                             "OnahTimes",
                             "The calendar file was written:\n%2\n\nOnot to keep in it: %1.\n\n"

@@ -12,32 +12,28 @@ namespace zirvan::ui {
 
 std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayNumber,
                                         ReasonLanguage language) {
+    if (DayDetailKeepers(reckoning.KeepingDaysList, reckoning.Definitions, dayNumber).empty()) {
+        return {};
+    }
+    return DayReasonRows(reckoning, dayNumber, ExplainReckoning(reckoning, language), language);
+}
+
+std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayNumber,
+                                        const ReckoningReasons& reasons, ReasonLanguage language) {
+    static const Reason kNone;
     const ListDays& keeping = reckoning.KeepingDaysList;
     std::vector<DayReasonRow> rows;
-    bool any = false;
-    for (int i = 0; i < keeping.Count() && !any; ++i) {
-        const int64_t day = keeping[i].DayNumber;
-        any = day == dayNumber || day - 1 == dayNumber;
-    }
-    if (!any) {
-        return rows;
-    }
-    const ReckoningReasons reasons = ExplainReckoning(reckoning, language);
-    // The same walk as DayDetailsRows, row for row.
-    for (int i = 0; i < keeping.Count(); ++i) {
-        const NetuniDay& k = keeping[i];
-        if (k.Status == kSilentStatus) {
-            continue;
-        }
-        const Reason& reason = reasons.KeepingDays[static_cast<size_t>(i)];
-        if (k.DayNumber == dayNumber) {
-            if (k.Onah == 1) {
-                rows.push_back({OrZaruaReason(k, language) + ".", reason.Seeings});
-            }
+    for (const DayDetailKeeper& row : DayDetailKeepers(keeping, reckoning.Definitions, dayNumber)) {
+        // The reasons of this reckoning's days to keep, one each; an Or Zarua row names the
+        // seeings of the day to keep it stands before.
+        const auto entry = static_cast<size_t>(row.Keeper.Entry);
+        const Reason& reason =
+            entry < reasons.KeepingDays.size() ? reasons.KeepingDays[entry] : kNone;
+        if (row.Keeper.OrZarua) {
+            rows.push_back(
+                {OrZaruaReason(keeping[row.Keeper.Entry], language) + ".", reason.Seeings});
+        } else {
             rows.push_back({reason.Text, reason.Seeings});
-        }
-        if (static_cast<int64_t>(k.DayNumber) - 1 == dayNumber && k.Onah == 0) {
-            rows.push_back({OrZaruaReason(k, language) + ".", reason.Seeings});
         }
     }
     return rows;

@@ -1,10 +1,10 @@
 // The reasons shown in the day details, and the seeings a selected day rests on.
 //
 // The day details list, for the selected date, the rows DayDetailsRows gives (views/month_grid.h):
-// each day to keep of the date and the Or Zarua onot before kept onot. DayReasonRows gives the
-// reason of each of those rows, in the same order, from ExplainReckoning (engine/reasons.h):
-// a record's own reason, or for an Or Zarua row the Or Zarua of the kept onah it stands before
-// with that onah's seeings.
+// for each kept onah of the date the days to keep that keep it on their own, or, for an onah kept
+// only as Or Zarua, those whose Or Zarua it is. DayReasonRows gives the reason of each of those
+// rows, in the same order, from ExplainReckoning (engine/reasons.h): a record's own reason, or
+// for an Or Zarua row the Or Zarua of the kept onah it stands before with that onah's seeings.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +23,14 @@ struct DayReasonRow {
     std::vector<int> Seeings;  // indexes into SeeingList
 };
 
-// One row per row of DayDetailsRows(reckoning.KeepingDaysList, dayNumber), in its order.
+// One row per row of DayDetailsRows(reckoning.KeepingDaysList, reckoning.Definitions,
+// dayNumber), in its order: both are made from the same DayDetailKeepers. The reasons are
+// explained only when the day has rows.
 std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayNumber,
                                         ReasonLanguage language);
+// The same from the reasons of the reckoning explained already (ExplainReckoning).
+std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayNumber,
+                                        const ReckoningReasons& reasons, ReasonLanguage language);
 
 // The seeings any of the rows rests on, ascending, each once.
 std::vector<int> SeeingsOfRows(const std::vector<DayReasonRow>& rows);

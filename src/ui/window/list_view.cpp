@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QTableWidget>
+#include <algorithm>
 #include <unordered_set>
 
 #include "calendar/date_text.h"
+#include "engine/kept_onot.h"
 #include "ui/commands/message_box.h"
 #include "ui/window/day_reasons.h"
 #include "ui/window/report_table.h"
@@ -51,6 +53,37 @@ std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView) {
     return rows;
 }
 
+std::vector<ListRow> DaysToKeepRows(const MPointerArray& keeping,
+                                    const DefinitionsRecord& definitions) {
+    std::vector<ListRow> rows = ListRows(keeping, false);
+    if (rows.empty()) {
+        return rows;
+    }
+    const auto [first, last] = std::minmax_element(
+        rows.begin(), rows.end(),
+        [](const ListRow& a, const ListRow& b) { return a.DayNumber < b.DayNumber; });
+    const std::vector<KeptOnah> onot =
+        KeptOnot(keeping, definitions, first->DayNumber, last->DayNumber + 1);
+    for (ListRow& row : rows) {
+        auto on = std::lower_bound(
+            onot.begin(), onot.end(), row.DayNumber,
+            [](const KeptOnah& onah, int64_t day) { return onah.DayNumber < day; });
+        std::vector<int32_t> kept;  // the onot of the date kept on their own, as shown
+        for (; on != onot.end() && on->DayNumber == row.DayNumber; ++on) {
+            if (!on->OrZaruaOnly()) {
+                const NetuniDay& k = keeping[on->Keepers.front().Entry];
+                kept.push_back(KeepsWholeDay(k, definitions) ? on->Onah : k.Onah);
+            }
+        }
+        if (kept.size() == 2) {
+            row.Ona = QCoreApplication::translate("TForm1", "night and day");
+        } else if (kept.size() == 1) {
+            row.Ona = Q(OnahName(kept.front()));
+        }
+    }
+    return rows;
+}
+
 // ---- The table ListSee ----
 
 QTableWidget* MakeListView(QWidget* parent) {
@@ -93,15 +126,6 @@ void MarkListRows(QTableWidget* listView, const std::vector<int>& seeings) {
                    ColumnRoom(listView, listView->width()));
     listView->setColumnWidth(ColKind, listView->columnWidth(ColKind) + left);
     TipCutTexts(listView, ColCount);
-}
-
-int FirstSeeingOn(const MPointerArray& seeings, int64_t day) {
-    for (int i = 0; i < seeings.Count(); ++i) {
-        if (seeings[i].DayNumber == day) {
-            return i;
-        }
-    }
-    return -1;
 }
 
 std::optional<int64_t> DayOfListRow(const QTableWidget* listView, int row) {

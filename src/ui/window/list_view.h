@@ -2,7 +2,8 @@
 //
 // The seeings view shows every seeing; the result views (fixed vestot, non-fixed vestot, days
 // to keep) show one row per date, the first record of that date in list order, which in a
-// result list is the record of the lowest kind.
+// result list is the record of the lowest kind; the days-to-keep view names in that row the
+// onot the date keeps.
 #pragma once
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "definitions/definitions.h"
 #include "engine/netuni_day.h"
 #include "paint/civil_text.h"  // CivilDateText, which the rows use
 
@@ -37,6 +39,12 @@ QString SeeingKindText(int32_t seeingKind);
 
 // The rows of list; seeingsView is true when list is SeeingList.
 std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView);
+// The rows of the days-to-keep view: ListRows of keeping, each date's onah that of its kept
+// onot (KeptOnot): "night and day" when its days to keep keep both onot of the date on their
+// own (the whole-day average onah, or two days to keep), else the one kept onah (a damaged
+// record's own number as it is), else, when its days to keep are silent, the first one's onah.
+std::vector<ListRow> DaysToKeepRows(const MPointerArray& keeping,
+                                    const DefinitionsRecord& definitions);
 
 // ---- The table ListSee ----
 
@@ -53,9 +61,6 @@ void FillListView(QTableWidget* listView, const std::vector<ListRow>& rows,
 // the kind first, then the two dates, the onah, the weekday and the distance (FitColumns); the
 // kind takes what is left over. A text still cut carries a tool tip with its whole text.
 void MarkListRows(QTableWidget* listView, const std::vector<int>& seeings);
-
-// The index of the first seeing of seeings on day, -1 when no seeing is on it.
-int FirstSeeingOn(const MPointerArray& seeings, int64_t day);
 
 // The day a row of listView stands for, or nullopt when there is no such row.
 std::optional<int64_t> DayOfListRow(const QTableWidget* listView, int row);
