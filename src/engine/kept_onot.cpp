@@ -78,8 +78,10 @@ std::vector<KeptOnah> KeptOnot(const MPointerArray& keeping, const DefinitionsRe
         if (orZarua && k.Onah == 1 && !wholeDay) {
             add(day, 0, true);  // the night before the kept day onah
         }
-        if (orZarua && k.Onah == 0 && !wholeDay) {
-            add(day - 1, 1, true);  // the day onah before the kept night
+        if (orZarua && k.Onah == 0) {
+            // The day onah before the kept night; a whole-day average seen at night begins with
+            // its night too.
+            add(day - 1, 1, true);
         }
     }
     // By onah, own keepers before Or Zarua; a stable sort keeps the list order within each.

@@ -5,10 +5,11 @@
 // Each day to keep keeps its own onah (an onah value other than 1 is the night, as a damaged
 // record is marked), except that it is silent when its status is exactly cancelled and cancelled
 // on the same date. With the whole-day average onah (OnaBenonitAllDay 1) the average onot of
-// day 30 and 31 keep both onot of their day, and no Or Zarua of their own. With Or Zarua (OrZarua
-// other than 0) each kept day onah also keeps the night before it, and each kept night (onah 0) the
-// day onah of the date before: the onah before a kept onah is kept with it. An onah that a day to
-// keep keeps on its own outweighs its Or Zarua.
+// day 30 and 31 keep both onot of their day. With Or Zarua (OrZarua other than 0) each kept day
+// onah also keeps the night before it, and each kept night (onah 0) the day onah of the date
+// before: the onah before a kept onah is kept with it. A whole-day average keeps the Or Zarua of
+// its night when it was reckoned from a night (onah 0), and none when from a day, as the grid has
+// always marked it. An onah that a day to keep keeps on its own outweighs its Or Zarua.
 #pragma once
 
 #include <cstdint>

@@ -90,13 +90,17 @@ TEST(KeptOnot, TheWholeDayAverageOnahKeepsBothOnotOfItsDay) {
     f.definitions.OnaBenonitAllDay = 1;
     EXPECT_EQ(f.Onot(), "0n4 0d4 1n5 1d5 3d9 ");
     f.definitions.OrZarua = 1;
-    // It keeps no Or Zarua of its own: neither the night of its day, which it keeps itself, nor
-    // the day before it, whichever onah it was seen in.
-    EXPECT_EQ(f.Onot(), "0n4 0d4 1n5 1d5 3n9oz 3d9 ");
+    // Seen at night, it keeps the day onah before its night as Or Zarua (here also kept on its
+    // own by the day-30 average); seen in the day, none: the night of its day it keeps itself.
+    EXPECT_EQ(f.Onot(), "0n4 0d4,5oz 1n5 1d5 3n9oz 3d9 ");
     KeepingFixture night({{kDay + 1, 0, VesetAverage31}});
     night.definitions.OnaBenonitAllDay = 1;
     night.definitions.OrZarua = 1;
-    EXPECT_EQ(night.Onot(), "1n5 1d5 ");
+    EXPECT_EQ(night.Onot(), "0d5oz 1n5 1d5 ");
+    KeepingFixture day({{kDay + 1, 1, VesetAverage31}});
+    day.definitions.OnaBenonitAllDay = 1;
+    day.definitions.OrZarua = 1;
+    EXPECT_EQ(day.Onot(), "1n5 1d5 ");
 }
 
 TEST(KeptOnot, AnOnahValueOtherThanOneIsTheNightWithoutOrZarua) {
@@ -272,32 +276,11 @@ std::string KindsText(const std::vector<int32_t>& kinds) {
     return text;
 }
 
-// Whether a day to keep keeps the night of date, and each that does is a whole-day average.
-bool OnlyWholeDayNightsOn(const Reckoning& reckoning, int64_t date) {
-    bool any = false;
-    const ListDays& keeping = reckoning.KeepingDaysList;
-    for (int i = 0; i < keeping.Count(); ++i) {
-        const NetuniDay& k = keeping[i];
-        if (k.DayNumber == date && k.Onah == 0 && k.Status != kSilentStatus) {
-            if (!KeepsWholeDay(k, reckoning.Definitions)) {
-                return false;
-            }
-            any = true;
-        }
-    }
-    return any;
-}
-
 // Where the two forms differ, which of the known differences it is; empty for any other.
-std::string CompareDifference(const Reckoning& reckoning, int64_t day, int32_t onah,
-                              const KeptOnah* now, const CompareOnah* plain) {
+std::string CompareDifference(const Reckoning& reckoning, const KeptOnah* now,
+                              const CompareOnah* plain) {
     if (now == nullptr) {
-        // The day onah before a whole-day average seen at night: the plain form kept it as Or
-        // Zarua, which the whole-day average has none of.
-        return plain != nullptr && plain->orZaruaOnly && onah == 1 &&
-                       OnlyWholeDayNightsOn(reckoning, day + 1)
-                   ? "the day before a whole-day average seen at night was Or Zarua"
-                   : "";
+        return "";
     }
     // The other onah of a whole-day average onah: the plain form kept only the onah the
     // average was seen in, and called the night before a day onah Or Zarua.
@@ -368,9 +351,9 @@ TEST(KeptOnotForms, TheComparisonOfTheCustomsNamesEachOnahAsComputeDoes) {
                 continue;
             }
             const auto o = nowOnot.find(key);
-            const std::string difference = CompareDifference(
-                reckoning, key.first, key.second, o == nowOnot.end() ? nullptr : &o->second,
-                p == plain.end() ? nullptr : &p->second);
+            const std::string difference =
+                CompareDifference(reckoning, o == nowOnot.end() ? nullptr : &o->second,
+                                  p == plain.end() ? nullptr : &p->second);
             if (difference.empty()) {
                 ADD_FAILURE() << what << ": day " << key.first << " onah " << key.second
                               << " plainly " << (p == plain.end() ? "not kept" : "kinds ")
@@ -390,10 +373,9 @@ TEST(KeptOnotForms, TheComparisonOfTheCustomsNamesEachOnahAsComputeDoes) {
         seen += difference + "; ";
     }
     EXPECT_EQ(seen,
-              "a kind kept twice was named twice; the day before a whole-day average seen at "
-              "night was Or Zarua; the whole-day average's other onah lacked its kind; the "
-              "whole-day average's other onah was called Or Zarua; the whole-day average's other "
-              "onah was missing; ");
+              "a kind kept twice was named twice; the whole-day average's other onah lacked its "
+              "kind; the whole-day average's other onah was called Or Zarua; the whole-day "
+              "average's other onah was missing; ");
 }
 
 }  // namespace

@@ -396,7 +396,6 @@ struct PlainEvent {
     int64_t DayNumber;
     int32_t Onah;
     CalendarEvent Event;
-    bool WholeDayOrZarua;  // the day before a whole-day average seen at night, as its Or Zarua
 };
 
 std::vector<PlainEvent> PlainKeptEvents(const Reckoning& reckoning,
@@ -468,9 +467,7 @@ std::vector<PlainEvent> PlainKeptEvents(const Reckoning& reckoning,
         const std::string name = k.OrZarua ? "אור זרוע - " + rule : rule;
         event.Description = reason.empty() ? name : (name.empty() ? reason : name + ": " + reason);
         event.AlarmMinutes = options.AlarmMinutes;
-        const bool wholeDay = definitions.OnaBenonitAllDay == 1 &&
-                              (k.VesetKind == VesetAverage30 || k.VesetKind == VesetAverage31);
-        events.push_back({k.DayNumber, k.Onah, event, k.OrZarua && wholeDay});
+        events.push_back({k.DayNumber, k.Onah, event});
     }
     return events;
 }
@@ -482,12 +479,10 @@ std::string Shown(const CalendarEvent& e) {
 
 // The export of generated histories of every custom, both ways of Or Zarua and of the whole-day
 // average onah, with descriptions and alarms, as the plain form wrote it and as it writes it now.
-// They differ in three ways only: the events of one onah are one event, whose description has
-// the lines of theirs, one after the other; its UID is that of the onah, without the kind; and
-// the whole-day average onah, seen at night, keeps the day before it no more as its Or Zarua.
+// They differ in two ways only: the events of one onah are one event, whose description has
+// the lines of theirs, one after the other; and its UID is that of the onah, without the kind.
 TEST(CalendarExportForms, EachKeptOnahIsOneEventWithTheRulesOfThePlainFormsEvents) {
     int merged = 0;
-    int wholeDayOrZarua = 0;
     test::ForEachReckonedHistory(60, [&](const Reckoning& reckoning, const std::string& what) {
         CalendarExportOptions options;
         options.FromDay = INT32_MIN;
@@ -499,10 +494,6 @@ TEST(CalendarExportForms, EachKeptOnahIsOneEventWithTheRulesOfThePlainFormsEvent
         int64_t lastDay = 0;
         int32_t lastOnah = -1;
         for (size_t i = 0; i < plain.size(); ++i) {
-            if (plain[i].WholeDayOrZarua) {
-                ++wholeDayOrZarua;
-                continue;
-            }
             const bool sameOnah =
                 !expected.empty() && plain[i].DayNumber == lastDay && plain[i].Onah == lastOnah;
             lastDay = plain[i].DayNumber;
@@ -523,7 +514,6 @@ TEST(CalendarExportForms, EachKeptOnahIsOneEventWithTheRulesOfThePlainFormsEvent
         }
     });
     EXPECT_GT(merged, 0) << "some onah was kept by two rules";
-    EXPECT_GT(wholeDayOrZarua, 0) << "some whole-day average was seen at night";
 }
 
 }  // namespace

@@ -200,34 +200,6 @@ std::string MarksText(HalfMark right, HalfMark left, bool concern) {
            (concern ? " ?" : "");
 }
 
-// Whether a day to keep on date keeps its night as the whole-day average, and every other one
-// that does so too (the day before it has an Or Zarua of its own only from those that do not).
-bool OnlyWholeDayNightsOn(const Reckoning& r, int64_t date) {
-    bool any = false;
-    const ListDays& keeping = r.KeepingDaysList;
-    for (int i = 0; i < keeping.Count(); ++i) {
-        const NetuniDay& k = keeping[i];
-        if (k.DayNumber == date && k.Onah == 0 && k.Status != kSilentStatus) {
-            if (!WholeDay(k, r.Definitions)) {
-                return false;
-            }
-            any = true;
-        }
-    }
-    return any;
-}
-
-int WholeDayNightsOn(const Reckoning& r, int64_t date) {
-    int count = 0;
-    const ListDays& keeping = r.KeepingDaysList;
-    for (int i = 0; i < keeping.Count(); ++i) {
-        const NetuniDay& k = keeping[i];
-        count += k.DayNumber == date && k.Onah == 0 && k.Status != kSilentStatus &&
-                 WholeDay(k, r.Definitions);
-    }
-    return count;
-}
-
 void CompareGrid(const Reckoning& r, int64_t day, Differences& differences,
                  const std::string& what) {
     HDate shown;
@@ -248,14 +220,9 @@ void CompareGrid(const Reckoning& r, int64_t day, Differences& differences,
     }
     // The whole-day average dropped the question mark of the other days to keep of its day, and
     // its own: no history shows it, the grid's table of marks does (tst_month_grid).
-    if (now.Right == right && now.Concern == plain.Concern && left == OrZaruaMark &&
-        now.Left == NoHalfMark && OnlyWholeDayNightsOn(r, day + 1)) {
-        differences.Count("grid", "the day before a whole-day average seen at night had Or Zarua");
-    } else {
-        differences.Fail(what + ", day " + std::to_string(day) + ": the grid showed " +
-                         MarksText(right, left, plain.Concern) + ", now " +
-                         MarksText(now.Right, now.Left, now.Concern));
-    }
+    differences.Fail(what + ", day " + std::to_string(day) + ": the grid showed " +
+                     MarksText(right, left, plain.Concern) + ", now " +
+                     MarksText(now.Right, now.Left, now.Concern));
 }
 
 std::string RowText(const DetailWithReason& row) {
@@ -319,10 +286,6 @@ void CompareDetails(const Reckoning& r, int64_t day, const ReckoningReasons& rea
             differences.Count("details", "Or Zarua rows were shown without Or Zarua");
         } else if (orZaruaRow && more < 0 && keptOnItsOwn(onah)) {
             differences.Count("details", "an onah kept on its own had an Or Zarua row");
-        } else if (row.Detail.Kind == kOrZaruaOfDay && more < 0 &&
-                   -more <= WholeDayNightsOn(r, day + 1)) {
-            differences.Count("details",
-                              "the day before a whole-day average seen at night had Or Zarua");
         } else if (!orZaruaRow && more > 0 && r.Definitions.OnaBenonitAllDay == 1 &&
                    (row.Detail.Kind == KindName(VesetAverage30) ||
                     row.Detail.Kind == KindName(VesetAverage31))) {
@@ -353,8 +316,25 @@ void ComparePrinted(const Reckoning& r, const HDate& month, Differences& differe
         return a.DayNumber == b.DayNumber && a.Onah == b.Onah && a.WholeDay == b.WholeDay &&
                a.OrZarua == b.OrZarua && a.Entry == b.Entry;
     };
+    // The day onah before a whole-day average seen at night is its Or Zarua, as the grid marks
+    // it; the printed list had none.
+    auto orZaruaOfWholeDayNight = [&](const KeptDayRow& row) {
+        return row.OrZarua && row.Onah == 1 && row.Entry != nullptr && row.Entry->Onah == 0 &&
+               WholeDay(*row.Entry, r.Definitions);
+    };
+    // Such a row is new unless the plain form had an Or Zarua row of another day to keep there.
+    auto skipNew = [&](size_t& at, const KeptDayRow* next) {
+        while (at < now.size() && orZaruaOfWholeDayNight(now[at]) &&
+               !(next != nullptr && next->OrZarua && next->DayNumber == now[at].DayNumber &&
+                 next->Onah == now[at].Onah)) {
+            differences.Count("printed list",
+                              "the day before a whole-day average seen at night had no Or Zarua");
+            ++at;
+        }
+    };
     size_t n = 0;
     for (size_t p = 0; p < plain.size(); ++p) {
+        skipNew(n, &plain[p]);
         if (n < now.size() && same(plain[p], now[n])) {
             ++n;
             continue;
@@ -368,11 +348,21 @@ void ComparePrinted(const Reckoning& r, const HDate& month, Differences& differe
             differences.Count("printed list", "an onah kept on its own had an Or Zarua row");
             continue;
         }
+        if (row.OrZarua && n < now.size() && now[n].OrZarua && now[n].DayNumber == row.DayNumber &&
+            now[n].Onah == row.Onah && orZaruaOfWholeDayNight(now[n])) {
+            // The one Or Zarua row of the onah comes from the first day to keep before it.
+            differences.Count("printed list",
+                              "an Or Zarua row named another day to keep than the whole-day "
+                              "average before it");
+            ++n;
+            continue;
+        }
         differences.Fail(what + ", " + MonthYearText(month) + ": the row " + PrintedText(row) +
                          " was printed, now " +
                          (n < now.size() ? PrintedText(now[n]) : std::string("nothing")));
         return;
     }
+    skipNew(n, nullptr);
     if (n != now.size()) {
         differences.Fail(what + ", " + MonthYearText(month) + ": a row more, " +
                          PrintedText(now[n]));
@@ -482,11 +472,12 @@ class KeptOnotViewsTest : public QObject {
             "days to keep: a date whose two onot are kept showed one",
             "details: Or Zarua rows were shown without Or Zarua",
             "details: an onah kept on its own had an Or Zarua row",
-            "details: the day before a whole-day average seen at night had Or Zarua",
             "details: the rows went in the order of the list, not night first",
             "details: the whole-day average showed one onah of its two",
-            "grid: the day before a whole-day average seen at night had Or Zarua",
+            "printed list: an Or Zarua row named another day to keep than the whole-day average "
+            "before it",
             "printed list: an onah kept on its own had an Or Zarua row",
+            "printed list: the day before a whole-day average seen at night had no Or Zarua",
         };
         QCOMPARE(differences.Seen(), expected);
     }

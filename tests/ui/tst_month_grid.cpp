@@ -204,8 +204,10 @@ class MonthGridTest : public QObject {
             << Marks(true, true, true, false, true);
         QTest::newRow("a whole-day average's own concern")
             << QList<Keep>{{0, 0, 4, concern}} << 1 << 1 << Marks(true, true, false, false, true);
-        QTest::newRow("the whole-day average seen at night keeps no Or Zarua the day before")
-            << QList<Keep>{{1, 0, 5, 0}} << 1 << 1 << Marks(false, false, false, false, false);
+        QTest::newRow("the whole-day average seen at night keeps the day before as Or Zarua")
+            << QList<Keep>{{1, 0, 5, 0}} << 1 << 1 << Marks(false, false, false, true, false);
+        QTest::newRow("the whole-day average seen in the day keeps no Or Zarua the day before")
+            << QList<Keep>{{1, 1, 5, 0}} << 1 << 1 << Marks(false, false, false, false, false);
         QTest::newRow("another night of the next date still keeps it")
             << QList<Keep>{{1, 0, 5, 0}, {1, 0, 1, 0}} << 1 << 1
             << Marks(false, false, false, true, false);
