@@ -392,10 +392,11 @@ std::string BackupPathOf(const std::string& path) {
 int64_t RestorableSeeings(const std::string& path) {
     std::string content;
     const ReadResult read = ReadWholeFile(path, content);
-    const bool lost =
-        read != ReadResult::Read || (content.size() < kHeaderSize && !HoldsSeeings(content));
+    const bool lost = read != ReadResult::Read || content.empty() ||
+                      !CheckDataBytes(content, CurrentLayout).IsDataFile();
     std::string backup;
-    if (!lost || ReadWholeFile(BackupPathOf(path), backup) != ReadResult::Read) {
+    if (!lost || ReadWholeFile(BackupPathOf(path), backup) != ReadResult::Read ||
+        !CheckDataBytes(backup, CurrentLayout).IsDataFile()) {
         return 0;
     }
     return SeeingsHeld(backup);

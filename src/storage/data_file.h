@@ -153,9 +153,10 @@ bool HoldsSeeings(std::string_view bytes);
 
 // The backup of the data file at path: its target (links followed) + ".BAK".
 std::string BackupPathOf(const std::string& path);
-// At start: when the data file at path is missing, cannot be read, or holds no seeings and is
-// shorter than a header (the program never writes such a file; an empty one is the common
-// case) while its backup holds seeings, the number of seeings in the backup; else 0.
+// At start: when the data file at path is missing, cannot be read, is empty (the common case)
+// or is no data file of the current layout (CheckDataBytes; a file cut shorter than a header
+// among them), while its backup is a data file of the current layout that holds seeings, the
+// number of seeings in the backup; else 0.
 int64_t RestorableSeeings(const std::string& path);
 // Puts the backup's content back in place of the data file at path (all or nothing); the
 // backup stays as it is.

@@ -689,6 +689,20 @@ TEST_F(DataFileTest, AtStartALostDataFileBesideABackupWithSeeingsCanBeRestored) 
     std::filesystem::remove_all(NetNdd());
     EXPECT_EQ(RestorableSeeings(NetNdd()), 0) << "no backup either";
 
+    // A file that is no data file in its place is as lost: the backup is offered. A backup that
+    // is no data file of the current layout is not.
+    Reckoning elsewhere;
+    const std::string table = OtherFilesOf(elsewhere).tableEnglish;
+    const std::string old = RecordBytes(45568, 0, 5, 0) + RecordBytes(45597, 1, 5, 0);
+    for (const std::string& notData : {table, old}) {
+        WriteFile(NetNdd(), notData);
+        WriteFile(NetNdd() + ".BAK", backup);
+        EXPECT_EQ(RestorableSeeings(NetNdd()), 50) << notData.size();
+        WriteFile(NetNdd(), "");
+        WriteFile(NetNdd() + ".BAK", notData);
+        EXPECT_EQ(RestorableSeeings(NetNdd()), 0) << notData.size();
+    }
+
     WriteFile(NetNdd(), "");
     WriteFile(NetNdd() + ".BAK", backup);
     ASSERT_TRUE(RestoreBackup(NetNdd()));
