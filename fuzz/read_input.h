@@ -5,11 +5,13 @@
 // The bytes go, in turn:
 //   1. as Net.ndd in the program's folder, loaded in the current and in the old layout, each
 //      load no larger than the count found from the size, and its export made (in memory:
-//      the writing of files is the save's); what loads in the current layout (else in the
-//      old) is saved beside it through the program's own save and loaded back (the same
-//      seeings, the header of Net.ndd carried); the seeings the bytes hold for the backup's
-//      sake are counted; the sign-in comparison reads the name and password areas (text forms
-//      only: a check value is made slow on purpose, some 0.2 s);
+//      the writing of files is the save's); checked as a data file of each layout, the file
+//      as its bytes, and no bytes but the empty file passing both; what loads in the current
+//      layout (else in the old) is saved beside it through the program's own save, which
+//      passes the check, and loaded back (the same seeings, the header of Net.ndd carried);
+//      the seeings the bytes hold for the backup's sake are counted; the sign-in comparison
+//      reads the name and password areas (text forms only: a check value is made slow on
+//      purpose, some 0.2 s);
 //   2. as def.net, of whatever size, and its first 72 bytes as def.net, loaded and saved back
 //      (the same 72 bytes return).
 #pragma once
@@ -65,6 +67,9 @@ inline std::string SaveAndLoadBack(const ListDays& list, const uint8_t* data, si
             kHeaderSize) {
         return "a saved file lacks its header";
     }
+    if (!CheckDataBytes(saved, CurrentLayout).IsDataFile()) {
+        return "a saved file does not pass the check of a data file";
+    }
     if (size >= kHeaderSize && std::memcmp(saved.data() + 4, data + 4, kHeaderSize - 4) != 0) {
         return "a saved file does not carry the header of Net.ndd";
     }
@@ -90,6 +95,20 @@ inline std::string RunReadInput(const uint8_t* data, size_t size) {
             return "an export without its byte order mark";
         }
     }
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    bool passesBoth = size > 0;
+    for (const int layout : {CurrentLayout, OldLayout}) {
+        const DataFileCheck check = CheckDataBytes(bytes, layout);
+        DataFileCheck onDisk;
+        if (!CheckDataFile(net, layout, onDisk) || onDisk.Fault != check.Fault ||
+            onDisk.At != check.At) {
+            return "the check of the file and the check of its bytes differ";
+        }
+        passesBoth = passesBoth && check.IsDataFile();
+    }
+    if (passesBoth) {
+        return "bytes pass the check of both layouts";
+    }
     // The copy from the last input is removed, so that the save makes no backup of it.
     std::remove(copy.c_str());
     const std::string fault =
@@ -97,7 +116,6 @@ inline std::string RunReadInput(const uint8_t* data, size_t size) {
     if (!fault.empty()) {
         return fault;
     }
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const int64_t held = SeeingsHeld(bytes);
     if (held < 0 || static_cast<uint64_t>(held) * kRecordSize > size) {
         return "more seeings held than the bytes can hold";

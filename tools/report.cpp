@@ -179,8 +179,9 @@ const char kHelp[] =
     "  -h, --help          show this help and exit\n"
     "      --version       show the version and exit\n"
     "\n"
-    "Exit status: 0 when done, 1 when a file cannot be read or the output cannot be\n"
-    "written, 2 for bad arguments.\n";
+    "Exit status: 0 when done, 1 when a file cannot be read, DATAFILE is not a data\n"
+    "file of its layout (a table of seeings, an iCalendar file, other text) or the\n"
+    "output cannot be written, 2 for bad arguments.\n";
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "definitions/definitions.h"
 #include "engine/recompute.h"
@@ -31,6 +32,66 @@ bool ParseWhole(std::string_view text, int32_t& value) {
     auto [ptr, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && ptr == end && !text.empty();
 }
+
+namespace {
+
+// Why the bytes of a file are no data file, in words that follow "is not a data file ...: ".
+std::string NotADataFileReason(const DataFileCheck& check) {
+    const auto at = static_cast<unsigned long long>(check.At);
+    char text[160];
+    switch (check.Fault) {
+        case DataFileFault::None:
+            return std::string();
+        case DataFileFault::ShorterThanHeader:
+            std::snprintf(text, sizeof text, "it has %llu bytes, fewer than the 144 of the header",
+                          at);
+            break;
+        case DataFileFault::RecordsInsideHeader:
+            std::snprintf(text, sizeof text,
+                          "its records would begin at byte %llu, inside the 144-byte header", at);
+            break;
+        case DataFileFault::RecordsBeyondEnd:
+            std::snprintf(text, sizeof text, "its records would begin at byte %llu, beyond its end",
+                          at);
+            break;
+        case DataFileFault::PartRecord:
+            std::snprintf(text, sizeof text, "it ends in part of a 28-byte record, from byte %llu",
+                          at);
+            break;
+        case DataFileFault::RecordSize:
+            std::snprintf(text, sizeof text,
+                          "the record at byte %llu does not begin with its size, 28", at);
+            break;
+    }
+    return text;
+}
+
+// kExitOk when the file at path is a data file of layout; else its refusal on standard error
+// (kExitFileError), which tells when the file is one of the other layout.
+int RefuseNotADataFile(const std::string& path, int layout) {
+    DataFileCheck check;
+    if (!CheckDataFile(path, layout, check)) {
+        return FileError("data file", path, errno);
+    }
+    if (check.IsDataFile()) {
+        return kExitOk;
+    }
+    const bool old = layout == OldLayout;
+    DataFileCheck other;
+    const bool otherLayout =
+        CheckDataFile(path, old ? CurrentLayout : OldLayout, other) && other.IsDataFile();
+    std::fprintf(stderr,
+                 "zirvandate-report: the file '%s' is not a data file of the %s layout: %s; it is "
+                 "not reckoned",
+                 path.c_str(), old ? "old" : "current", NotADataFileReason(check).c_str());
+    if (otherLayout) {
+        std::fprintf(stderr, " (it is one of the %s layout)", old ? "current" : "old");
+    }
+    std::fputc('\n', stderr);
+    return kExitFileError;
+}
+
+}  // namespace
 
 int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning) {
     if (source.DefinitionsPath) {
@@ -64,6 +125,12 @@ int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning) {
         }
         std::fputc('\n', stderr);
         return kExitFileError;
+    }
+    // Then read: text, or another file chosen by mistake, is not taken for a record without
+    // seeings.
+    if (const int checked = RefuseNotADataFile(source.DataPath, source.Layout);
+        checked != kExitOk) {
+        return checked;
     }
     if (LoadDataFile(reckoning.SeeingList, source.DataPath, source.Layout) < 0) {
         return FileError("data file", source.DataPath, errno);

@@ -37,7 +37,9 @@ struct ReckoningSource {
 
 // Loads the definitions (a file not of their size leaves the defaults, with a warning, as the
 // program does) and the seeings into reckoning, and recomputes. kExitOk, or kExitFileError with
-// the reason on standard error and nothing reckoned.
+// the reason on standard error and nothing reckoned: a file that cannot be opened, one of more
+// seeings than MostSeeings (found from its size), or one that is no data file of its layout
+// (CheckDataFile), named with the fault and, when it is one, as a file of the other layout.
 int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning);
 
 }  // namespace zirvan::report

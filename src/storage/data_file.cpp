@@ -117,7 +117,92 @@ uint32_t FirstWord(std::string_view bytes) {
     return bytes.size() >= 4 ? GetU32(reinterpret_cast<const unsigned char*>(bytes.data())) : 0;
 }
 
+// What the size and the first word of a file tell in layout; where its records begin is put
+// in recordsAt.
+DataFileCheck CheckFrame(uint64_t size, uint32_t firstWord, int layout, uint64_t& recordsAt) {
+    recordsAt = 0;
+    if (layout != OldLayout && size > 0) {
+        if (size < kHeaderSize) {
+            return {DataFileFault::ShorterThanHeader, size};
+        }
+        if (firstWord < kHeaderSize) {
+            return {DataFileFault::RecordsInsideHeader, firstWord};
+        }
+        if (firstWord > size) {
+            return {DataFileFault::RecordsBeyondEnd, firstWord};
+        }
+        recordsAt = firstWord;
+    }
+    if (const uint64_t tail = (size - recordsAt) % kRecordSize; tail != 0) {
+        return {DataFileFault::PartRecord, size - tail};
+    }
+    return {};
+}
+
+// The index of the first of count records whose RecordSize is not 28; count when there is none.
+uint64_t FirstWrongRecordSize(const unsigned char* records, uint64_t count) {
+    for (uint64_t r = 0; r < count; ++r) {
+        if (GetU32(records + r * kRecordSize) != kRecordSize) {
+            return r;
+        }
+    }
+    return count;
+}
+
 }  // namespace
+
+DataFileCheck CheckDataBytes(std::string_view bytes, int layout) {
+    uint64_t recordsAt = 0;
+    const DataFileCheck frame = CheckFrame(bytes.size(), FirstWord(bytes), layout, recordsAt);
+    if (!frame.IsDataFile()) {
+        return frame;
+    }
+    const uint64_t count = (bytes.size() - recordsAt) / kRecordSize;
+    const uint64_t wrong = FirstWrongRecordSize(
+        reinterpret_cast<const unsigned char*>(bytes.data()) + recordsAt, count);
+    if (wrong < count) {
+        return {DataFileFault::RecordSize, recordsAt + wrong * kRecordSize};
+    }
+    return {};
+}
+
+bool CheckDataFile(const std::string& path, int layout, DataFileCheck& check) {
+    struct stat info {};
+    const int fd = OpenRegularForReading(path, info);
+    if (fd < 0) {
+        return false;
+    }
+    const auto size = static_cast<uint64_t>(info.st_size);
+    errno = 0;  // a read cut short by the end of the file sets none
+    unsigned char word[4] = {0, 0, 0, 0};
+    bool read = size < 4 || ReadAt(fd, word, 4, 0) == 4;
+    uint64_t recordsAt = 0;
+    DataFileCheck found = CheckFrame(size, GetU32(word), layout, recordsAt);
+    const uint64_t count = read && found.IsDataFile() ? (size - recordsAt) / kRecordSize : 0;
+    constexpr uint64_t kBlockRecords = 2048;
+    std::vector<unsigned char> block(std::min(kBlockRecords, count) * kRecordSize);
+    for (uint64_t done = 0; done < count;) {
+        const uint64_t want = std::min(kBlockRecords, count - done);
+        const uint64_t at = recordsAt + done * kRecordSize;
+        read = ReadAt(fd, block.data(), want * kRecordSize, at) == want * kRecordSize;
+        if (!read) {
+            break;  // an error, or the file became shorter while it was read
+        }
+        if (const uint64_t wrong = FirstWrongRecordSize(block.data(), want); wrong < want) {
+            found = {DataFileFault::RecordSize, at + wrong * kRecordSize};
+            break;
+        }
+        done += want;
+    }
+    const int error = errno != 0 ? errno : EIO;
+    close(fd);
+    if (!read) {
+        errno = error;
+        return false;
+    }
+    check = found;
+    return true;
+}
 
 DataHeader FreshHeader() {
     DataHeader header{};
@@ -307,10 +392,11 @@ std::string BackupPathOf(const std::string& path) {
 int64_t RestorableSeeings(const std::string& path) {
     std::string content;
     const ReadResult read = ReadWholeFile(path, content);
-    const bool lost =
-        read != ReadResult::Read || (content.size() < kHeaderSize && !HoldsSeeings(content));
+    const bool lost = read != ReadResult::Read || content.empty() ||
+                      !CheckDataBytes(content, CurrentLayout).IsDataFile();
     std::string backup;
-    if (!lost || ReadWholeFile(BackupPathOf(path), backup) != ReadResult::Read) {
+    if (!lost || ReadWholeFile(BackupPathOf(path), backup) != ReadResult::Read ||
+        !CheckDataBytes(backup, CurrentLayout).IsDataFile()) {
         return 0;
     }
     return SeeingsHeld(backup);

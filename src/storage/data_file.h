@@ -100,6 +100,47 @@ int LoadDataFile(ListDays& list, const std::string& path, int layout);
 // before anything is written) leaves the previous file and its backup intact.
 FileResult SaveDataFile(const ListDays& list, const std::string& path);
 
+// Whether bytes can be a data file of a layout. Refused is only what no version of the program
+// writes and no data file can be, so that text (a table of seeings, an iCalendar file) and
+// other files are told apart from a data file, while every file the program wrote still reads:
+//   current layout (every layout but OldLayout, as LoadDataFile reads them)
+//     - a file of 1 to 143 bytes: shorter than the header (ShorterThanHeader);
+//     - a RecordsOffset below 144, inside the header (RecordsInsideHeader), or beyond the end
+//       of the file (RecordsBeyondEnd). 144 is what every save writes; a larger offset up to
+//       the end is read as LoadDataFile reads it, the bytes before it taken for the header's;
+//     - bytes from RecordsOffset to the end that are not a whole number of 28-byte records
+//       (PartRecord);
+//     - a record whose RecordSize is not 28 (RecordSize).
+//     An empty file (an empty record) and a header alone (a user set up before any seeing)
+//     are data files.
+//   old layout (records only)
+//     - a size that is not a whole number of 28-byte records (PartRecord);
+//     - a record whose RecordSize is not 28 (RecordSize).
+//     An empty file is a data file of no seeings.
+// The two layouts share only the empty file: a data file of the current layout begins with a
+// RecordsOffset of at least 144, one of the old layout with the RecordSize 28.
+enum class DataFileFault {
+    None,
+    ShorterThanHeader,
+    RecordsInsideHeader,
+    RecordsBeyondEnd,
+    PartRecord,
+    RecordSize,
+};
+struct DataFileCheck {
+    DataFileFault Fault = DataFileFault::None;
+    // Where the fault is: the size of the file (ShorterThanHeader), the RecordsOffset read
+    // (RecordsInsideHeader, RecordsBeyondEnd), where the part record begins (PartRecord) or
+    // where the record begins whose RecordSize is not 28 (RecordSize).
+    uint64_t At = 0;
+    bool IsDataFile() const { return Fault == DataFileFault::None; }
+};
+DataFileCheck CheckDataBytes(std::string_view bytes, int layout);
+// The same check on the file at path, read in blocks up to the first fault. False when the
+// file cannot be opened or read to its end (errno tells why; EINVAL for a path that is not a
+// regular file), check then left as it was.
+bool CheckDataFile(const std::string& path, int layout, DataFileCheck& check);
+
 // The number of records the file at path holds in layout, found from its size and its
 // RecordsOffset without reading them (so at once for a file of any size); -1 when it cannot
 // be opened. LoadDataFile adds at most this many seeings.
@@ -112,9 +153,10 @@ bool HoldsSeeings(std::string_view bytes);
 
 // The backup of the data file at path: its target (links followed) + ".BAK".
 std::string BackupPathOf(const std::string& path);
-// At start: when the data file at path is missing, cannot be read, or holds no seeings and is
-// shorter than a header (the program never writes such a file; an empty one is the common
-// case) while its backup holds seeings, the number of seeings in the backup; else 0.
+// At start: when the data file at path is missing, cannot be read, is empty (the common case)
+// or is no data file of the current layout (CheckDataBytes; a file cut shorter than a header
+// among them), while its backup is a data file of the current layout that holds seeings, the
+// number of seeings in the backup; else 0.
 int64_t RestorableSeeings(const std::string& path);
 // Puts the backup's content back in place of the data file at path (all or nothing); the
 // backup stays as it is.

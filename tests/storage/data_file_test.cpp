@@ -19,6 +19,10 @@
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
 #include "engine/scenario.h"
+#include "storage/calendar_export.h"
+#include "storage/export.h"
+#include "storage/icalendar.h"
+#include "storage/seeings_table.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
 
@@ -339,6 +343,184 @@ TEST_F(DataFileTest, AFileThatCannotBeOpenedLeavesTheListAsItWas) {
     EXPECT_EQ(SeeingList.Count(), 1);
 }
 
+std::string Describe(const DataFileCheck& check) {
+    return "fault " + std::to_string(static_cast<int>(check.Fault)) + " at " +
+           std::to_string(check.At);
+}
+
+// The bytes of files that are not data files but are close at hand: what the program itself
+// writes for other uses, from a few seeings.
+struct OtherFiles {
+    std::string tableEnglish, tableHebrew, ownExport, calendar;
+};
+OtherFiles OtherFilesOf(Reckoning& reckoning) {
+    Add(reckoning.SeeingList, {{45568, 0, 5, 0}, {45597, 1, 6, 0}, {45626, 0, 4, 1}});
+    Recompute(reckoning);
+    CalendarExportOptions options;
+    options.FromDay = 45568;
+    options.ToDay = 45568 + 365;
+    return {SeeingsTableText(reckoning.SeeingList, TableLanguage::English),
+            SeeingsTableText(reckoning.SeeingList, TableLanguage::Hebrew),
+            ExportText(reckoning.SeeingList),
+            CalendarText(CalendarEvents(reckoning, nullptr, options), 1727740800)};
+}
+
+// What the check refuses in each layout, and where it finds the fault; the check of the file
+// on the disk (read in blocks) finds the same as the check of its bytes.
+TEST_F(DataFileTest, TheCheckRefusesWhatCannotBeADataFileOfItsLayout) {
+    const OtherFiles other = OtherFilesOf(reckoning);
+    const std::string rec = RecordBytes(45568, 0, 5, 0);
+    const std::string wrongSize = Le32(29) + rec.substr(4);
+    std::string many = ZeroHeader(), manyWrong;
+    for (int i = 0; i < 5000; ++i) {
+        many += RecordBytes(45568 + i, i % 2, 5, 0);
+    }
+    manyWrong = many;  // the wrong record in the third block of the file's reading
+    manyWrong.replace(144 + 4500 * 28, 4, Le32(0));
+    using F = DataFileFault;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        DataFileCheck current;
+        std::optional<DataFileCheck> old;  // none: refused, whatever the fault
+    };
+    const auto text = [](const char* name, const std::string& bytes) {
+        // Text begins with no RecordsOffset a file of its size can have.
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+        const uint64_t word = b[0] | b[1] << 8 | b[2] << 16 | uint64_t{b[3]} << 24;
+        return Case{name, bytes, {F::RecordsBeyondEnd, word}, std::nullopt};
+    };
+    const std::vector<Case> cases = {
+        {"an empty file", "", {}, DataFileCheck{}},
+        {"a header alone", ZeroHeader(), {}, DataFileCheck{F::PartRecord, 140}},
+        {"a header and two records",
+         ZeroHeader() + rec + rec,
+         {},
+         DataFileCheck{F::PartRecord, 196}},
+        {"a longer header: RecordsOffset 200",
+         PatternedHeader(200) + std::string(56, '\0') + rec,
+         {},
+         DataFileCheck{F::PartRecord, 224}},
+        {"RecordsOffset at the end", ZeroHeader(172) + rec, {}, DataFileCheck{F::PartRecord, 168}},
+        {"5000 records", many, {}, DataFileCheck{F::PartRecord, many.size() - 4}},
+        {"the old layout",
+         rec + rec + rec + rec + rec + rec,
+         {F::RecordsInsideHeader, 28},
+         DataFileCheck{}},
+        {"the old layout, shorter than a header",
+         rec + rec + rec,
+         {F::ShorterThanHeader, 84},
+         DataFileCheck{}},
+        {"one byte", "\x90", {F::ShorterThanHeader, 1}, DataFileCheck{F::PartRecord, 0}},
+        {"a header cut to 143 bytes",
+         ZeroHeader().substr(0, 143),
+         {F::ShorterThanHeader, 143},
+         DataFileCheck{F::PartRecord, 140}},
+        {"a record cut short",
+         ZeroHeader() + rec + rec.substr(0, 27),
+         {F::PartRecord, 172},
+         DataFileCheck{F::PartRecord, 196}},
+        {"RecordsOffset 0",
+         ZeroHeader(0) + rec,
+         {F::RecordsInsideHeader, 0},
+         DataFileCheck{F::PartRecord, 168}},
+        {"RecordsOffset 143", ZeroHeader(143) + rec, {F::RecordsInsideHeader, 143}, std::nullopt},
+        {"RecordsOffset beyond the end",
+         ZeroHeader(1000) + rec,
+         {F::RecordsBeyondEnd, 1000},
+         std::nullopt},
+        {"RecordsOffset 2^32 - 1",
+         ZeroHeader(0xFFFFFFFFu) + rec,
+         {F::RecordsBeyondEnd, 0xFFFFFFFFu},
+         std::nullopt},
+        {"RecordsOffset off the record grid",
+         ZeroHeader(150) + rec + rec,
+         {F::PartRecord, 178},
+         std::nullopt},
+        {"a record of another size",
+         ZeroHeader() + rec + wrongSize,
+         {F::RecordSize, 172},
+         std::nullopt},
+        {"the old layout with a record of another size",
+         rec + wrongSize + rec + rec + rec + rec,
+         {F::RecordsInsideHeader, 28},
+         DataFileCheck{F::RecordSize, 28}},
+        {"5000 records, the 4501st of size 0",
+         manyWrong,
+         {F::RecordSize, 144 + 4500 * 28},
+         std::nullopt},
+        text("the table of seeings, in English", other.tableEnglish),
+        text("the table of seeings, in Hebrew", other.tableHebrew),
+        text("the export beside the data file (UTF-16)", other.ownExport),
+        text("an iCalendar file of the onot to keep", other.calendar),
+        text("plain text",
+             "Seeings of 5785, as she noted them:\n1 Tishri, at night, 5 days.\n30 Tishri, by "
+             "day, 6 days.\n29 Heshvan, at night, 4 days; not for the reckoning.\n"
+             "27 Kislev, by day, 5 days.\n"),
+    };
+    for (const Case& c : cases) {
+        WriteFile(Path("check.ndd"), c.bytes);
+        for (const int layout : {CurrentLayout, OldLayout}) {
+            SCOPED_TRACE(std::string(c.name) + (layout == OldLayout ? ", old layout" : ""));
+            const DataFileCheck bytes = CheckDataBytes(c.bytes, layout);
+            if (layout == CurrentLayout || c.old) {
+                const DataFileCheck& expected = layout == CurrentLayout ? c.current : *c.old;
+                EXPECT_EQ(Describe(bytes), Describe(expected));
+            } else {
+                EXPECT_FALSE(bytes.IsDataFile()) << Describe(bytes);
+            }
+            DataFileCheck file{DataFileFault::RecordSize, 12345};
+            ASSERT_TRUE(CheckDataFile(Path("check.ndd"), layout, file));
+            EXPECT_EQ(Describe(file), Describe(bytes));
+        }
+    }
+}
+
+TEST_F(DataFileTest, AFileThatCannotBeCheckedSaysWhyAndLeavesTheCheckAsItWas) {
+    const DataFileCheck before{DataFileFault::PartRecord, 7};
+    DataFileCheck check = before;
+    errno = 0;
+    EXPECT_FALSE(CheckDataFile(Path("missing.ndd"), CurrentLayout, check));
+    EXPECT_EQ(errno, ENOENT);
+    std::filesystem::create_directory(Path("folder.ndd"));
+    EXPECT_FALSE(CheckDataFile(Path("folder.ndd"), CurrentLayout, check));
+    ASSERT_EQ(mkfifo(Path("pipe.ndd").c_str(), 0600), 0);
+    EXPECT_FALSE(CheckDataFile(Path("pipe.ndd"), OldLayout, check));  // and does not stall
+    EXPECT_EQ(Describe(check), Describe(before));
+}
+
+// Every file the program writes, and the data files among the fuzzers' seeds, pass the check.
+TEST_F(DataFileTest, EveryDataFileTheProgramWritesPassesTheCheck) {
+    DataHeader header = FreshHeader();
+    header.UserName[0] = 'A';
+    ASSERT_TRUE(WriteDataHeader(header));  // a user set up before any seeing
+    EXPECT_TRUE(CheckDataBytes(ReadFile(NetNdd()), CurrentLayout).IsDataFile());
+
+    ASSERT_TRUE(SaveDataFile(SeeingList, Path("none.ndd")));
+    Add(SeeingList, {{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
+                     {45568, 0, 5, 0},
+                     {INT32_MAX, INT32_MAX, 1, -1}});
+    ASSERT_TRUE(SaveDataFile(SeeingList, Path("three.ndd")));
+    for (const char* name : {"Net.ndd", "none.ndd", "three.ndd"}) {
+        DataFileCheck check{DataFileFault::RecordSize, 1};
+        ASSERT_TRUE(CheckDataFile(Path(name), CurrentLayout, check)) << name;
+        EXPECT_TRUE(check.IsDataFile()) << name << ": " << Describe(check);
+    }
+
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ZIRVAN_FUZZ_CORPUS)) {
+        const std::string name = entry.path().filename().string();
+        const bool current = name.rfind("current-", 0) == 0, old = name.rfind("old-", 0) == 0;
+        if (current || old) {
+            ++seeds;
+            const DataFileCheck check =
+                CheckDataBytes(ReadFile(entry.path().string()), old ? OldLayout : CurrentLayout);
+            EXPECT_TRUE(check.IsDataFile()) << name << ": " << Describe(check);
+        }
+    }
+    EXPECT_GE(seeds, 4);
+}
+
 // A save that fails reports it and leaves the previous file (and backup) as they were.
 TEST_F(DataFileTest, AFailedSaveReportsFailureAndKeepsThePreviousFile) {
     const std::string previous = ZeroHeader() + RecordBytes(45568, 0, 5, 0);
@@ -506,6 +688,20 @@ TEST_F(DataFileTest, AtStartALostDataFileBesideABackupWithSeeingsCanBeRestored) 
     }
     std::filesystem::remove_all(NetNdd());
     EXPECT_EQ(RestorableSeeings(NetNdd()), 0) << "no backup either";
+
+    // A file that is no data file in its place is as lost: the backup is offered. A backup that
+    // is no data file of the current layout is not.
+    Reckoning elsewhere;
+    const std::string table = OtherFilesOf(elsewhere).tableEnglish;
+    const std::string old = RecordBytes(45568, 0, 5, 0) + RecordBytes(45597, 1, 5, 0);
+    for (const std::string& notData : {table, old}) {
+        WriteFile(NetNdd(), notData);
+        WriteFile(NetNdd() + ".BAK", backup);
+        EXPECT_EQ(RestorableSeeings(NetNdd()), 50) << notData.size();
+        WriteFile(NetNdd(), "");
+        WriteFile(NetNdd() + ".BAK", notData);
+        EXPECT_EQ(RestorableSeeings(NetNdd()), 0) << notData.size();
+    }
 
     WriteFile(NetNdd(), "");
     WriteFile(NetNdd() + ".BAK", backup);

@@ -241,8 +241,12 @@ TEST_F(ReportComputeTest, TheOldLayoutIsReadWhenAskedFor) {
     const auto r = RunReport({"compute", data_, "--old-layout", "--format", "text"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.rfind("SeeingList (2)\n", 0), 0u) << r.out;
-    const auto misread = RunReport({"compute", data_, "--format", "text"});
-    EXPECT_EQ(misread.out.rfind("SeeingList (1)\n", 0), 0u) << misread.out;
+    // Read as the current layout its first word would be the RecordsOffset, 28, and its first
+    // record lost: it is refused, as a file of the old layout.
+    const auto refused = RunReport({"compute", data_, "--format", "text"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("(it is one of the old layout)"), std::string::npos) << refused.err;
 }
 
 TEST_F(ReportComputeTest, AFileThatCannotBeOpenedIsAnError) {

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/netuni_day.h"
+#include "storage/data_file.h"
+#include "storage/export.h"
+#include "storage/seeings_table.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
 
@@ -62,6 +68,32 @@ TEST(ReportOptions, HelpNamesEveryModeAndEachOfItsOptions) {
     }
 }
 
+// The modes that reckon a data file, with the arguments of each around its data file (and its
+// definitions, where it takes them).
+struct Mode {
+    const char* name;
+    bool takesDefinitions;
+    std::vector<std::string> (*args)(const std::string& data, const std::string& pdf);
+};
+const Mode kModes[] = {
+    {"compute", true,
+     [](const std::string& data, const std::string&) {
+         return std::vector<std::string>{"compute", data, "--format", "text"};
+     }},
+    {"compare", false,
+     [](const std::string& data, const std::string&) {
+         return std::vector<std::string>{"compare", data};
+     }},
+    {"ics", true,
+     [](const std::string& data, const std::string&) {
+         return std::vector<std::string>{"ics", data, "--from", "2024-10-01", "--months", "1"};
+     }},
+    {"month", true,
+     [](const std::string& data, const std::string& out) {
+         return std::vector<std::string>{"month", data, "5785", "2", "--pdf", out};
+     }},
+};
+
 // Every mode that reckons a data file reads it the same way: a file that cannot be opened is
 // named, a file of more seeings than a lifetime holds is refused before it is read, and a
 // definitions file not of its size leaves the defaults with a warning. Nothing goes to standard
@@ -81,32 +113,7 @@ TEST(ReportOptions, EveryModeReadsItsFilesWithTheSameRefusals) {
     const std::string missing = folder.File("missing.ndd");
     const std::string pdf = folder.File("month.pdf");
 
-    // The arguments of each mode around its data file (and its definitions, where it takes
-    // them).
-    struct Mode {
-        const char* name;
-        bool takesDefinitions;
-        std::vector<std::string> (*args)(const std::string& data, const std::string& pdf);
-    };
-    const Mode modes[] = {
-        {"compute", true,
-         [](const std::string& data, const std::string&) {
-             return std::vector<std::string>{"compute", data, "--format", "text"};
-         }},
-        {"compare", false,
-         [](const std::string& data, const std::string&) {
-             return std::vector<std::string>{"compare", data};
-         }},
-        {"ics", true,
-         [](const std::string& data, const std::string&) {
-             return std::vector<std::string>{"ics", data, "--from", "2024-10-01", "--months", "1"};
-         }},
-        {"month", true,
-         [](const std::string& data, const std::string& out) {
-             return std::vector<std::string>{"month", data, "5785", "2", "--pdf", out};
-         }},
-    };
-    for (const Mode& mode : modes) {
+    for (const Mode& mode : kModes) {
         SCOPED_TRACE(mode.name);
         const auto read = RunReport(mode.args(seeings, pdf));
         EXPECT_EQ(read.exitCode, 0) << read.err;
@@ -141,6 +148,82 @@ TEST(ReportOptions, EveryModeReadsItsFilesWithTheSameRefusals) {
                 << lacking.err;
         }
     }
+}
+
+// A file that is not a data file (a table of seeings or the export beside the data file,
+// which the program writes, an iCalendar file of the report's own ics mode, other text, a
+// header no data file has) is refused by every mode, named with the reason: nothing is
+// reckoned, nothing goes to standard output and no PDF is made.
+TEST(ReportOptions, EveryModeRefusesAFileThatIsNotADataFile) {
+    test::TempFolder folder(false);
+    const std::string seeings = folder.File("seeings.ndd");
+    WriteFile(seeings, ZeroHeader() + RecordBytes(45568, 0, 5, 0) + RecordBytes(45597, 1, 5, 0));
+    ListDays list(20);
+    ASSERT_EQ(LoadDataFile(list, seeings, CurrentLayout), 2);
+    const auto calendar = RunReport({"ics", seeings, "--from", "2024-10-01", "--months", "2"});
+    ASSERT_EQ(calendar.exitCode, 0) << calendar.err;
+    ASSERT_EQ(calendar.out.rfind("BEGIN:VCALENDAR", 0), 0u);
+
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"seeings.csv", SeeingsTableText(list, TableLanguage::English)},
+        {"Net.ndd.csv", ExportText(list)},
+        {"onot.ics", calendar.out},
+        {"notes.txt",
+         "Seeings of 5785, as she noted them:\n1 Tishri, at night, 5 days.\n30 Tishri, by "
+         "day, 6 days.\n29 Heshvan, at night, 4 days; not for the reckoning.\n"
+         "27 Kislev, by day, 5 days.\n"},
+        {"offset-0.ndd", ZeroHeader(0) + RecordBytes(45568, 0, 5, 0)},
+    };
+    const std::string pdf = folder.File("month.pdf");
+    for (const auto& [name, bytes] : files) {
+        const std::string path = folder.File(name);
+        WriteFile(path, bytes);
+        for (const Mode& mode : kModes) {
+            SCOPED_TRACE(std::string(mode.name) + " " + name);
+            const auto r = RunReport(mode.args(path, pdf));
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.out, "");
+            EXPECT_NE(
+                r.err.find("the file '" + path + "' is not a data file of the current layout: "),
+                std::string::npos)
+                << r.err;
+            EXPECT_FALSE(std::filesystem::exists(pdf));
+        }
+    }
+}
+
+// A data file read in the other layout is refused, and the refusal tells which layout it is.
+TEST(ReportOptions, AFileOfTheOtherLayoutIsRefusedNamingItsLayout) {
+    test::TempFolder folder(false);
+    const std::string record = RecordBytes(45568, 0, 5, 0);
+    const std::string current = folder.File("current.ndd"), old = folder.File("old.ndd");
+    WriteFile(current, ZeroHeader() + record + record);
+    WriteFile(old, record + record + record + record + record + record);
+    struct Case {
+        std::vector<std::string> args;
+        const char* refusal;
+    };
+    const std::vector<Case> cases = {
+        {{"compute", old},
+         "is not a data file of the current layout: its records would begin at byte 28, inside "
+         "the 144-byte header; it is not reckoned (it is one of the old layout)\n"},
+        {{"compare", old},
+         "is not a data file of the current layout: its records would begin at byte 28, inside "
+         "the 144-byte header; it is not reckoned (it is one of the old layout)\n"},
+        {{"compute", current, "--old-layout"},
+         "is not a data file of the old layout: it ends in part of a 28-byte record, from byte "
+         "196; it is not reckoned (it is one of the current layout)\n"},
+        {{"compare", "--old-layout", current},
+         "is not a data file of the old layout: it ends in part of a 28-byte record, from byte "
+         "196; it is not reckoned (it is one of the current layout)\n"},
+    };
+    for (const Case& c : cases) {
+        const auto r = RunReport(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args[0];
+        EXPECT_EQ(r.out, "") << c.args[0];
+        EXPECT_NE(r.err.find(c.refusal), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(RunReport({"compute", old, "--old-layout", "--format", "text"}).exitCode, 0);
 }
 
 }  // namespace

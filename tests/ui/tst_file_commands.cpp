@@ -1,6 +1,7 @@
 // The window and its files when something is wrong with them: a data file lost beside a good
-// backup, a file of more seeings than a lifetime, leftovers of a save cut short, and the Save
-// command's copies that cannot be made. Each answer of each question, offscreen.
+// backup, a file of more seeings than a lifetime, a file that is not a data file (opened, or
+// in the place of Net.ndd), leftovers of a save cut short, and the Save command's copies that
+// cannot be made. Each answer of each question, offscreen.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <map>
@@ -21,8 +23,11 @@
 #include "engine/recompute.h"
 #include "paint/language.h"
 #include "small_filesystem.h"
+#include "storage/calendar_export.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
+#include "storage/icalendar.h"
+#include "storage/seeings_table.h"
 #include "ui/commands/file_commands.h"
 #include "window_fixture.h"
 
@@ -83,6 +88,56 @@ QByteArray TooManyRecords() {
         records += same;
     }
     return records + Record(45600, 1);
+}
+
+// Every file below folder, by path, with its bytes.
+std::map<QString, QByteArray> FilesBelow(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : Names(folder)) {
+        files[name] = Bytes((folder + '/' + name).toStdString());
+    }
+    return files;
+}
+
+// The texts of every cell of a table, row by row.
+QStringList CellTexts(const QTableWidget* table) {
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem* item = table->item(row, column);
+            texts << (item != nullptr ? item->text() : QString());
+        }
+    }
+    return texts;
+}
+
+// The files that are no data files, of the kinds a user may choose by mistake: what the
+// program writes for other uses (from the seeings of reckoning) and plain text; and the data
+// files of each layout, which the command of the other layout refuses.
+QByteArray FileOfKind(const QString& kind, const Reckoning& reckoning) {
+    const auto bytes = [](const std::string& s) { return QByteArray::fromStdString(s); };
+    if (kind == QLatin1String("table")) {
+        return bytes(SeeingsTableText(reckoning.SeeingList, TableLanguage::English));
+    }
+    if (kind == QLatin1String("export")) {
+        return bytes(ExportText(reckoning.SeeingList));
+    }
+    if (kind == QLatin1String("calendar")) {
+        CalendarExportOptions options;
+        options.FromDay = 45568;
+        options.ToDay = 45568 + 365;
+        return bytes(CalendarText(CalendarEvents(reckoning, nullptr, options), 1727740800));
+    }
+    if (kind == QLatin1String("old")) {
+        return SeeingsApart(6);
+    }
+    if (kind == QLatin1String("current")) {
+        return DataFileOf(SeeingsApart(2));
+    }
+    return QByteArray(
+        "Seeings of 5785, as she noted them:\n1 Tishri, at night, 5 days.\n30 Tishri, by "
+        "day, 6 days.\n29 Heshvan, at night, 4 days; not for the reckoning.\n"
+        "27 Kislev, by day, 5 days.\n");
 }
 
 // Answers the next question box with button and keeps its text; then does next (if any) on
@@ -254,6 +309,127 @@ class FileCommandsTest : public QObject {
         QVERIFY2(question.contains(QStringLiteral("100000 seeings")), qPrintable(question));
         QCOMPARE(window->Reckoning.SeeingList.Count(), open ? 2 : 1);
         QCOMPARE(window->Reckoning.SeeingList.FileName, open ? huge : File("Net.ndd"));
+    }
+
+    // A file chosen by mistake is refused by name: the seeings that are open stay, nothing is
+    // written, and the next save goes to the data file, not to the file chosen.
+    void openingAFileThatIsNotADataFileIsRefusedAndWritesNothing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("old");  // the OpenOld command, else Open
+        QTest::addColumn<QString>("reason");
+        const QString beyond = QStringLiteral("would begin at byte ");
+        QTest::newRow("the table of seeings") << "table" << false << beyond;
+        QTest::newRow("the export beside the data file") << "export" << false << beyond;
+        QTest::newRow("an iCalendar file") << "calendar" << false << beyond;
+        QTest::newRow("plain text") << "text" << false << beyond;
+        QTest::newRow("the table of seeings, with OpenOld")
+            << "table" << true << "is not a data file of the old layout: ";
+        QTest::newRow("a data file of the old layout, with Open")
+            << "old" << false << "open it with the OpenOld command";
+        QTest::newRow("a data file of the current layout, with OpenOld")
+            << "current" << true << "open it with the Open command";
+    }
+    void openingAFileThatIsNotADataFileIsRefusedAndWritesNothing() {
+        QFETCH(QString, kind);
+        QFETCH(bool, old);
+        QFETCH(QString, reason);
+        Put(File("Net.ndd"), DataFileOf(SeeingsApart(3)));
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        QVERIFY(window != nullptr);
+        ListDays& seeings = window->Reckoning.SeeingList;
+        QCOMPARE(seeings.Count(), 3);
+        QVERIFY(SaveDataFile(seeings, std::string()));  // a backup beside it
+        const std::string chosen = File("chosen");
+        Put(chosen, FileOfKind(kind, window->Reckoning));
+        const std::map<QString, QByteArray> before = FilesBelow(folder_->Path());
+        const auto* listSee = Child<QTableWidget>(window.get(), "ListSee");
+        const QStringList shownBefore = CellTexts(listSee);
+        QVERIFY(listSee->rowCount() >= 3);
+
+        QString shown;
+        ChooseFileAndReadMessage(QString::fromStdString(chosen), shown);
+        Child<QAction>(window.get(), old ? "OpenOld1" : "Open1")->trigger();
+
+        QVERIFY2(
+            shown.contains(QString::fromStdString(chosen) + QStringLiteral("\nis not a data file")),
+            qPrintable(shown));
+        QVERIFY2(shown.contains(reason), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("the seeings that are open now are kept")),
+                 qPrintable(shown));
+        QCOMPARE(seeings.Count(), 3);
+        QCOMPARE(seeings.FileName, File("Net.ndd"));
+        QCOMPARE(CellTexts(listSee), shownBefore);
+        QVERIFY(FilesBelow(folder_->Path()) == before);
+
+        QVERIFY(SaveDataFile(seeings, std::string()));
+        QCOMPARE(Bytes(chosen), before.at(QStringLiteral("chosen")));
+    }
+
+    // Net.ndd that is no data file is never written over: the start names it and why, and ends
+    // without writing anything, unless its backup holds seeings and is put back in its place.
+    void aStartFileThatIsNotADataFileIsNeverWrittenOver_data() {
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<int>("answer");  // to the question of the backup
+        QTest::addColumn<bool>("hebrew");
+        QTest::newRow("no backup: told, the start ends") << false << 0 << false;
+        QTest::newRow("no backup, in the Hebrew set") << false << 0 << true;
+        QTest::newRow("a backup not put back: the start ends")
+            << true << int(QMessageBox::No) << false;
+        QTest::newRow("a backup put back") << true << int(QMessageBox::Yes) << false;
+    }
+    void aStartFileThatIsNotADataFileIsNeverWrittenOver() {
+        QFETCH(bool, backup);
+        QFETCH(int, answer);
+        QFETCH(bool, hebrew);
+        Reckoning elsewhere;  // the seeings of the table put in the place of Net.ndd
+        for (int i = 0; i < 3; ++i) {
+            auto* seeing = new NetuniDay;
+            MakeSeeing(*seeing, 45568 + 30 * i, 0, 5);
+            AddSorted(elsewhere.SeeingList, seeing);
+        }
+        Put(File("Net.ndd"), FileOfKind(QStringLiteral("table"), elsewhere));
+        const QByteArray saved = DataFileOf(SeeingsApart(50));
+        if (backup) {
+            Put(File("Net.ndd.BAK"), saved);
+        }
+        const bool putBack = answer == QMessageBox::Yes;
+        if (putBack) {
+            WriteDefinitionsFile();
+        }  // else def.net is missing: the start that ends must not ask for it, nor write it
+        const std::map<QString, QByteArray> before = FilesBelow(folder_->Path());
+        if (hebrew) {
+            QVERIFY(ui::InstallLanguage(QString::fromLatin1(ui::kHebrewValue)));
+        }
+
+        QString shown;
+        if (backup) {
+            AnswerQuestion(shown, QMessageBox::StandardButton(answer),
+                           putBack ? std::function<void(QWidget*)>(SignInAsA) : nullptr);
+        } else {
+            WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); });
+        }
+        std::unique_ptr<TForm1> window = ui::StartMainWindow();
+        if (hebrew) {
+            ui::RemoveLanguage();
+        }
+
+        QVERIFY2(shown.contains(QString::fromStdString(File("Net.ndd")) + '\n'), qPrintable(shown));
+        QVERIFY2(shown.contains(hebrew ? QStringLiteral("אינו קובץ נתונים של תוכנה זו")
+                                       : QStringLiteral("is not a data file of this program")),
+                 qPrintable(shown));
+        if (backup) {
+            QVERIFY2(shown.contains(QString::fromStdString(File("Net.ndd.BAK"))),
+                     qPrintable(shown));
+            QVERIFY2(shown.contains(QStringLiteral("50 seeings")), qPrintable(shown));
+        }
+        QCOMPARE(window != nullptr, putBack);
+        if (putBack) {
+            QCOMPARE(window->Reckoning.SeeingList.Count(), 50);
+            QCOMPARE(Bytes(File("Net.ndd")), saved);
+            QCOMPARE(Bytes(File("Net.ndd.BAK")), saved);
+        } else {
+            QVERIFY(FilesBelow(folder_->Path()) == before);
+        }
     }
 
     void theStartRemovesWhatASaveCutShortLeftAndNothingElse() {

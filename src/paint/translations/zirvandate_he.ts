@@ -801,6 +801,70 @@ Open it anyway?</source>
             <translation>בחירה ב"לא" תשאיר את ימי הראיה הפתוחים כעת.</translation>
         </message>
         <message>
+            <source>it has %1 bytes, fewer than the 144 of the header</source>
+            <translation>יש בו %1 בתים, פחות מ־144 הבתים של הכותרת</translation>
+        </message>
+        <message>
+            <source>its records would begin at byte %1, inside the 144-byte header</source>
+            <translation>הרשומות שלו היו מתחילות בבית %1, בתוך הכותרת בת 144 הבתים</translation>
+        </message>
+        <message>
+            <source>its records would begin at byte %1, beyond its end</source>
+            <translation>הרשומות שלו היו מתחילות בבית %1, מעבר לסופו</translation>
+        </message>
+        <message>
+            <source>it ends in part of a 28-byte record, from byte %1</source>
+            <translation>הוא מסתיים בחלק של רשומה בת 28 בתים, מהבית %1</translation>
+        </message>
+        <message>
+            <source>the record at byte %1 does not begin with its size, 28</source>
+            <translation>הרשומה שבבית %1 אינה מתחילה בגודלה, 28</translation>
+        </message>
+        <message>
+            <source>The file
+%1
+is not a data file of the old layout: %2.</source>
+            <translation>הקובץ
+%1
+אינו קובץ נתונים במבנה הישן: %2.</translation>
+        </message>
+        <message>
+            <source>The file
+%1
+is not a data file of this program: %2.</source>
+            <translation>הקובץ
+%1
+אינו קובץ נתונים של תוכנה זו: %2.</translation>
+        </message>
+        <message>
+            <source>It is a data file of the current layout: open it with the Open command.</source>
+            <translation>זהו קובץ נתונים במבנה הנוכחי: יש לפתוח אותו בפקודה "פתיחה".</translation>
+        </message>
+        <message>
+            <source>It is a data file of the old layout: open it with the OpenOld command.</source>
+            <translation>זהו קובץ נתונים במבנה הישן: יש לפתוח אותו בפקודה "פתיחת קובץ במבנה הישן".</translation>
+        </message>
+        <message>
+            <source>Its backup
+%1
+holds %2 seeings.
+
+Put the backup back in place of the data file?</source>
+            <translation>הגיבוי שלו
+%1
+מכיל %2 ימי ראיה.
+
+להחזיר את הגיבוי במקום קובץ הנתונים?</translation>
+        </message>
+        <message>
+            <source>The program ends without writing anything, so that the file stays as it is. To start, move the file out of its folder (the program then starts without seeings), or put a data file of this program in its place.</source>
+            <translation>התוכנה נסגרת בלי לכתוב דבר, כדי שהקובץ יישאר כפי שהוא. כדי להתחיל, יש להוציא את הקובץ מהתיקיה שלו (התוכנה תיפתח אז ללא ימי ראיה), או לשים במקומו קובץ נתונים של תוכנה זו.</translation>
+        </message>
+        <message>
+            <source>Nothing was opened or written; the seeings that are open now are kept.</source>
+            <translation>דבר לא נפתח ולא נכתב; ימי הראיה הפתוחים כעת נשארים.</translation>
+        </message>
+        <message>
             <source>The seeings could not be saved to the file
 %1
 %2

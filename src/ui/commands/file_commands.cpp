@@ -73,6 +73,55 @@ QString PathText(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+// Why bytes are no data file, in words that follow "is not a data file ...: ".
+QString NotADataFileReason(const DataFileCheck& check) {
+    const auto at = static_cast<qulonglong>(check.At);
+    switch (check.Fault) {
+        case DataFileFault::None:
+            return QString();
+        case DataFileFault::ShorterThanHeader:
+            return FileMessages::tr("it has %1 bytes, fewer than the 144 of the header").arg(at);
+        case DataFileFault::RecordsInsideHeader:
+            return FileMessages::tr(
+                       "its records would begin at byte %1, inside the 144-byte header")
+                .arg(at);
+        case DataFileFault::RecordsBeyondEnd:
+            return FileMessages::tr("its records would begin at byte %1, beyond its end").arg(at);
+        case DataFileFault::PartRecord:
+            return FileMessages::tr("it ends in part of a 28-byte record, from byte %1").arg(at);
+        case DataFileFault::RecordSize:
+            return FileMessages::tr("the record at byte %1 does not begin with its size, 28")
+                .arg(at);
+    }
+    return QString();
+}
+
+// The file at path checked in layout: what is wrong with it, in words, when it can be read
+// and is no data file of that layout; else an empty text (a file that cannot be opened is
+// left to the load, as before: at the start a missing data file is the first start).
+QString NotADataFileText(const std::string& path, int layout) {
+    DataFileCheck check;
+    if (!CheckDataFile(path, layout, check) || check.IsDataFile()) {
+        return QString();
+    }
+    const bool old = layout == OldLayout;
+    QString text =
+        (old ? FileMessages::tr("The file\n%1\nis not a data file of the old layout: %2.")
+             : FileMessages::tr("The file\n%1\nis not a data file of this program: %2."))
+            .arg(PathText(path), NotADataFileReason(check));
+    DataFileCheck other;
+    if (CheckDataFile(path, old ? CurrentLayout : OldLayout, other) && other.IsDataFile()) {
+        text +=
+            QStringLiteral("\n\n") +
+            (old ? FileMessages::tr(
+                       "It is a data file of the current layout: open it with the Open "
+                       "command.")
+                 : FileMessages::tr("It is a data file of the old layout: open it with the OpenOld "
+                                    "command."));
+    }
+    return text;
+}
+
 // A question with Yes and No, No the default; true for Yes.
 bool Ask(QWidget* parent, const QString& text) {
     QMessageBox question(QMessageBox::Question, ApplicationTitle(), text,
@@ -82,26 +131,39 @@ bool Ask(QWidget* parent, const QString& text) {
     return question.exec() == QMessageBox::Yes;
 }
 
-void OfferBackup(QWidget* parent, const std::string& dataPath) {
+// Offers the backup of a data file that is lost, or is no data file, in its place; false when
+// the start ends (a file that is no data file and the answer No: it stays as it is).
+bool OfferBackup(QWidget* parent, const std::string& dataPath) {
     const int64_t seeings = RestorableSeeings(dataPath);
     if (seeings <= 0) {
-        return;
+        return true;
     }
+    const QString notADataFile = NotADataFileText(dataPath, CurrentLayout);
     const QString text =
-        FileMessages::tr(
-            "The data file\n%1\nis missing, empty or cannot be read, but its backup\n%2\n"
-            "holds %3 seeings.\n\nPut the backup back in place of the data file?\n\n"
-            "Choose No to start without seeings; the backup is kept.")
-            .arg(PathText(dataPath), PathText(BackupPathOf(dataPath)))
-            .arg(seeings);
+        notADataFile.isEmpty()
+            ? FileMessages::tr(
+                  "The data file\n%1\nis missing, empty or cannot be read, but its backup\n%2\n"
+                  "holds %3 seeings.\n\nPut the backup back in place of the data file?\n\n"
+                  "Choose No to start without seeings; the backup is kept.")
+                  .arg(PathText(dataPath), PathText(BackupPathOf(dataPath)))
+                  .arg(seeings)
+            : notADataFile + QStringLiteral("\n\n") +
+                  FileMessages::tr(
+                      "Its backup\n%1\nholds %2 seeings.\n\nPut the backup back in place of "
+                      "the data file?")
+                      .arg(PathText(BackupPathOf(dataPath)))
+                      .arg(seeings) +
+                  QStringLiteral("\n\n") +
+                  FileMessages::tr("Choose No to end the program; nothing is written.");
     if (!Ask(parent, text)) {
-        return;
+        return notADataFile.isEmpty();
     }
     if (const FileResult restored = RestoreBackup(dataPath); !restored) {
         ShowMessage(
             parent,
             FileMessages::tr("The backup could not be put back:\n%1").arg(FailureText(restored)));
     }
+    return true;  // a file still no data file is refused next
 }
 
 }  // namespace
@@ -115,11 +177,24 @@ bool PrepareStartDataFile(QWidget* parent, const std::string& dataPath) {
          {dataPath, BackupPathOf(dataPath), dataPath + kExportSuffix, ProgramFile("def.net")}) {
         RemoveInterruptedSaves(file);
     }
-    OfferBackup(parent, dataPath);
-    return AcceptSeeingCount(parent, dataPath, CurrentLayout, true);
+    return OfferBackup(parent, dataPath) &&
+           AcceptSeeingCount(parent, dataPath, CurrentLayout, true);
 }
 
 bool AcceptSeeingCount(QWidget* parent, const std::string& path, int layout, bool atStart) {
+    if (const QString notADataFile = NotADataFileText(path, layout); !notADataFile.isEmpty()) {
+        ShowMessage(
+            parent,
+            notADataFile + QStringLiteral("\n\n") +
+                (atStart
+                     ? FileMessages::tr("The program ends without writing anything, so that the "
+                                        "file stays as it is. To start, move the file out of its "
+                                        "folder (the program then starts without seeings), or put "
+                                        "a data file of this program in its place.")
+                     : FileMessages::tr("Nothing was opened or written; the seeings that are open "
+                                        "now are kept.")));
+        return false;
+    }
     const int64_t count = StoredRecordCount(path, layout);
     if (count <= kMostSeeingsOfALife) {
         return true;

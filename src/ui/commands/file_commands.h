@@ -21,15 +21,23 @@ QString FailureText(const FileResult& failure);
 //  - when the data file is missing, empty or unreadable while its backup holds seeings, the
 //    user is told so and asked whether to put the backup back; nothing is written before the
 //    answer, and No leaves both files as they are;
+//  - when the data file is no data file (storage/data_file.h, CheckDataFile: a table of
+//    seeings, an iCalendar file, other text, a header no data file has), so that starting
+//    would show no seeings and the next save would replace it: the user is told which file
+//    and why, and asked whether to put its backup back when that holds seeings; without a
+//    backup, or when the answer is No, the start ends and the file stays as it is;
 //  - when the data file holds more seeings than any lifetime could, the user is asked whether
 //    to open it anyway.
-// Returns false when the user chose not to open the data file: the start then ends and
-// nothing has been written.
+// Returns false when the user chose not to open the data file, or it is no data file: the
+// start then ends and nothing has been written.
 bool PrepareStartDataFile(QWidget* parent, const std::string& dataPath);
 
-// Before the file at path is loaded in layout: true when it holds no more seeings than a
-// lifetime could, or when the user, told the count, chose to open it anyway. atStart chooses
-// the text of what No does (ends the program, or keeps the seeings now open).
+// Before the file at path is loaded in layout: true when it is a data file of that layout (or
+// cannot be opened: the load says so) holding no more seeings than a lifetime could, or
+// holding more when the user, told the count, chose to open it anyway. A file that is no data
+// file of the layout is refused in a message naming it and why (and telling when it is one of
+// the other layout); nothing is loaded or written. atStart chooses the text of what the
+// refusal and No do (end the program, or keep the seeings now open).
 bool AcceptSeeingCount(QWidget* parent, const std::string& path, int layout, bool atStart);
 
 // Shows a failed save of the seeings to file; kept tells that the seeings stay in the program.
