@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "definitions/definitions.h"
@@ -651,6 +654,104 @@ TEST_F(ReasonsTest, MatchesOfGeneratedHistoriesAreTheComparisonsTheRulesMade) {
     EXPECT_EQ(tried, 40);
     EXPECT_GT(compared, 100);
     EXPECT_GT(withOpen, 10);
+}
+
+// A fixed veset as the flip test compares it: what the rules concluded, and its matches.
+struct FixedOutcome {
+    int32_t status;
+    int32_t first;
+    int32_t fixed;
+    int32_t open;
+    std::vector<Match> matches;
+    bool operator==(const FixedOutcome&) const = default;
+};
+
+// The outcome of each fixed veset by its kind, seeing, level and interval; a key two entries
+// share is left out.
+std::map<std::tuple<int32_t, int32_t, int32_t, int32_t>, FixedOutcome> FixedOutcomes(
+    const Reckoning& reckoning, const ReckoningReasons& reasons) {
+    std::map<std::tuple<int32_t, int32_t, int32_t, int32_t>, FixedOutcome> outcomes;
+    std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> twice;
+    for (int e = 0; e < reckoning.FixedVestotList.Count(); ++e) {
+        const NetuniDay& v = reckoning.FixedVestotList[e];
+        const auto key = std::make_tuple(v.VesetKind, v.SourceIndex, v.Level, v.Interval);
+        if (!outcomes
+                 .emplace(key,
+                          FixedOutcome{v.Status, v.FirstMatchIndex, v.FixedIndex, v.FixedOpenIndex,
+                                       reasons.FixedVestot[static_cast<size_t>(e)].Matches})
+                 .second) {
+            twice.insert(key);
+        }
+    }
+    for (const auto& key : twice) {
+        outcomes.erase(key);
+    }
+    return outcomes;
+}
+
+// Over a sample of generated histories of every custom, each option a fixed veset's reason
+// cites, set the other way, changes that veset or one of its matches (or the veset is no
+// longer found); every option that no rule of the fixed vestot reads, and that no reason of
+// theirs cites, set the other way, leaves every fixed veset as it was.
+TEST_F(ReasonsTest, TheOptionsAFixedVesetCitesAreThoseThatChangeIt) {
+    // Some 0.2 s in a plain build: each history is reckoned again for each of the 13 options.
+    constexpr int kHistories = 25;
+    int tried = 0;
+    int cited = 0;
+    for (uint64_t number = 0; number < 400 && tried < kHistories; ++number) {
+        const History history = MakeHistory(number);
+        if (history.seeings.size() > 90 || history.seeings.size() < 8) {
+            continue;
+        }
+        ++tried;
+        SCOPED_TRACE(Describe(history));
+        Definitions = history.definitions;
+        LoadSeeings(SeeingList, HistoryRows(history));
+        Recompute(reckoning);
+        const ReckoningReasons reasons = ExplainReckoning(reckoning, ReasonLanguage::English);
+        const auto before = FixedOutcomes(reckoning, reasons);
+        std::map<std::tuple<int32_t, int32_t, int32_t, int32_t>, std::vector<Option>> options;
+        std::map<std::tuple<int32_t, int32_t, int32_t, int32_t>, std::string> texts;
+        for (int e = 0; e < FixedVestotList.Count(); ++e) {
+            const NetuniDay& v = FixedVestotList[e];
+            const auto key = std::make_tuple(v.VesetKind, v.SourceIndex, v.Level, v.Interval);
+            options[key] = reasons.FixedVestot[static_cast<size_t>(e)].Options;
+            texts[key] = Describe(v) + "\n" + reasons.FixedVestot[static_cast<size_t>(e)].Text;
+        }
+        for (const OptionCaption& row : kOptionCaptions) {
+            SCOPED_TRACE(row.field);
+            Definitions = history.definitions;
+            Definitions.*(row.member) = Definitions.*(row.member) == 0 ? 1 : 0;
+            Recompute(reckoning);
+            const auto after =
+                FixedOutcomes(reckoning, ExplainReckoning(reckoning, ReasonLanguage::English));
+            // The rules of the fixed vestot read these four options only.
+            const bool readByTheRules =
+                row.option == Option::V_DistanceOff || row.option == Option::PithTauva ||
+                row.option == Option::KavuaBigAfterSamll || row.option == Option::V_date;
+            for (const auto& [key, outcome] : before) {
+                const auto found = after.find(key);
+                const bool same = found != after.end() && found->second == outcome;
+                const std::vector<Option>& own = options[key];
+                if (std::find(own.begin(), own.end(), row.option) != own.end()) {
+                    // Whether another veset cancels this one is not read from its own walk, nor
+                    // the weekly veset's counting of a flow still running.
+                    const auto cancelled = [](int32_t status) {
+                        return (status & (StCancelled | StCancelledSameDate)) != 0;
+                    };
+                    if (std::get<0>(key) != VesetWeekly && !cancelled(outcome.status) &&
+                        (found == after.end() || !cancelled(found->second.status))) {
+                        EXPECT_FALSE(same) << texts[key];
+                        ++cited;
+                    }
+                } else if (!readByTheRules) {
+                    EXPECT_TRUE(same) << texts[key];
+                }
+            }
+        }
+    }
+    EXPECT_EQ(tried, kHistories);
+    EXPECT_GT(cited, 0);
 }
 
 // Or Zarua is a reason of every kept onah while the option is on, and of none when it is off.
