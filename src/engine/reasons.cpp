@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calendar/date_text.h"
@@ -198,6 +199,9 @@ struct Walk {
     bool uprooted = false;
     // A new-month veset the confirmation did not bear out: the seeings its pattern found.
     std::vector<Turn> ruleRun;
+    // A weekly veset: whether the option on fixing a haflagah from an open flow changes what
+    // the confirmation concludes from its turns.
+    bool weeklyOpenCounts = false;
 };
 
 bool IsIntervalKind(int32_t kind) {
@@ -217,6 +221,33 @@ int EntryLevel(const NetuniDay& entry) {
 std::vector<size_t> FirstThree(const std::vector<size_t>& turns) {
     return {turns.begin(),
             turns.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(turns.size(), kRun))};
+}
+
+// Whether a weekly veset comes out otherwise when fixing a haflagah from an open flow is set the
+// other way. The veset is confirmed again by the engine, from the status its pattern gave it
+// (fixed, or in dispute: the one that confirmed as the definitions stand gives the entry as it
+// is), once as the definitions stand and once with the option set the other way.
+bool WeeklyOpenCounts(const ListDays& seeings, const DefinitionsRecord& definitions,
+                      const NetuniDay& entry) {
+    const int32_t marked = entry.Status & (StCancelled | StCancelledSameDate);
+    const auto outcome = [](const NetuniDay& v) {
+        return std::make_tuple(v.Status, v.FirstMatchIndex, v.FixedIndex, v.FixedOpenIndex);
+    };
+    for (const int32_t given : {int32_t{StFixed}, int32_t{StFixedDisputed}}) {
+        NetuniDay standing = entry;
+        standing.Status = given;
+        ConfirmIntervalVeset(seeings, definitions, standing);
+        standing.Status |= marked;
+        if (outcome(standing) != outcome(entry)) {
+            continue;
+        }
+        NetuniDay other = entry;
+        other.Status = given;
+        ConfirmIntervalVeset(seeings, Flipped(definitions, DefinitionOption::V_DistanceOff), other);
+        other.Status |= marked;
+        return outcome(other) != outcome(standing);
+    }
+    return true;  // not told apart: the option is named
 }
 
 // The haflagah walk of the confirmation (kinds 1, 3 and 10), and its counts: three exact
@@ -352,6 +383,9 @@ void WalkInterval(const RegularSeeings& regular, const DefinitionsRecord& defini
     if (exact == 0 && misses >= kRun && (distanceOff || pure >= kRun)) {
         walk.uprooted = true;
         walk.uprootingRun = FirstThree(distanceOff ? missRun : pureRun);
+    }
+    if (weekly) {
+        walk.weeklyOpenCounts = WeeklyOpenCounts(seeings, definitions, entry);
     }
     if (!walk.turns.empty() && !weekly) {
         walk.countedFrom = walk.turns.front().from;
@@ -607,8 +641,15 @@ std::string Quoted(DefinitionOption option, ReasonLanguage language) {
 }
 
 // The option that lets a turn of a fixed veset meet it as it did, if any.
-bool TurnOption(const NetuniDay& entry, const Turn& turn, DefinitionOption& option) {
+bool TurnOption(const NetuniDay& entry, const Walk& walk, const Turn& turn,
+                DefinitionOption& option) {
     if (turn.how == MatchHow::Open) {
+        if (entry.VesetKind == VesetWeekly) {
+            // The weekly veset seeks a flow still running whatever the option; the option
+            // decides only whether such a match counts against the run of exact ones.
+            option = DefinitionOption::V_DistanceOff;
+            return walk.weeklyOpenCounts;
+        }
         if (IsIntervalKind(entry.VesetKind)) {
             option = DefinitionOption::V_DistanceOff;
             return true;
@@ -619,20 +660,25 @@ bool TurnOption(const NetuniDay& entry, const Turn& turn, DefinitionOption& opti
         }
         return false;
     }
+    // A haflagah found by a sum or past shorter ones names its option when, set the other way,
+    // the search would not find it so (the other search may find the same seeing).
+    const auto changes = [&turn](DefinitionOption o) {
+        return std::find(turn.flipped.begin(), turn.flipped.end(), o) != turn.flipped.end();
+    };
     if (turn.how == MatchHow::Exact && turn.way == Turn::BySum) {
         option = DefinitionOption::PithTauva;
-        return true;
+        return changes(option);
     }
     if (turn.how == MatchHow::Exact && turn.way == Turn::PastShorter) {
         option = DefinitionOption::KavuaBigAfterSamll;
-        return true;
+        return changes(option);
     }
     return false;
 }
 
 // How one seeing met a fixed veset, in parentheses after its name.
-std::string TurnText(const ListDays& seeings, const NetuniDay& entry, const Turn& turn,
-                     ReasonLanguage language) {
+std::string TurnText(const ListDays& seeings, const NetuniDay& entry, const Walk& walk,
+                     const Turn& turn, ReasonLanguage language) {
     const int32_t kind = entry.VesetKind;
     const NetuniDay& seeing = seeings[turn.seeing];
     std::string text;
@@ -673,7 +719,7 @@ std::string TurnText(const ListDays& seeings, const NetuniDay& entry, const Turn
         }
     }
     DefinitionOption option{};
-    if (TurnOption(entry, turn, option)) {
+    if (TurnOption(entry, walk, turn, option)) {
         text +=
             Say({", לפי ההגדרות: ", ", by the definitions: "}, language) + Quoted(option, language);
     } else if (turn.how == MatchHow::Missed && !turn.flipped.empty()) {
@@ -704,7 +750,7 @@ std::string WalkText(const ListDays& seeings, const NetuniDay& entry, const Walk
         if (t > 0) {
             text += t + 1 == walk.turns.size() ? Say(kAnd, language) : ", ";
         }
-        text += TurnText(seeings, entry, walk.turns[t], language);
+        text += TurnText(seeings, entry, walk, walk.turns[t], language);
     }
     return text;
 }
@@ -820,7 +866,7 @@ Reason ExplainFixedVeset(const Reckoning& reckoning, const std::vector<Walk>& wa
     for (const Turn& turn : walk.turns) {
         reason.Matches.push_back({turn.seeing, turn.how});
         DefinitionOption option{};
-        if (TurnOption(entry, turn, option)) {
+        if (TurnOption(entry, walk, turn, option)) {
             AddOption(reason, option);
         }
         for (const DefinitionOption other : turn.flipped) {

@@ -691,14 +691,14 @@ std::map<std::tuple<int32_t, int32_t, int32_t, int32_t>, FixedOutcome> FixedOutc
 
 // Over a sample of generated histories of every custom, each option a fixed veset's reason
 // cites, set the other way, changes that veset or one of its matches (or the veset is no
-// longer found); every option that no rule of the fixed vestot reads, and that no reason of
-// theirs cites, set the other way, leaves every fixed veset as it was.
+// longer found), a cancelled veset aside; every option that no rule of the fixed vestot reads, and
+// that no reason of theirs cites, set the other way, leaves every fixed veset as it was.
 TEST_F(ReasonsTest, TheOptionsAFixedVesetCitesAreThoseThatChangeIt) {
-    // Some 0.2 s in a plain build: each history is reckoned again for each of the 13 options.
-    constexpr int kHistories = 25;
+    // Under a second in a plain build: each history is reckoned again for each of 13 options.
+    constexpr int kHistories = 150;
     int tried = 0;
     int cited = 0;
-    for (uint64_t number = 0; number < 400 && tried < kHistories; ++number) {
+    for (uint64_t number = 0; number < 1000 && tried < kHistories; ++number) {
         const History history = MakeHistory(number);
         if (history.seeings.size() > 90 || history.seeings.size() < 8) {
             continue;
@@ -734,12 +734,11 @@ TEST_F(ReasonsTest, TheOptionsAFixedVesetCitesAreThoseThatChangeIt) {
                 const bool same = found != after.end() && found->second == outcome;
                 const std::vector<Option>& own = options[key];
                 if (std::find(own.begin(), own.end(), row.option) != own.end()) {
-                    // Whether another veset cancels this one is not read from its own walk, nor
-                    // the weekly veset's counting of a flow still running.
+                    // Whether another veset cancels this one is not read from its own walk.
                     const auto cancelled = [](int32_t status) {
                         return (status & (StCancelled | StCancelledSameDate)) != 0;
                     };
-                    if (std::get<0>(key) != VesetWeekly && !cancelled(outcome.status) &&
+                    if (!cancelled(outcome.status) &&
                         (found == after.end() || !cancelled(found->second.status))) {
                         EXPECT_FALSE(same) << texts[key];
                         ++cited;
