@@ -29,15 +29,37 @@ std::string OptionNames(const std::vector<DefinitionOption>& options) {
     return out + "]";
 }
 
+// [{"Seeing": 3, "How": "exact"}, ...]
+std::string Matches(const std::vector<Match>& matches) {
+    std::string out = "[";
+    for (size_t i = 0; i < matches.size(); ++i) {
+        out += i == 0 ? "{\"Seeing\": " : ", {\"Seeing\": ";
+        out += std::to_string(matches[i].Seeing) + ", \"How\": ";
+        switch (matches[i].How) {
+            case MatchHow::Exact:
+                out += "\"exact\"}";
+                break;
+            case MatchHow::Open:
+                out += "\"open\"}";
+                break;
+            case MatchHow::Missed:
+                out += "\"missed\"}";
+                break;
+        }
+    }
+    return out + "]";
+}
+
 struct NamedReasons {
     const char* name;
     std::vector<Reason> ReckoningReasons::*reasons;
+    bool matches;  // the fixed vestot: every seeing compared with the veset
 };
 
 const NamedReasons kReasonLists[] = {
-    {"FixedVestotList", &ReckoningReasons::FixedVestot},
-    {"UnfixedVestotList", &ReckoningReasons::UnfixedVestot},
-    {"KeepingDaysList", &ReckoningReasons::KeepingDays},
+    {"FixedVestotList", &ReckoningReasons::FixedVestot, true},
+    {"UnfixedVestotList", &ReckoningReasons::UnfixedVestot, false},
+    {"KeepingDaysList", &ReckoningReasons::KeepingDays, false},
 };
 
 }  // namespace
@@ -76,6 +98,9 @@ std::string ReasonsJsonMember(const ReckoningReasons& reasons) {
             out += ", \"Seeings\": " + Indexes(reason.Seeings);
             out += ", \"FixedBy\": " + Indexes(reason.FixedBy);
             out += ", \"UprootedBy\": " + Indexes(reason.UprootedBy);
+            if (named.matches) {
+                out += ", \"Matches\": " + Matches(reason.Matches);
+            }
             out += ", \"Options\": " + OptionNames(reason.Options);
             out += ", \"Text\": " + JsonString(reason.Text) + "}";
         }

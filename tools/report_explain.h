@@ -10,6 +10,8 @@ namespace zirvan::report {
 
 // The "Reasons" member of the JSON report, to stand after the four lists: an object keyed by
 // the names of the three derived lists, each an array of one object per record in list order.
+// A reason of FixedVestotList also has "Matches": every seeing compared with the veset, in turn,
+// as {"Seeing": index, "How": "exact" | "open" | "missed"}.
 // Begins with the comma that follows the member before it; no line break after it.
 std::string ReasonsJsonMember(const ReckoningReasons& reasons);
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
 #include "engine/recompute.h"
+#include "engine/rule_lookups.h"
 #include "engine/rules.h"
 
 namespace zirvan {
@@ -55,6 +57,19 @@ bool InList(const ListDays& list, int index) {
 
 bool Countable(const ListDays& seeings, int index) {
     return InList(seeings, index) && seeings[index].SeeingKind != KindNotForCalculation;
+}
+
+// A day as the reasons name it: its Hebrew date, e.g. "10 Nisan 5785".
+std::string DateName(int64_t dayNumber, ReasonLanguage language) {
+    HDate date;
+    date.SetFromDayNumber(dayNumber, false);
+    if (Hebrew(language)) {
+        return (date.Day >= 1 && date.Day <= 30 ? std::string(kHebrewDayNumerals[date.Day - 1])
+                                                : std::to_string(date.Day)) +
+               " " + MonthName(kHebrewMonthNames, date.Month, date.Year) + " " + YearText(date);
+    }
+    return std::to_string(date.Day) + " " + MonthName(kEnglishMonthNames, date.Month, date.Year) +
+           " " + std::to_string(date.Year);
 }
 
 // "A, B and C".
@@ -143,47 +158,637 @@ void AddSeeing(std::vector<int>& indexes, const ListDays& seeings, int index) {
     }
 }
 
-// The seeings that fixed a veset: the run of three regular seeings, a level apart, that ends at
-// the last seeing that bore it out, and for a haflagah the seeing its first interval is
-// counted from.
-std::vector<int> FixingSeeings(const ListDays& seeings, const NetuniDay& entry) {
-    std::vector<int> run;
-    const int last = LastMatchIndex(entry);
-    if (!InList(seeings, last)) {
-        return run;
-    }
-    const int level = entry.Level < 1 ? 1 : entry.Level;
-    int at = last;
-    for (int k = 0; k < kRun && at >= 0; ++k) {
-        AddSeeing(run, seeings, at);
-        at = PrevRegular(seeings, at, level);
-    }
-    // Three haflagot span four seeings: the first is counted from the seeing before the run.
-    if (!IsDateKind(entry.VesetKind) && at >= 0) {
-        AddSeeing(run, seeings, at);
-    }
-    std::sort(run.begin(), run.end());
-    return run;
-}
-
-// The seeings after the last that bore a veset out, a level apart: the first three of them
-// are the misses that uprooted it.
-std::vector<int> UprootingSeeings(const ListDays& seeings, const NetuniDay& entry) {
-    std::vector<int> misses;
-    const int level = entry.Level < 1 ? 1 : entry.Level;
-    for (int at = NextRegular(seeings, LastMatchIndex(entry), level);
-         at < seeings.Count() && static_cast<int>(misses.size()) < kRun;
-         at = NextRegular(seeings, at, level)) {
-        AddSeeing(misses, seeings, at);
-    }
-    return misses;
-}
-
 std::vector<int> Merge(std::vector<int> a, const std::vector<int>& b) {
     a.insert(a.end(), b.begin(), b.end());
     std::sort(a.begin(), a.end());
     a.erase(std::unique(a.begin(), a.end()), a.end());
     return a;
+}
+
+// One turn of the walk along a fixed veset: the seeing compared and how it met the veset.
+struct Turn {
+    int seeing = -1;
+    MatchHow how = MatchHow::Missed;
+    // The seeing the haflagah of this turn was counted from (interval kinds), or -1.
+    int from = -1;
+    // The day expected, when the rule sought one, or INT64_MIN.
+    int64_t expected = INT64_MIN;
+    // How the search found it: plainly, by a sum of haflagot, past shorter ones between, or on
+    // its date in the onah before the veset's.
+    enum Way { Plain, BySum, PastShorter, EarlierOnah } way = Plain;
+    // The options of the definitions that, set the other way, make this turn's search find
+    // another seeing or another kind of match.
+    std::vector<DefinitionOption> flipped;
+};
+
+// The options whose fields are set the other way.
+DefinitionsRecord Flipped(const DefinitionsRecord& definitions, DefinitionOption option) {
+    DefinitionsRecord other = definitions;
+    int32_t& field = other.*(OptionRow(option).member);
+    field = field == 0 ? 1 : 0;
+    return other;
+}
+
+// A fixed veset walked again: the turns, the seeing it is counted from, the run that fixed it
+// and the misses that uprooted it.
+struct Walk {
+    std::vector<Turn> turns;
+    int countedFrom = -1;
+    std::vector<size_t> fixingRun;  // turns
+    std::vector<size_t> uprootingRun;
+    bool uprooted = false;
+    // A new-month veset the confirmation did not bear out: the seeings its pattern found.
+    std::vector<Turn> ruleRun;
+    // A weekly veset: whether the option on fixing a haflagah from an open flow changes what
+    // the confirmation concludes from its turns.
+    bool weeklyOpenCounts = false;
+};
+
+bool IsIntervalKind(int32_t kind) {
+    return kind == VesetInterval || kind == VesetAlternatingInterval || kind == VesetWeekly;
+}
+
+bool IsDilugKind(int32_t kind) {
+    return kind == VesetIntervalDilug || kind == VesetAlternatingIntervalDilug ||
+           kind == VesetDateDilug || kind == VesetAlternatingDateDilug;
+}
+
+int EntryLevel(const NetuniDay& entry) {
+    return entry.Level < 1 ? 1 : entry.Level;
+}
+
+// The first three of the turns.
+std::vector<size_t> FirstThree(const std::vector<size_t>& turns) {
+    return {turns.begin(),
+            turns.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(turns.size(), kRun))};
+}
+
+// Whether a weekly veset comes out otherwise when fixing a haflagah from an open flow is set the
+// other way. The veset is confirmed again by the engine, from the status its pattern gave it
+// (fixed, or in dispute: the one that confirmed as the definitions stand gives the entry as it
+// is), once as the definitions stand and once with the option set the other way.
+bool WeeklyOpenCounts(const ListDays& seeings, const DefinitionsRecord& definitions,
+                      const NetuniDay& entry) {
+    const int32_t marked = entry.Status & (StCancelled | StCancelledSameDate);
+    const auto outcome = [](const NetuniDay& v) {
+        return std::make_tuple(v.Status, v.FirstMatchIndex, v.FixedIndex, v.FixedOpenIndex);
+    };
+    for (const int32_t given : {int32_t{StFixed}, int32_t{StFixedDisputed}}) {
+        NetuniDay standing = entry;
+        standing.Status = given;
+        ConfirmIntervalVeset(seeings, definitions, standing);
+        standing.Status |= marked;
+        if (outcome(standing) != outcome(entry)) {
+            continue;
+        }
+        NetuniDay other = entry;
+        other.Status = given;
+        ConfirmIntervalVeset(seeings, Flipped(definitions, DefinitionOption::V_DistanceOff), other);
+        other.Status |= marked;
+        return outcome(other) != outcome(standing);
+    }
+    return true;  // not told apart: the option is named
+}
+
+// The haflagah walk of the confirmation (kinds 1, 3 and 10), and its counts: three exact
+// haflagot since the last miss fix the veset; three matches counted with those within an open
+// flow fix it with an open flow; three misses since the last exact haflagah, the last three with
+// no match at all, uproot it.
+void WalkInterval(const RegularSeeings& regular, const DefinitionsRecord& definitions,
+                  const NetuniDay& entry, Walk& walk) {
+    const ListDays& seeings = regular.List();
+    const bool weekly = entry.VesetKind == VesetWeekly;
+    const int openFlag = definitions.V_DistanceOff == 0 ? 1 : 0;
+    const bool distanceOff = definitions.V_DistanceOff == 1;
+    const int level = EntryLevel(entry);
+    const int count = seeings.Count();
+    // The same search with fewer of the options that widen it, to tell how a match was found.
+    DefinitionsRecord nearOnly = definitions;
+    nearOnly.KavuaBigAfterSamll = 0;
+
+    int64_t day = entry.DayNumber;
+    for (int c = entry.SourceIndex < 0 ? 0 : entry.SourceIndex; c < count;
+         c = regular.Next(c, level)) {
+        Turn turn;
+        int match = 0;
+        int f = -1;
+        if (weekly) {
+            turn.expected = day;
+            f = FindDayMatch(day, c, 1, seeings, match, 0, 1);
+            day += int64_t{entry.Interval} - 1;
+        } else {
+            f = FindIntervalIn(regular, entry.Interval, c, entry.Level, openFlag,
+                               definitions.PithTauva, match, 1, definitions);
+            if (f >= 0) {
+                int m = 0;
+                if (FindIntervalIn(regular, entry.Interval, c, entry.Level, openFlag, 0, m, 1,
+                                   nearOnly) == f &&
+                    m == match) {
+                    turn.from = regular.Prev(f, 1);
+                } else if (FindIntervalIn(regular, entry.Interval, c, entry.Level, openFlag,
+                                          definitions.PithTauva, m, 1, nearOnly) == f &&
+                           m == match) {
+                    turn.way = Turn::BySum;
+                    turn.from = regular.Prev(c, entry.Level);
+                } else {
+                    turn.way = Turn::PastShorter;
+                    turn.from = regular.Prev(f, 1);
+                }
+                if (turn.from >= 0) {
+                    turn.expected = int64_t{seeings[turn.from].DayNumber} + entry.Interval - 1;
+                }
+            }
+        }
+        if (f < 0) {
+            match = 0;
+        }
+        if (!weekly) {
+            // The search of the turn with each option that steers it set the other way.
+            for (const DefinitionOption option :
+                 {DefinitionOption::V_DistanceOff, DefinitionOption::PithTauva,
+                  DefinitionOption::KavuaBigAfterSamll}) {
+                const DefinitionsRecord other = Flipped(definitions, option);
+                int m = 0;
+                const int g =
+                    FindIntervalIn(regular, entry.Interval, c, entry.Level,
+                                   other.V_DistanceOff == 0 ? 1 : 0, other.PithTauva, m, 1, other);
+                if ((g < 0 ? 0 : m) != match || (match != 0 && g != f)) {
+                    turn.flipped.push_back(option);
+                }
+            }
+        }
+        if (f > c) {
+            c = f;
+        }
+        turn.seeing = c;
+        turn.how = match == 1 ? MatchHow::Exact : match == 2 ? MatchHow::Open : MatchHow::Missed;
+        walk.turns.push_back(turn);
+    }
+
+    int exact = 0, matched = 0, misses = 0, pure = 0;
+    bool first = true;
+    std::vector<size_t> exactRun, matchedRun, missRun, pureRun, openRun;
+    for (size_t t = 0; t < walk.turns.size(); ++t) {
+        switch (walk.turns[t].how) {
+            case MatchHow::Exact:
+                ++exact;
+                ++matched;
+                misses = 0;
+                pure = 0;
+                missRun.clear();
+                pureRun.clear();
+                if (first) {
+                    first = false;
+                    matched = 1;
+                    matchedRun.clear();
+                }
+                exactRun.push_back(t);
+                matchedRun.push_back(t);
+                break;
+            case MatchHow::Open:
+                pure = 0;
+                pureRun.clear();
+                if (distanceOff) {
+                    exact = 0;
+                    exactRun.clear();
+                    ++misses;
+                    missRun.push_back(t);
+                } else {
+                    exactRun.push_back(t);
+                }
+                ++matched;
+                matchedRun.push_back(t);
+                break;
+            case MatchHow::Missed:
+                ++misses;
+                ++pure;
+                exact = 0;
+                matched = 0;
+                missRun.push_back(t);
+                pureRun.push_back(t);
+                exactRun.clear();
+                matchedRun.clear();
+                break;
+        }
+        if (exact >= kRun && walk.fixingRun.empty()) {
+            walk.fixingRun = exactRun;
+        }
+        if (matched >= kRun && openRun.empty()) {
+            openRun = matchedRun;
+        }
+    }
+    if (walk.fixingRun.empty()) {
+        walk.fixingRun = openRun;
+    }
+    if (exact == 0 && misses >= kRun && (distanceOff || pure >= kRun)) {
+        walk.uprooted = true;
+        walk.uprootingRun = FirstThree(distanceOff ? missRun : pureRun);
+    }
+    if (weekly) {
+        walk.weeklyOpenCounts = WeeklyOpenCounts(seeings, definitions, entry);
+    }
+    if (!walk.turns.empty() && !weekly) {
+        walk.countedFrom = walk.turns.front().from;
+    } else if (!walk.turns.empty()) {
+        walk.countedFrom = entry.SourceIndex;
+    }
+}
+
+// The date walk of the confirmation (kinds 2 and 6): the veset's date moved on by its step
+// each turn. Three matches on the date in the veset's onah since the last miss fix it by all
+// opinions, three matches of any accepted sort fix it, three misses in a row uproot it.
+void WalkDate(const RegularSeeings& regular, MonthMoves& moves,
+              const DefinitionsRecord& definitions, const NetuniDay& entry, Walk& walk) {
+    const ListDays& seeings = regular.List();
+    const bool vDate = definitions.V_date == 1;
+    const int count = seeings.Count();
+    HDate sought = RecordDate(entry);
+    int64_t extra = 0;
+    for (int c = entry.SourceIndex < 0 ? 0 : entry.SourceIndex; c < count;
+         c = regular.Next(c, EntryLevel(entry))) {
+        Turn turn;
+        turn.expected = sought.DayNumber;
+        int match = 0;
+        const int f =
+            FindMonthMatchIn(regular, moves, sought, c, vDate ? 1 : 0, 0, match, entry.Interval, 1);
+        if (f < 0) {
+            match = 0;
+        }
+        // The same search with fixing from an open flow in veset hachodesh set the other way.
+        int otherMatch = 0;
+        const int g = FindMonthMatchIn(regular, moves, sought, c, vDate ? 0 : 1, 0, otherMatch,
+                                       entry.Interval, 1);
+        if (g < 0) {
+            otherMatch = 0;
+        }
+        const auto met = [&](int at, int how, bool openAllowed) {
+            return (how == 1 && seeings[at].Onah == entry.Onah) ||
+                   (openAllowed && (how == 2 || (how == 1 && seeings[at].Onah < entry.Onah)));
+        };
+        if (g != f || otherMatch != match ||
+            (match != 0 && met(f, match, vDate) != met(f, match, !vDate))) {
+            turn.flipped.push_back(DefinitionOption::V_date);
+        }
+        if (f > 0) {
+            c = f;
+        }
+        if (moves.AddMonths(sought, ClampToInt32(int64_t{entry.Interval} + extra), FailIfMissing) <
+            0) {
+            ++extra;
+        } else {
+            extra = 0;
+        }
+        turn.seeing = c;
+        if (match == 1 && seeings[f].Onah == entry.Onah) {
+            turn.how = MatchHow::Exact;
+        } else if (vDate && match == 2) {
+            turn.how = MatchHow::Open;
+        } else if (vDate && match == 1 && seeings[f].Onah < entry.Onah) {
+            turn.how = MatchHow::Open;
+            turn.way = Turn::EarlierOnah;
+        }
+        walk.turns.push_back(turn);
+    }
+
+    int exact = 0, hits = 0;
+    std::vector<size_t> run, missRun, openRun;
+    for (size_t t = 0; t < walk.turns.size(); ++t) {
+        if (walk.turns[t].how == MatchHow::Missed) {
+            exact = 0;
+            hits = 0;
+            run.clear();
+            missRun.push_back(t);
+            continue;
+        }
+        missRun.clear();
+        run.push_back(t);
+        ++hits;
+        exact += walk.turns[t].how == MatchHow::Exact ? 1 : 0;
+        if (exact >= kRun && walk.fixingRun.empty()) {
+            walk.fixingRun = run;
+        }
+        if (hits >= kRun && openRun.empty()) {
+            openRun = run;
+        }
+    }
+    if (walk.fixingRun.empty()) {
+        walk.fixingRun = openRun;
+    }
+    if (missRun.size() >= static_cast<size_t>(kRun)) {
+        walk.uprooted = true;
+        walk.uprootingRun = FirstThree(missRun);
+    }
+    walk.countedFrom = entry.SourceIndex;
+}
+
+// The three seeings of the new month that the new-month pattern found, when no confirmation
+// bore the veset out: on the strand of the veset's seeing, a level apart, in one onah, each a
+// month or more after the one before and the two steps of months equal, ending at the veset's
+// seeing. They become turns of the walk's fixing run.
+void NewMonthRun(const ListDays& seeings, const NetuniDay& entry, Walk& walk) {
+    constexpr int64_t kDaysOfShortMonth = 29;
+    const int64_t step = EntryLevel(entry);
+    const int64_t source = entry.SourceIndex;
+    if (source < 0 || source >= seeings.Count()) {
+        return;
+    }
+    HDate last;
+    last.DayNumber = -1;
+    int32_t onah = 0;
+    int64_t previousGap = -1;
+    int64_t before = -1;  // the new-month seeing before the last of the run, and the last
+    int64_t latest = -1;
+    for (int64_t i = source % step; i <= source; i += step) {
+        const NetuniDay& seeing = seeings[static_cast<int>(i)];
+        if (int64_t{seeing.DayNumber} < last.DayNumber + kDaysOfShortMonth) {
+            continue;
+        }
+        if (seeing.NewMonth == 0) {
+            previousGap = -1;
+            latest = -1;
+        } else if (latest >= 0 && seeing.Onah == onah) {
+            const HDate date = RecordDate(seeing);
+            const int64_t gap = last.MonthsBetween(date);
+            last = date;
+            if (gap == previousGap && i == source) {
+                for (const int64_t at : {before, latest, i}) {
+                    Turn turn;
+                    turn.seeing = static_cast<int>(at);
+                    turn.how = MatchHow::Exact;
+                    walk.ruleRun.push_back(turn);
+                }
+                return;
+            }
+            previousGap = gap;
+            before = latest;
+            latest = i;
+        } else {
+            // A new run keeps the step of months of the one before, as the pattern does.
+            onah = seeing.Onah;
+            last = RecordDate(seeing);
+            before = -1;
+            latest = i;
+        }
+    }
+}
+
+// The new-month walk of the confirmation (kind 14): from three steps before the veset's seeing,
+// a seeing within a month of the last hit passed over; a hit is a day of the new month a whole
+// step of months on.
+void WalkNewMonth(const ListDays& seeings, const NetuniDay& entry, Walk& walk) {
+    constexpr int64_t kQuietDays = 28;
+    constexpr int64_t kMissedMonthDays = 29;
+    const int64_t count = seeings.Count();
+    const int64_t level = EntryLevel(entry);
+    const int64_t step = entry.Interval;
+    const HDate own = RecordDate(entry);
+    int hits = 0;
+    int64_t lastHit = -1;
+    std::vector<size_t> run, missRun;
+    for (int64_t i = std::max<int64_t>(int64_t{entry.SourceIndex} - 3 * level, 0); i < count;
+         i += level) {
+        const NetuniDay& seeing = seeings[static_cast<int>(i)];
+        if (int64_t{seeing.DayNumber} <= lastHit + kQuietDays) {
+            continue;
+        }
+        bool hit = false;
+        if (seeing.NewMonth == 1) {
+            const HDate from =
+                hits != 0 && i != 0 ? RecordDate(seeings[static_cast<int>(i - 1)]) : own;
+            const int64_t gap = from.MonthsBetween(RecordDate(seeing));
+            hit = hits == 0 ? (step == 0 ? gap == 0 : gap % step == 0) : gap == step;
+        }
+        Turn turn;
+        turn.seeing = static_cast<int>(i);
+        turn.how = hit ? MatchHow::Exact : MatchHow::Missed;
+        const size_t t = walk.turns.size();
+        walk.turns.push_back(turn);
+        if (hit) {
+            ++hits;
+            lastHit = seeing.DayNumber;
+            missRun.clear();
+            run.push_back(t);
+            if (hits >= kRun && walk.fixingRun.empty()) {
+                walk.fixingRun = run;
+            }
+        } else {
+            lastHit += kMissedMonthDays;
+            hits = 0;
+            run.clear();
+            missRun.push_back(t);
+        }
+    }
+    if (hits == 0 && missRun.size() >= static_cast<size_t>(kRun)) {
+        walk.uprooted = true;
+        walk.uprootingRun = FirstThree(missRun);
+    }
+    walk.countedFrom = entry.SourceIndex;
+    if (walk.fixingRun.empty()) {
+        NewMonthRun(seeings, entry, walk);
+    }
+}
+
+// The run of three steps a dilug pass found (kinds 7, 8, 12 and 13): the seeings a level apart
+// on one step, the third on it too or, fixed with an open flow, come early within its flow.
+// An entry by haflagah fixed so is counted from the seeing that began the run, the others from
+// the third. The first step is measured from the seeing before (by date) or the two before (by
+// haflagah).
+void WalkDilug(const ListDays& seeings, const NetuniDay& entry, Walk& walk) {
+    const int level = EntryLevel(entry);
+    const bool open = (entry.Status & StFixedOpen) != 0;
+    const bool byInterval =
+        entry.VesetKind == VesetIntervalDilug || entry.VesetKind == VesetAlternatingIntervalDilug;
+    const int64_t begin = byInterval && open ? int64_t{entry.SourceIndex}
+                                             : int64_t{entry.SourceIndex} - 2 * int64_t{level};
+    for (int k = 0; k < kRun; ++k) {
+        const int64_t at = begin + int64_t{k} * level;
+        if (at < 0 || at >= seeings.Count()) {
+            continue;
+        }
+        Turn turn;
+        turn.seeing = static_cast<int>(at);
+        turn.how = open && k == kRun - 1 ? MatchHow::Open : MatchHow::Exact;
+        walk.fixingRun.push_back(walk.turns.size());
+        walk.turns.push_back(turn);
+    }
+    const int64_t from = begin - (byInterval ? 2 : 1);
+    walk.countedFrom = from >= 0 && from < seeings.Count() ? static_cast<int>(from) : -1;
+}
+
+Walk WalkFixedVeset(const RegularSeeings& regular, MonthMoves& moves,
+                    const DefinitionsRecord& definitions, const NetuniDay& entry) {
+    Walk walk;
+    const int32_t kind = entry.VesetKind;
+    if (IsIntervalKind(kind)) {
+        WalkInterval(regular, definitions, entry, walk);
+    } else if (kind == VesetDate || kind == VesetAlternatingDate) {
+        WalkDate(regular, moves, definitions, entry, walk);
+    } else if (kind == VesetNewMonth) {
+        WalkNewMonth(regular.List(), entry, walk);
+    } else if (IsDilugKind(kind)) {
+        WalkDilug(regular.List(), entry, walk);
+    }
+    return walk;
+}
+
+// "“caption”", as the definitions dialog names the option.
+std::string Quoted(DefinitionOption option, ReasonLanguage language) {
+    std::string caption = OptionCaptionText(option, Hebrew(language));
+    if (!caption.empty() && caption.back() == ':') {
+        caption.pop_back();
+    }
+    return "“" + caption + "”";
+}
+
+// The option that lets a turn of a fixed veset meet it as it did, if any.
+bool TurnOption(const NetuniDay& entry, const Walk& walk, const Turn& turn,
+                DefinitionOption& option) {
+    if (turn.how == MatchHow::Open) {
+        if (entry.VesetKind == VesetWeekly) {
+            // The weekly veset seeks a flow still running whatever the option; the option
+            // decides only whether such a match counts against the run of exact ones.
+            option = DefinitionOption::V_DistanceOff;
+            return walk.weeklyOpenCounts;
+        }
+        if (IsIntervalKind(entry.VesetKind)) {
+            option = DefinitionOption::V_DistanceOff;
+            return true;
+        }
+        if (IsDateKind(entry.VesetKind)) {
+            option = DefinitionOption::V_date;
+            return true;
+        }
+        return false;
+    }
+    // A haflagah found by a sum or past shorter ones names its option when, set the other way,
+    // the search would not find it so (the other search may find the same seeing).
+    const auto changes = [&turn](DefinitionOption o) {
+        return std::find(turn.flipped.begin(), turn.flipped.end(), o) != turn.flipped.end();
+    };
+    if (turn.how == MatchHow::Exact && turn.way == Turn::BySum) {
+        option = DefinitionOption::PithTauva;
+        return changes(option);
+    }
+    if (turn.how == MatchHow::Exact && turn.way == Turn::PastShorter) {
+        option = DefinitionOption::KavuaBigAfterSamll;
+        return changes(option);
+    }
+    return false;
+}
+
+// How one seeing met a fixed veset, in parentheses after its name.
+std::string TurnText(const ListDays& seeings, const NetuniDay& entry, const Walk& walk,
+                     const Turn& turn, ReasonLanguage language) {
+    const int32_t kind = entry.VesetKind;
+    const NetuniDay& seeing = seeings[turn.seeing];
+    std::string text;
+    if (turn.how == MatchHow::Missed) {
+        text = Say({"לא התאימה", "missed"}, language);
+    } else if (turn.how == MatchHow::Open && turn.way == Turn::EarlierOnah) {
+        text = Say({"בתאריך שלו, בעונה שלפני עונתו, והראיה עדיין נמשכה בעונתו",
+                    "on its date, in the onah before its own, the flow still running in its onah"},
+                   language);
+    } else if (turn.how == MatchHow::Open) {
+        text = Say({"בתוך ראיה שעדיין נמשכה", "within a flow still running"}, language);
+        if (turn.expected != INT64_MIN) {
+            text += Say({" ביום ", " on "}, language) + DateName(turn.expected, language) +
+                    Say({", היום הצפוי", ", the day expected"}, language);
+        } else {
+            text += Say({" ביום הצפוי", " on the day expected"}, language);
+        }
+    } else if (kind == VesetDateDilug || kind == VesetAlternatingDateDilug) {
+        text = Fill({"צעד של % חודשים", "a step of % months"}, language, seeing.MonthGap) +
+               Fill({" ו־% ימים", " and % days"}, language, seeing.DayStep);
+    } else if (kind == VesetIntervalDilug || kind == VesetAlternatingIntervalDilug) {
+        text = Fill({"הפלגה של % ימים", "a haflagah of % days"}, language, seeing.Interval) +
+               Fill({", צעד של % ימים", ", a step of % days"}, language, seeing.IntervalDelta);
+    } else if (kind == VesetWeekly) {
+        text = Say({"ביום הצפוי", "on the day expected"}, language);
+    } else if (kind == VesetNewMonth) {
+        text = Say({"בראש חודש", "on the new month"}, language);
+    } else if (IsDateKind(kind)) {
+        text = Say({"בתאריך ובעונה שלו", "on its date, in its onah"}, language);
+    } else {
+        text = Say({"באותה הפלגה", "after the same haflagah"}, language);
+        if (turn.way == Turn::BySum && InList(seeings, turn.from)) {
+            text += Say({", בספירה מהראיה של ", ", counted from the seeing of "}, language) +
+                    SeeingName(seeings[turn.from], language) +
+                    Say({" על פני הראיות שביניהן", " across the seeings between"}, language);
+        } else if (turn.way == Turn::PastShorter) {
+            text += Say({", אחרי הפלגות קצרות ממנה", ", after shorter haflagot between"}, language);
+        }
+    }
+    DefinitionOption option{};
+    if (TurnOption(entry, walk, turn, option)) {
+        text +=
+            Say({", לפי ההגדרות: ", ", by the definitions: "}, language) + Quoted(option, language);
+    } else if (turn.how == MatchHow::Missed && !turn.flipped.empty()) {
+        // Missed only as the definitions stand: the option set the other way would count it.
+        text += Say({"; בהגדרה האחרת של ", "; it would have met it with the other setting of "},
+                    language);
+        for (size_t i = 0; i < turn.flipped.size(); ++i) {
+            text += (i == 0 ? "" : ", ") + Quoted(turn.flipped[i], language);
+        }
+        text += Say({" היא הייתה מתאימה", ""}, language);
+    }
+    return SeeingName(seeing, language) + " (" + text + ")";
+}
+
+// "; counted from the seeing of S; the seeings compared with it: A (how), B (how) and C (how)".
+std::string WalkText(const ListDays& seeings, const NetuniDay& entry, const Walk& walk,
+                     ReasonLanguage language) {
+    std::string text;
+    if (InList(seeings, walk.countedFrom)) {
+        text += Say({"; נספר מהראיה של ", "; counted from the seeing of "}, language) +
+                SeeingName(seeings[walk.countedFrom], language);
+    }
+    if (walk.turns.empty()) {
+        return text;
+    }
+    text += Say({"; הראיות שהושוו אליו: ", "; the seeings compared with it: "}, language);
+    for (size_t t = 0; t < walk.turns.size(); ++t) {
+        if (t > 0) {
+            text += t + 1 == walk.turns.size() ? Say(kAnd, language) : ", ";
+        }
+        text += TurnText(seeings, entry, walk, walk.turns[t], language);
+    }
+    return text;
+}
+
+// The seeings of the turns, each with the seeing its haflagah was counted from.
+std::vector<int> SeeingsOfTurns(const ListDays& seeings, const Walk& walk,
+                                const std::vector<size_t>& turns, bool withFrom) {
+    std::vector<int> indexes;
+    for (const size_t t : turns) {
+        if (withFrom) {
+            AddSeeing(indexes, seeings, walk.turns[t].from);
+        }
+        AddSeeing(indexes, seeings, walk.turns[t].seeing);
+    }
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
+}
+
+// The seeings that fixed an entry: the run that fixed it, for a haflagah with the seeings its
+// haflagot are counted from, for a dilug with the seeings each step is measured from (the one
+// before by date; the two before by haflagah, whose step is the change of the haflagah).
+std::vector<int> FixingSeeings(const ListDays& seeings, const NetuniDay& entry, const Walk& walk) {
+    std::vector<int> run =
+        SeeingsOfTurns(seeings, walk, walk.fixingRun, IsIntervalKind(entry.VesetKind));
+    for (const Turn& turn : walk.ruleRun) {
+        AddSeeing(run, seeings, turn.seeing);
+    }
+    std::sort(run.begin(), run.end());
+    if (IsDilugKind(entry.VesetKind)) {
+        const int before = IsDateKind(entry.VesetKind) ? 1 : 2;
+        for (const size_t t : walk.fixingRun) {
+            for (int k = 1; k <= before; ++k) {
+                AddSeeing(run, seeings, walk.turns[t].seeing - k);
+            }
+        }
+        std::sort(run.begin(), run.end());
+    }
+    return run;
 }
 
 // The veset fixed by all opinions that cancelled the entry at index as the superseded vestot
@@ -203,42 +808,77 @@ int CancellingVeset(const ListDays& vestot, int index) {
     return -1;
 }
 
-// Where an option of the definitions made a fixed veset stand: with an open flow or in dispute.
+// Where the definitions made a fixed veset stand: with an open flow or in dispute. An open flow
+// counts by its option for a haflagah and a dilug by date; the dilug by haflagah reads none.
 void FixedOptions(Reason& reason, const NetuniDay& entry, ReasonLanguage language,
                   std::string& text) {
     if ((entry.Status & StFixedOpen) != 0) {
         text += Say({", קבוע עם מעיין פתוח", ", fixed with an open flow"}, language);
-        AddOption(reason, IsDateKind(entry.VesetKind) ? DefinitionOption::V_date
-                                                      : DefinitionOption::V_DistanceOff);
+        if (IsIntervalKind(entry.VesetKind)) {
+            AddOption(reason, DefinitionOption::V_DistanceOff);
+        } else if (IsDateKind(entry.VesetKind)) {
+            AddOption(reason, DefinitionOption::V_date);
+        }
     }
     if ((entry.Status & StFixedDisputed) != 0) {
         text += Say({", קבוע במחלוקת", ", fixed in dispute"}, language);
     }
 }
 
-Reason ExplainFixedVeset(const Reckoning& reckoning, int index, ReasonLanguage language) {
+// The walks of every entry of FixedVestotList, in list order.
+std::vector<Walk> WalkFixedVestot(const Reckoning& reckoning) {
+    const RegularSeeings regular(reckoning.SeeingList, true);
+    MonthMoves moves;
+    std::vector<Walk> walks;
+    for (int i = 0; i < reckoning.FixedVestotList.Count(); ++i) {
+        walks.push_back(
+            WalkFixedVeset(regular, moves, reckoning.Definitions, reckoning.FixedVestotList[i]));
+    }
+    return walks;
+}
+
+Reason ExplainFixedVeset(const Reckoning& reckoning, const std::vector<Walk>& walks, int index,
+                         ReasonLanguage language) {
     const ListDays& seeings = reckoning.SeeingList;
     const ListDays& vestot = reckoning.FixedVestotList;
     const NetuniDay& entry = vestot[index];
+    const Walk& walk = walks[static_cast<size_t>(index)];
     Reason reason;
     std::string text;
-    const bool everFixed = (entry.Status & (kEstablished | StFixedAll)) != 0;
+    const bool established = (entry.Status & kEstablished) != 0;
+    const bool uprooted = !established && ((entry.Status & StFixedAll) != 0 ||
+                                           (walk.uprooted && !walk.fixingRun.empty()));
+    const bool everFixed = established || uprooted || (entry.Status & StFixedAll) != 0;
     if (everFixed) {
-        reason.FixedBy = FixingSeeings(seeings, entry);
+        reason.FixedBy = FixingSeeings(seeings, entry, walk);
     }
     reason.Rule = everFixed ? FixedRuleOf(entry, language) : RuleOf(entry, language);
     text = reason.Rule;
+    if (!everFixed) {
+        text += Say({", לא קבוע", ", not fixed"}, language);
+    }
     if (!reason.FixedBy.empty()) {
         text += Say({", נקבע בראיות של ", ", fixed by the seeings of "}, language) +
                 NameSeeings(seeings, reason.FixedBy, language);
     }
     FixedOptions(reason, entry, language, text);
+    text += WalkText(seeings, entry, walk, language);
+    for (const Turn& turn : walk.turns) {
+        reason.Matches.push_back({turn.seeing, turn.how});
+        DefinitionOption option{};
+        if (TurnOption(entry, walk, turn, option)) {
+            AddOption(reason, option);
+        }
+        for (const DefinitionOption other : turn.flipped) {
+            AddOption(reason, other);
+        }
+    }
 
     if ((entry.Status & StCancelled) != 0) {
         const int p = CancellingVeset(vestot, index);
         text += Say({"; בוטל", "; cancelled"}, language);
         if (p >= 0) {
-            reason.UprootedBy = FixingSeeings(seeings, vestot[p]);
+            reason.UprootedBy = FixingSeeings(seeings, vestot[p], walks[static_cast<size_t>(p)]);
             text += Say({" על ידי ", " by the "}, language) + FixedRuleOf(vestot[p], language);
             if (!reason.UprootedBy.empty()) {
                 text += Say({", שנקבע בראיות של ", ", fixed by the seeings of "}, language) +
@@ -249,25 +889,27 @@ Reason ExplainFixedVeset(const Reckoning& reckoning, int index, ReasonLanguage l
         text += Say({"; בוטל: אותו וסת נשמר ברשומה אחרת",
                      "; cancelled: the same veset is kept in another entry"},
                     language);
-    } else if ((entry.Status & StFixedAll) != 0 && (entry.Status & kEstablished) == 0) {
-        reason.UprootedBy = UprootingSeeings(seeings, entry);
+    } else if (uprooted) {
+        if (walk.uprooted) {
+            reason.UprootedBy = SeeingsOfTurns(seeings, walk, walk.uprootingRun, false);
+        }
         text += Say({"; נעקר", "; uprooted"}, language);
         if (!reason.UprootedBy.empty()) {
             text += Say({" בראיות של ", " by the seeings of "}, language) +
                     NameSeeings(seeings, reason.UprootedBy, language);
         }
-    } else if (!everFixed) {
-        text += Say({", לא קבוע", ", not fixed"}, language);
     }
 
     std::vector<int> rests;
     AddSeeing(rests, seeings, entry.SourceIndex);
     AddSeeing(rests, seeings, entry.FirstMatchIndex);
-    reason.Seeings = Merge(Merge(rests, reason.FixedBy), reason.UprootedBy);
-    if (reason.FixedBy.empty() && InList(seeings, entry.SourceIndex)) {
-        text += Say({"; נמצא מהראיה של ", "; found from the seeing of "}, language) +
-                SeeingName(seeings[entry.SourceIndex], language);
+    AddSeeing(rests, seeings, walk.countedFrom);
+    for (const Turn& turn : walk.turns) {
+        if (turn.how != MatchHow::Missed) {
+            AddSeeing(rests, seeings, turn.seeing);
+        }
     }
+    reason.Seeings = Merge(Merge(rests, reason.FixedBy), reason.UprootedBy);
     reason.Text = text + ".";
     return reason;
 }
@@ -417,7 +1059,8 @@ std::string FromSeeing(const ListDays& seeings, int index, ReasonLanguage langua
     return text;
 }
 
-Reason ExplainKeptDay(const Reckoning& reckoning, const NetuniDay& kept, ReasonLanguage language) {
+Reason ExplainKeptDay(const Reckoning& reckoning, const std::vector<Walk>& walks,
+                      const NetuniDay& kept, ReasonLanguage language) {
     const ListDays& seeings = reckoning.SeeingList;
     const DefinitionsRecord& definitions = reckoning.Definitions;
     Reason reason;
@@ -430,7 +1073,7 @@ Reason ExplainKeptDay(const Reckoning& reckoning, const NetuniDay& kept, ReasonL
     if (fixed >= 0) {
         const NetuniDay& entry = reckoning.FixedVestotList[fixed];
         reason.Rule = FixedRuleOf(entry, language);
-        reason.FixedBy = FixingSeeings(seeings, entry);
+        reason.FixedBy = FixingSeeings(seeings, entry, walks[static_cast<size_t>(fixed)]);
         reason.Seeings = reason.FixedBy;
         text = reason.Rule;
         if (!reason.FixedBy.empty()) {
@@ -526,12 +1169,7 @@ Reason ExplainKeptDay(const Reckoning& reckoning, const NetuniDay& kept, ReasonL
     if (!reason.Options.empty()) {
         text += Say({"; לפי ההגדרות: ", "; by the definitions: "}, language);
         for (size_t i = 0; i < reason.Options.size(); ++i) {
-            text += i == 0 ? "“" : ", “";
-            std::string caption = OptionCaptionText(reason.Options[i], Hebrew(language));
-            if (!caption.empty() && caption.back() == ':') {
-                caption.pop_back();
-            }
-            text += caption + "”";
+            text += (i == 0 ? "" : ", ") + Quoted(reason.Options[i], language);
         }
     }
     reason.Text = text + ".";
@@ -541,18 +1179,7 @@ Reason ExplainKeptDay(const Reckoning& reckoning, const NetuniDay& kept, ReasonL
 }  // namespace
 
 std::string SeeingName(const NetuniDay& seeing, ReasonLanguage language) {
-    HDate date;
-    date.SetFromDayNumber(seeing.DayNumber, false);
-    std::string text;
-    if (Hebrew(language)) {
-        text = (date.Day >= 1 && date.Day <= 30 ? std::string(kHebrewDayNumerals[date.Day - 1])
-                                                : std::to_string(date.Day)) +
-               " " + MonthName(kHebrewMonthNames, date.Month, date.Year) + " " + YearText(date);
-    } else {
-        text = std::to_string(date.Day) + " " +
-               MonthName(kEnglishMonthNames, date.Month, date.Year) + " " +
-               std::to_string(date.Year);
-    }
+    const std::string text = DateName(seeing.DayNumber, language);
     // An onah that is neither night nor day (a damaged record) is named by its number.
     const BilingualName* onah = NameAt(kOnahNames, seeing.Onah);
     return text + ", " +
@@ -575,8 +1202,9 @@ std::string OrZaruaReason(const NetuniDay& kept, ReasonLanguage language) {
 
 ReckoningReasons ExplainReckoning(const Reckoning& reckoning, ReasonLanguage language) {
     ReckoningReasons reasons;
+    const std::vector<Walk> walks = WalkFixedVestot(reckoning);
     for (int i = 0; i < reckoning.FixedVestotList.Count(); ++i) {
-        reasons.FixedVestot.push_back(ExplainFixedVeset(reckoning, i, language));
+        reasons.FixedVestot.push_back(ExplainFixedVeset(reckoning, walks, i, language));
     }
     for (int i = 0; i < reckoning.UnfixedVestotList.Count(); ++i) {
         reasons.UnfixedVestot.push_back(
@@ -584,7 +1212,7 @@ ReckoningReasons ExplainReckoning(const Reckoning& reckoning, ReasonLanguage lan
     }
     for (int i = 0; i < reckoning.KeepingDaysList.Count(); ++i) {
         reasons.KeepingDays.push_back(
-            ExplainKeptDay(reckoning, reckoning.KeepingDaysList[i], language));
+            ExplainKeptDay(reckoning, walks, reckoning.KeepingDaysList[i], language));
     }
     return reasons;
 }

@@ -5,9 +5,15 @@
 // rule in the domain's words ("haflagah of 27 days", "onah beinonit, day 30"), the seeings it
 // rests on, for a fixed veset the seeings that fixed it and those that uprooted or cancelled
 // it, and the options of the definitions that brought the day in or made it stricter, named
-// by the captions of the definitions dialog. It is derived from the entries alone (their kind,
-// interval, level and the indexes of SourceIndex, FirstMatchIndex, FixedIndex and
-// FixedOpenIndex) and changes nothing.
+// by the captions of the definitions dialog. It changes nothing.
+//
+// A fixed veset's reason shows how it was reckoned: the seeing it is counted from and every
+// seeing the confirmation compared with it, in turn, each met exactly, met within a flow still
+// running on the day expected, or missed. The turns are walked again with the rules' own
+// searches (FindIntervalIn, FindMonthMatchIn, FindDayMatch), over the same steps as the
+// confirmation, so the run of three that fixed the veset and the misses that uprooted it are
+// read from the same comparisons that set its status; the dilug patterns, which no
+// confirmation examines, show the run of steps their pass found.
 //
 // A seeing not for calculation is never a source: where the engine counts a stringent day from
 // one, the text names it, and Seeings leaves it out.
@@ -25,6 +31,17 @@ namespace zirvan {
 
 enum class ReasonLanguage { Hebrew, English };
 
+// How a seeing met a fixed veset when the rule compared it: on the day (the same day of the
+// month, haflagah or step), within a flow that began earlier and was still running on the day
+// expected, or not at all.
+enum class MatchHow { Exact, Open, Missed };
+
+struct Match {
+    int Seeing;  // index into SeeingList
+    MatchHow How;
+    bool operator==(const Match&) const = default;
+};
+
 struct Reason {
     // The rule alone, e.g. "haflagah of 27 days".
     std::string Rule;
@@ -34,6 +51,8 @@ struct Reason {
     std::vector<int> FixedBy;
     // A veset uprooted or cancelled: the seeings that did so.
     std::vector<int> UprootedBy;
+    // A fixed veset: every seeing the rule compared with it, in the order compared.
+    std::vector<Match> Matches;
     // The options of the definitions that brought the entry in or made it stricter.
     std::vector<DefinitionOption> Options;
     // The whole explanation, one sentence.

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "definitions/definitions.h"
@@ -290,11 +294,463 @@ TEST_F(ReasonsTest, ACancelledVesetNamesTheVesetAndSeeingsThatCancelledIt) {
     ASSERT_NE(FixedVestotList[cancelled].Status & StCancelled, 0) << Describe(FixedVestotList);
     const Reason& reason = reasons.FixedVestot[static_cast<size_t>(cancelled)];
     EXPECT_EQ(reason.FixedBy, (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_EQ(reason.UprootedBy, (std::vector<int>{4, 5, 6, 7}));
+    // The haflagah of 31 days was fixed when its third haflagah came, the first counted from
+    // the last seeing of the 29 days.
+    EXPECT_EQ(reason.UprootedBy, (std::vector<int>{3, 4, 5, 6}));
     EXPECT_TRUE(Contains(reason.Text,
                          "; cancelled by the fixed veset of 31 days, fixed by the "
-                         "seeings of 26 Tamuz 5785, night, "))
+                         "seeings of 26 Sivan 5785, night, 26 Tamuz 5785, night, "))
         << reason.Text;
+}
+
+// The index of the first entry of FixedVestotList of the kind whose seeing falls on the Hebrew
+// day of the month, or -1.
+int EntryOnDay(const ListDays& vestot, int32_t kind, int32_t hebDay) {
+    for (int i = 0; i < vestot.Count(); ++i) {
+        if (vestot[i].VesetKind == kind && vestot[i].HebDay == hebDay) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The index of the first entry of FixedVestotList of the kind and interval (or step), or -1.
+int EntryOf(const ListDays& vestot, int32_t kind, int32_t interval) {
+    for (int i = 0; i < vestot.Count(); ++i) {
+        if (vestot[i].VesetKind == kind && vestot[i].Interval == interval) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::vector<Match> Exact(std::initializer_list<int> seeings) {
+    std::vector<Match> matches;
+    for (const int s : seeings) {
+        matches.push_back({s, MatchHow::Exact});
+    }
+    return matches;
+}
+
+std::vector<Match> Then(std::vector<Match> matches, int seeing, MatchHow how) {
+    matches.push_back({seeing, how});
+    return matches;
+}
+
+// Six seeings, each within a month of the same day of the month: 10 Tammuz and 10 Av in the
+// day, then 9 Elul at night, whose flow still ran on the 10th, and 8 Tishrei and 8 Cheshvan in
+// the day and 7 Kislev at night. Veset hachodesh on the 10th is fixed by 10 Tammuz, 10 Av and
+// 9 Elul only because fixing from an open flow in veset hachodesh is allowed, and each later
+// seeing met it within a flow still running on the 10th; the one on the 8th by 8 Tishrei, 8
+// Cheshvan and 7 Kislev, whose flow ran on the 8th.
+TEST_F(ReasonsTest, TheTwoVestotHachodeshOfSixSeeingsShowHowEachWasReckoned) {
+    const std::initializer_list<SeeingRow> seeings = {
+        {Heb(5786, 11, 10), 1}, {Heb(5786, 12, 10), 1}, {Heb(5786, 13, 9), 0},
+        {Heb(5787, 1, 8), 1},   {Heb(5787, 2, 8), 1},   {Heb(5787, 3, 7), 0}};
+    const ReckoningReasons english = Reckon(seeings);
+    const ReckoningReasons hebrew = ExplainReckoning(reckoning, ReasonLanguage::Hebrew);
+    const int tenth = EntryOnDay(FixedVestotList, VesetDate, 10);
+    const int eighth = EntryOnDay(FixedVestotList, VesetDate, 8);
+    ASSERT_GE(tenth, 0) << Describe(FixedVestotList);
+    ASSERT_GE(eighth, 0) << Describe(FixedVestotList);
+    const Reason& ten = english.FixedVestot[static_cast<size_t>(tenth)];
+    const Reason& eight = english.FixedVestot[static_cast<size_t>(eighth)];
+
+    EXPECT_EQ(
+        ten.Text,
+        "fixed veset: veset hachodesh, fixed by the seeings of 10 Tamuz 5786, day, 10 Av 5786, day "
+        "and 9 Elul 5786, night; counted from the seeing of 10 Tamuz 5786, day; the seeings "
+        "compared with it: 10 Tamuz 5786, day (on its date, in its onah), 10 Av 5786, day (on its "
+        "date, in its onah), 9 Elul 5786, night (within a flow still running on 10 Elul 5786, the "
+        "day expected, by the definitions: “Fixing from an open flow in veset hachodesh”), 8 "
+        "Tishrei 5787, day (within a flow still running on 10 Tishrei 5787, the day expected, by "
+        "the definitions: “Fixing from an open flow in veset hachodesh”), 8 Cheshvan 5787, day "
+        "(within a flow still running on 10 Cheshvan 5787, the day expected, by the definitions: "
+        "“Fixing from an open flow in veset hachodesh”) and 7 Kislev 5787, night (within a flow "
+        "still running on 10 Kislev 5787, the day expected, by the definitions: “Fixing from an "
+        "open flow in veset hachodesh”).");
+    EXPECT_EQ(
+        hebrew.FixedVestot[static_cast<size_t>(tenth)].Text,
+        "וסת קבוע: וסת החודש, נקבע בראיות של י תמוז תשפו, יום, י אב תשפו, יום וט אלול תשפו, לילה; "
+        "נספר מהראיה של י תמוז תשפו, יום; הראיות שהושוו אליו: י תמוז תשפו, יום (בתאריך ובעונה "
+        "שלו), י אב תשפו, יום (בתאריך ובעונה שלו), ט אלול תשפו, לילה (בתוך ראיה שעדיין נמשכה ביום "
+        "י אלול תשפו, היום הצפוי, לפי ההגדרות: “קביעה ממעין פתוח בוסת החודש”), ח תשרי תשפז, יום "
+        "(בתוך ראיה שעדיין נמשכה ביום י תשרי תשפז, היום הצפוי, לפי ההגדרות: “קביעה ממעין פתוח בוסת "
+        "החודש”), ח חשוון תשפז, יום (בתוך ראיה שעדיין נמשכה ביום י חשוון תשפז, היום הצפוי, לפי "
+        "ההגדרות: “קביעה ממעין פתוח בוסת החודש”) וז כסלו תשפז, לילה (בתוך ראיה שעדיין נמשכה ביום י "
+        "כסלו תשפז, היום הצפוי, לפי ההגדרות: “קביעה ממעין פתוח בוסת החודש”).");
+    EXPECT_EQ(eight.Text,
+              "fixed veset: veset hachodesh, fixed by the seeings of 8 Tishrei 5787, day, 8 "
+              "Cheshvan 5787, day and 7 Kislev 5787, night; counted from the seeing of 8 Tishrei "
+              "5787, day; the seeings compared with it: 8 Tishrei 5787, day (on its date, in its "
+              "onah), 8 Cheshvan 5787, day (on its date, in its onah) and 7 Kislev 5787, night "
+              "(within a flow still running on 8 Kislev 5787, the day expected, by the "
+              "definitions: “Fixing from an open flow in veset hachodesh”).");
+    EXPECT_EQ(
+        hebrew.FixedVestot[static_cast<size_t>(eighth)].Text,
+        "וסת קבוע: וסת החודש, נקבע בראיות של ח תשרי תשפז, יום, ח חשוון תשפז, יום וז כסלו תשפז, "
+        "לילה; נספר מהראיה של ח תשרי תשפז, יום; הראיות שהושוו אליו: ח תשרי תשפז, יום (בתאריך "
+        "ובעונה שלו), ח חשוון תשפז, יום (בתאריך ובעונה שלו) וז כסלו תשפז, לילה (בתוך ראיה שעדיין "
+        "נמשכה ביום ח כסלו תשפז, היום הצפוי, לפי ההגדרות: “קביעה ממעין פתוח בוסת החודש”).");
+
+    const MatchHow open = MatchHow::Open;
+    EXPECT_EQ(ten.Matches,
+              Then(Then(Then(Then(Exact({0, 1}), 2, open), 3, open), 4, open), 5, open));
+    EXPECT_EQ(ten.FixedBy, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(ten.Options, (std::vector<Option>{Option::V_date}));
+    EXPECT_EQ(eight.Matches, Then(Exact({3, 4}), 5, open));
+    EXPECT_EQ(eight.FixedBy, (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(eight.Options, (std::vector<Option>{Option::V_date}));
+}
+
+// Small histories and one fixed veset of each: every seeing compared with it and how it met it,
+// the seeings that fixed and uprooted it, the options its matches rest on, and a part of its
+// sentence.
+TEST_F(ReasonsTest, FixedVestotOfSmallHistoriesNameEverySeeingCompared) {
+    const int32_t base = kNisan1;
+    const MatchHow open = MatchHow::Open;
+    const MatchHow missed = MatchHow::Missed;
+    struct Case {
+        const char* name;
+        std::vector<SeeingRow> seeings;
+        int32_t distanceOff;  // V_DistanceOff: 1 forbids fixing a haflagah from an open flow
+        int32_t kind;
+        int32_t interval;
+        std::vector<Match> matches;
+        std::vector<int> fixedBy;
+        std::vector<int> uprootedBy;
+        std::vector<Option> options;
+        const char* part;
+    };
+    const std::vector<Case> cases = {
+        {"fixed by exact haflagot only",
+         {{base}, {base + 28}, {base + 56}, {base + 84}},
+         0,
+         VesetInterval,
+         29,
+         Exact({1, 2, 3}),
+         {0, 1, 2, 3},
+         {},
+         {},
+         "; counted from the seeing of 1 Nisan 5785, night; the seeings compared with it: 29 Nisan "
+         "5785, night (after the same haflagah), 27 Iyar 5785, night (after the same haflagah) and "
+         "26 Sivan 5785, night (after the same haflagah)."},
+        {"fixed by two haflagot and a flow still running on the third day expected",
+         {{base}, {base + 28}, {base + 56}, {base + 82}},
+         0,
+         VesetInterval,
+         29,
+         Then(Exact({1, 2}), 3, open),
+         {0, 1, 2, 3},
+         {},
+         {Option::V_DistanceOff},
+         ", fixed with an open flow; counted from the seeing of 1 Nisan 5785, night; the seeings "
+         "compared with it: 29 Nisan 5785, night (after the same haflagah), 27 Iyar 5785, night "
+         "(after the same haflagah) and 24 Sivan 5785, night (within a flow still running on 26 "
+         "Sivan 5785, the day expected, by the definitions: “Fixing from an open flow in "
+         "haflagah”)."},
+        {"a flow still running on the day expected, and fixing from it not allowed",
+         {{base}, {base + 28}, {base + 56}, {base + 84}, {base + 110}},
+         1,
+         VesetInterval,
+         29,
+         Then(Exact({1, 2, 3}), 4, missed),
+         {0, 1, 2, 3},
+         {},
+         {Option::V_DistanceOff},
+         " and 22 Tamuz 5785, night (missed; it would have met it with the other setting of "
+         "“Fixing from an open flow in haflagah”)."},
+        {"the same, fixing from it allowed",
+         {{base}, {base + 28}, {base + 56}, {base + 84}, {base + 110}},
+         0,
+         VesetInterval,
+         29,
+         Then(Exact({1, 2, 3}), 4, open),
+         {0, 1, 2, 3},
+         {},
+         {Option::V_DistanceOff},
+         " and 22 Tamuz 5785, night (within a flow still running on 24 Tamuz 5785, the day "
+         "expected, by the definitions: “Fixing from an open flow in haflagah”)."},
+        {"uprooted by three misses",
+         {{base}, {base + 28}, {base + 56}, {base + 84}, {base + 118}, {base + 158}, {base + 204}},
+         0,
+         VesetInterval,
+         29,
+         Then(Then(Then(Exact({1, 2, 3}), 4, missed), 5, missed), 6, missed),
+         {0, 1, 2, 3},
+         {4, 5, 6},
+         {},
+         "28 Tishrei 5786, night (missed); uprooted by the seeings of 1 Av 5785, night, 11 Elul "
+         "5785, night and 28 Tishrei 5786, night."},
+        {"cancelled by a haflagah of 31 days fixed by all opinions",
+         {{base},
+          {base + 28},
+          {base + 56},
+          {base + 84},
+          {base + 114},
+          {base + 144},
+          {base + 174},
+          {base + 204}},
+         0,
+         VesetInterval,
+         29,
+         Then(Then(Then(Then(Exact({1, 2, 3}), 4, missed), 5, missed), 6, missed), 7, missed),
+         {0, 1, 2, 3},
+         {3, 4, 5, 6},
+         {},
+         "; cancelled by the fixed veset of 31 days, fixed by the seeings of 26 Sivan 5785, night, "
+         "26 Tamuz 5785, night, 27 Av 5785, night and 27 Elul 5785, night."},
+        {"sirug: haflagot of 25 and 35 days in turn",
+         {{base}, {base + 24}, {base + 58}, {base + 82}, {base + 116}, {base + 140}, {base + 174}},
+         0,
+         VesetAlternatingInterval,
+         25,
+         Exact({1, 3, 5}),
+         {0, 1, 2, 3, 4, 5},
+         {},
+         {},
+         "fixed veset: sirug by a haflagah of 25 days, every 2 seeings, fixed by the seeings of 1 "
+         "Nisan 5785, night, 25 Nisan 5785, night, 29 Iyar 5785, night, 24 Sivan 5785, night, 28 "
+         "Tamuz 5785, night and 23 Av 5785, night; counted from the seeing of 1 Nisan 5785, night; "
+         "the seeings compared with it: 25 Nisan 5785, night (after the same haflagah), 24 Sivan "
+         "5785, night (after the same haflagah) and 23 Av 5785, night (after the same haflagah)."},
+        {"dilug: haflagot of 26, 28, 30 and 32 days",
+         {{base}, {base + 25}, {base + 52}, {base + 81}, {base + 112}},
+         0,
+         VesetIntervalDilug,
+         2,
+         Exact({2, 3, 4}),
+         {0, 1, 2, 3, 4},
+         {},
+         {},
+         "fixed veset: dilug by haflagah, in steps of 2 days, fixed by the seeings of 1 Nisan "
+         "5785, night, 26 Nisan 5785, night, 23 Iyar 5785, night, 23 Sivan 5785, night and 24 "
+         "Tamuz 5785, night; counted from the seeing of 1 Nisan 5785, night; the seeings compared "
+         "with it: 23 Iyar 5785, night (a haflagah of 28 days, a step of 2 days), 23 Sivan 5785, "
+         "night (a haflagah of 30 days, a step of 2 days) and 24 Tamuz 5785, night (a haflagah of "
+         "32 days, a step of 2 days)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Definitions.V_DistanceOff = c.distanceOff;
+        LoadSeeings(SeeingList, c.seeings);
+        Recompute(reckoning);
+        const int at = EntryOf(FixedVestotList, c.kind, c.interval);
+        ASSERT_GE(at, 0) << Describe(FixedVestotList);
+        const ReckoningReasons reasons = ExplainReckoning(reckoning, ReasonLanguage::English);
+        const Reason& reason = reasons.FixedVestot[static_cast<size_t>(at)];
+        EXPECT_EQ(reason.Matches, c.matches);
+        EXPECT_EQ(reason.FixedBy, c.fixedBy);
+        EXPECT_EQ(reason.UprootedBy, c.uprootedBy);
+        EXPECT_EQ(reason.Options, c.options);
+        EXPECT_TRUE(Contains(reason.Text, c.part)) << reason.Text;
+    }
+}
+
+// What the confirmation concludes from a list of matches, counted as it counts them: the first
+// match, the last seeing at which three exact matches (FixedIndex) and three matches of any
+// sort (FixedOpenIndex) stood, and whether the exact run was reached (fixed by all opinions).
+struct Concluded {
+    int first = -1;
+    int fixed = -1;
+    int open = -1;
+    bool exactRun = false;
+};
+
+Concluded ConcludeFromMatches(const NetuniDay& entry, const std::vector<Match>& matches,
+                              const DefinitionsRecord& definitions) {
+    Concluded c;
+    int exact = 0;
+    int hits = 0;
+    const bool haflagah = entry.VesetKind == VesetInterval ||
+                          entry.VesetKind == VesetAlternatingInterval ||
+                          entry.VesetKind == VesetWeekly;
+    for (const Match& m : matches) {
+        if (m.How == MatchHow::Missed) {
+            exact = 0;
+            hits = 0;
+            continue;
+        }
+        if (m.How == MatchHow::Exact) {
+            ++exact;
+        } else if (haflagah && definitions.V_DistanceOff == 1) {
+            exact = 0;  // within an open flow, where that may not fix a haflagah
+        }
+        ++hits;
+        if (c.first == -1 && (!haflagah || m.How == MatchHow::Exact)) {
+            c.first = m.Seeing;
+            hits = haflagah ? 1 : hits;  // a haflagah's run is counted from its first exact match
+        }
+        if (exact >= 3 && (!haflagah || m.How == MatchHow::Exact)) {
+            c.fixed = m.Seeing;
+            c.exactRun = true;
+        }
+        if (hits >= 3 && entry.VesetKind != VesetNewMonth) {
+            c.open = m.Seeing;  // the new-month veset has no matches within a flow
+        }
+    }
+    return c;
+}
+
+// Over generated histories of every custom, the matches of every fixed veset are the turns of
+// its confirmation: counted again from them, they give the indexes and the fixing by all
+// opinions the engine wrote into the entry; a dilug names its run of three, a level apart, the
+// last within a flow exactly when fixed with an open flow; every fixed veset standing names the
+// seeings that fixed it.
+TEST_F(ReasonsTest, MatchesOfGeneratedHistoriesAreTheComparisonsTheRulesMade) {
+    int tried = 0;
+    int compared = 0;
+    int withOpen = 0;
+    for (uint64_t number = 0; number < 200 && tried < 40; ++number) {
+        const History history = MakeHistory(number);
+        if (history.seeings.size() > 120) {
+            continue;
+        }
+        ++tried;
+        SCOPED_TRACE(Describe(history));
+        Definitions = history.definitions;
+        LoadSeeings(SeeingList, HistoryRows(history));
+        Recompute(reckoning);
+        const ReckoningReasons reasons = ExplainReckoning(reckoning, ReasonLanguage::English);
+        ASSERT_EQ(reasons.FixedVestot.size(), static_cast<size_t>(FixedVestotList.Count()));
+        for (int e = 0; e < FixedVestotList.Count(); ++e) {
+            const NetuniDay& entry = FixedVestotList[e];
+            const Reason& reason = reasons.FixedVestot[static_cast<size_t>(e)];
+            SCOPED_TRACE(Describe(entry) + "\n" + reason.Text);
+            for (size_t m = 0; m < reason.Matches.size(); ++m) {
+                ASSERT_GE(reason.Matches[m].Seeing, 0);
+                ASSERT_LT(reason.Matches[m].Seeing, SeeingList.Count());
+                if (m > 0) {
+                    ASSERT_GT(reason.Matches[m].Seeing, reason.Matches[m - 1].Seeing);
+                }
+                withOpen += reason.Matches[m].How == MatchHow::Open ? 1 : 0;
+            }
+            const bool dilug = entry.VesetKind == VesetIntervalDilug ||
+                               entry.VesetKind == VesetAlternatingIntervalDilug ||
+                               entry.VesetKind == VesetDateDilug ||
+                               entry.VesetKind == VesetAlternatingDateDilug;
+            if (dilug) {
+                ASSERT_EQ(reason.Matches.size(), 3u);
+                EXPECT_EQ(reason.Matches[1].Seeing - reason.Matches[0].Seeing, entry.Level);
+                EXPECT_EQ(reason.Matches[2].Seeing - reason.Matches[1].Seeing, entry.Level);
+                EXPECT_EQ(reason.Matches[2].How == MatchHow::Open,
+                          (entry.Status & StFixedOpen) != 0);
+                continue;
+            }
+            ++compared;
+            const Concluded c = ConcludeFromMatches(entry, reason.Matches, Definitions);
+            EXPECT_EQ(c.first, entry.FirstMatchIndex);
+            EXPECT_EQ(c.fixed, entry.FixedIndex);
+            EXPECT_EQ(c.open, entry.FixedOpenIndex);
+            if (entry.VesetKind != VesetWeekly) {
+                EXPECT_EQ(c.exactRun, (entry.Status & StFixedAll) != 0);
+            }
+            if ((entry.Status & (StFixed | StFixedOpen)) != 0 &&
+                (entry.Status & (StCancelled | StCancelledSameDate)) == 0) {
+                EXPECT_FALSE(reason.FixedBy.empty());
+            }
+        }
+    }
+    EXPECT_EQ(tried, 40);
+    EXPECT_GT(compared, 100);
+    EXPECT_GT(withOpen, 10);
+}
+
+// A fixed veset as the flip test compares it: what the rules concluded, and its matches.
+struct FixedOutcome {
+    int32_t status;
+    int32_t first;
+    int32_t fixed;
+    int32_t open;
+    std::vector<Match> matches;
+    bool operator==(const FixedOutcome&) const = default;
+};
+
+// The outcome of each fixed veset by its kind, seeing, level and interval; a key two entries
+// share is left out.
+std::map<std::tuple<int32_t, int32_t, int32_t, int32_t>, FixedOutcome> FixedOutcomes(
+    const Reckoning& reckoning, const ReckoningReasons& reasons) {
+    std::map<std::tuple<int32_t, int32_t, int32_t, int32_t>, FixedOutcome> outcomes;
+    std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> twice;
+    for (int e = 0; e < reckoning.FixedVestotList.Count(); ++e) {
+        const NetuniDay& v = reckoning.FixedVestotList[e];
+        const auto key = std::make_tuple(v.VesetKind, v.SourceIndex, v.Level, v.Interval);
+        if (!outcomes
+                 .emplace(key,
+                          FixedOutcome{v.Status, v.FirstMatchIndex, v.FixedIndex, v.FixedOpenIndex,
+                                       reasons.FixedVestot[static_cast<size_t>(e)].Matches})
+                 .second) {
+            twice.insert(key);
+        }
+    }
+    for (const auto& key : twice) {
+        outcomes.erase(key);
+    }
+    return outcomes;
+}
+
+// Over a sample of generated histories of every custom, each option a fixed veset's reason
+// cites, set the other way, changes that veset or one of its matches (or the veset is no
+// longer found), a cancelled veset aside; every option that no rule of the fixed vestot reads, and
+// that no reason of theirs cites, set the other way, leaves every fixed veset as it was.
+TEST_F(ReasonsTest, TheOptionsAFixedVesetCitesAreThoseThatChangeIt) {
+    // Under a second in a plain build: each history is reckoned again for each of 13 options.
+    constexpr int kHistories = 150;
+    int tried = 0;
+    int cited = 0;
+    for (uint64_t number = 0; number < 1000 && tried < kHistories; ++number) {
+        const History history = MakeHistory(number);
+        if (history.seeings.size() > 90 || history.seeings.size() < 8) {
+            continue;
+        }
+        ++tried;
+        SCOPED_TRACE(Describe(history));
+        Definitions = history.definitions;
+        LoadSeeings(SeeingList, HistoryRows(history));
+        Recompute(reckoning);
+        const ReckoningReasons reasons = ExplainReckoning(reckoning, ReasonLanguage::English);
+        const auto before = FixedOutcomes(reckoning, reasons);
+        std::map<std::tuple<int32_t, int32_t, int32_t, int32_t>, std::vector<Option>> options;
+        std::map<std::tuple<int32_t, int32_t, int32_t, int32_t>, std::string> texts;
+        for (int e = 0; e < FixedVestotList.Count(); ++e) {
+            const NetuniDay& v = FixedVestotList[e];
+            const auto key = std::make_tuple(v.VesetKind, v.SourceIndex, v.Level, v.Interval);
+            options[key] = reasons.FixedVestot[static_cast<size_t>(e)].Options;
+            texts[key] = Describe(v) + "\n" + reasons.FixedVestot[static_cast<size_t>(e)].Text;
+        }
+        for (const OptionCaption& row : kOptionCaptions) {
+            SCOPED_TRACE(row.field);
+            Definitions = history.definitions;
+            Definitions.*(row.member) = Definitions.*(row.member) == 0 ? 1 : 0;
+            Recompute(reckoning);
+            const auto after =
+                FixedOutcomes(reckoning, ExplainReckoning(reckoning, ReasonLanguage::English));
+            // The rules of the fixed vestot read these four options only.
+            const bool readByTheRules =
+                row.option == Option::V_DistanceOff || row.option == Option::PithTauva ||
+                row.option == Option::KavuaBigAfterSamll || row.option == Option::V_date;
+            for (const auto& [key, outcome] : before) {
+                const auto found = after.find(key);
+                const bool same = found != after.end() && found->second == outcome;
+                const std::vector<Option>& own = options[key];
+                if (std::find(own.begin(), own.end(), row.option) != own.end()) {
+                    // Whether another veset cancels this one is not read from its own walk.
+                    const auto cancelled = [](int32_t status) {
+                        return (status & (StCancelled | StCancelledSameDate)) != 0;
+                    };
+                    if (!cancelled(outcome.status) &&
+                        (found == after.end() || !cancelled(found->second.status))) {
+                        EXPECT_FALSE(same) << texts[key];
+                        ++cited;
+                    }
+                } else if (!readByTheRules) {
+                    EXPECT_TRUE(same) << texts[key];
+                }
+            }
+        }
+    }
+    EXPECT_EQ(tried, kHistories);
+    EXPECT_GT(cited, 0);
 }
 
 // Or Zarua is a reason of every kept onah while the option is on, and of none when it is off.

@@ -72,6 +72,17 @@ TEST_F(ReportExplainTest, ExplainAddsOneReasonPerRecordAndChangesNothingElse) {
     const size_t derived = Count(plain.out, "{\"DayNumber\"") - 4;  // all but the four seeings
     EXPECT_EQ(Count(explained.out, "\"Text\": "), derived);
     EXPECT_NE(explained.out.find("\"FixedBy\": [0, 1, 2, 3]"), std::string::npos);
+    // The haflagah of 29 days is counted from the first seeing and met by the three after it;
+    // only the fixed vestot have matches.
+    EXPECT_NE(explained.out.find("\"UprootedBy\": [], \"Matches\": [{\"Seeing\": 1, \"How\": "
+                                 "\"exact\"}, {\"Seeing\": 2, \"How\": \"exact\"}, {\"Seeing\": 3, "
+                                 "\"How\": \"exact\"}], \"Options\": []"),
+              std::string::npos)
+        << explained.out;
+    const size_t unfixed =
+        explained.out.find("\"UnfixedVestotList\": [", explained.out.find("\"Reasons\""));
+    ASSERT_NE(unfixed, std::string::npos);
+    EXPECT_EQ(explained.out.find("\"Matches\"", unfixed), std::string::npos);
 
     const auto text =
         RunReport({"compute", data_, "--format", "text", "--explain", "--language", "english"});
