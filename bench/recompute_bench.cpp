@@ -1,7 +1,9 @@
-// The whole recomputation over generated histories of a few months, ten years and a lifetime.
+// The whole recomputation over generated histories of a few months, ten years and a lifetime, and
+// the reasons of everything it found.
 #include <benchmark/benchmark.h>
 
 #include "bench/history.h"
+#include "engine/reasons.h"
 #include "engine/recompute.h"
 
 namespace zirvan {
@@ -17,6 +19,20 @@ void BM_Recompute(benchmark::State& state) {
     state.counters["keep"] = reckoning.KeepingDaysList.Count();
 }
 BENCHMARK(BM_Recompute)->Arg(12)->Arg(120)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// What the day details, the printed month and the report's --explain pay on top of the
+// reckoning.
+void BM_Explain(benchmark::State& state) {
+    Reckoning reckoning;
+    bench::GenerateHistory(reckoning.SeeingList, static_cast<int>(state.range(0)));
+    Recompute(reckoning);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ExplainReckoning(reckoning, ReasonLanguage::English));
+    }
+    state.counters["fixed"] = reckoning.FixedVestotList.Count();
+    state.counters["keep"] = reckoning.KeepingDaysList.Count();
+}
+BENCHMARK(BM_Explain)->Arg(120)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zirvan

@@ -1,13 +1,17 @@
 #include "engine/reasons.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
+#include "engine/kept_onot.h"
 #include "engine/recompute.h"
 #include "engine/rule_lookups.h"
 #include "engine/rules.h"
@@ -145,12 +149,6 @@ std::string FixedRuleOf(const NetuniDay& entry, ReasonLanguage language) {
     return Say({"וסת קבוע: ", "fixed veset: "}, language) + RuleOf(entry, language);
 }
 
-void AddOption(Reason& reason, DefinitionOption option) {
-    if (std::find(reason.Options.begin(), reason.Options.end(), option) == reason.Options.end()) {
-        reason.Options.push_back(option);
-    }
-}
-
 void AddSeeing(std::vector<int>& indexes, const ListDays& seeings, int index) {
     if (Countable(seeings, index) &&
         std::find(indexes.begin(), indexes.end(), index) == indexes.end()) {
@@ -202,7 +200,16 @@ struct Walk {
     // A weekly veset: whether the option on fixing a haflagah from an open flow changes what
     // the confirmation concludes from its turns.
     bool weeklyOpenCounts = false;
+    // The options that, set the other way, make the search of some turn find another seeing or
+    // another kind of match: the walk can come out otherwise only by one of these.
+    std::vector<DefinitionOption> searchFlips;
 };
+
+void AddFlip(std::vector<DefinitionOption>& flips, DefinitionOption option) {
+    if (std::find(flips.begin(), flips.end(), option) == flips.end()) {
+        flips.push_back(option);
+    }
+}
 
 bool IsIntervalKind(int32_t kind) {
     return kind == VesetInterval || kind == VesetAlternatingInterval || kind == VesetWeekly;
@@ -314,6 +321,9 @@ void WalkInterval(const RegularSeeings& regular, const DefinitionsRecord& defini
                                    other.V_DistanceOff == 0 ? 1 : 0, other.PithTauva, m, 1, other);
                 if ((g < 0 ? 0 : m) != match || (match != 0 && g != f)) {
                     turn.flipped.push_back(option);
+                }
+                if ((g < 0 ? 0 : m) != match || g != f) {
+                    AddFlip(walk.searchFlips, option);
                 }
             }
         }
@@ -428,6 +438,7 @@ void WalkDate(const RegularSeeings& regular, MonthMoves& moves,
         if (g != f || otherMatch != match ||
             (match != 0 && met(f, match, vDate) != met(f, match, !vDate))) {
             turn.flipped.push_back(DefinitionOption::V_date);
+            AddFlip(walk.searchFlips, DefinitionOption::V_date);
         }
         if (f > 0) {
             c = f;
@@ -808,17 +819,10 @@ int CancellingVeset(const ListDays& vestot, int index) {
     return -1;
 }
 
-// Where the definitions made a fixed veset stand: with an open flow or in dispute. An open flow
-// counts by its option for a haflagah and a dilug by date; the dilug by haflagah reads none.
-void FixedOptions(Reason& reason, const NetuniDay& entry, ReasonLanguage language,
-                  std::string& text) {
+// Where the definitions made a fixed veset stand: with an open flow or in dispute.
+void FixedStanding(const NetuniDay& entry, ReasonLanguage language, std::string& text) {
     if ((entry.Status & StFixedOpen) != 0) {
         text += Say({", קבוע עם מעיין פתוח", ", fixed with an open flow"}, language);
-        if (IsIntervalKind(entry.VesetKind)) {
-            AddOption(reason, DefinitionOption::V_DistanceOff);
-        } else if (IsDateKind(entry.VesetKind)) {
-            AddOption(reason, DefinitionOption::V_date);
-        }
     }
     if ((entry.Status & StFixedDisputed) != 0) {
         text += Say({", קבוע במחלוקת", ", fixed in dispute"}, language);
@@ -835,6 +839,157 @@ std::vector<Walk> WalkFixedVestot(const Reckoning& reckoning) {
             WalkFixedVeset(regular, moves, reckoning.Definitions, reckoning.FixedVestotList[i]));
     }
     return walks;
+}
+
+// The options that mattered: for each entry of the three lists, the options of the definitions
+// without which the entry would differ. Each option is set to every other value it can take and
+// the seeings are reckoned again by the same rules; an entry cites the option when no entry of
+// the same fields stands in that reckoning, when a fixed veset's walk, taken again with the
+// option so set, compares another seeing or meets one otherwise (walked again only when the
+// option steers the search of one of its turns), or when a day to keep keeps other onot by it
+// (Or Zarua, the whole-day average).
+struct CitedOptions {
+    std::vector<std::vector<DefinitionOption>> fixed, unfixed, keeping;
+};
+
+// The fields of an entry that a rule gives it. Left out: the group number, which only tells apart
+// the levels of one reckoning, and the month gap and day step, which an entry copies from its
+// seeing as the date dilug last prepared the seeings, before or after this recomputation.
+using EntryFields = std::array<int32_t, 18>;
+
+EntryFields FieldsOf(const NetuniDay& d) {
+    return {d.DayNumber,       d.Onah,          d.SeeingLength,  d.HebMonth,    d.HebDay,
+            d.HebYear,         d.DayOfWeek,     d.Status,        d.NewMonth,    d.SeeingKind,
+            d.Interval,        d.IntervalDelta, d.VesetKind,     d.SourceIndex, d.Level,
+            d.FirstMatchIndex, d.FixedIndex,    d.FixedOpenIndex};
+}
+
+// The definitions with the option at each other value it can take: the other side of a switch,
+// the two other items of the interval list.
+std::vector<DefinitionsRecord> OtherSettings(const DefinitionsRecord& definitions,
+                                             DefinitionOption option) {
+    if (option != DefinitionOption::HaflaghCombo) {
+        return {Flipped(definitions, option)};
+    }
+    std::vector<DefinitionsRecord> others;
+    for (int32_t item = 0; item < 3; ++item) {
+        if (item != definitions.HaflaghCombo) {
+            others.push_back(definitions);
+            others.back().HaflaghCombo = item;
+        }
+    }
+    return others;
+}
+
+// The seeings of a reckoning reckoned again under other definitions, quietly.
+std::unique_ptr<Reckoning> ReckonAgain(const Reckoning& reckoning,
+                                       const DefinitionsRecord& definitions) {
+    auto other = std::make_unique<Reckoning>();
+    other->Notices.ShowMessage = [](const std::string&) {};
+    other->Definitions = definitions;
+    for (int i = 0; i < reckoning.SeeingList.Count(); ++i) {
+        auto* seeing = new NetuniDay;
+        CopyDay(*seeing, reckoning.SeeingList[i]);
+        other->SeeingList.Append(seeing);
+    }
+    Recompute(*other);
+    return other;
+}
+
+// For each entry of a list, whether an entry of the same fields stands in the other list. Two
+// equal entries where the other list has one both stand: the day they keep is the same.
+std::vector<bool> Standing(const ListDays& list, const ListDays& other) {
+    std::set<EntryFields> fields;
+    for (int i = 0; i < other.Count(); ++i) {
+        fields.insert(FieldsOf(other[i]));
+    }
+    std::vector<bool> standing;
+    for (int i = 0; i < list.Count(); ++i) {
+        standing.push_back(fields.count(FieldsOf(list[i])) != 0);
+    }
+    return standing;
+}
+
+// The onot each day to keep keeps under the definitions, by its index.
+std::vector<std::vector<std::tuple<int64_t, int32_t, bool>>> OnotOfEach(
+    const ListDays& keeping, const DefinitionsRecord& definitions) {
+    std::vector<std::vector<std::tuple<int64_t, int32_t, bool>>> onot(
+        static_cast<size_t>(keeping.Count()));
+    if (keeping.Count() == 0) {
+        return onot;
+    }
+    int64_t from = INT64_MAX, to = INT64_MIN;
+    for (int i = 0; i < keeping.Count(); ++i) {
+        from = std::min<int64_t>(from, keeping[i].DayNumber);
+        to = std::max<int64_t>(to, keeping[i].DayNumber);
+    }
+    for (const KeptOnah& kept : KeptOnot(keeping, definitions, from - 1, to + 2)) {
+        for (const OnahKeeper& keeper : kept.Keepers) {
+            if (keeper.Entry >= 0 && keeper.Entry < keeping.Count()) {
+                onot[static_cast<size_t>(keeper.Entry)].emplace_back(kept.DayNumber, kept.Onah,
+                                                                     keeper.OrZarua);
+            }
+        }
+    }
+    return onot;
+}
+
+bool SameTurns(const std::vector<Turn>& a, const std::vector<Turn>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Turn& x, const Turn& y) {
+        return x.seeing == y.seeing && x.how == y.how;
+    });
+}
+
+CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& walks) {
+    const auto sized = [](const ListDays& list) {
+        return std::vector<std::vector<DefinitionOption>>(static_cast<size_t>(list.Count()));
+    };
+    CitedOptions cited{sized(reckoning.FixedVestotList), sized(reckoning.UnfixedVestotList),
+                       sized(reckoning.KeepingDaysList)};
+    const auto cite = [](std::vector<DefinitionOption>& options, DefinitionOption option) {
+        if (options.empty() || options.back() != option) {
+            options.push_back(option);
+        }
+    };
+    const RegularSeeings regular(reckoning.SeeingList, true);
+    MonthMoves moves;
+    const auto ownOnot = OnotOfEach(reckoning.KeepingDaysList, reckoning.Definitions);
+    for (const OptionCaption& row : kOptionCaptions) {
+        const DefinitionOption option = row.option;
+        for (const DefinitionsRecord& definitions : OtherSettings(reckoning.Definitions, option)) {
+            const std::unique_ptr<Reckoning> other = ReckonAgain(reckoning, definitions);
+            const std::vector<bool> fixed =
+                Standing(reckoning.FixedVestotList, other->FixedVestotList);
+            for (int i = 0; i < reckoning.FixedVestotList.Count(); ++i) {
+                const NetuniDay& entry = reckoning.FixedVestotList[i];
+                const std::vector<DefinitionOption>& flips =
+                    walks[static_cast<size_t>(i)].searchFlips;
+                const bool walkReads = std::find(flips.begin(), flips.end(), option) != flips.end();
+                if (!fixed[static_cast<size_t>(i)] ||
+                    (walkReads &&
+                     !SameTurns(WalkFixedVeset(regular, moves, definitions, entry).turns,
+                                walks[static_cast<size_t>(i)].turns))) {
+                    cite(cited.fixed[static_cast<size_t>(i)], option);
+                }
+            }
+            const std::vector<bool> unfixed =
+                Standing(reckoning.UnfixedVestotList, other->UnfixedVestotList);
+            for (size_t i = 0; i < unfixed.size(); ++i) {
+                if (!unfixed[i]) {
+                    cite(cited.unfixed[i], option);
+                }
+            }
+            const std::vector<bool> keeping =
+                Standing(reckoning.KeepingDaysList, other->KeepingDaysList);
+            const auto otherOnot = OnotOfEach(reckoning.KeepingDaysList, definitions);
+            for (size_t i = 0; i < keeping.size(); ++i) {
+                if (!keeping[i] || ownOnot[i] != otherOnot[i]) {
+                    cite(cited.keeping[i], option);
+                }
+            }
+        }
+    }
+    return cited;
 }
 
 Reason ExplainFixedVeset(const Reckoning& reckoning, const std::vector<Walk>& walks, int index,
@@ -861,17 +1016,10 @@ Reason ExplainFixedVeset(const Reckoning& reckoning, const std::vector<Walk>& wa
         text += Say({", נקבע בראיות של ", ", fixed by the seeings of "}, language) +
                 NameSeeings(seeings, reason.FixedBy, language);
     }
-    FixedOptions(reason, entry, language, text);
+    FixedStanding(entry, language, text);
     text += WalkText(seeings, entry, walk, language);
     for (const Turn& turn : walk.turns) {
         reason.Matches.push_back({turn.seeing, turn.how});
-        DefinitionOption option{};
-        if (TurnOption(entry, walk, turn, option)) {
-            AddOption(reason, option);
-        }
-        for (const DefinitionOption other : turn.flipped) {
-            AddOption(reason, other);
-        }
     }
 
     if ((entry.Status & StCancelled) != 0) {
@@ -966,13 +1114,9 @@ Reason ExplainUnfixedVeset(const Reckoning& reckoning, const NetuniDay& entry,
                     SeeingName(seeings[source], language);
         }
         if (OlderHaflagah(reckoning.UnfixedVestotList, entry)) {
-            const int32_t combo = reckoning.Definitions.HaflaghCombo;
             text += Say({"; עומדת אף שבאה אחריה הפלגה אחרת",
                          "; it stands although another haflagah came after it"},
                         language);
-            if (combo >= 0 && combo < 3) {
-                AddOption(reason, DefinitionOption::HaflaghCombo);
-            }
         }
     } else if (InList(seeings, source)) {
         AddSeeing(reason.Seeings, seeings, source);
@@ -983,7 +1127,6 @@ Reason ExplainUnfixedVeset(const Reckoning& reckoning, const NetuniDay& entry,
             text += Say(
                 {"; נשאר כי התאריך חל בתוך ראיות", "; it stays as its date fell within seeings"},
                 language);
-            AddOption(reason, DefinitionOption::MonthInsideSeeing);
         }
     }
     if (InList(seeings, source) && seeings[source].SeeingKind == KindNotForCalculation) {
@@ -1059,8 +1202,21 @@ std::string FromSeeing(const ListDays& seeings, int index, ReasonLanguage langua
     return text;
 }
 
+// An option as a day to keep cites it: its caption, and for a switch that is off, that it is not
+// ticked.
+std::string Setting(DefinitionOption option, const DefinitionsRecord& definitions,
+                    ReasonLanguage language) {
+    const OptionCaption& row = OptionRow(option);
+    const bool on = ((definitions.*(row.member) != 0) != row.inverted);
+    if (option == DefinitionOption::HaflaghCombo || on) {
+        return Quoted(option, language);
+    }
+    return Quoted(option, language) + Say({" (לא מסומן)", " (not ticked)"}, language);
+}
+
 Reason ExplainKeptDay(const Reckoning& reckoning, const std::vector<Walk>& walks,
-                      const NetuniDay& kept, ReasonLanguage language) {
+                      const NetuniDay& kept, const std::vector<DefinitionOption>& options,
+                      ReasonLanguage language) {
     const ListDays& seeings = reckoning.SeeingList;
     const DefinitionsRecord& definitions = reckoning.Definitions;
     Reason reason;
@@ -1080,7 +1236,7 @@ Reason ExplainKeptDay(const Reckoning& reckoning, const std::vector<Walk>& walks
             text += Say({", נקבע בראיות של ", ", fixed by the seeings of "}, language) +
                     NameSeeings(seeings, reason.FixedBy, language);
         }
-        FixedOptions(reason, entry, language, text);
+        FixedStanding(entry, language, text);
         if (kind == VesetInterval && (kept.Status & StFixedDisputed) != 0 &&
             (entry.Status & StFixedDisputed) == 0) {
             text += Say({"; נשמר גם מהתאריך המחושב, כי הראיה האחרונה אישרה אותו רק בתוך זמן "
@@ -1088,7 +1244,6 @@ Reason ExplainKeptDay(const Reckoning& reckoning, const std::vector<Walk>& walks
                          "; kept also from the computed date, as the last seeing bore it out "
                          "only within its flow"},
                         language);
-            AddOption(reason, DefinitionOption::haflagaFromRamban);
         }
         if ((kept.Status & StOtherConcern) != 0) {
             text += Say({"; חשש אחר, שאלת חכם", "; another concern, ask a rabbi"}, language);
@@ -1101,18 +1256,15 @@ Reason ExplainKeptDay(const Reckoning& reckoning, const std::vector<Walk>& walks
             text += FromSeeing(seeings, last, language);
         }
         if (kind == VesetAverage31) {
-            AddOption(reason, DefinitionOption::V_31);
         }
         if (kind != VesetAverageByDate && definitions.OnaBenonitAllDay == 1) {
             text += Say({"; שתי העונות של היום", "; both onot of the day"}, language);
-            AddOption(reason, DefinitionOption::OnaBenonitAllDay);
         }
         if (kind == VesetAverageByDate && InList(seeings, last) &&
             seeings[last].HebDay != kept.HebDay) {
             text += Say({"; בסוף החודש, כי בחודש הבא אין יום כזה",
                          "; at the end of the month, as the next month lacks the day"},
                         language);
-            AddOption(reason, DefinitionOption::LastMonthV);
         }
     } else if (kind == VesetDate && kept.Interval == kEarlierSeeingDate) {
         const int j = SeeingOfNextMonthDate(seeings, kept);
@@ -1130,7 +1282,6 @@ Reason ExplainKeptDay(const Reckoning& reckoning, const std::vector<Walk>& walks
         const Reason own = ExplainUnfixedVeset(reckoning, entry, language);
         reason.Rule = own.Rule;
         reason.Seeings = own.Seeings;
-        reason.Options = own.Options;
         text = own.Text.substr(0, own.Text.size() - 1);  // without its full stop
         if (kind == VesetInterval) {
             const int from = CountedFrom(seeings, kept);
@@ -1148,12 +1299,10 @@ Reason ExplainKeptDay(const Reckoning& reckoning, const std::vector<Walk>& walks
             if (from >= 0 && kept.Onah == seeings[from].Onah && kept.Onah != entry.Onah) {
                 text += Say({"; גם בעונת הראיה האחרונה", "; also in the onah of the last seeing"},
                             language);
-                AddOption(reason, DefinitionOption::HaflagBefOnaLast);
             }
         } else if (kind == VesetDate && InList(seeings, entry.SourceIndex) &&
                    seeings[entry.SourceIndex].HebDay != kept.HebDay) {
             text += Say({"; בסוף החודש", "; at the end of the month"}, language);
-            AddOption(reason, DefinitionOption::LastMonthV);
         }
     }
 
@@ -1164,12 +1313,12 @@ Reason ExplainKeptDay(const Reckoning& reckoning, const std::vector<Walk>& walks
     }
     if (definitions.OrZarua != 0) {
         text += Say(kSemicolon, language) + OrZaruaReason(kept, language);
-        AddOption(reason, DefinitionOption::OrZarua);
     }
+    reason.Options = options;
     if (!reason.Options.empty()) {
         text += Say({"; לפי ההגדרות: ", "; by the definitions: "}, language);
         for (size_t i = 0; i < reason.Options.size(); ++i) {
-            text += (i == 0 ? "" : ", ") + Quoted(reason.Options[i], language);
+            text += (i == 0 ? "" : ", ") + Setting(reason.Options[i], definitions, language);
         }
     }
     reason.Text = text + ".";
@@ -1203,16 +1352,20 @@ std::string OrZaruaReason(const NetuniDay& kept, ReasonLanguage language) {
 ReckoningReasons ExplainReckoning(const Reckoning& reckoning, ReasonLanguage language) {
     ReckoningReasons reasons;
     const std::vector<Walk> walks = WalkFixedVestot(reckoning);
+    const CitedOptions cited = CiteOptions(reckoning, walks);
     for (int i = 0; i < reckoning.FixedVestotList.Count(); ++i) {
         reasons.FixedVestot.push_back(ExplainFixedVeset(reckoning, walks, i, language));
+        reasons.FixedVestot.back().Options = cited.fixed[static_cast<size_t>(i)];
     }
     for (int i = 0; i < reckoning.UnfixedVestotList.Count(); ++i) {
         reasons.UnfixedVestot.push_back(
             ExplainUnfixedVeset(reckoning, reckoning.UnfixedVestotList[i], language));
+        reasons.UnfixedVestot.back().Options = cited.unfixed[static_cast<size_t>(i)];
     }
     for (int i = 0; i < reckoning.KeepingDaysList.Count(); ++i) {
-        reasons.KeepingDays.push_back(
-            ExplainKeptDay(reckoning, walks, reckoning.KeepingDaysList[i], language));
+        reasons.KeepingDays.push_back(ExplainKeptDay(reckoning, walks, reckoning.KeepingDaysList[i],
+                                                     cited.keeping[static_cast<size_t>(i)],
+                                                     language));
     }
     return reasons;
 }

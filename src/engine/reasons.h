@@ -4,8 +4,15 @@
 // FixedVestotList, UnfixedVestotList and KeepingDaysList in list order, why it is there: the
 // rule in the domain's words ("haflagah of 27 days", "onah beinonit, day 30"), the seeings it
 // rests on, for a fixed veset the seeings that fixed it and those that uprooted or cancelled
-// it, and the options of the definitions that brought the day in or made it stricter, named
-// by the captions of the definitions dialog. It changes nothing.
+// it, and the options of the definitions without which the entry would differ, named by the
+// captions of the definitions dialog. It changes nothing.
+//
+// The options are found by the rules themselves, never read off the kind of an entry: each
+// option is set to every other value it can take and the seeings are reckoned again. An entry
+// cites the option when it no longer stands as it was (the same fields, for a fixed veset the
+// same matches, for a day to keep the same onot kept, Or Zarua included). An option that is off
+// is cited too when turning it on would change the entry. This costs a reckoning for each other
+// value, 14 in all.
 //
 // A fixed veset's reason shows how it was reckoned: the seeing it is counted from and every
 // seeing the confirmation compared with it, in turn, each met exactly, met within a flow still
@@ -53,7 +60,8 @@ struct Reason {
     std::vector<int> UprootedBy;
     // A fixed veset: every seeing the rule compared with it, in the order compared.
     std::vector<Match> Matches;
-    // The options of the definitions that brought the entry in or made it stricter.
+    // The options of the definitions without which the entry, one of its matches or the onot it
+    // keeps would differ, in the order of DefinitionOption.
     std::vector<DefinitionOption> Options;
     // The whole explanation, one sentence.
     std::string Text;

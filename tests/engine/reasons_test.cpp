@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/kept_onot.h"
+
 #include "definitions/definitions.h"
 #include "engine/recompute.h"
 #include "engine/scenario.h"
@@ -84,7 +86,9 @@ class ReasonsTest : public EngineTest {
 };
 
 // Small histories and the reason of one of their days to keep, word for word in both
-// languages: the rule, the seeings it rests on and the options that brought it in.
+// languages: the rule, the seeings it rests on and the options without which it would differ,
+// an option that is off among them when setting it on would change the day (Or Zarua would keep
+// the onah before it too).
 TEST_F(ReasonsTest, DaysToKeepOfSmallHistoriesReadInBothLanguages) {
     struct Case {
         const char* name;
@@ -138,20 +142,23 @@ TEST_F(ReasonsTest, DaysToKeepOfSmallHistoriesReadInBothLanguages) {
          kIyar1 + 29,
          VesetDate,
          {1},
-         {},
-         "veset hachodesh, not fixed, from the seeing of 1 Iyar 5785, night.",
-         "וסת החודש, לא קבוע, מהראיה של א אייר תשפה, לילה."},
+         {Option::OrZarua},
+         "veset hachodesh, not fixed, from the seeing of 1 Iyar 5785, night; by the definitions: "
+         "“Keeping Or Zarua” (not ticked).",
+         "וסת החודש, לא קבוע, מהראיה של א אייר תשפה, לילה; לפי ההגדרות: “הרחקת אור זרוע” (לא "
+         "מסומן)."},
         {"four seeings 29 days apart: a fixed haflagah",
          {{kNisan1}, {kNisan1 + 28}, {kNisan1 + 56}, {kNisan1 + 84}},
          0,
          kNisan1 + 112,
          VesetInterval,
          {0, 1, 2, 3},
-         {},
+         {Option::OrZarua},
          "fixed veset of 29 days, fixed by the seeings of 1 Nisan 5785, night, 29 Nisan 5785, "
-         "night, 27 Iyar 5785, night and 26 Sivan 5785, night.",
+         "night, 27 Iyar 5785, night and 26 Sivan 5785, night; by the definitions: “Keeping Or "
+         "Zarua” (not ticked).",
          "וסת קבוע של 29 ימים, נקבע בראיות של א ניסן תשפה, לילה, כט ניסן תשפה, לילה, כז אייר "
-         "תשפה, לילה וכו סיוון תשפה, לילה."},
+         "תשפה, לילה וכו סיוון תשפה, לילה; לפי ההגדרות: “הרחקת אור זרוע” (לא מסומן)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -656,115 +663,168 @@ TEST_F(ReasonsTest, MatchesOfGeneratedHistoriesAreTheComparisonsTheRulesMade) {
     EXPECT_GT(withOpen, 10);
 }
 
-// A fixed veset as the flip test compares it: what the rules concluded, and its matches.
-struct FixedOutcome {
-    int32_t status;
-    int32_t first;
-    int32_t fixed;
-    int32_t open;
+// An entry as the flip test compares it: what the rules gave it (its group number, and the month
+// gap and day step it carries from the seeings' last preparation, aside), for a fixed veset its
+// matches, for a day to keep the onot it keeps.
+struct Outcome {
+    std::vector<int32_t> fields;
     std::vector<Match> matches;
-    bool operator==(const FixedOutcome&) const = default;
+    std::vector<std::tuple<int64_t, int32_t, bool>> onot;
+    bool operator==(const Outcome&) const = default;
 };
 
-// The outcome of each fixed veset by its kind, seeing, level and interval; a key two entries
-// share is left out.
-std::map<std::tuple<int32_t, int32_t, int32_t, int32_t>, FixedOutcome> FixedOutcomes(
+using OutcomeKey = std::tuple<int, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>;
+
+// The outcomes of the three lists, each with its index, by list, kind, source, level, interval,
+// date and onah.
+std::map<OutcomeKey, std::vector<std::pair<Outcome, int>>> Outcomes(
     const Reckoning& reckoning, const ReckoningReasons& reasons) {
-    std::map<std::tuple<int32_t, int32_t, int32_t, int32_t>, FixedOutcome> outcomes;
-    std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> twice;
-    for (int e = 0; e < reckoning.FixedVestotList.Count(); ++e) {
-        const NetuniDay& v = reckoning.FixedVestotList[e];
-        const auto key = std::make_tuple(v.VesetKind, v.SourceIndex, v.Level, v.Interval);
-        if (!outcomes
-                 .emplace(key,
-                          FixedOutcome{v.Status, v.FirstMatchIndex, v.FixedIndex, v.FixedOpenIndex,
-                                       reasons.FixedVestot[static_cast<size_t>(e)].Matches})
-                 .second) {
-            twice.insert(key);
+    std::map<OutcomeKey, std::vector<std::pair<Outcome, int>>> outcomes;
+    const ListDays* lists[] = {&reckoning.FixedVestotList, &reckoning.UnfixedVestotList,
+                               &reckoning.KeepingDaysList};
+    for (int l = 0; l < 3; ++l) {
+        for (int e = 0; e < lists[l]->Count(); ++e) {
+            const NetuniDay& v = (*lists[l])[e];
+            Outcome outcome;
+            outcome.fields = {v.DayNumber,  v.Onah,          v.SeeingLength, v.HebMonth,
+                              v.HebDay,     v.HebYear,       v.DayOfWeek,    v.Status,
+                              v.NewMonth,   v.SeeingKind,    v.Interval,     v.IntervalDelta,
+                              v.VesetKind,  v.SourceIndex,   v.Level,        v.FirstMatchIndex,
+                              v.FixedIndex, v.FixedOpenIndex};
+            if (l == 0) {
+                outcome.matches = reasons.FixedVestot[static_cast<size_t>(e)].Matches;
+            }
+            if (l == 2) {
+                for (const int64_t day : {int64_t{v.DayNumber} - 1, int64_t{v.DayNumber}}) {
+                    for (const KeptOnah& kept :
+                         KeptOnotOfDay(reckoning.KeepingDaysList, reckoning.Definitions, day)) {
+                        for (const OnahKeeper& keeper : kept.Keepers) {
+                            if (keeper.Entry == e) {
+                                outcome.onot.emplace_back(kept.DayNumber, kept.Onah,
+                                                          keeper.OrZarua);
+                            }
+                        }
+                    }
+                }
+            }
+            const OutcomeKey key{l,          v.VesetKind, v.SourceIndex, v.Level,
+                                 v.Interval, v.DayNumber, v.Onah};
+            outcomes[key].emplace_back(outcome, e);
         }
-    }
-    for (const auto& key : twice) {
-        outcomes.erase(key);
     }
     return outcomes;
 }
 
-// Over a sample of generated histories of every custom, each option a fixed veset's reason
-// cites, set the other way, changes that veset or one of its matches (or the veset is no
-// longer found), a cancelled veset aside; every option that no rule of the fixed vestot reads, and
-// that no reason of theirs cites, set the other way, leaves every fixed veset as it was.
-TEST_F(ReasonsTest, TheOptionsAFixedVesetCitesAreThoseThatChangeIt) {
-    // Under a second in a plain build: each history is reckoned again for each of 13 options.
-    constexpr int kHistories = 150;
+// The definitions with an option at each other value it can take.
+std::vector<DefinitionsRecord> OtherValues(const DefinitionsRecord& definitions,
+                                           const OptionCaption& row) {
+    std::vector<DefinitionsRecord> others;
+    const int32_t values = row.option == Option::HaflaghCombo ? 3 : 2;
+    for (int32_t value = 0; value < values; ++value) {
+        if ((values == 2 && (value != 0) != (definitions.*(row.member) != 0)) ||
+            (values == 3 && value != definitions.*(row.member))) {
+            others.push_back(definitions);
+            others.back().*(row.member) = value;
+        }
+    }
+    return others;
+}
+
+// Over a sample of generated histories of every custom, with Or Zarua and the whole-day average
+// each way: each option an entry of the three lists cites, set otherwise, changes that entry,
+// its matches or the onot it keeps (or the entry is no longer found); every option it does not
+// cite, set otherwise, leaves all of that as it was.
+TEST_F(ReasonsTest, TheOptionsAnEntryCitesAreThoseThatChangeIt) {
+    // A few seconds in a plain build: each history is reckoned and explained again for each
+    // other value of each of the 13 options.
+    constexpr int kHistories = 80;
     int tried = 0;
-    int cited = 0;
+    std::map<int, int> cited, kept;  // by list
+    std::set<Option> citedOptions;
     for (uint64_t number = 0; number < 1000 && tried < kHistories; ++number) {
         const History history = MakeHistory(number);
-        if (history.seeings.size() > 90 || history.seeings.size() < 8) {
+        if (history.seeings.size() > 70 || history.seeings.size() < 6) {
             continue;
         }
         ++tried;
         SCOPED_TRACE(Describe(history));
         Definitions = history.definitions;
+        Definitions.OrZarua = static_cast<int32_t>(number % 2);
+        Definitions.OnaBenonitAllDay = static_cast<int32_t>((number / 2) % 2);
+        const DefinitionsRecord own = Definitions;
         LoadSeeings(SeeingList, HistoryRows(history));
         Recompute(reckoning);
         const ReckoningReasons reasons = ExplainReckoning(reckoning, ReasonLanguage::English);
-        const auto before = FixedOutcomes(reckoning, reasons);
-        std::map<std::tuple<int32_t, int32_t, int32_t, int32_t>, std::vector<Option>> options;
-        std::map<std::tuple<int32_t, int32_t, int32_t, int32_t>, std::string> texts;
-        for (int e = 0; e < FixedVestotList.Count(); ++e) {
-            const NetuniDay& v = FixedVestotList[e];
-            const auto key = std::make_tuple(v.VesetKind, v.SourceIndex, v.Level, v.Interval);
-            options[key] = reasons.FixedVestot[static_cast<size_t>(e)].Options;
-            texts[key] = Describe(v) + "\n" + reasons.FixedVestot[static_cast<size_t>(e)].Text;
-        }
+        const auto before = Outcomes(reckoning, reasons);
         for (const OptionCaption& row : kOptionCaptions) {
             SCOPED_TRACE(row.field);
-            Definitions = history.definitions;
-            Definitions.*(row.member) = Definitions.*(row.member) == 0 ? 1 : 0;
-            Recompute(reckoning);
-            const auto after =
-                FixedOutcomes(reckoning, ExplainReckoning(reckoning, ReasonLanguage::English));
-            // The rules of the fixed vestot read these four options only.
-            const bool readByTheRules =
-                row.option == Option::V_DistanceOff || row.option == Option::PithTauva ||
-                row.option == Option::KavuaBigAfterSamll || row.option == Option::V_date;
-            for (const auto& [key, outcome] : before) {
-                const auto found = after.find(key);
-                const bool same = found != after.end() && found->second == outcome;
-                const std::vector<Option>& own = options[key];
-                if (std::find(own.begin(), own.end(), row.option) != own.end()) {
-                    // Whether another veset cancels this one is not read from its own walk.
-                    const auto cancelled = [](int32_t status) {
-                        return (status & (StCancelled | StCancelledSameDate)) != 0;
-                    };
-                    if (!cancelled(outcome.status) &&
-                        (found == after.end() || !cancelled(found->second.status))) {
-                        EXPECT_FALSE(same) << texts[key];
-                        ++cited;
+            // Whether each entry, by its key and index, changed with some other value.
+            std::map<std::pair<OutcomeKey, int>, bool> changed;
+            for (const DefinitionsRecord& other : OtherValues(own, row)) {
+                Definitions = other;
+                Recompute(reckoning);
+                const auto after =
+                    Outcomes(reckoning, ExplainReckoning(reckoning, ReasonLanguage::English));
+                for (const auto& [key, entries] : before) {
+                    const auto found = after.find(key);
+                    for (const auto& [outcome, index] : entries) {
+                        const bool stands =
+                            found != after.end() &&
+                            std::any_of(found->second.begin(), found->second.end(),
+                                        [&](const auto& a) { return a.first == outcome; });
+                        changed[{key, index}] = changed[{key, index}] || !stands;
                     }
-                } else if (!readByTheRules) {
-                    EXPECT_TRUE(same) << texts[key];
+                }
+            }
+            for (const auto& [key, entries] : before) {
+                const int list = std::get<0>(key);
+                const std::vector<Reason>& reasonsOf = list == 0   ? reasons.FixedVestot
+                                                       : list == 1 ? reasons.UnfixedVestot
+                                                                   : reasons.KeepingDays;
+                for (const auto& [outcome, index] : entries) {
+                    const Reason& reason = reasonsOf[static_cast<size_t>(index)];
+                    if (HasOption(reason, row.option)) {
+                        EXPECT_TRUE((changed[{key, index}])) << list << ": " << reason.Text;
+                        ++cited[list];
+                        citedOptions.insert(row.option);
+                    } else {
+                        EXPECT_FALSE((changed[{key, index}])) << list << ": " << reason.Text;
+                        ++kept[list];
+                    }
                 }
             }
         }
+        Definitions = own;
     }
     EXPECT_EQ(tried, kHistories);
-    EXPECT_GT(cited, 0);
+    for (int list = 0; list < 3; ++list) {
+        EXPECT_GT(cited[list], 0) << list;
+        EXPECT_GT(kept[list], 0) << list;
+    }
+    EXPECT_GE(citedOptions.size(), 10u);
 }
 
 // Or Zarua is a reason of every kept onah while the option is on, and of none when it is off.
+// Either way the option is cited by every day to keep whose onot it changes: all but the
+// whole-day average seen by day, whose onah before is its own night.
 TEST_F(ReasonsTest, OrZaruaFollowsItsOption) {
     for (const int32_t orZarua : {1, 0}) {
         SCOPED_TRACE(orZarua);
         Definitions.OrZarua = orZarua;
         const ReckoningReasons reasons = Reckon({{kNisan1}, {kIyar1, 1}});
         ASSERT_FALSE(reasons.KeepingDays.empty());
+        int wholeDayByDay = 0;
         for (size_t i = 0; i < reasons.KeepingDays.size(); ++i) {
             const Reason& reason = reasons.KeepingDays[i];
-            EXPECT_EQ(HasOption(reason, Option::OrZarua), orZarua == 1);
+            const NetuniDay& kept = KeepingDaysList[static_cast<int>(i)];
+            const bool ownNight = KeepsWholeDay(kept, Definitions) && kept.Onah == 1;
+            wholeDayByDay += ownNight ? 1 : 0;
+            EXPECT_EQ(HasOption(reason, Option::OrZarua), !ownNight) << reason.Text;
             EXPECT_EQ(Contains(reason.Text, "Or Zarua: the onah before it too"), orZarua == 1);
+            EXPECT_EQ(Contains(reason.Text, "“Keeping Or Zarua” (not ticked)"),
+                      orZarua == 0 && !ownNight);
         }
+        EXPECT_GT(wholeDayByDay, 0);
     }
     // The onah before a day onah is the night of its date; before a night, the day before.
     NetuniDay kept;
@@ -793,21 +853,32 @@ TEST_F(ReasonsTest, ASeeingNotForCalculationIsNeverASource) {
     EXPECT_TRUE(named) << "the stringent days counted from it say so";
 }
 
-// The older haflagah that stands beside a shorter later one names the option that keeps it;
-// the end-of-month form of the average onah names its option.
+// The older haflagah that stands beside a shorter later one cites the item of the interval list
+// that keeps it, as long as another setting would take it away: a short haflagah that is not
+// closed leaves the longer one standing by LastHaflagaWithOutSee whatever the item. The
+// end-of-month form of the average onah names its option.
 TEST_F(ReasonsTest, OptionsThatKeptAnOlderHaflagahOrMovedADay) {
     Definitions.OrZarua = 0;
     Definitions.HaflaghCombo = 2;  // a short haflagah cancels no long one
-    ReckoningReasons reasons = Reckon({{kNisan1}, {kIyar1}, {kIyar1 + 20}});
-    bool older = false;
-    for (int i = 0; i < KeepingDaysList.Count(); ++i) {
-        const Reason& reason = reasons.KeepingDays[static_cast<size_t>(i)];
-        if (KeepingDaysList[i].VesetKind == VesetInterval && KeepingDaysList[i].Interval == 31) {
-            older = true;
-            EXPECT_TRUE(HasOption(reason, Option::HaflaghCombo)) << reason.Text;
+    for (const int32_t withoutSeeing : {0, 1}) {
+        SCOPED_TRACE(withoutSeeing);
+        Definitions.LastHaflagaWithOutSee = withoutSeeing;
+        const ReckoningReasons reasons = Reckon({{kNisan1}, {kIyar1}, {kIyar1 + 20}});
+        bool older = false;
+        for (int i = 0; i < UnfixedVestotList.Count(); ++i) {
+            const Reason& reason = reasons.UnfixedVestot[static_cast<size_t>(i)];
+            if (UnfixedVestotList[i].VesetKind == VesetInterval &&
+                UnfixedVestotList[i].Interval == 31) {
+                older = true;
+                EXPECT_TRUE(Contains(reason.Text, "it stands although another haflagah came after"))
+                    << reason.Text;
+                EXPECT_EQ(HasOption(reason, Option::HaflaghCombo), withoutSeeing == 0)
+                    << reason.Text;
+            }
         }
+        EXPECT_TRUE(older) << Describe(UnfixedVestotList);
     }
-    EXPECT_TRUE(older) << Describe(KeepingDaysList);
+    ReckoningReasons reasons;
 
     // 30 Nisan: Iyar has 29 days, so veset hachodesh is kept on 29 Iyar only by the
     // end-of-month option, and says so.
