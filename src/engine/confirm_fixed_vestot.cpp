@@ -2,6 +2,7 @@
 // candidate's source seeing, count the runs of matches and of misses, and write the outcome
 // into its Status (fixed, fixed with an open flow, fixed in dispute, fixed by all opinions, or
 // uprooted) and into FirstMatchIndex, FixedIndex and FixedOpenIndex.
+#include <algorithm>
 #include <cstdint>
 
 #include "definitions/definitions.h"
@@ -261,45 +262,57 @@ int ConfirmDateVeset(const ListDays& seeings, const DefinitionsRecord& definitio
     return ConfirmDateIn(RegularSeeings(seeings, false), moves, definitions, entry);
 }
 
-int ConfirmNewMonthVeset(const ListDays& seeings, NetuniDay& entry) {
-    ResetIndexes(entry);
-    const int64_t count = seeings.Count();
-    const int64_t level = LevelOf(entry);
-    const int64_t step = entry.Interval;  // months
-    const HDate own = RecordDate(entry);
+NewMonthTurns::NewMonthTurns(const ListDays& seeings, const NetuniDay& entry)
+    : seeings_(seeings),
+      level_(LevelOf(entry)),
+      step_(entry.Interval),
+      own_(RecordDate(entry)),
+      next_(std::max<int64_t>(int64_t{entry.SourceIndex} - 3 * int64_t{LevelOf(entry)}, 0)) {}
 
-    int misses = 0;
-    int hits = 0;
-    int64_t lastHit = -1;  // day number of the last hit
-
-    int64_t i = int64_t{entry.SourceIndex} - 3 * level;
-    if (i < 0) {
-        i = 0;
-    }
-    for (; i < count; i += level) {
-        const NetuniDay& seeing = seeings[static_cast<int>(i)];
-        if (int64_t{seeing.DayNumber} <= lastHit + kNewMonthQuietDays) {
+int64_t NewMonthTurns::Next(bool& hit) {
+    for (; next_ < seeings_.Count(); next_ += level_) {
+        const int64_t i = next_;
+        const NetuniDay& seeing = seeings_[static_cast<int>(i)];
+        if (int64_t{seeing.DayNumber} <= lastHit_ + kNewMonthQuietDays) {
             continue;  // within a month of the last hit: passed over
         }
-        bool hit = false;
+        hit = false;
         if (seeing.NewMonth == 1) {
             // The gap is measured from the seeing before this one while a run is going on,
             // else from the veset's own date.
             const HDate from =
-                hits != 0 && i != 0 ? RecordDate(seeings[static_cast<int>(i - 1)]) : own;
+                hits_ != 0 && i != 0 ? RecordDate(seeings_[static_cast<int>(i - 1)]) : own_;
             const int64_t gap = from.MonthsBetween(RecordDate(seeing));
             // A step of 0 months is a multiple only of a gap of 0.
-            hit = hits == 0 ? (step == 0 ? gap == 0 : gap % step == 0) : gap == step;
+            hit = hits_ == 0 ? (step_ == 0 ? gap == 0 : gap % step_ == 0) : gap == step_;
         }
+        if (hit) {
+            ++hits_;
+            lastHit_ = seeing.DayNumber;
+        } else {
+            lastHit_ += kMissedMonthDays;
+            hits_ = 0;
+        }
+        next_ += level_;
+        return i;
+    }
+    return -1;
+}
+
+int ConfirmNewMonthVeset(const ListDays& seeings, NetuniDay& entry) {
+    ResetIndexes(entry);
+    int misses = 0;
+    int hits = 0;
+    NewMonthTurns turns(seeings, entry);
+    bool hit = false;
+    for (int64_t i = turns.Next(hit); i >= 0; i = turns.Next(hit)) {
         if (hit) {
             misses = 0;
             ++hits;
-            lastHit = seeing.DayNumber;
             if (entry.FirstMatchIndex == -1) {
                 entry.FirstMatchIndex = static_cast<int32_t>(i);
             }
         } else {
-            lastHit += kMissedMonthDays;
             ++misses;
             hits = 0;
         }

@@ -543,32 +543,13 @@ void NewMonthRun(const ListDays& seeings, const NetuniDay& entry, Walk& walk) {
     }
 }
 
-// The new-month walk of the confirmation (kind 14): from three steps before the veset's seeing,
-// a seeing within a month of the last hit passed over; a hit is a day of the new month a whole
-// step of months on.
+// The new-month walk of the confirmation (kind 14), turn by turn as NewMonthTurns gives them.
 void WalkNewMonth(const ListDays& seeings, const NetuniDay& entry, Walk& walk) {
-    constexpr int64_t kQuietDays = 28;
-    constexpr int64_t kMissedMonthDays = 29;
-    const int64_t count = seeings.Count();
-    const int64_t level = EntryLevel(entry);
-    const int64_t step = entry.Interval;
-    const HDate own = RecordDate(entry);
     int hits = 0;
-    int64_t lastHit = -1;
     std::vector<size_t> run, missRun;
-    for (int64_t i = std::max<int64_t>(int64_t{entry.SourceIndex} - 3 * level, 0); i < count;
-         i += level) {
-        const NetuniDay& seeing = seeings[static_cast<int>(i)];
-        if (int64_t{seeing.DayNumber} <= lastHit + kQuietDays) {
-            continue;
-        }
-        bool hit = false;
-        if (seeing.NewMonth == 1) {
-            const HDate from =
-                hits != 0 && i != 0 ? RecordDate(seeings[static_cast<int>(i - 1)]) : own;
-            const int64_t gap = from.MonthsBetween(RecordDate(seeing));
-            hit = hits == 0 ? (step == 0 ? gap == 0 : gap % step == 0) : gap == step;
-        }
+    NewMonthTurns turns(seeings, entry);
+    bool hit = false;
+    for (int64_t i = turns.Next(hit); i >= 0; i = turns.Next(hit)) {
         Turn turn;
         turn.seeing = static_cast<int>(i);
         turn.how = hit ? MatchHow::Exact : MatchHow::Missed;
@@ -576,14 +557,12 @@ void WalkNewMonth(const ListDays& seeings, const NetuniDay& entry, Walk& walk) {
         walk.turns.push_back(turn);
         if (hit) {
             ++hits;
-            lastHit = seeing.DayNumber;
             missRun.clear();
             run.push_back(t);
             if (hits >= kRun && walk.fixingRun.empty()) {
                 walk.fixingRun = run;
             }
         } else {
-            lastHit += kMissedMonthDays;
             hits = 0;
             run.clear();
             missRun.push_back(t);

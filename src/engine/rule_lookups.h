@@ -276,6 +276,27 @@ int ConfirmFixedVestotIn(Reckoning& reckoning, int level, const RegularSeeings& 
 int ConfirmEntriesIn(Reckoning& reckoning, const std::vector<NetuniDay*>& entries,
                      const RegularSeeings& regular, MonthMoves& moves);
 
+// The turns of the new-month confirmation (kind 14) along one entry: from three steps of its
+// level before the veset's seeing, every seeing a level on; one within a month of the last hit
+// is passed over, and a miss moves the last hit on by a month. A hit is a seeing on a day of the
+// new month a whole step of months on: counted from the veset's own date for the first hit of a
+// run, from the seeing before for the next ones. The confirmation and the reasons both walk it.
+class NewMonthTurns {
+  public:
+    NewMonthTurns(const ListDays& seeings, const NetuniDay& entry);
+    // The index of the next seeing compared, with whether it met the pattern; -1 at the end.
+    int64_t Next(bool& hit);
+
+  private:
+    const ListDays& seeings_;
+    int64_t level_;
+    int64_t step_;  // months
+    HDate own_;
+    int64_t next_;
+    int hits_ = 0;
+    int64_t lastHit_ = -1;  // day number of the last hit
+};
+
 // The level candidate filter over the entries that the rule of a later level (2 or more) has
 // just added, held in added apart from FixedVestotList: what FilterLevelCandidates does once
 // they are in it, after ConfirmFixedVestot of the level. The entries are confirmed, but for
