@@ -5,6 +5,7 @@
 #include "bench/history.h"
 #include "engine/reasons.h"
 #include "engine/recompute.h"
+#include "engine/what_if.h"
 
 namespace zirvan {
 namespace {
@@ -33,6 +34,22 @@ void BM_Explain(benchmark::State& state) {
     state.counters["keep"] = reckoning.KeepingDaysList.Count();
 }
 BENCHMARK(BM_Explain)->Arg(120)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// What the entry dialog's panel pays at each change of its fields: the seeings reckoned again
+// with one more, 28 days after the last, and the two reckonings compared.
+void BM_WhatIf(benchmark::State& state) {
+    Reckoning reckoning;
+    bench::GenerateHistory(reckoning.SeeingList, static_cast<int>(state.range(0)));
+    Recompute(reckoning);
+    const NetuniDay& last = reckoning.SeeingList[reckoning.SeeingList.Count() - 1];
+    const SeeingChange change{std::nullopt, SeeingInput{last.DayNumber + 27, 0}};
+    for (auto _ : state) {
+        ChangeFault fault = ChangeFault::None;
+        const auto changed = ReckonChanged(reckoning, change, fault);
+        benchmark::DoNotOptimize(CompareReckonings(reckoning, *changed));
+    }
+}
+BENCHMARK(BM_WhatIf)->Arg(120)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zirvan

@@ -94,7 +94,11 @@ const char kModesUsage[] =
     "                            [--months N]\n"
     "       zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] "
     "[--months N]\n"
-    "                              [--place LAT,LON,ZONE]\n";
+    "                              [--place LAT,LON,ZONE]\n"
+    "       zirvandate-report whatif DATAFILE (--add DATE:ONAH[:LENGTH[:KIND]] | "
+    "--remove DATE:ONAH)\n"
+    "                               [--defs DEFFILE] [--format json|text]\n"
+    "       zirvandate-report onah DATE TIME --place LAT,LON,ZONE [--margin MINUTES]\n";
 
 // The whole help, on standard output; the manual page is made from it.
 const char kHelp[] =
@@ -108,6 +112,9 @@ const char kHelp[] =
     "                         [--from YYYY-MM-DD] [--months N]\n"
     "  or:  zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE]\n"
     "                          [--months N] [--place LAT,LON,ZONE]\n"
+    "  or:  zirvandate-report whatif DATAFILE (--add DATE:ONAH[:LENGTH[:KIND]] |\n"
+    "                          --remove DATE:ONAH) [--defs DEFFILE] [--format json|text]\n"
+    "  or:  zirvandate-report onah DATE TIME --place LAT,LON,ZONE [--margin MINUTES]\n"
     "  or:  zirvandate-report --help | --version\n"
     "The Hebrew calendar and the reckoning of vestot of ZirvanDate, without its window.\n"
     "\n"
@@ -134,6 +141,12 @@ const char kHelp[] =
     "                      such as 5785 3) and N-1 months after it, one page each, into\n"
     "                      the PDF file given with --pdf; with --place, the times of each\n"
     "                      onah to keep there\n"
+    "  whatif DATAFILE     what a seeing added (--add), removed (--remove) or moved (both)\n"
+    "                      would change: the days to keep added and lifted, the fixed\n"
+    "                      vestot that become fixed, are uprooted or are cancelled; the\n"
+    "                      data file itself is only read\n"
+    "  onah DATE TIME      the onah of a seeing at that time of that civil date at a place,\n"
+    "                      from its sunrise and sunset there\n"
     "\n"
     "Options of compute:\n"
     "  --defs DEFFILE      the definitions (custom and rule options) to reckon by;\n"
@@ -175,6 +188,22 @@ const char kHelp[] =
     "  --place LAT,LON,ZONE\n"
     "                      the times of each onah to keep at that place\n"
     "\n"
+    "Options of whatif:\n"
+    "  --add DATE:ONAH[:LENGTH[:KIND]]\n"
+    "                      the seeing added: DATE YYYY-MM-DD (the date of its Hebrew day),\n"
+    "                      ONAH night or day, LENGTH 1 to 99 days (5 unless given), KIND\n"
+    "                      regular, not-for-calculation or birth\n"
+    "  --remove DATE:ONAH  the seeing removed (with --add too: the seeing moved)\n"
+    "  --defs DEFFILE      the definitions to reckon by; without it, the defaults\n"
+    "  --format json|text  one JSON object with \"Added\", \"Lifted\", \"Fixed\",\n"
+    "                      \"Uprooted\" and \"Cancelled\" records (the default), or tables\n"
+    "\n"
+    "Options of onah:\n"
+    "  --place LAT,LON,ZONE\n"
+    "                      the place (required)\n"
+    "  --margin MINUTES    within this much of sunset or sunrise the onah is left to her\n"
+    "                      rabbi (0 to 30, 15 unless given; 0 always decides)\n"
+    "\n"
     "Other options:\n"
     "  -h, --help          show this help and exit\n"
     "      --version       show the version and exit\n"
@@ -211,6 +240,12 @@ int main(int argc, char** argv) {
     }
     if (mode == "ics") {
         return RunIcs(argc - 2, argv + 2);
+    }
+    if (mode == "whatif") {
+        return RunWhatIf(argc - 2, argv + 2);
+    }
+    if (mode == "onah") {
+        return RunOnah(argc - 2, argv + 2);
     }
     if (mode == "month") {
         return RunMonth(argc - 2, argv + 2);

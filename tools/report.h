@@ -17,6 +17,11 @@ constexpr int kExitUsage = 2;
 
 int RunCalendar(int argc, char** argv);
 int RunCompute(int argc, char** argv);
+// A record of the lists as compute prints it in JSON: every field by name, in the record's
+// order, on one line.
+std::string DayJson(const NetuniDay& day);
+int RunWhatIf(int argc, char** argv);
+int RunOnah(int argc, char** argv);
 int RunCompare(int argc, char** argv);
 
 // The civil date of a day number, YYYY-MM-DD (day 2 is 1 January 1900).

@@ -81,6 +81,23 @@ int Usage(const char* problem) {
     return UsageError(problem, kUsage);
 }
 
+}  // namespace
+
+std::string DayJson(const NetuniDay& day) {
+    std::string out = "{";
+    bool first = true;
+    for (const DayField& f : kDayFields) {
+        out += first ? "\"" : ", \"";
+        first = false;
+        out += f.name;
+        out += "\": ";
+        out += std::to_string(day.*f.field);
+    }
+    return out + "}";
+}
+
+namespace {
+
 // extra: members added after the four lists and the reasons, each begun by ",\n  ".
 std::string Json(const Reckoning& reckoning, const ReckoningReasons* reasons,
                  const std::string& extra) {
@@ -99,17 +116,8 @@ std::string Json(const Reckoning& reckoning, const ReckoningReasons* reasons,
         out += named.name;
         out += "\": [";
         for (int r = 0; r < list.Count(); ++r) {
-            const NetuniDay& day = list[r];
-            out += r == 0 ? "\n    {" : ",\n    {";
-            bool first = true;
-            for (const DayField& f : kDayFields) {
-                out += first ? "\"" : ", \"";
-                first = false;
-                out += f.name;
-                out += "\": ";
-                out += std::to_string(day.*f.field);
-            }
-            out += '}';
+            out += r == 0 ? "\n    " : ",\n    ";
+            out += DayJson(list[r]);
         }
         out += list.Count() == 0 ? "]" : "\n  ]";
     }

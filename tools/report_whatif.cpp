@@ -1,0 +1,309 @@
+// The modes whatif and onah: what a seeing would change before it is entered, and the onah of a
+// seeing from the time it was seen.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/civil_date.h"
+#include "calendar/date_text.h"
+#include "calendar/hdate.h"
+#include "calendar/message_table.h"
+#include "engine/netuni_day.h"
+#include "engine/what_if.h"
+#include "place/onah_clock.h"
+#include "tools/report.h"
+#include "tools/report_input.h"
+
+namespace zirvan::report {
+
+namespace {
+
+const char kWhatIfUsage[] =
+    "usage: zirvandate-report whatif DATAFILE (--add DATE:ONAH[:LENGTH[:KIND]] | "
+    "--remove DATE:ONAH)\n"
+    "                                [--defs DEFFILE] [--old-layout] [--format json|text]\n"
+    "  reckons the seeings of DATAFILE with a seeing added, removed, or both (an edit: the\n"
+    "  removal first), and prints what that changes: the days to keep added and lifted, and\n"
+    "  the fixed vestot that become fixed, are uprooted or are cancelled. DATE is YYYY-MM-DD,\n"
+    "  the date of the Hebrew day the onah belongs to; ONAH is night or day; LENGTH is the\n"
+    "  days of the flow (1 to 99, 5 unless given); KIND is regular, not-for-calculation or\n"
+    "  birth. DATAFILE itself is only read.\n";
+
+const char kOnahUsage[] =
+    "usage: zirvandate-report onah DATE TIME --place LAT,LON,ZONE [--margin MINUTES]\n"
+    "  the onah of a seeing on the civil date DATE (YYYY-MM-DD) at TIME (HH:MM, the place's\n"
+    "  legal time), from that date's sunrise and sunset at the place; within MINUTES (0 to\n"
+    "  30, 15 unless given) of either it leaves the onah to her rabbi.\n";
+
+int WhatIfUsage(const char* problem) {
+    return UsageError(problem, kWhatIfUsage);
+}
+
+int OnahUsage(const char* problem) {
+    return UsageError(problem, kOnahUsage);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char at) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(at, start);
+        parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) {
+            return parts;
+        }
+        start = end + 1;
+    }
+}
+
+std::optional<int64_t> ParseDate(std::string_view text) {
+    CivilDate date;
+    if (!ParseIsoDate(text, date)) {
+        return std::nullopt;
+    }
+    return DayNumberFromCivil(date.Year, date.Month, date.Day);
+}
+
+// DATE:ONAH[:LENGTH[:KIND]], the last two only when full is true.
+std::optional<SeeingInput> ParseSeeing(std::string_view text, bool full) {
+    const std::vector<std::string_view> parts = Split(text, ':');
+    if (parts.size() < 2 || parts.size() > (full ? 4u : 2u)) {
+        return std::nullopt;
+    }
+    SeeingInput seeing;
+    const std::optional<int64_t> day = ParseDate(parts[0]);
+    if (!day) {
+        return std::nullopt;
+    }
+    seeing.DayNumber = static_cast<int32_t>(*day);
+    if (parts[1] == "night") {
+        seeing.Onah = 0;
+    } else if (parts[1] == "day") {
+        seeing.Onah = 1;
+    } else {
+        return std::nullopt;
+    }
+    if (parts.size() >= 3 && (!ParseWhole(parts[2], seeing.SeeingLength) ||
+                              seeing.SeeingLength < 1 || seeing.SeeingLength > 99)) {
+        return std::nullopt;
+    }
+    if (parts.size() == 4) {
+        if (parts[3] == "regular") {
+            seeing.SeeingKind = KindRegular;
+        } else if (parts[3] == "not-for-calculation") {
+            seeing.SeeingKind = KindNotForCalculation;
+        } else if (parts[3] == "birth") {
+            seeing.SeeingKind = KindBirth;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return seeing;
+}
+
+struct NamedRecords {
+    const char* name;
+    const std::vector<NetuniDay>* records;
+};
+
+std::string ChangeJson(const std::vector<NamedRecords>& lists) {
+    std::string out = "{";
+    for (size_t l = 0; l < lists.size(); ++l) {
+        out += l == 0 ? "\n  \"" : ",\n  \"";
+        out += lists[l].name;
+        out += "\": [";
+        const std::vector<NetuniDay>& records = *lists[l].records;
+        for (size_t r = 0; r < records.size(); ++r) {
+            out += r == 0 ? "\n    " : ",\n    ";
+            out += DayJson(records[r]);
+        }
+        out += records.empty() ? "]" : "\n  ]";
+    }
+    return out + "\n}\n";
+}
+
+std::string ChangeText(const std::vector<NamedRecords>& lists) {
+    std::string out;
+    HDate date;
+    for (const NamedRecords& named : lists) {
+        out += named.name;
+        out += " (" + std::to_string(named.records->size()) + ")\n";
+        for (const NetuniDay& day : *named.records) {
+            date.SetFromDayNumber(day.DayNumber, false);
+            out += IsoDayText(day.DayNumber) + '\t' + DateText(date) + '\t' + OnahName(day.Onah) +
+                   '\t' + std::to_string(day.Interval) + '\t' + KindName(day.VesetKind) + ' ' +
+                   StatusText(day.Status) + '\n';
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+int Print(const std::string& out) {
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFileError;
+}
+
+}  // namespace
+
+int RunWhatIf(int argc, char** argv) {
+    ReckoningSource source;
+    bool haveData = false;
+    std::string format = "json";
+    SeeingChange change;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--add" || arg == "--remove" || arg == "--defs" || arg == "--format") {
+            if (i + 1 >= argc) {
+                return WhatIfUsage("an option lacks its value");
+            }
+            const char* value = argv[++i];
+            if (arg == "--defs") {
+                source.DefinitionsPath = value;
+            } else if (arg == "--format") {
+                format = value;
+            } else if (arg == "--add") {
+                if (change.Add) {
+                    return WhatIfUsage("--add is given once");
+                }
+                change.Add = ParseSeeing(value, true);
+                if (!change.Add) {
+                    return WhatIfUsage("--add takes DATE:ONAH[:LENGTH[:KIND]]");
+                }
+            } else {
+                if (change.Remove) {
+                    return WhatIfUsage("--remove is given once");
+                }
+                change.Remove = ParseSeeing(value, false);
+                if (!change.Remove) {
+                    return WhatIfUsage("--remove takes DATE:ONAH");
+                }
+            }
+        } else if (arg == "--old-layout") {
+            source.Layout = OldLayout;
+        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+            return WhatIfUsage("unknown option");
+        } else if (haveData) {
+            return WhatIfUsage("whatif takes one data file");
+        } else {
+            source.DataPath = arg;
+            haveData = true;
+        }
+    }
+    if (!haveData) {
+        return WhatIfUsage("whatif takes a data file");
+    }
+    if (!change.Add && !change.Remove) {
+        return WhatIfUsage("whatif takes --add, --remove or both");
+    }
+    if (format != "json" && format != "text") {
+        return WhatIfUsage("the format is json or text");
+    }
+
+    FillMessageTable(BuiltInMessages());
+    Reckoning reckoning;
+    if (const int loaded = LoadAndReckon(source, reckoning); loaded != kExitOk) {
+        return loaded;
+    }
+    ChangeFault fault = ChangeFault::None;
+    const std::unique_ptr<Reckoning> changed = ReckonChanged(reckoning, change, fault);
+    if (fault == ChangeFault::NoSuchSeeing) {
+        return WhatIfUsage("the data file holds no seeing of that date and onah to remove");
+    }
+    if (fault == ChangeFault::AlreadyThere) {
+        return WhatIfUsage("the data file holds a seeing of that date and onah already");
+    }
+    const ReckoningChange difference = CompareReckonings(reckoning, *changed);
+    const std::vector<NamedRecords> lists = {
+        {"Added", &difference.Added},         {"Lifted", &difference.Lifted},
+        {"Fixed", &difference.Fixed},         {"Uprooted", &difference.Uprooted},
+        {"Cancelled", &difference.Cancelled},
+    };
+    return Print(format == "json" ? ChangeJson(lists) : ChangeText(lists));
+}
+
+int RunOnah(int argc, char** argv) {
+    std::optional<place::Place> at;
+    std::optional<int64_t> day;
+    int hour = -1, minute = -1;
+    int32_t margin = place::kDefaultOnahMarginMinutes;
+    int positional = 0;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--place" || arg == "--margin") {
+            if (i + 1 >= argc) {
+                return OnahUsage("an option lacks its value");
+            }
+            const char* value = argv[++i];
+            std::string problem;
+            if (arg == "--place") {
+                if (!ReadPlaceOption(value, at, problem)) {
+                    return OnahUsage(problem.c_str());
+                }
+            } else if (!ParseWhole(value, margin) || margin < 0 ||
+                       margin > place::kMostOnahMarginMinutes) {
+                return OnahUsage("MINUTES is a whole number from 0 to 30");
+            }
+        } else if (!arg.empty() && arg[0] == '-') {
+            return OnahUsage("unknown option");
+        } else if (positional == 0) {
+            day = ParseDate(arg);
+            if (!day) {
+                return OnahUsage("DATE is a date YYYY-MM-DD of the years 1 to 9999");
+            }
+            ++positional;
+        } else if (positional == 1) {
+            const std::vector<std::string_view> parts = Split(arg, ':');
+            int32_t h = -1, m = -1;
+            if (parts.size() != 2 || parts[0].size() != 2 || parts[1].size() != 2 ||
+                !ParseWhole(parts[0], h) || !ParseWhole(parts[1], m) || h < 0 || h > 23 || m < 0 ||
+                m > 59) {
+                return OnahUsage("TIME is HH:MM, from 00:00 to 23:59");
+            }
+            hour = h;
+            minute = m;
+            ++positional;
+        } else {
+            return OnahUsage("onah takes a date and a time");
+        }
+    }
+    if (positional != 2) {
+        return OnahUsage("onah takes a date and a time");
+    }
+    if (!at) {
+        return OnahUsage("onah takes --place");
+    }
+    const place::OnahProposal proposal = place::ProposeOnah(*day, hour, minute, *at, margin);
+    const auto clock = [&](int64_t seconds) {
+        return place::LocalTime(seconds, *at).toString(QStringLiteral("HH:mm")).toStdString();
+    };
+    std::string out;
+    switch (proposal.Answer) {
+        case place::OnahProposal::Decided:
+            out = "onah: " + std::string(proposal.Onah == 0 ? "night" : "day") + " of " +
+                  IsoDayText(proposal.DayNumber) + "\n";
+            break;
+        case place::OnahProposal::NearSunset:
+            out = "onah: close to sunset (" + clock(proposal.Sunset) +
+                  "): ask your rabbi which onah\n";
+            break;
+        case place::OnahProposal::NearSunrise:
+            out = "onah: close to sunrise (" + clock(proposal.Sunrise) +
+                  "): ask your rabbi which onah\n";
+            break;
+        case place::OnahProposal::NoSunTimes:
+            out =
+                "onah: the sun does not both rise and set there on that date: the onah is "
+                "hers to choose\n";
+            break;
+    }
+    out += "sunrise: " + (proposal.SunKnown ? clock(proposal.Sunrise) : std::string("none")) + "\n";
+    out += "sunset: " + (proposal.SunKnown ? clock(proposal.Sunset) : std::string("none")) + "\n";
+    const bool within = proposal.Answer == place::OnahProposal::NearSunset ||
+                        proposal.Answer == place::OnahProposal::NearSunrise;
+    out += "within " + std::to_string(margin) + " minutes: " + (within ? "yes" : "no") + "\n";
+    return Print(out);
+}
+
+}  // namespace zirvan::report
