@@ -3,7 +3,7 @@
 
 PACKAGES := g++ make cmake ninja-build pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev libhdate-dev libsodium-dev \
-            qt6-base-dev qt6-l10n-tools \
+            qt6-base-dev qt6-l10n-tools qt6-translations-l10n \
             clang libclang-rt-14-dev fonts-dejavu-core clang-format \
             librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream lintian \
             tzdata libical-dev python3-icalendar poppler-utils python3

@@ -124,5 +124,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zirvandate.org")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The icons of the interface are painted in DejaVu Sans, which also holds the Hebrew letters.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-translations-l10n")
 include(CPack)

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 #include <QUrl>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "calendar/message_table.h"
 
@@ -28,6 +31,12 @@ QString ExecutableKey() {
 }
 
 QTranslator*& Hebrew() {
+    static QTranslator* translator = nullptr;
+    return translator;
+}
+
+// Qt's own Hebrew texts, when the system has them.
+QTranslator*& QtHebrew() {
     static QTranslator* translator = nullptr;
     return translator;
 }
@@ -57,6 +66,31 @@ bool StoreLanguage(const QString& value) {
     return store->status() == QSettings::NoError && store->isWritable();
 }
 
+QString LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+    std::string_view name;
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (value != nullptr && *value != '\0') {
+            name = value;
+            break;
+        }
+    }
+    for (const std::string_view hebrew : {"he", "iw"}) {
+        if (name.substr(0, 2) == hebrew &&
+            (name.size() == 2 || name[2] == '_' || name[2] == '.' || name[2] == '@')) {
+            return QString::fromLatin1(kHebrewValue);
+        }
+    }
+    return QString::fromLatin1(kEnglishValue);
+}
+
+QString StartingLanguage() {
+    const QString stored = StoredLanguage();
+    if (!stored.isEmpty()) {
+        return stored;
+    }
+    return LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
 bool InstallLanguage(const QString& value) {
     RemoveLanguage();
     if (value != QLatin1String(kHebrewValue)) {
@@ -68,11 +102,21 @@ bool InstallLanguage(const QString& value) {
     }
     QCoreApplication::installTranslator(translator.get());
     Hebrew() = translator.release();
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qt_he"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        QtHebrew() = qt.release();
+    }
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     return true;
 }
 
 void RemoveLanguage() {
+    if (QtHebrew() != nullptr) {
+        QCoreApplication::removeTranslator(QtHebrew());
+        delete QtHebrew();
+        QtHebrew() = nullptr;
+    }
     if (Hebrew() != nullptr) {
         QCoreApplication::removeTranslator(Hebrew());
         delete Hebrew();

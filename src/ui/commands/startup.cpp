@@ -106,7 +106,7 @@ std::unique_ptr<TForm1> StartMainWindow() {
 
 int RunApplication(QApplication& app) {
     QApplication::setApplicationName(ApplicationTitle());
-    InstallLanguage(StoredLanguage());
+    InstallLanguage(StartingLanguage());
     SetUpDataFolder();
     try {
         std::unique_ptr<TForm1> window = StartMainWindow();

@@ -1,0 +1,148 @@
+// The language the program starts in, and Qt's own texts in the Hebrew set.
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdlib>
+
+#include "paint/language.h"
+#include "ui/window_fixture.h"
+
+using namespace zirvan::ui;
+
+namespace {
+
+bool HasHebrewLetter(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Sets or, for nullptr, unsets an environment variable for the life of the object.
+class Environment {
+  public:
+    Environment(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        had_ = old != nullptr;
+        if (had_) {
+            old_ = old;
+        }
+        Set(value);
+    }
+    ~Environment() { Set(had_ ? old_.constData() : nullptr); }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+  private:
+    void Set(const char* value) {
+        if (value == nullptr) {
+            qunsetenv(name_);
+        } else {
+            qputenv(name_, value);
+        }
+    }
+    const char* name_;
+    bool had_ = false;
+    QByteArray old_;
+};
+
+}  // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { zirvan::test::IsolateUserSettings(settings_); }
+    void cleanup() { RemoveLanguage(); }
+
+    // The locale's name decides the first start: Hebrew for "he" and the older "iw", English for
+    // any other; LC_ALL before LC_MESSAGES before LANG, an empty value not counting.
+    void aLocaleNamesItsLanguage_data() {
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("lcMessages");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QString>("language");
+        const QString heb = QString::fromLatin1(kHebrewValue);
+        const QString eng = QString::fromLatin1(kEnglishValue);
+        QTest::newRow("he_IL.UTF-8")
+            << QByteArray() << QByteArray() << QByteArray("he_IL.UTF-8") << heb;
+        QTest::newRow("iw_IL") << QByteArray() << QByteArray() << QByteArray("iw_IL") << heb;
+        QTest::newRow("he alone") << QByteArray() << QByteArray() << QByteArray("he") << heb;
+        QTest::newRow("he@modifier") << QByteArray() << QByteArray() << QByteArray("he@x") << heb;
+        QTest::newRow("en_US.UTF-8")
+            << QByteArray() << QByteArray() << QByteArray("en_US.UTF-8") << eng;
+        QTest::newRow("C") << QByteArray() << QByteArray() << QByteArray("C") << eng;
+        QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << eng;
+        QTest::newRow("hr_HR is not Hebrew")
+            << QByteArray() << QByteArray() << QByteArray("hr_HR.UTF-8") << eng;
+        QTest::newRow("hebrew is no locale name")
+            << QByteArray() << QByteArray() << QByteArray("hebrew") << eng;
+        QTest::newRow("LC_MESSAGES before LANG")
+            << QByteArray() << QByteArray("he_IL.UTF-8") << QByteArray("en_US.UTF-8") << heb;
+        QTest::newRow("LC_ALL before both")
+            << QByteArray("en_GB.UTF-8") << QByteArray("iw_IL") << QByteArray("he_IL") << eng;
+    }
+    void aLocaleNamesItsLanguage() {
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, lcMessages);
+        QFETCH(QByteArray, lang);
+        QFETCH(QString, language);
+        const auto text = [](const QByteArray& value) {
+            return value.isEmpty() ? nullptr : value.constData();
+        };
+        QCOMPARE(LanguageOfLocale(text(lcAll), text(lcMessages), text(lang)), language);
+        // An empty value counts as unset.
+        QCOMPARE(LanguageOfLocale("", text(lcMessages), text(lang)),
+                 LanguageOfLocale(nullptr, text(lcMessages), text(lang)));
+    }
+
+    // Without a stored choice the program starts in the locale's language and stores nothing; a
+    // stored choice outweighs the locale.
+    void aStoredChoiceOutweighsTheLocale() {
+        const Environment all("LC_ALL", nullptr), messages("LC_MESSAGES", nullptr);
+        const Environment lang("LANG", "he_IL.UTF-8");
+        QVERIFY(StoredLanguage().isEmpty());
+        QCOMPARE(StartingLanguage(), QString::fromLatin1(kHebrewValue));
+        QVERIFY(StoredLanguage().isEmpty());
+        QVERIFY(StoreLanguage(QString::fromLatin1(kEnglishValue)));
+        QCOMPARE(StartingLanguage(), QString::fromLatin1(kEnglishValue));
+        {
+            const Environment english("LANG", "en_US.UTF-8");
+            QVERIFY(StoreLanguage(QString::fromLatin1(kHebrewValue)));
+            QCOMPARE(StartingLanguage(), QString::fromLatin1(kHebrewValue));
+        }
+    }
+
+    // In the Hebrew set the standard buttons of Qt's own dialogs are Hebrew; back in the English
+    // set they are English again.
+    void qtsOwnTextsFollowTheSet() {
+        const auto buttons = [] {
+            QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+            return QStringList{box.button(QDialogButtonBox::Ok)->text(),
+                               box.button(QDialogButtonBox::Cancel)->text()};
+        };
+        const QStringList english = buttons();
+        QCOMPARE(english, (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel")}));
+        QVERIFY(InstallLanguage(QString::fromLatin1(kHebrewValue)));
+        const QStringList hebrew = buttons();
+        for (const QString& text : hebrew) {
+            QVERIFY2(HasHebrewLetter(text),
+                     qPrintable(text + " (Qt's Hebrew texts come from qt6-translations-l10n)"));
+        }
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                        QMessageBox::Yes | QMessageBox::No);
+        QVERIFY(HasHebrewLetter(box.button(QMessageBox::Yes)->text()));
+        RemoveLanguage();
+        QCOMPARE(buttons(), english);
+    }
+
+  private:
+    QTemporaryDir settings_;
+};
+
+QTEST_MAIN(LanguageTest)
+#include "tst_language.moc"
