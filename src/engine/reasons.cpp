@@ -1328,6 +1328,30 @@ std::string OrZaruaReason(const NetuniDay& kept, ReasonLanguage language) {
            SeeingName(before, language);
 }
 
+Reason ExplainFixedVesetAlone(const Reckoning& reckoning, int index, ReasonLanguage language) {
+    const ListDays& vestot = reckoning.FixedVestotList;
+    if (index < 0 || index >= vestot.Count()) {
+        return {};
+    }
+    // The walks of the entry and of the veset that cancelled it; the others are not read.
+    std::vector<Walk> walks(static_cast<size_t>(vestot.Count()));
+    const RegularSeeings regular(reckoning.SeeingList, true);
+    MonthMoves moves;
+    walks[static_cast<size_t>(index)] =
+        WalkFixedVeset(regular, moves, reckoning.Definitions, vestot[index]);
+    if ((vestot[index].Status & StCancelled) != 0) {
+        if (const int p = CancellingVeset(vestot, index); p >= 0) {
+            walks[static_cast<size_t>(p)] =
+                WalkFixedVeset(regular, moves, reckoning.Definitions, vestot[p]);
+        }
+    }
+    return ExplainFixedVeset(reckoning, walks, index, language);
+}
+
+std::string RuleName(const NetuniDay& entry, ReasonLanguage language) {
+    return RuleOf(entry, language);
+}
+
 ReckoningReasons ExplainReckoning(const Reckoning& reckoning, ReasonLanguage language) {
     ReckoningReasons reasons;
     const std::vector<Walk> walks = WalkFixedVestot(reckoning);

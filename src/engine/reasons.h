@@ -76,6 +76,15 @@ struct ReckoningReasons {
 // The reasons of every entry of the three result lists of a recomputed reckoning.
 ReckoningReasons ExplainReckoning(const Reckoning& reckoning, ReasonLanguage language);
 
+// The reason of one entry of FixedVestotList (index within the list), as ExplainReckoning gives
+// it but without Options, whose finding reckons the seeings again for each option: quick enough
+// to follow typing, for the entry dialog's account of what a seeing would change.
+Reason ExplainFixedVesetAlone(const Reckoning& reckoning, int index, ReasonLanguage language);
+
+// The rule of an entry of any list alone, as Reason::Rule of a veset names it, e.g. "haflagah
+// of 27 days" or "onah beinonit, day 30".
+std::string RuleName(const NetuniDay& entry, ReasonLanguage language);
+
 // The reason of the Or Zarua onah kept before a kept onah (the views derive those rows from the
 // days to keep): the onah before, by the Or Zarua option.
 std::string OrZaruaReason(const NetuniDay& kept, ReasonLanguage language);

@@ -804,6 +804,43 @@ TEST_F(ReasonsTest, TheOptionsAnEntryCitesAreThoseThatChangeIt) {
     EXPECT_GE(citedOptions.size(), 10u);
 }
 
+// A fixed veset explained alone reads as it does among all the reasons, Options aside, over
+// generated histories of every custom, cancelled vestot among them.
+TEST_F(ReasonsTest, AFixedVesetExplainedAloneReadsAsAmongAll) {
+    int compared = 0, cancelled = 0;
+    for (uint64_t number = 0; number < 60; ++number) {
+        const History history = MakeHistory(number);
+        if (history.seeings.size() > 150) {
+            continue;
+        }
+        SCOPED_TRACE(Describe(history));
+        Definitions = history.definitions;
+        LoadSeeings(SeeingList, HistoryRows(history));
+        Recompute(reckoning);
+        for (const ReasonLanguage language : {ReasonLanguage::English, ReasonLanguage::Hebrew}) {
+            const ReckoningReasons all = ExplainReckoning(reckoning, language);
+            for (int e = 0; e < FixedVestotList.Count(); ++e) {
+                const Reason& among = all.FixedVestot[static_cast<size_t>(e)];
+                const Reason alone = ExplainFixedVesetAlone(reckoning, e, language);
+                EXPECT_EQ(alone.Text, among.Text);
+                EXPECT_EQ(alone.Rule, among.Rule);
+                EXPECT_EQ(alone.Matches, among.Matches);
+                EXPECT_EQ(alone.FixedBy, among.FixedBy);
+                EXPECT_EQ(alone.UprootedBy, among.UprootedBy);
+                EXPECT_EQ(alone.Seeings, among.Seeings);
+                EXPECT_TRUE(alone.Options.empty());
+                ++compared;
+                cancelled += (FixedVestotList[e].Status & StCancelled) != 0 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(compared, 500);
+    EXPECT_GT(cancelled, 5);
+    EXPECT_TRUE(ExplainFixedVesetAlone(reckoning, -1, ReasonLanguage::English).Text.empty());
+    EXPECT_TRUE(ExplainFixedVesetAlone(reckoning, FixedVestotList.Count(), ReasonLanguage::English)
+                    .Text.empty());
+}
+
 // Or Zarua is a reason of every kept onah while the option is on, and of none when it is off.
 // Either way the option is cited by every day to keep whose onot it changes: all but the
 // whole-day average seen by day, whose onah before is its own night.
