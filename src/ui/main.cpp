@@ -213,7 +213,7 @@ void TForm1::RefreshList() {
                  ShownList == &Reckoning.KeepingDaysList
                      ? DaysToKeepRows(Reckoning.KeepingDaysList, Reckoning.Definitions)
                      : ListRows(*ShownList, seeingsView),
-                 seeingsView ? restingSeeings_ : std::vector<int>{});
+                 seeingsView ? restingSeeings_ : std::vector<int>{}, seeingsView);
 }
 
 // Rows are there only once a view is shown (RefreshList chooses one): a row's click finds it.

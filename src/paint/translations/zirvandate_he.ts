@@ -306,6 +306,10 @@ Check that the program&apos;s folder can be written and has free space, then try
             <translation>לילה ויום</translation>
         </message>
         <message>
+            <source>Every record of this date:</source>
+            <translation>כל הרשומות של תאריך זה:</translation>
+        </message>
+        <message>
             <source>Distance</source>
             <translation>מרחק</translation>
         </message>
