@@ -111,7 +111,8 @@ class ListViewTest : public QObject {
         QCOMPARE(ListRows(keeping, false).at(0).Ona, hebrew);
         QCOMPARE(DaysToKeepRows(keeping, definitions).at(0).Ona, hebrew);
 
-        const std::vector<DetailRow> details = DayDetailsRows(keeping, definitions, day);
+        const std::vector<DetailRow> details =
+            DayDetailsRows(keeping, definitions, day, ReasonLanguage::Hebrew);
         const auto own = std::find_if(details.begin(), details.end(), [](const DetailRow& row) {
             return row.Kind == KindName(VesetDate);
         });

@@ -310,6 +310,10 @@ Check that the program&apos;s folder can be written and has free space, then try
             <translation>כל הרשומות של תאריך זה:</translation>
         </message>
         <message>
+            <source>%1 more</source>
+            <translation>עוד %1</translation>
+        </message>
+        <message>
             <source>Distance</source>
             <translation>מרחק</translation>
         </message>
