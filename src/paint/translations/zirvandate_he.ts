@@ -405,6 +405,14 @@ Is this date right?</source>
 האם התאריך נכון?</translation>
         </message>
         <message>
+            <source>Yes</source>
+            <translation>כן</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>לא</translation>
+        </message>
+        <message>
             <source>GroupBox1</source>
             <translation>תאריך עברי</translation>
         </message>

@@ -70,13 +70,16 @@ QString TInsertNet::FutureDateQuestion(int64_t dayNumber, int64_t today) {
     date.SetFromDayNumber(dayNumber, false);
     zirvan::HDate now;
     now.SetFromDayNumber(today, false);
-    // The civil dates read left to right in the Hebrew set too.
+    // Each date is an embedding of its own: the Hebrew date reads right to left in an English
+    // sentence, the civil date left to right in a Hebrew one.
+    const auto hebrew = [](const zirvan::HDate& day) {
+        return QChar(0x202B) + zirvan::ui::Q(zirvan::DateText(day)) + QChar(0x202C);
+    };
     const auto civil = [](int64_t day) {
         return QChar(0x202A) + zirvan::ui::CivilDateText(day) + QChar(0x202C);
     };
     return tr("The seeing is dated %1 (%2), after today, %3 (%4).\n\nIs this date right?")
-        .arg(zirvan::ui::Q(zirvan::DateText(date)), civil(dayNumber),
-             zirvan::ui::Q(zirvan::DateText(now)), civil(today));
+        .arg(hebrew(date), civil(dayNumber), hebrew(now), civil(today));
 }
 
 TInsertNet::TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget* parent)
@@ -228,6 +231,9 @@ bool TInsertNet::FormCloseQuery(int result) {
                              FutureDateQuestion(seeing->DayNumber, today),
                              QMessageBox::Yes | QMessageBox::No, this);
         question.setObjectName(QStringLiteral("FutureDateQuestion"));
+        // The answers in the language set in force, as the rest of the dialog.
+        question.button(QMessageBox::Yes)->setText(tr("Yes"));
+        question.button(QMessageBox::No)->setText(tr("No"));
         question.setDefaultButton(QMessageBox::No);
         question.setEscapeButton(QMessageBox::No);
         return question.exec() == QMessageBox::Yes;
