@@ -128,9 +128,11 @@ void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRe
 void TForm1::DrawGrid1SelectCell(int column, int row) {
     const int64_t day = CellDayNumber(ShownMonth, column, row);
     ShowNextSunset();
-    FillDayDetails(ListNetuniDay,
-                   DayDetailsRows(Reckoning.KeepingDaysList, Reckoning.Definitions, day), day,
-                   place::StoredPlace());
+    FillDayDetails(
+        ListNetuniDay,
+        DayDetailsRows(Reckoning.KeepingDaysList, Reckoning.Definitions, day,
+                       HebrewInForce() ? ReasonLanguage::Hebrew : ReasonLanguage::English),
+        day, place::StoredPlace());
     ShowDayReasons(day);
 }
 
@@ -213,7 +215,7 @@ void TForm1::RefreshList() {
                  ShownList == &Reckoning.KeepingDaysList
                      ? DaysToKeepRows(Reckoning.KeepingDaysList, Reckoning.Definitions)
                      : ListRows(*ShownList, seeingsView),
-                 seeingsView ? restingSeeings_ : std::vector<int>{});
+                 seeingsView ? restingSeeings_ : std::vector<int>{}, seeingsView);
 }
 
 // Rows are there only once a view is shown (RefreshList chooses one): a row's click finds it.

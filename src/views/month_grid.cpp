@@ -90,31 +90,112 @@ CellContent CellContentOf(const HDate& shownMonth, const MPointerArray& seeings,
     return content;
 }
 
+namespace {
+
+// The kinds of the days to keep in English, by VesetKind, in the words of the reasons.
+constexpr const char* kEnglishKindNames[17] = {
+    "",
+    "haflagah",
+    "veset hachodesh",
+    "sirug by days",
+    "onah beinonit, day 30",
+    "onah beinonit, day 31",
+    "sirug by date",
+    "sirug and dilug by haflagah",
+    "sirug and dilug by date",
+    "onah beinonit, the same date next month",
+    "veset of weeks",
+    "fixed veset of the onah",
+    "dilug by haflagah",
+    "dilug by date",
+    "veset rosh chodesh",
+    "-",
+    "confused days",
+};
+
+std::string KindWords(int32_t vesetKind, ReasonLanguage language) {
+    const char* name = language == ReasonLanguage::Hebrew
+                           ? KindName(vesetKind)
+                           : (vesetKind >= 0 && vesetKind < 17 ? kEnglishKindNames[vesetKind] : "");
+    // A kind the table does not name (a damaged record) is named by its number.
+    return name != nullptr && *name != '\0' ? std::string(name) : std::to_string(vesetKind);
+}
+
+// A Hebrew date as the reasons write it: "12 Kislev 5787", "יב כסלו תשפז".
+std::string DateWords(int64_t dayNumber, ReasonLanguage language) {
+    HDate date;
+    date.SetFromDayNumber(dayNumber, false);
+    const bool numeral = date.Day >= 1 && date.Day <= 30;
+    if (language == ReasonLanguage::Hebrew) {
+        return (numeral ? std::string(kHebrewDayNumerals[date.Day - 1])
+                        : std::to_string(date.Day)) +
+               " " + MonthName(kHebrewMonthNames, date.Month, date.Year) + " " + YearText(date);
+    }
+    return std::to_string(date.Day) + " " + MonthName(kEnglishMonthNames, date.Month, date.Year) +
+           " " + std::to_string(date.Year);
+}
+
+DetailRow RowOf(const MPointerArray& keeping, const DefinitionsRecord& definitions,
+                int64_t dayNumber, int32_t onah, const OnahKeeper& keeper,
+                ReasonLanguage language) {
+    const NetuniDay& k = keeping[keeper.Entry];
+    if (keeper.OrZarua) {
+        return {onah == 0 ? "אור זרוע מהיום" : "אור זרוע מלילה הבא", OnahName(onah),
+                OrZaruaOfText(dayNumber, onah, k.VesetKind, language), ""};
+    }
+    const int32_t shown = KeepsWholeDay(k, definitions) ? onah : k.Onah;
+    return {KindName(k.VesetKind), OnahName(shown), StatusText(k.Status),
+            std::to_string(k.Interval)};
+}
+
+}  // namespace
+
+std::string OrZaruaOfText(int64_t dayNumber, int32_t onah, int32_t vesetKind,
+                          ReasonLanguage language) {
+    // The onah after this one: the day onah of the same date after its night, else the night
+    // of the date after.
+    const bool beforeDay = onah == 0;
+    const int64_t keptDay = beforeDay ? dayNumber : dayNumber + 1;
+    const std::string date = DateWords(keptDay, language);
+    const std::string kind = KindWords(vesetKind, language);
+    if (language == ReasonLanguage::Hebrew) {
+        return std::string("אור זרוע של ") + (beforeDay ? "עונת היום" : "עונת הלילה") + " של " +
+               date + " (" + kind + ")";
+    }
+    return std::string("Or Zarua of ") + (beforeDay ? "the day onah" : "the night") + " of " +
+           date + " (" + kind + ")";
+}
+
 std::vector<DayDetailKeeper> DayDetailKeepers(const MPointerArray& keeping,
                                               const DefinitionsRecord& definitions,
                                               int64_t dayNumber) {
     std::vector<DayDetailKeeper> rows;
+    std::vector<DetailRow> texts;  // the text of each row, to find the rows that read the same
     for (const KeptOnah& onah : KeptOnotOfDay(keeping, definitions, dayNumber)) {
+        const size_t firstOfOnah = rows.size();
         for (const OnahKeeper& keeper : onah.Deciding()) {
-            rows.push_back({onah.Onah, keeper});
+            const DetailRow text =
+                RowOf(keeping, definitions, dayNumber, onah.Onah, keeper, ReasonLanguage::Hebrew);
+            const auto same = std::find(texts.begin() + static_cast<std::ptrdiff_t>(firstOfOnah),
+                                        texts.end(), text);
+            if (same != texts.end()) {
+                rows[static_cast<size_t>(same - texts.begin())].Keepers.push_back(keeper);
+                continue;
+            }
+            rows.push_back({onah.Onah, {keeper}});
+            texts.push_back(text);
         }
     }
     return rows;
 }
 
 std::vector<DetailRow> DayDetailsRows(const MPointerArray& keeping,
-                                      const DefinitionsRecord& definitions, int64_t dayNumber) {
+                                      const DefinitionsRecord& definitions, int64_t dayNumber,
+                                      ReasonLanguage language) {
     std::vector<DetailRow> rows;
     for (const DayDetailKeeper& row : DayDetailKeepers(keeping, definitions, dayNumber)) {
-        if (row.Keeper.OrZarua) {
-            rows.push_back({row.Onah == 0 ? "אור זרוע מהיום" : "אור זרוע מלילה הבא",
-                            OnahName(row.Onah), "", ""});
-            continue;
-        }
-        const NetuniDay& k = keeping[row.Keeper.Entry];
-        const int32_t onah = KeepsWholeDay(k, definitions) ? row.Onah : k.Onah;
-        rows.push_back({KindName(k.VesetKind), OnahName(onah), StatusText(k.Status),
-                        std::to_string(k.Interval)});
+        rows.push_back(
+            RowOf(keeping, definitions, dayNumber, row.Onah, row.Keepers.front(), language));
     }
     return rows;
 }

@@ -15,6 +15,7 @@
 #include "definitions/definitions.h"
 #include "engine/kept_onot.h"
 #include "engine/netuni_day.h"
+#include "engine/reasons.h"  // ReasonLanguage
 
 namespace zirvan::ui {
 
@@ -95,7 +96,8 @@ CellContent CellContentOf(const HDate& shownMonth, const MPointerArray& seeings,
                           const MPointerArray& keeping, const DefinitionsRecord& definitions,
                           int column, int row);
 
-// One row of the day details list: "Kind ", "Ona", "Status", "Distance".
+// One row of the day details list: "Kind ", "Ona", "Status", "Distance". An Or Zarua row has
+// no status of its own: its "Status" names the kept onah it comes before (OrZaruaOfText).
 struct DetailRow {
     std::string Kind;
     std::string Ona;
@@ -104,25 +106,39 @@ struct DetailRow {
     bool operator==(const DetailRow&) const = default;
 };
 
-// A row of the day details: a day to keep that says what a kept onah of the day is (the keepers
-// KeptOnah::Deciding gives), with the onah.
+// A row of the day details: the days to keep that say what a kept onah of the day is (the
+// keepers KeptOnah::Deciding gives), with the onah. Days to keep whose rows would read the same
+// share one row.
 struct DayDetailKeeper {
     int32_t Onah = 0;  // 0 night, 1 day
-    OnahKeeper Keeper;
+    // The days to keep of the row, in the order of the list; never empty.
+    std::vector<OnahKeeper> Keepers;
+    // Whether the row is an Or Zarua row (its keepers all are, or none is).
+    bool OrZarua() const { return Keepers.front().OrZarua; }
 };
 
 // The rows of the day details for a day, from its kept onot (KeptOnotOfDay): the night's rows,
 // then the day's; for each onah a row for every day to keep that keeps it on its own, in list
 // order, or when none does and the definitions keep Or Zarua, one for every day to keep whose
-// Or Zarua it is. A whole-day average onah has a row on each of its two onot.
+// Or Zarua it is. A whole-day average onah has a row on each of its two onot. Days to keep of
+// one onah whose rows would read the same (DetailRow) are one row, at the place of the first.
 std::vector<DayDetailKeeper> DayDetailKeepers(const MPointerArray& keeping,
                                               const DefinitionsRecord& definitions,
                                               int64_t dayNumber);
 
+// The words of an Or Zarua row on onah (0 night, 1 day) of dayNumber, kept before a kept onah
+// of a day to keep of kind vesetKind: that onah, its date and the kind, in language, e.g. "Or
+// Zarua of the day onah of 12 Kislev 5787 (veset hachodesh)". The night is the Or Zarua of the
+// day onah of its date, the day onah that of the night of the date after.
+std::string OrZaruaOfText(int64_t dayNumber, int32_t onah, int32_t vesetKind,
+                          ReasonLanguage language);
+
 // The texts of those rows: a day to keep's kind, onah (its own value, so that a damaged one
 // shows its number; for the whole-day average the onah of the row), status and distance; an Or
-// Zarua row's words for the onah before, and its onah.
+// Zarua row's words for the onah before, its onah, and the onah it comes before (OrZaruaOfText,
+// in language).
 std::vector<DetailRow> DayDetailsRows(const MPointerArray& keeping,
-                                      const DefinitionsRecord& definitions, int64_t dayNumber);
+                                      const DefinitionsRecord& definitions, int64_t dayNumber,
+                                      ReasonLanguage language);
 
 }  // namespace zirvan::ui

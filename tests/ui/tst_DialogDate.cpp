@@ -2,17 +2,25 @@
 // filling the Hebrew fields, the close check, and the seeing made from the fields.
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 #include <climits>
 #include <memory>
 
+#include "calendar/date_text.h"
 #include "calendar/hdate.h"
 #include "calendar/message_table.h"
 #include "definitions/definitions.h"
 #include "modal.h"
+#include "place/day_date.h"
+#include "place/place.h"
 #include "storage/program_folder.h"
 #include "ui/dialogs/DialogDate.h"
 
@@ -74,6 +82,35 @@ void ClickOk(QWidget& dialog) {
     QTest::mouseClick(Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
 }
 
+// Runs action, answering the future-date question it asks with answer; the text of each
+// question asked is returned. Any other message box fails the test.
+template <typename Action>
+QStringList QuestionsOf(QMessageBox::StandardButton answer, Action action) {
+    QStringList asked;
+    auto running = std::make_shared<bool>(true);
+    auto* into = &asked;
+    WhenModalOpens(
+        [running, into, answer](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!*running || box == nullptr) {
+                return;
+            }
+            into->append(box->objectName() + QLatin1Char(':') + box->text());
+            QTEST_ASSERT(box->button(answer) != nullptr);
+            box->button(answer)->click();
+        },
+        nullptr, 2000);
+    action();
+    *running = false;
+    return asked;
+}
+
+// The dialog's date fields set to dayNumber through the picker, an onah chosen.
+void ShowDate(TInsertNet& dialog, int64_t dayNumber) {
+    Child<QDateEdit>(dialog, "DateTimePicker1")->setDate(CivilOf(dayNumber));
+    List(dialog, "NightDay")->setCurrentIndex(1);
+}
+
 }  // namespace
 
 class TestDialogDate : public QObject {
@@ -92,10 +129,28 @@ class TestDialogDate : public QObject {
     void lengthIsReadAsADecimalOr5_data();
     void lengthIsReadAsADecimalOr5();
     void kindOutsideTheListIsKept();
+    void aDateAfterTodayIsAskedAbout_data();
+    void aDateAfterTodayIsAskedAbout();
+    void todayIsTheDateAtHerPlace_data();
+    void todayIsTheDateAtHerPlace();
+
+    void initTestCase();
+    void cleanup();
 
   private:
     std::unique_ptr<QTemporaryDir> folder_;
+    QTemporaryDir settings_;  // the user's settings (her place) while the tests run
 };
+
+void TestDialogDate::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    QVERIFY(zirvan::place::StorePlace(std::nullopt));
+}
+
+void TestDialogDate::cleanup() {
+    QVERIFY(zirvan::place::StorePlace(std::nullopt));
+}
 
 void TestDialogDate::init() {
     folder_ = std::make_unique<QTemporaryDir>();
@@ -239,7 +294,8 @@ void TestDialogDate::okNeedsAnOnahAndAWholeDate() {
     QCOMPARE(MessagesOf([&] { ClickOk(dialog); }).size(), 1);
     QVERIFY(dialog.isVisible());
     List(dialog, "YearC")->setCurrentIndex(43);
-    QVERIFY(MessagesOf([&] { ClickOk(dialog); }).isEmpty());
+    // 10 Tishri 5810 is still to come: the dialog asks about it first.
+    QCOMPARE(QuestionsOf(QMessageBox::Yes, [&] { ClickOk(dialog); }).size(), 1);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
     // Cancel and Escape close with no onah and no message.
@@ -330,6 +386,88 @@ void TestDialogDate::kindOutsideTheListIsKept() {
     QCOMPARE(List(dialog, "KindSee")->currentIndex(), 2);
     std::unique_ptr<zirvan::NetuniDay> chosen(dialog.SeeingFromDialog());
     QCOMPARE(chosen->SeeingKind, 2);
+}
+
+// OK on a date after today asks whether the date is right, naming it and today: "No" keeps the
+// dialog open with its fields as they were, "Yes" (or a second OK answered so) closes it with
+// OK. Today and the days before it close at once.
+void TestDialogDate::aDateAfterTodayIsAskedAbout_data() {
+    QTest::addColumn<int>("fromToday");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("tomorrow, No") << 1 << int(QMessageBox::No) << true << false;
+    QTest::newRow("tomorrow, Yes") << 1 << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("a year on, No") << 365 << int(QMessageBox::No) << true << false;
+    QTest::newRow("today") << 0 << int(QMessageBox::No) << false << true;
+    QTest::newRow("yesterday") << -1 << int(QMessageBox::No) << false << true;
+}
+
+void TestDialogDate::aDateAfterTodayIsAskedAbout() {
+    QFETCH(int, fromToday);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    const int64_t today = TInsertNet::DayNumberOfDate(QDate::currentDate());
+    QCOMPARE(TInsertNet::TodayAtHerPlace(), today);  // no place: this computer's date
+    const int64_t day = today + fromToday;
+    TInsertNet dialog(0, -1, -1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    ShowDate(dialog, day);
+    const QList<int> items = DateItems(dialog);
+    const QStringList questions =
+        QuestionsOf(static_cast<QMessageBox::StandardButton>(answer), [&] { ClickOk(dialog); });
+    if (!asked) {
+        QVERIFY2(questions.isEmpty(), qPrintable(questions.join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(questions[0], QStringLiteral("FutureDateQuestion:") +
+                                   TInsertNet::FutureDateQuestion(day, today));
+        zirvan::HDate hebrew;
+        hebrew.SetFromDayNumber(day, false);
+        QVERIFY2(questions[0].contains(QString::fromStdString(zirvan::DateText(hebrew))),
+                 qPrintable(questions[0]));
+    }
+    QCOMPARE(dialog.isVisible(), !closed);
+    QCOMPARE(DateItems(dialog), items);
+    if (closed) {
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        std::unique_ptr<zirvan::NetuniDay> seeing(dialog.SeeingFromDialog());
+        QCOMPARE(int64_t{seeing->DayNumber}, day);
+        return;
+    }
+    // Still open: a second OK asks again, and Yes now closes it.
+    QCOMPARE(QuestionsOf(QMessageBox::Yes, [&] { ClickOk(dialog); }).size(), 1);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+// With a place stored, today is the date in her place's zone now, whatever this computer's
+// zone says: her today closes at once, the day after it asks. A zone 14 hours ahead of UTC and
+// one 11 hours behind it: at any hour one of them has another date than UTC's.
+void TestDialogDate::todayIsTheDateAtHerPlace_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("Kiritimati") << QByteArrayLiteral("Pacific/Kiritimati");
+    QTest::newRow("Pago Pago") << QByteArrayLiteral("Pacific/Pago_Pago");
+}
+
+void TestDialogDate::todayIsTheDateAtHerPlace() {
+    QFETCH(QByteArray, zone);
+    QVERIFY(zirvan::place::IsKnownZone(zone));
+    const zirvan::place::Place place{QString(), 0.0, zone.startsWith("Pacific/K") ? -157.4 : -170.7,
+                                     zone};
+    QVERIFY(zirvan::place::StorePlace(place));
+    const int64_t herToday = zirvan::ui::DayNumberOfDate(
+        QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(zone)).date());
+    QCOMPARE(TInsertNet::TodayAtHerPlace(), herToday);
+    for (const int fromToday : {0, 1}) {
+        TInsertNet dialog(0, -1, -1);
+        dialog.show();
+        ShowDate(dialog, herToday + fromToday);
+        QCOMPARE(QuestionsOf(QMessageBox::Yes, [&] { ClickOk(dialog); }).size(), fromToday);
+        QVERIFY(!dialog.isVisible());
+    }
 }
 
 QTEST_MAIN(TestDialogDate)

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "engine/recompute.h"
 #include "paint/language.h"
 #include "ui/dialogs/DefinitionnOc.h"
+#include "ui/window/day_details.h"
 #include "ui/window/day_reasons.h"
 #include "ui/window/draw_grid.h"
 #include "window_fixture.h"
@@ -80,6 +82,10 @@ class DayReasonsTest : public QObject {
         // A reason of two lines or more is shown whole: its row grows to it.
         QVERIFY(details->rowHeight(details->rowCount() - 1) > 18);
 
+        // Rows below the pane are counted over its bottom edge, and only then.
+        auto* more = Child<QLabel>(details, "MoreRows");
+        QCOMPARE(more->isVisible(), RowsBelowView(details) > 0);
+
         auto* list = window->findChild<QTableWidget*>(QStringLiteral("ListSee"));
         QCOMPARE(list->rowCount(), 5);
         for (int row = 0; row < 4; ++row) {
@@ -107,10 +113,123 @@ class DayReasonsTest : public QObject {
         // rebuilt.
         window->GoToDay(first - 40);
         QCOMPARE(details->rowCount(), 0);
+        QVERIFY(!more->isVisible());
         window->RefreshList();
         for (int row = 0; row < list->rowCount(); ++row) {
             QVERIFY(!Marked(list, row));
         }
+    }
+
+    // The pane under the grid is low: while rows lie below its bottom edge, a line over that
+    // edge, seen without scrolling, says how many, in the language set in force; scrolled to
+    // its end, or with rows that fit, it says nothing.
+    void theRowsBelowThePaneAreCounted_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("moreText");
+        QTest::newRow("the English set") << QStringLiteral("ENG") << QStringLiteral("%1 more");
+        QTest::newRow("the Hebrew set") << QStringLiteral("HEB") << QStringLiteral("עוד %1");
+    }
+    void theRowsBelowThePaneAreCounted() {
+        QFETCH(QString, language);
+        QFETCH(QString, moreText);
+        ProgramFolderForTest folder;
+        InstallLanguage(language);
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* details = Child<QTableWidget>(window.get(), "ListNetuniDay");
+        auto* more = Child<QLabel>(details, "MoreRows");
+        const int64_t day = DayOf(5785, 3, 10);
+        const auto show = [&](int count) {
+            std::vector<DetailRow> rows;
+            std::vector<DayReasonRow> reasons;
+            for (int i = 0; i < count; ++i) {
+                rows.push_back({KindName(VesetDate), OnahName(i % 2), StatusText(StNotFixed),
+                                std::to_string(30 + i)});
+                reasons.push_back(
+                    {"the reason of row " + std::to_string(i) + ",\nwhich takes a second line",
+                     {}});
+            }
+            FillDayDetails(details, rows, day, std::nullopt);
+            ShowReasons(details, reasons, false);
+            QCoreApplication::processEvents();  // the view lays its rows out, as after a click
+        };
+        show(6);
+        const QRect view = details->viewport()->geometry();
+        int fitting = 0;  // the rows the pane shows whole, from the top
+        while (details->rowViewportPosition(fitting) + details->rowHeight(fitting) <=
+               view.height()) {
+            ++fitting;
+        }
+        QVERIFY2(fitting >= 1 && fitting < 6, qPrintable(QString::number(fitting)));
+        QCOMPARE(RowsBelowView(details), 6 - fitting);
+        QVERIFY(more->isVisible());
+        QCOMPARE(more->text(), moreText.arg(6 - fitting));
+        QVERIFY(view.contains(more->geometry()));
+        if (qEnvironmentVariableIsSet("ZIRVAN_SCREENSHOTS")) {
+            window->grab().save(qEnvironmentVariable("ZIRVAN_SCREENSHOTS") +
+                                QStringLiteral("/more-rows-%1.png").arg(language));
+        }
+
+        details->verticalScrollBar()->setValue(details->verticalScrollBar()->maximum());
+        QCOMPARE(RowsBelowView(details), 0);
+        QVERIFY(!more->isVisible());
+        details->verticalScrollBar()->setValue(0);
+        QVERIFY(more->isVisible());
+
+        show(fitting);
+        QCOMPARE(RowsBelowView(details), 0);
+        QVERIFY(!more->isVisible());
+        RemoveLanguage();
+    }
+
+    // Days to keep whose rows would read the same share one row, whose reason gives the reason
+    // of each (an Or Zarua row first says what it is) and whose seeings are those of them all;
+    // the reason's tool tip holds it whole.
+    void aSharedRowGivesTheReasonOfEachOfItsDaysToKeep() {
+        Reckoning reckoning;
+        SetDefaultDefinitions(reckoning.Definitions);
+        reckoning.Definitions.OrZarua = 1;
+        const int32_t day = DayOf(5785, 3, 10);
+        AddSeeing(reckoning.SeeingList, day - 60, KindRegular);
+        AddSeeing(reckoning.SeeingList, day - 30, KindRegular);
+        for (int k = 0; k < 2; ++k) {
+            auto* keep = new NetuniDay;
+            MakeSeeing(*keep, day, 1, 5);
+            keep->VesetKind = VesetDate;
+            keep->Status = StNotFixed;
+            keep->Interval = 30;
+            reckoning.KeepingDaysList.Append(keep);
+        }
+        ReckoningReasons reasons;
+        reasons.KeepingDays.resize(2);
+        reasons.KeepingDays[0].Text = "veset hachodesh from the first seeing.";
+        reasons.KeepingDays[0].Seeings = {1};
+        reasons.KeepingDays[1].Text = "veset hachodesh from the second seeing.";
+        reasons.KeepingDays[1].Seeings = {0};
+        const std::vector<DayReasonRow> rows =
+            DayReasonRows(reckoning, day, reasons, ReasonLanguage::English);
+        QCOMPARE(rows.size(), size_t{2});  // the night's Or Zarua and the day onah, once each
+        const std::string both = reasons.KeepingDays[0].Text + "\n" + reasons.KeepingDays[1].Text;
+        QCOMPARE(
+            rows[0].Text,
+            OrZaruaReason(reckoning.KeepingDaysList[0], ReasonLanguage::English) + ".\n" + both);
+        QCOMPARE(rows[1].Text, both);
+        for (const DayReasonRow& row : rows) {
+            QCOMPARE(row.Seeings, (std::vector<int>{0, 1}));
+        }
+
+        std::unique_ptr<QTableWidget> details(MakeDayDetails(nullptr, 945));
+        FillDayDetails(details.get(),
+                       DayDetailsRows(reckoning.KeepingDaysList, reckoning.Definitions, day,
+                                      ReasonLanguage::English),
+                       day, std::nullopt);
+        ShowReasons(details.get(), rows, false);
+        QCOMPARE(details->rowCount(), 2);
+        const QString tip = details->item(1, DetailsReason)->toolTip();
+        QVERIFY2(tip.contains(QStringLiteral("from the first seeing")) &&
+                     tip.contains(QStringLiteral("from the second seeing")),
+                 qPrintable(tip));
     }
 
     // The reasons name the options by the captions of the definitions dialog: each caption of

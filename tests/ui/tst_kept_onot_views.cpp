@@ -240,16 +240,47 @@ void CompareDetails(const Reckoning& r, int64_t day, const ReckoningReasons& rea
                     Differences& differences, const std::string& what) {
     const ReasonLanguage language = ReasonLanguage::English;
     const std::vector<DetailWithReason> plain = PlainDetails(r, day, reasons, language);
-    const std::vector<DetailRow> details = DayDetailsRows(r.KeepingDaysList, r.Definitions, day);
+    const std::vector<DetailRow> details =
+        DayDetailsRows(r.KeepingDaysList, r.Definitions, day, language);
+    const std::vector<DayDetailKeeper> keepers =
+        DayDetailKeepers(r.KeepingDaysList, r.Definitions, day);
     const std::vector<DayReasonRow> reasonRows = DayReasonRows(r, day, reasons, language);
-    if (details.size() != reasonRows.size()) {
+    if (details.size() != reasonRows.size() || details.size() != keepers.size()) {
         differences.Fail(what + ", day " + std::to_string(day) +
                          ": the reasons are not row for row with the details");
         return;
     }
+    // Each row as the plain form showed it, one for each of its days to keep, with the reason
+    // of that day to keep, which the row's reason must hold.
     std::vector<DetailWithReason> now;
     for (size_t i = 0; i < details.size(); ++i) {
-        now.push_back({details[i], reasonRows[i].Text, reasonRows[i].Seeings});
+        DetailRow detail = details[i];
+        if (keepers[i].OrZarua()) {
+            if (detail.Status.rfind("Or Zarua of the ", 0) != 0) {
+                differences.Fail(
+                    what + ", day " + std::to_string(day) +
+                    ": an Or Zarua row does not name the onah it comes before: " + detail.Status);
+            }
+            differences.Count("details", "an Or Zarua row names the onah it comes before");
+            detail.Status.clear();
+        }
+        const bool shared = keepers[i].Keepers.size() > 1;
+        if (shared) {
+            differences.Count("details", "days to keep whose rows read the same share one row");
+        }
+        for (const OnahKeeper& keeper : keepers[i].Keepers) {
+            const Reason& reason = reasons.KeepingDays[static_cast<size_t>(keeper.Entry)];
+            const std::string text =
+                keeper.OrZarua ? OrZaruaReason(r.KeepingDaysList[keeper.Entry], language) + "."
+                               : reason.Text;
+            if (shared && (reasonRows[i].Text.find(reason.Text) == std::string::npos ||
+                           reasonRows[i].Text.find(text) == std::string::npos)) {
+                differences.Fail(what + ", day " + std::to_string(day) +
+                                 ": a shared row does not give the reason of each of its days "
+                                 "to keep");
+            }
+            now.push_back({detail, text, shared ? reason.Seeings : reasonRows[i].Seeings});
+        }
     }
     if (now == plain) {
         return;
@@ -471,7 +502,9 @@ class KeptOnotViewsTest : public QObject {
         const QStringList expected = {
             "days to keep: a date whose two onot are kept showed one",
             "details: Or Zarua rows were shown without Or Zarua",
+            "details: an Or Zarua row names the onah it comes before",
             "details: an onah kept on its own had an Or Zarua row",
+            "details: days to keep whose rows read the same share one row",
             "details: the rows went in the order of the list, not night first",
             "details: the whole-day average showed one onah of its two",
             "printed list: an Or Zarua row named another day to keep than the whole-day average "

@@ -111,7 +111,8 @@ class ListViewTest : public QObject {
         QCOMPARE(ListRows(keeping, false).at(0).Ona, hebrew);
         QCOMPARE(DaysToKeepRows(keeping, definitions).at(0).Ona, hebrew);
 
-        const std::vector<DetailRow> details = DayDetailsRows(keeping, definitions, day);
+        const std::vector<DetailRow> details =
+            DayDetailsRows(keeping, definitions, day, ReasonLanguage::Hebrew);
         const auto own = std::find_if(details.begin(), details.end(), [](const DetailRow& row) {
             return row.Kind == KindName(VesetDate);
         });
@@ -159,20 +160,26 @@ class ListViewTest : public QObject {
         QTest::addColumn<int>("allDay");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("shownInHebrew");
+        // The onah the tip names for each record, in the order of the list.
+        QTest::addColumn<QStringList>("recordOnot");
         QTest::newRow("a night") << QList<int>{0} << QList<int>{VesetDate} << false << 0
-                                 << QStringLiteral("לילה") << QStringLiteral("לילה");
+                                 << QStringLiteral("לילה") << QStringLiteral("לילה")
+                                 << QStringList{QStringLiteral("לילה")};
         QTest::newRow("a day onah and a night")
             << QList<int>{1, 0} << QList<int>{VesetInterval, VesetDate} << false << 0
-            << QStringLiteral("night and day") << QStringLiteral("לילה ויום");
+            << QStringLiteral("night and day") << QStringLiteral("לילה ויום")
+            << QStringList{QStringLiteral("יום"), QStringLiteral("לילה")};
         QTest::newRow("the whole-day average onah")
             << QList<int>{1} << QList<int>{VesetAverage30} << false << 1
-            << QStringLiteral("night and day") << QStringLiteral("לילה ויום");
+            << QStringLiteral("night and day") << QStringLiteral("לילה ויום")
+            << QStringList{QStringLiteral("night and day")};
         QTest::newRow("the average onah of its onah alone")
             << QList<int>{1} << QList<int>{VesetAverage30} << false << 0 << QStringLiteral("יום")
-            << QStringLiteral("יום");
+            << QStringLiteral("יום") << QStringList{QStringLiteral("יום")};
         QTest::newRow("a silent first record")
             << QList<int>{0, 1} << QList<int>{VesetInterval, VesetDate} << true << 0
-            << QStringLiteral("יום") << QStringLiteral("יום");
+            << QStringLiteral("יום") << QStringLiteral("יום")
+            << QStringList{QStringLiteral("לילה"), QStringLiteral("יום")};
     }
     void daysToKeepViewNamesTheOnotOfEachDate() {
         QFETCH(QList<int>, onot);
@@ -181,6 +188,7 @@ class ListViewTest : public QObject {
         QFETCH(int, allDay);
         QFETCH(QString, shown);
         QFETCH(QString, shownInHebrew);
+        QFETCH(QStringList, recordOnot);
         const int64_t day = DayNumberOf(5785, 2, 10);
         ListDays keeping(4);
         for (qsizetype i = 0; i < onot.size(); ++i) {
@@ -199,10 +207,67 @@ class ListViewTest : public QObject {
         QCOMPARE(rows[0].Ona, shown);
         QCOMPARE(rows[0].Kind, before[0].Kind);  // the first record's, as in the other views
         QCOMPARE(rows[1].Ona, QStringLiteral("לילה"));
+        // The row shows one record; its tip names every record of the date, the silent one
+        // too, each with its onah, its kind and its status, in the order of the list.
+        const QStringList lines = rows[0].Records.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), recordOnot.size() + 1);
+        QCOMPARE(lines[0], QStringLiteral("Every record of this date:"));
+        for (qsizetype i = 0; i < recordOnot.size(); ++i) {
+            const NetuniDay& k = keeping[static_cast<int>(i)];
+            const QString& line = lines[i + 1];
+            QVERIFY2(line.startsWith(recordOnot[i] + QStringLiteral(" – ")), qPrintable(line));
+            QVERIFY2(line.contains(QString::fromUtf8(KindName(k.VesetKind))), qPrintable(line));
+            QVERIFY2(line.endsWith(QString::fromStdString(StatusText(k.Status))), qPrintable(line));
+        }
+        QCOMPARE(rows[1].Records.split(QLatin1Char('\n')).size(), 2);
+        QVERIFY(rows[1].Records.contains(QString::fromUtf8(KindName(VesetWeekly))));
+        // The other views have no such tip.
+        QVERIFY(ListRows(keeping, false).at(0).Records.isEmpty());
+
         QVERIFY(InstallLanguage(QLatin1String(kHebrewValue)));
-        const QString hebrew = DaysToKeepRows(keeping, definitions).at(0).Ona;
+        const ListRow hebrew = DaysToKeepRows(keeping, definitions).at(0);
         RemoveLanguage();
-        QCOMPARE(hebrew, shownInHebrew);
+        QCOMPARE(hebrew.Ona, shownInHebrew);
+        QVERIFY(hebrew.Records.startsWith(QStringLiteral("כל הרשומות של תאריך זה:\n")));
+        QCOMPARE(hebrew.Records.contains(QStringLiteral("night and day")), false);
+    }
+
+    // In the table a row of the days-to-keep view carries its records as the tool tip of every
+    // cell, under the cell's whole text where that text is cut; the seeings view's cells tip
+    // only what is cut.
+    void theRecordsOfADateAreTheTipOfItsRow() {
+        const int64_t day = DayNumberOf(5785, 2, 10);
+        ListDays keeping(4);
+        AddSorted(keeping, Record(day, 1, VesetInterval));
+        AddSorted(keeping, Record(day, 0, VesetDate));
+        keeping[0].Status = StFixed;
+        keeping[1].Status = StNotFixed;
+        DefinitionsRecord definitions{};
+        SetDefaultDefinitions(definitions);
+        const std::vector<ListRow> rows = DaysToKeepRows(keeping, definitions);
+        QCOMPARE(rows.size(), size_t{1});
+        QCOMPARE(rows[0].Ona, QStringLiteral("night and day"));
+
+        std::unique_ptr<QTableWidget> table(MakeListView(nullptr));
+        table->resize(365, 300);
+        FillListView(table.get(), rows, {}, false);
+        const QString day1 = QStringLiteral("יום – ") + QString::fromUtf8(KindName(VesetInterval));
+        const QString night2 = QStringLiteral("לילה – ") + QString::fromUtf8(KindName(VesetDate));
+        for (int column = 0; column < ColCount; ++column) {
+            const QString tip = table->item(0, column)->toolTip();
+            QVERIFY2(tip.contains(day1) && tip.contains(night2), qPrintable(tip));
+        }
+        // Made too narrow for the kind, the kind's cell tips its whole text first.
+        table->setColumnWidth(ColKind, 30);
+        const QString kindTip = table->item(0, ColKind)->toolTip();
+        QVERIFY2(kindTip.startsWith(table->item(0, ColKind)->text() + QStringLiteral("\n\n")),
+                 qPrintable(kindTip));
+        QVERIFY(kindTip.contains(night2));
+
+        FillListView(table.get(), ListRows(keeping, true), {}, true);
+        for (int column = 0; column < ColCount; ++column) {
+            QVERIFY(!table->item(0, column)->toolTip().contains(night2));
+        }
     }
 
     void damagedRecordsStillGiveRows() {

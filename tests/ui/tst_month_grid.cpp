@@ -265,12 +265,16 @@ class MonthGridTest : public QObject {
             int32_t orZarua;
             std::vector<DetailRow> rows;
         } cases[] = {
-            {1, {{"אור זרוע מהיום", "לילה", "", ""}, interval}},
+            {1,
+             {{"אור זרוע מהיום", "לילה",
+               "אור זרוע של עונת היום של י כסלו תשפה (מרחק ימים-וסת הפלגה)", ""},
+              interval}},
             {0, {interval}},
         };
         for (const auto& c : cases) {
             definitions.OrZarua = c.orZarua;
-            const std::vector<DetailRow> rows = DayDetailsRows(keeping, definitions, day);
+            const std::vector<DetailRow> rows =
+                DayDetailsRows(keeping, definitions, day, ReasonLanguage::Hebrew);
             QCOMPARE(rows.size(), c.rows.size());
             for (size_t i = 0; i < rows.size(); ++i) {
                 QCOMPARE(QString::fromStdString(rows[i].Kind),
@@ -285,7 +289,8 @@ class MonthGridTest : public QObject {
         AppendKeep(keeping, day, {0, 1, 4, StNotFixed});
         definitions.OrZarua = 1;
         definitions.OnaBenonitAllDay = 1;
-        const std::vector<DetailRow> whole = DayDetailsRows(keeping, definitions, day);
+        const std::vector<DetailRow> whole =
+            DayDetailsRows(keeping, definitions, day, ReasonLanguage::Hebrew);
         const std::string status = StatusText(StNotFixed);
         const std::vector<DetailRow> expected = {{KindName(4), "לילה", status, "31"},
                                                  {KindName(9), "יום", status, "31"},
@@ -294,7 +299,89 @@ class MonthGridTest : public QObject {
         // An onah that is neither night nor day is shown as its number, as everywhere else.
         keeping.Clear();
         AppendKeep(keeping, day, {0, 7, 1, 0});
-        QCOMPARE(DayDetailsRows(keeping, definitions, day).at(0).Ona, std::string("7"));
+        QCOMPARE(DayDetailsRows(keeping, definitions, day, ReasonLanguage::Hebrew).at(0).Ona,
+                 std::string("7"));
+    }
+
+    // An Or Zarua row says what it belongs to: the kept onah it comes before, that onah's date
+    // and the kind of the day to keep that keeps it, in the language asked for. Two vestot that
+    // keep one day onah give its night two Or Zarua rows, each naming its own veset; the day
+    // onah before a kept night names the night of the date after, across the new year too.
+    void anOrZaruaRowNamesTheOnahItComesBefore_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QList<int>>("keeps");  // day delta, onah, kind: three a day to keep
+        QTest::addColumn<QStringList>("english");
+        QTest::addColumn<QStringList>("hebrew");
+        QTest::newRow("a day onah kept by two vestot")
+            << int(DayNumberOf(5785, 3, 10)) << QList<int>{0, 1, VesetInterval, 0, 1, VesetDate}
+            << QStringList{QStringLiteral("Or Zarua of the day onah of 10 Kislev 5785 (haflagah)"),
+                           QStringLiteral(
+                               "Or Zarua of the day onah of 10 Kislev 5785 (veset hachodesh)")}
+            << QStringList{
+                   QStringLiteral("אור זרוע של עונת היום של י כסלו תשפה (מרחק ימים-וסת הפלגה)"),
+                   QStringLiteral("אור זרוע של עונת היום של י כסלו תשפה (ווסת החודש)")};
+        QTest::newRow("the night of the new year")
+            << int(DayNumberOf(5785, 13, 29)) << QList<int>{1, 0, VesetWeekly}
+            << QStringList{QStringLiteral(
+                   "Or Zarua of the night of 1 Tishrei 5786 (veset of weeks)")}
+            << QStringList{
+                   QStringLiteral("אור זרוע של עונת הלילה של א תשרי תשפו (ווסת קבוע לשבוע)")};
+    }
+    void anOrZaruaRowNamesTheOnahItComesBefore() {
+        QFETCH(int, day);
+        QFETCH(QList<int>, keeps);
+        QFETCH(QStringList, english);
+        QFETCH(QStringList, hebrew);
+        ListDays& keeping = reckoning_->KeepingDaysList;
+        for (qsizetype i = 0; i + 2 < keeps.size(); i += 3) {
+            AppendKeep(keeping, day, {keeps[i], keeps[i + 1], keeps[i + 2], StNotFixed});
+        }
+        DefinitionsRecord definitions = reckoning_->Definitions;
+        definitions.OrZarua = 1;
+        for (const auto& [language, expected] : {std::pair{ReasonLanguage::English, english},
+                                                 std::pair{ReasonLanguage::Hebrew, hebrew}}) {
+            QStringList named;
+            for (const DetailRow& row : DayDetailsRows(keeping, definitions, day, language)) {
+                if (row.Kind == "אור זרוע מהיום" || row.Kind == "אור זרוע מלילה הבא") {
+                    QVERIFY(row.Distance.empty());
+                    named << QString::fromStdString(row.Status);
+                }
+            }
+            QCOMPARE(named, expected);
+        }
+    }
+
+    // Days to keep of one onah whose rows would read the same alike share one row, their own
+    // rows and their Or Zarua rows; a row that differs in anything stays a row of its own.
+    void rowsThatReadTheSameAreOneRow() {
+        const int64_t day = DayNumberOf(5785, 3, 10);
+        ListDays& keeping = reckoning_->KeepingDaysList;
+        AppendKeep(keeping, day, {0, 1, VesetDate, StNotFixed});
+        AppendKeep(keeping, day, {0, 1, VesetDate, StNotFixed});  // reads as the first
+        AppendKeep(keeping, day, {0, 1, VesetDate, StFixed});     // another status
+        AppendKeep(keeping, day, {0, 1, VesetDate, StNotFixed});  // as the first again
+        DefinitionsRecord definitions = reckoning_->Definitions;
+        definitions.OrZarua = 1;
+        const std::vector<DayDetailKeeper> rows = DayDetailKeepers(keeping, definitions, day);
+        QCOMPARE(rows.size(), size_t{3});
+        const auto entries = [](const DayDetailKeeper& row) {
+            QList<int> list;
+            for (const OnahKeeper& keeper : row.Keepers) {
+                list << keeper.Entry;
+            }
+            return list;
+        };
+        // The night's Or Zarua row: every one of the four vestot of the same kind.
+        QVERIFY(rows[0].OrZarua());
+        QCOMPARE(rows[0].Onah, 0);
+        QCOMPARE(entries(rows[0]), (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(entries(rows[1]), (QList<int>{0, 1, 3}));
+        QCOMPARE(entries(rows[2]), (QList<int>{2}));
+        const std::vector<DetailRow> texts =
+            DayDetailsRows(keeping, definitions, day, ReasonLanguage::English);
+        QCOMPARE(texts.size(), size_t{3});
+        QCOMPARE(texts[1].Status, StatusText(StNotFixed));
+        QCOMPARE(texts[2].Status, StatusText(StFixed));
     }
 
     // What a cell shows, read without painting: the header's weekday, each day's Hebrew text
@@ -405,7 +492,7 @@ class MonthGridTest : public QObject {
         QVERIFY(GatherCellMarks(reckoning_->KeepingDaysList, reckoning_->Definitions, INT32_MIN)
                     .DayKept);
         QCOMPARE(DayDetailsRows(reckoning_->KeepingDaysList, reckoning_->Definitions,
-                                int64_t{INT32_MIN} - 1)
+                                int64_t{INT32_MIN} - 1, ReasonLanguage::English)
                      .size(),
                  size_t{0});
         for (int64_t day : {int64_t{INT32_MAX}, int64_t{INT32_MIN}, int64_t{0}}) {

@@ -157,6 +157,52 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         QVERIFY(Recomputed(KeptDays()));
     }
 
+    // A seeing dated after today is kept only when she says the date is right: "No" returns to
+    // the dialog with her entry as it was, and nothing is saved; "Yes" saves it as OK does.
+    void aSeeingAfterTodayIsAskedAboutBeforeItIsSaved() {
+        const QByteArray before = Bytes(DataFile());
+        const int64_t tomorrow = QDate(1899, 12, 30).daysTo(QDate::currentDate()) + 1;
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            QString question;
+            bool backInTheDialog = false;
+            WhenModalOpens([&, answer](QWidget* dialog) {
+                WhenModalOpens(
+                    [&, answer, dialog](QWidget* modal) {
+                        auto* box = qobject_cast<QMessageBox*>(modal);
+                        QTEST_ASSERT(box != nullptr);
+                        question = box->objectName();
+                        if (answer == QMessageBox::No) {
+                            // Back in the dialog, which still holds the date she entered.
+                            WhenModalOpens(
+                                [&, dialog](QWidget* again) {
+                                    backInTheDialog =
+                                        again == dialog &&
+                                        Child<QDateEdit>(dialog, "DateTimePicker1")->date() ==
+                                            QDate(1899, 12, 30).addDays(tomorrow) &&
+                                        Child<QComboBox>(dialog, "NightDay")->currentIndex() == 1;
+                                    Press(dialog, "CancelBtn");
+                                },
+                                box);
+                        }
+                        box->button(answer)->click();
+                    },
+                    dialog);
+                EnterSeeing(dialog, tomorrow, 1);
+            });
+            Trigger("Days_FileNew1");
+            QCOMPARE(question, QStringLiteral("FutureDateQuestion"));
+            if (answer == QMessageBox::No) {
+                QVERIFY(backInTheDialog);
+                QCOMPARE(Seeings().Count(), 0);
+                QCOMPARE(Bytes(DataFile()), before);
+            } else {
+                QCOMPARE(Seeings().Count(), 1);
+                QCOMPARE(int64_t{Seeings()[0].DayNumber}, tomorrow);
+                QCOMPARE(Bytes(DataFile()).size(), 144 + 28);
+            }
+        }
+    }
+
     void editMovesASeeingToItsNewPlace() {
         AddSeeing(Seeings(), kTishri1, 0);
         AddSeeing(Seeings(), kTishri10, 1);

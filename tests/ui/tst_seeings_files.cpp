@@ -28,6 +28,7 @@
 #include "storage/export.h"
 #include "storage/seeings_table.h"
 #include "ui/commands/seeings_files.h"
+#include "ui/dialogs/DialogDate.h"
 #include "ui/dialogs/import_preview.h"
 #include "window_fixture.h"
 
@@ -224,6 +225,103 @@ class SeeingsFilesTest : public QObject, public SignedInWindowTest {
         QCOMPARE(Child<QTableWidget>(window_.get(), "ListSee")->rowCount(), 3);
     }
 
+    // A seeing of the file dated after today is marked (a sign, a tint and a tip that says so)
+    // and comes unticked; OK adds the ticked rows only, and a row ticked by hand comes in.
+    void aSeeingAfterTodayIsMarkedAndLeftUnticked_data() {
+        QTest::addColumn<bool>("tickIt");
+        QTest::newRow("left unticked") << false;
+        QTest::newRow("ticked by hand") << true;
+    }
+    void aSeeingAfterTodayIsMarkedAndLeftUnticked() {
+        QFETCH(bool, tickIt);
+        const QDate tomorrow = QDate::currentDate().addDays(1);
+        const QString path = InFolder("in.csv");
+        Write(path, QByteArray(kHeader) + "2024-11-01,x,,day,6,regular\r\n" +
+                        tomorrow.toString(Qt::ISODate).toLatin1() + ",x,,night,5,regular\r\n" +
+                        QDate::currentDate().toString(Qt::ISODate).toLatin1() +
+                        ",x,,day,5,regular\r\n");
+        QStringList ticks;  // each row's civil date and whether it is ticked, as the preview opened
+        QString note;
+        QString tip;
+        QString summary;
+        QString ok;
+        QString okTicked;
+        Import(path, [&](QWidget* preview) {
+            summary = SummaryOf(preview);
+            auto* table = Child<QTableWidget>(preview, "NewSeeings");
+            int future = -1;
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem* line = table->item(row, TImportPreview::LineColumn);
+                const QString date = table->item(row, TImportPreview::CivilDateColumn)->text();
+                ticks << date + (line->checkState() == Qt::Checked ? QStringLiteral(" ticked")
+                                                                   : QStringLiteral(" unticked"));
+                if (date == tomorrow.toString(Qt::ISODate)) {
+                    future = row;
+                } else {
+                    QVERIFY(table->item(row, TImportPreview::NoteColumn)->text().isEmpty());
+                    QVERIFY(!table->item(row, TImportPreview::CivilDateColumn)
+                                 ->toolTip()
+                                 .contains(QStringLiteral("after today")));
+                }
+            }
+            QVERIFY(future >= 0);
+            const QTableWidgetItem* mark = table->item(future, TImportPreview::NoteColumn);
+            note = mark->text();
+            QVERIFY(!mark->icon().isNull());
+            QVERIFY(mark->background().color() !=
+                    table->item(0, TImportPreview::NoteColumn)->background().color());
+            tip = table->item(future, TImportPreview::CivilDateColumn)->toolTip();
+            ok = Child<QPushButton>(preview, "OkButton")->text();
+            preview->grab().save(ArtifactFolder() + QStringLiteral("/import-preview-future.png"));
+            if (tickIt) {
+                table->item(future, TImportPreview::LineColumn)->setCheckState(Qt::Checked);
+                okTicked = Child<QPushButton>(preview, "OkButton")->text();
+            }
+            Child<QPushButton>(preview, "OkButton")->click();
+        });
+        QCOMPARE(ticks, (QStringList{QStringLiteral("2024-11-01 ticked"),
+                                     tomorrow.toString(Qt::ISODate) + QStringLiteral(" unticked"),
+                                     QDate::currentDate().toString(Qt::ISODate) +
+                                         QStringLiteral(" ticked")}));
+        QCOMPARE(note, QStringLiteral("after today"));
+        QVERIFY2(tip.contains(QStringLiteral("after today")) &&
+                     tip.contains(tomorrow.toString(Qt::ISODate)),
+                 qPrintable(tip));
+        QVERIFY2(summary.contains(QStringLiteral("dated after today and so not ticked: 1")),
+                 qPrintable(summary));
+        QCOMPARE(ok, QStringLiteral("Add 2 seeings"));
+        QCOMPARE(okTicked, tickIt ? QStringLiteral("Add 3 seeings") : QString());
+
+        QCOMPARE(Seeings().Count(), tickIt ? 3 : 2);
+        const int64_t future = QDate(1899, 12, 30).daysTo(tomorrow);
+        bool imported = false;
+        for (int i = 0; i < Seeings().Count(); ++i) {
+            imported = imported || Seeings()[i].DayNumber == future;
+        }
+        QCOMPARE(imported, tickIt);
+        QCOMPARE(Bytes(DataFile()).size(), 144 + Seeings().Count() * 28);
+    }
+
+    // With every row unticked nothing can be added: OK is disabled.
+    void okIsDisabledWhileNoRowIsTicked() {
+        const QString path = InFolder("in.csv");
+        Write(path, QByteArray(kHeader) + "2024-11-01,x,,day,6,regular\r\n");
+        const QByteArray before = Bytes(DataFile());
+        bool offeredUnticked = true;
+        Import(path, [&](QWidget* preview) {
+            Child<QTableWidget>(preview, "NewSeeings")
+                ->item(0, TImportPreview::LineColumn)
+                ->setCheckState(Qt::Unchecked);
+            offeredUnticked = OkOffered(preview);
+            QCOMPARE(Child<QPushButton>(preview, "OkButton")->text(),
+                     QStringLiteral("Add 0 seeings"));
+            Child<QPushButton>(preview, "CancelButton")->click();
+        });
+        QVERIFY(!offeredUnticked);
+        QCOMPARE(Seeings().Count(), 0);
+        QCOMPARE(Bytes(DataFile()), before);
+    }
+
     void theSameFileTwiceAddsNothingTheSecondTime() {
         const QString path = InFolder("in.csv");
         Write(path, QByteArray(kHeader) +
@@ -379,7 +477,8 @@ class SeeingsFilesTest : public QObject, public SignedInWindowTest {
             range);
         ListDays empty(2);
         const ImportPlan plan = PlanImport(read, empty);
-        TImportPreview preview(QStringLiteral("ראיות.csv"), read, plan, range, window_.get());
+        TImportPreview preview(QStringLiteral("ראיות.csv"), read, plan, range,
+                               TInsertNet::TodayAtHerPlace(), window_.get());
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         preview.grab().save(ArtifactFolder() + QStringLiteral("/import-preview-he.png"));

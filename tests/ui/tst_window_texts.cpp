@@ -2,8 +2,8 @@
 // seeings view and the days to keep, and the day details of a kept day with the times of a
 // place. Every text of the grid's cells is drawn inside its cell in one size; every text of
 // the two tables either fits its cell or title or carries its whole text as a tool tip; the
-// kind column of the list views is never cut. The window is saved as PNGs into
-// screenshots/ of the test's build folder, for a look.
+// kind column of the seeings view and the Hebrew date of the days to keep are never cut. The window
+// is saved as PNGs into screenshots/ of the test's build folder, for a look.
 #include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -166,8 +166,9 @@ QStringList CutWithoutTip(const QTableWidget* table, int firstUnchecked) {
                                    ? item->font().resolve(table->font())
                                    : table->font();
             const int width = QFontMetrics(font).horizontalAdvance(item->text());
+            // A cut text's tip starts with the whole text; a note may follow it.
             if (width > TextRoom(table, table->visualItemRect(item).width()) &&
-                item->toolTip() != item->text()) {
+                item->toolTip().split(QStringLiteral("\n\n")).constFirst() != item->text()) {
                 cut << QStringLiteral("%1/%2: %3").arg(row).arg(column).arg(item->text());
             }
         }
@@ -257,18 +258,20 @@ class WindowTextsTest : public QObject {
             QVERIFY(window->grab().save(name));
             qInfo("screenshot: %s", qPrintable(name));
 
-            // The list view: the civil date and the onah always whole, the kind whole in the
-            // seeings view; anything else cut carries its tip.
+            // The list view: the civil date and the onah always whole, the Hebrew date with its
+            // year whole in the days to keep, the kind whole in the seeings view; anything else
+            // cut carries its tip.
             const QStringList cut = CutWithoutTip(list, ColCount);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
             QVERIFY2(!AnyCut(list, ColDate) && !AnyCut(list, ColOna), qPrintable(tag));
-            // The kind gives way after them only: while one is cut, every column but the date
-            // and the onah is down to the few letters each keeps.
+            QVERIFY2(!daysToKeep || !AnyCut(list, ColHebrewDate), qPrintable(tag));
+            // The kind gives way after them only: while one is cut, the weekday and the
+            // distance are down to the few letters each keeps.
             if (AnyCut(list, ColKind)) {
                 const int fewLetters =
                     QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("www")) +
                     TextMargins(list) + 1;
-                for (int column : {ColHebrewDate, ColDay, ColDistance}) {
+                for (int column : {ColDay, ColDistance}) {
                     QVERIFY2(list->columnWidth(column) <= fewLetters,
                              qPrintable(QString::number(column)));
                 }

@@ -306,6 +306,14 @@ Check that the program&apos;s folder can be written and has free space, then try
             <translation>לילה ויום</translation>
         </message>
         <message>
+            <source>Every record of this date:</source>
+            <translation>כל הרשומות של תאריך זה:</translation>
+        </message>
+        <message>
+            <source>%1 more</source>
+            <translation>עוד %1</translation>
+        </message>
+        <message>
             <source>Distance</source>
             <translation>מרחק</translation>
         </message>
@@ -387,6 +395,22 @@ Check that the program&apos;s folder can be written and has free space, then try
         <message>
             <source>InsertNet</source>
             <translation>הזנת ראיה</translation>
+        </message>
+        <message>
+            <source>The seeing is dated %1 (%2), after today, %3 (%4).
+
+Is this date right?</source>
+            <translation>תאריך הראיה הוא %1 (%2), אחרי היום, %3 (%4).
+
+האם התאריך נכון?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>כן</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>לא</translation>
         </message>
         <message>
             <source>GroupBox1</source>
@@ -1120,6 +1144,22 @@ Check that the folder exists, can be written and has free space.</source>
         <message>
             <source>Add %1 seeings</source>
             <translation>הוספת %1 ראיות</translation>
+        </message>
+        <message>
+            <source>Of these, dated after today and so not ticked: %1. Tick such a row to add its seeing all the same.</source>
+            <translation>מהן, מתוארכות אחרי היום ולכן אינן מסומנות: %1. יש לסמן שורה כזו כדי להוסיף את הראיה בכל זאת.</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>הערה</translation>
+        </message>
+        <message>
+            <source>after today</source>
+            <translation>אחרי היום</translation>
+        </message>
+        <message>
+            <source>The date %1 is after today, %2: the seeing is not added unless this row is ticked.</source>
+            <translation>התאריך %1 הוא אחרי היום, %2: הראיה לא תתווסף אלא אם שורה זו מסומנת.</translation>
         </message>
         <message>
             <source>Cancel</source>

@@ -99,12 +99,13 @@ std::vector<TableSeeing> ChooseSeeingsToImport(QWidget* parent, const MPointerAr
     }
     const DayRange range = SeeingDayRange();
     const SeeingsImport read = ReadSeeingsFile(QFile::encodeName(chosen).toStdString(), range);
-    ImportPlan plan = PlanImport(read, seeings);
-    TImportPreview preview(QFileInfo(chosen).fileName(), read, plan, range, parent);
+    const ImportPlan plan = PlanImport(read, seeings);
+    TImportPreview preview(QFileInfo(chosen).fileName(), read, plan, range,
+                           TInsertNet::TodayAtHerPlace(), parent);
     if (preview.exec() != QDialog::Accepted) {
         return {};
     }
-    return std::move(plan.New);
+    return preview.Chosen();
 }
 
 }  // namespace zirvan::ui

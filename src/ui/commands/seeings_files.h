@@ -26,7 +26,8 @@ bool ExportSeeingsTable(QWidget* parent, const ListDays& seeings);
 bool WriteSeeingsTable(QWidget* parent, const QString& path, const ListDays& seeings);
 
 // Asks for a file, reads it and shows the preview against seeings. The seeings to add when the
-// user accepted them; empty when there is none or the user cancelled (nothing is to change).
+// user accepted them, those she left ticked; empty when there is none or the user cancelled
+// (nothing is to change).
 std::vector<TableSeeing> ChooseSeeingsToImport(QWidget* parent, const MPointerArray& seeings);
 
 }  // namespace zirvan::ui

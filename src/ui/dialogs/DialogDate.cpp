@@ -3,16 +3,22 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
+#include "paint/civil_text.h"
 #include "place/day_date.h"
+#include "place/place.h"
 #include "ui/commands/message_box.h"
 #include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/dialog_font.h"
@@ -52,6 +58,28 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QRect& place) {
 
 int64_t TInsertNet::DayNumberOfDate(const QDate& date) {
     return zirvan::ui::DayNumberOfDate(date);
+}
+
+int64_t TInsertNet::TodayAtHerPlace() {
+    const std::optional<zirvan::place::Place> at = zirvan::place::StoredPlace();
+    return zirvan::place::DayNumberAt(QDateTime::currentSecsSinceEpoch(), at ? &*at : nullptr);
+}
+
+QString TInsertNet::FutureDateQuestion(int64_t dayNumber, int64_t today) {
+    zirvan::HDate date;
+    date.SetFromDayNumber(dayNumber, false);
+    zirvan::HDate now;
+    now.SetFromDayNumber(today, false);
+    // Each date is an embedding of its own: the Hebrew date reads right to left in an English
+    // sentence, the civil date left to right in a Hebrew one.
+    const auto hebrew = [](const zirvan::HDate& day) {
+        return QChar(0x202B) + zirvan::ui::Q(zirvan::DateText(day)) + QChar(0x202C);
+    };
+    const auto civil = [](int64_t day) {
+        return QChar(0x202A) + zirvan::ui::CivilDateText(day) + QChar(0x202C);
+    };
+    return tr("The seeing is dated %1 (%2), after today, %3 (%4).\n\nIs this date right?")
+        .arg(hebrew(date), civil(dayNumber), hebrew(now), civil(today));
 }
 
 TInsertNet::TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget* parent)
@@ -193,6 +221,22 @@ bool TInsertNet::FormCloseQuery(int result) {
     if (monthC->currentIndex() < 0 || DayC->currentIndex() < 0) {
         zirvan::ui::ShowMessage(this, tr("עליך לבחור את התאריך"));
         return false;
+    }
+    // A seeing is what was seen: a date still to come is most likely a slip of the date
+    // fields, and is kept only when she says it is right.
+    const std::unique_ptr<zirvan::NetuniDay> seeing(SeeingFromDialog());
+    const int64_t today = TodayAtHerPlace();
+    if (seeing->DayNumber > today) {
+        QMessageBox question(QMessageBox::Question, zirvan::ui::ApplicationTitle(),
+                             FutureDateQuestion(seeing->DayNumber, today),
+                             QMessageBox::Yes | QMessageBox::No, this);
+        question.setObjectName(QStringLiteral("FutureDateQuestion"));
+        // The answers in the language set in force, as the rest of the dialog.
+        question.button(QMessageBox::Yes)->setText(tr("Yes"));
+        question.button(QMessageBox::No)->setText(tr("No"));
+        question.setDefaultButton(QMessageBox::No);
+        question.setEscapeButton(QMessageBox::No);
+        return question.exec() == QMessageBox::Yes;
     }
     return true;
 }

@@ -40,11 +40,19 @@ class TInsertNet : public QDialog {
     zirvan::NetuniDay* SeeingFromDialog() const;
 
     // Closing with OK is refused, with a message, while no onah is chosen (message 1) or the
-    // Hebrew date is incomplete; every other close is allowed.
+    // Hebrew date is incomplete. A date after today is asked about first (FutureDateQuestion):
+    // "No" keeps the dialog open, so that nothing is saved, "Yes" closes it. Every other close
+    // is allowed.
     bool FormCloseQuery(int result);
 
     // The day number a civil date stands for: days from 30 December 1899.
     static int64_t DayNumberOfDate(const QDate& date);
+
+    // Today's date as a day number: at her place when one is stored (its zone's date now),
+    // else by this computer's clock and zone.
+    static int64_t TodayAtHerPlace();
+    // The question asked before a seeing dated after today is kept, naming its date and today.
+    static QString FutureDateQuestion(int64_t dayNumber, int64_t today);
 
   public slots:
     // The picker's date changed: the Hebrew fields show its Hebrew date. A date before 5767

@@ -1,11 +1,14 @@
 #include "ui/dialogs/import_preview.h"
 
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calendar/civil_date.h"
 #include "calendar/date_text.h"
@@ -15,6 +18,9 @@
 #include "ui/window/list_view.h"
 
 namespace {
+
+// The tint of a row dated after today.
+constexpr unsigned kAfterTodayRgb = 0xffe0b2;
 
 QTableWidget* MakeTable(QWidget* parent, const char* name, const QStringList& titles) {
     auto* table = new QTableWidget(0, static_cast<int>(titles.size()), parent);
@@ -42,8 +48,8 @@ QString Iso(int64_t dayNumber) {
 
 TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImport& read,
                                const zirvan::ImportPlan& plan, const zirvan::DayRange& range,
-                               QWidget* parent)
-    : QDialog(parent) {
+                               int64_t today, QWidget* parent)
+    : QDialog(parent), seeings_(plan.New) {
     using namespace zirvan;
     setObjectName(QStringLiteral("ImportPreview"));
     setWindowTitle(tr("Import seeings"));
@@ -51,6 +57,9 @@ TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImp
 
     const int problems = static_cast<int>(read.Problems.size()) + read.MoreProblems;
     const int toAdd = static_cast<int>(plan.New.size());
+    const auto afterToday = static_cast<int>(
+        std::count_if(plan.New.begin(), plan.New.end(),
+                      [today](const TableSeeing& seeing) { return seeing.DayNumber > today; }));
     QStringList lines;
     lines << tr("File: %1").arg(fileName);
     if (read.File != TableFileProblem::None) {
@@ -67,6 +76,11 @@ TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImp
         if (plan.RepeatedInFile > 0) {
             lines << tr("Repeated in the file, skipped: %1").arg(plan.RepeatedInFile);
         }
+        if (afterToday > 0) {
+            lines << tr("Of these, dated after today and so not ticked: %1. Tick such a row to "
+                        "add its seeing all the same.")
+                         .arg(afterToday);
+        }
         lines << tr("Lines that could not be read: %1").arg(problems);
         if (read.Seeings.empty()) {
             lines << tr("No line of the file could be read: nothing will be changed.");
@@ -81,20 +95,39 @@ TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImp
     Summary->setWordWrap(true);
     Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    NewSeeings = MakeTable(
-        this, "NewSeeings",
-        {tr("Line"), tr("Civil date"), tr("Hebrew date"), tr("Onah"), tr("Length"), tr("Kind")});
+    NewSeeings = MakeTable(this, "NewSeeings",
+                           {tr("Line"), tr("Civil date"), tr("Hebrew date"), tr("Onah"),
+                            tr("Length"), tr("Kind"), tr("Note")});
     NewSeeings->setRowCount(toAdd);
     HDate hebrew;
     for (int i = 0; i < toAdd; ++i) {
         const TableSeeing& seeing = plan.New[static_cast<size_t>(i)];
         hebrew.SetFromDayNumber(seeing.DayNumber, false);
-        NewSeeings->setItem(i, 0, Item(QString::number(seeing.Line)));
-        NewSeeings->setItem(i, 1, Item(Iso(seeing.DayNumber)));
-        NewSeeings->setItem(i, 2, Item(ui::Q(DateText(hebrew))));
-        NewSeeings->setItem(i, 3, Item(ui::Q(OnahName(seeing.Onah))));
-        NewSeeings->setItem(i, 4, Item(QString::number(seeing.SeeingLength)));
-        NewSeeings->setItem(i, 5, Item(ui::SeeingKindText(seeing.SeeingKind)));
+        const bool future = seeing.DayNumber > today;
+        QTableWidgetItem* line = Item(QString::number(seeing.Line));
+        line->setFlags(line->flags() | Qt::ItemIsUserCheckable);
+        line->setCheckState(future ? Qt::Unchecked : Qt::Checked);
+        NewSeeings->setItem(i, LineColumn, line);
+        NewSeeings->setItem(i, CivilDateColumn, Item(Iso(seeing.DayNumber)));
+        NewSeeings->setItem(i, HebrewDateColumn, Item(ui::Q(DateText(hebrew))));
+        NewSeeings->setItem(i, OnahColumn, Item(ui::Q(OnahName(seeing.Onah))));
+        NewSeeings->setItem(i, LengthColumn, Item(QString::number(seeing.SeeingLength)));
+        NewSeeings->setItem(i, KindColumn, Item(ui::SeeingKindText(seeing.SeeingKind)));
+        NewSeeings->setItem(i, NoteColumn, Item(future ? tr("after today") : QString()));
+        if (future) {
+            // The mark: a warning sign and a tint over the row, and a tip that says why it is
+            // not ticked.
+            NewSeeings->item(i, NoteColumn)
+                ->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+            const QString why = tr("The date %1 is after today, %2: the seeing is not added "
+                                   "unless this row is ticked.")
+                                    .arg(Iso(seeing.DayNumber), Iso(today));
+            for (int column = 0; column < NewSeeingsColumnCount; ++column) {
+                QTableWidgetItem* item = NewSeeings->item(i, column);
+                item->setToolTip(why);
+                item->setBackground(QColor::fromRgb(kAfterTodayRgb));
+            }
+        }
     }
     NewSeeings->resizeColumnsToContents();
 
@@ -116,9 +149,10 @@ TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImp
     // OK is there only when there is a seeing to add.
     auto* buttons = new QDialogButtonBox(this);
     if (toAdd > 0) {
-        OkButton =
-            buttons->addButton(tr("Add %1 seeings").arg(toAdd), QDialogButtonBox::AcceptRole);
+        OkButton = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
         OkButton->setObjectName(QStringLiteral("OkButton"));
+        CountTicked();
+        connect(NewSeeings, &QTableWidget::itemChanged, this, &TImportPreview::CountTicked);
     }
     CancelButton =
         buttons->addButton(toAdd > 0 ? tr("Cancel") : tr("Close"), QDialogButtonBox::RejectRole);
@@ -134,6 +168,27 @@ TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImp
     layout->addWidget(new QLabel(tr("Lines that could not be read"), this));
     layout->addWidget(Problems, 1);
     layout->addWidget(buttons);
+}
+
+std::vector<zirvan::TableSeeing> TImportPreview::Chosen() const {
+    std::vector<zirvan::TableSeeing> chosen;
+    for (int row = 0; row < NewSeeings->rowCount(); ++row) {
+        const QTableWidgetItem* line = NewSeeings->item(row, LineColumn);
+        if (line != nullptr && line->checkState() == Qt::Checked &&
+            static_cast<size_t>(row) < seeings_.size()) {
+            chosen.push_back(seeings_[static_cast<size_t>(row)]);
+        }
+    }
+    return chosen;
+}
+
+void TImportPreview::CountTicked() {
+    if (OkButton == nullptr) {
+        return;
+    }
+    const auto ticked = static_cast<int>(Chosen().size());
+    OkButton->setText(tr("Add %1 seeings").arg(ticked));
+    OkButton->setEnabled(ticked > 0);
 }
 
 void TImportPreview::showEvent(QShowEvent* event) {

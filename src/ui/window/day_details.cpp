@@ -1,6 +1,8 @@
 #include "ui/window/day_details.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -19,6 +21,9 @@ QString Title(const char* text) {
     return QCoreApplication::translate("TForm1", text);
 }
 
+// The pixels between the line of the rows below and the edges of the view.
+constexpr int kMoreRowsMargin = 2;
+
 }  // namespace
 
 QTableWidget* MakeDayDetails(QWidget* parent, int width) {
@@ -32,6 +37,22 @@ QTableWidget* MakeDayDetails(QWidget* parent, int width) {
     details->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SizeDetailsColumns(details);
     KeepCutTextsTipped(details, DetailsReason);
+
+    auto* more = new QLabel(details);
+    more->setObjectName(QStringLiteral("MoreRows"));
+    more->setAutoFillBackground(true);
+    more->setBackgroundRole(QPalette::ToolTipBase);
+    more->setForegroundRole(QPalette::ToolTipText);
+    more->setFrameShape(QFrame::Box);
+    more->setMargin(1);
+    QFont bold = more->font();
+    bold.setBold(true);
+    more->setFont(bold);
+    more->hide();
+    QObject::connect(details->verticalScrollBar(), &QScrollBar::valueChanged, more,
+                     [details] { ShowMoreRows(details); });
+    QObject::connect(details->verticalScrollBar(), &QScrollBar::rangeChanged, more,
+                     [details] { ShowMoreRows(details); });
     return details;
 }
 
@@ -58,6 +79,7 @@ void FillDayDetails(QTableWidget* details, const std::vector<DetailRow>& rows, i
     }
     SizeDetailsColumns(details);
     TipCutTexts(details, DetailsReason);
+    ShowMoreRows(details);
 }
 
 void ShowReasons(QTableWidget* details, const std::vector<DayReasonRow>& reasons, bool hebrew) {
@@ -69,6 +91,7 @@ void ShowReasons(QTableWidget* details, const std::vector<DayReasonRow>& reasons
     }
     details->resizeRowsToContents();
     details->scrollToTop();
+    ShowMoreRows(details);
 }
 
 void SizeDetailsColumns(QTableWidget* details) {
@@ -82,6 +105,40 @@ void SizeDetailsColumns(QTableWidget* details) {
         }
     }
     details->setColumnWidth(DetailsReason, std::max(rest, kLeastReasonWidth));
+}
+
+int RowsBelowView(const QTableWidget* details) {
+    const int bottom = details->viewport()->height();
+    int below = 0;
+    for (int row = 0; row < details->rowCount(); ++row) {
+        if (!details->isRowHidden(row) &&
+            details->rowViewportPosition(row) + details->rowHeight(row) > bottom) {
+            ++below;
+        }
+    }
+    return below;
+}
+
+void ShowMoreRows(QTableWidget* details) {
+    auto* more =
+        details->findChild<QLabel*>(QStringLiteral("MoreRows"), Qt::FindDirectChildrenOnly);
+    if (more == nullptr) {
+        return;
+    }
+    const int below = RowsBelowView(details);
+    if (below == 0) {
+        more->hide();
+        return;
+    }
+    more->setText(QCoreApplication::translate("TForm1", "%1 more").arg(below));
+    more->adjustSize();
+    // Over the bottom of the view, in its middle, clear of the scroll bar: seen without
+    // scrolling, whichever way the pane reads.
+    const QRect view = details->viewport()->geometry();
+    more->move(view.left() + (view.width() - more->width()) / 2,
+               view.bottom() + 1 - more->height() - kMoreRowsMargin);
+    more->show();
+    more->raise();
 }
 
 }  // namespace zirvan::ui

@@ -1,6 +1,8 @@
 // The day details ListNetuniDay, below the grid: for the selected date, one row per row of
 // DayDetailsRows (views/month_grid.h), with the times of the row's onah at the user's place and
 // the row's reason (ui/window/day_reasons.h). The window fills it when a cell is selected.
+// While rows lie below what the pane shows, a line over its bottom edge (the label MoreRows)
+// says how many: the pane is low, and a row out of sight must not pass for no row.
 #pragma once
 
 #include <cstdint>
@@ -44,5 +46,11 @@ void ShowReasons(QTableWidget* details, const std::vector<DayReasonRow>& reasons
 // The columns but the reason fit their texts (the kind first), leaving the reason at least
 // 200 pixels; the reason takes what is left of the table's width beside its scroll bar.
 void SizeDetailsColumns(QTableWidget* details);
+
+// The rows of details below the bottom of its view, wholly or in part, as it is scrolled now.
+int RowsBelowView(const QTableWidget* details);
+// Shows "N more" over the bottom of the view while RowsBelowView is N > 0, else hides it. Runs
+// again whenever the table is scrolled or its rows change.
+void ShowMoreRows(QTableWidget* details);
 
 }  // namespace zirvan::ui

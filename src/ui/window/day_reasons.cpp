@@ -26,15 +26,37 @@ std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayN
     for (const DayDetailKeeper& row : DayDetailKeepers(keeping, reckoning.Definitions, dayNumber)) {
         // The reasons of this reckoning's days to keep, one each; an Or Zarua row names the
         // seeings of the day to keep it stands before.
-        const auto entry = static_cast<size_t>(row.Keeper.Entry);
-        const Reason& reason =
-            entry < reasons.KeepingDays.size() ? reasons.KeepingDays[entry] : kNone;
-        if (row.Keeper.OrZarua) {
-            rows.push_back(
-                {OrZaruaReason(keeping[row.Keeper.Entry], language) + ".", reason.Seeings});
-        } else {
-            rows.push_back({reason.Text, reason.Seeings});
+        const auto reasonOf = [&](const OnahKeeper& keeper) -> const Reason& {
+            const auto entry = static_cast<size_t>(keeper.Entry);
+            return entry < reasons.KeepingDays.size() ? reasons.KeepingDays[entry] : kNone;
+        };
+        const OnahKeeper& first = row.Keepers.front();
+        DayReasonRow shown;
+        if (row.Keepers.size() == 1) {
+            shown.Text = first.OrZarua ? OrZaruaReason(keeping[first.Entry], language) + "."
+                                       : reasonOf(first).Text;
+            shown.Seeings = reasonOf(first).Seeings;
+            rows.push_back(std::move(shown));
+            continue;
         }
+        // Days to keep that share a row: the reason of each, one a line; an Or Zarua row says
+        // once what it is, then why each of the days to keep it stands before is kept.
+        std::vector<std::string> lines;
+        if (first.OrZarua) {
+            lines.push_back(OrZaruaReason(keeping[first.Entry], language) + ".");
+        }
+        for (const OnahKeeper& keeper : row.Keepers) {
+            const Reason& reason = reasonOf(keeper);
+            lines.push_back(reason.Text);
+            shown.Seeings.insert(shown.Seeings.end(), reason.Seeings.begin(), reason.Seeings.end());
+        }
+        for (size_t i = 0; i < lines.size(); ++i) {
+            shown.Text += (i == 0 ? "" : "\n") + lines[i];
+        }
+        std::sort(shown.Seeings.begin(), shown.Seeings.end());
+        shown.Seeings.erase(std::unique(shown.Seeings.begin(), shown.Seeings.end()),
+                            shown.Seeings.end());
+        rows.push_back(std::move(shown));
     }
     return rows;
 }

@@ -24,8 +24,9 @@ struct DayReasonRow {
 };
 
 // One row per row of DayDetailsRows(reckoning.KeepingDaysList, reckoning.Definitions,
-// dayNumber), in its order: both are made from the same DayDetailKeepers. The reasons are
-// explained only when the day has rows.
+// dayNumber), in its order: both are made from the same DayDetailKeepers. A row that several
+// days to keep share gives the reason of each, one a line (an Or Zarua row first says what it
+// is), and the seeings of them all. The reasons are explained only when the day has rows.
 std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayNumber,
                                         ReasonLanguage language);
 // The same from the reasons of the reckoning explained already (ExplainReckoning).

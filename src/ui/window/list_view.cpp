@@ -1,8 +1,10 @@
 #include "ui/window/list_view.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTableWidget>
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "calendar/date_text.h"
@@ -53,6 +55,17 @@ std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView) {
     return rows;
 }
 
+namespace {
+
+// The property of ListSee that says it shows the seeings view.
+constexpr const char* kSeeingsViewProperty = "seeingsView";
+
+QString NightAndDay() {
+    return QCoreApplication::translate("TForm1", "night and day");
+}
+
+}  // namespace
+
 std::vector<ListRow> DaysToKeepRows(const MPointerArray& keeping,
                                     const DefinitionsRecord& definitions) {
     std::vector<ListRow> rows = ListRows(keeping, false);
@@ -76,10 +89,26 @@ std::vector<ListRow> DaysToKeepRows(const MPointerArray& keeping,
             }
         }
         if (kept.size() == 2) {
-            row.Ona = QCoreApplication::translate("TForm1", "night and day");
+            row.Ona = NightAndDay();
         } else if (kept.size() == 1) {
             row.Ona = Q(OnahName(kept.front()));
         }
+    }
+    // The row shows the first record of its date; its tip names them all, so that no record
+    // of the date is hidden behind the one shown.
+    std::unordered_map<int32_t, QStringList> records;
+    for (int i = 0; i < keeping.Count(); ++i) {
+        const NetuniDay& k = keeping[i];
+        QStringList& lines = records[k.DayNumber];
+        if (lines.isEmpty()) {
+            lines << QCoreApplication::translate("TForm1", "Every record of this date:");
+        }
+        const QString onah = KeepsWholeDay(k, definitions) ? NightAndDay() : Q(OnahName(k.Onah));
+        lines << onah + QStringLiteral(" – ") + Q(KindName(k.VesetKind)) + QLatin1Char(' ') +
+                     Q(StatusText(k.Status));
+    }
+    for (ListRow& row : rows) {
+        row.Records = records[static_cast<int32_t>(row.DayNumber)].join(QLatin1Char('\n'));
     }
     return rows;
 }
@@ -99,7 +128,8 @@ QTableWidget* MakeListView(QWidget* parent) {
 }
 
 void FillListView(QTableWidget* listView, const std::vector<ListRow>& rows,
-                  const std::vector<int>& marked) {
+                  const std::vector<int>& marked, bool seeingsView) {
+    listView->setProperty(kSeeingsViewProperty, seeingsView);
     listView->setRowCount(0);
     listView->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
@@ -113,17 +143,29 @@ void FillListView(QTableWidget* listView, const std::vector<ListRow>& rows,
         listView->setItem(i, ColOna, ReportCell(row.Ona, true));
         listView->setItem(i, ColDistance, ReportCell(row.Distance, false));
         listView->setItem(i, ColKind, ReportCell(row.Kind, true));
+        if (!row.Records.isEmpty()) {
+            for (int column = 0; column < ColCount; ++column) {
+                listView->item(i, column)->setData(kCellNoteRole, row.Records);
+            }
+        }
     }
     MarkListRows(listView, marked);
 }
 
 void MarkListRows(QTableWidget* listView, const std::vector<int>& seeings) {
     MarkSeeingRows(listView, seeings);
-    // The day and its onah are what a row is for, whole before anything else; then the kind,
-    // the column read first after them. What is still cut carries its tip.
-    const int left =
-        FitColumns(listView, {ColDate, ColOna, ColKind, ColHebrewDate, ColDay, ColDistance},
-                   ColumnRoom(listView, listView->width()));
+    // The day and its onah are what a row is for, whole before anything else: in the result
+    // views the civil date and the Hebrew date with its year, then the onah; then the kind, the
+    // column read first after them. A seeing is entered and told apart by its civil date, its
+    // onah and its kind, which come first in the seeings view. What is still cut carries its
+    // tip.
+    const bool seeingsView = listView->property(kSeeingsViewProperty).toBool();
+    const int left = FitColumns(
+        listView,
+        seeingsView
+            ? std::vector<int>{ColDate, ColOna, ColKind, ColHebrewDate, ColDay, ColDistance}
+            : std::vector<int>{ColDate, ColHebrewDate, ColOna, ColKind, ColDay, ColDistance},
+        ColumnRoom(listView, listView->width()));
     listView->setColumnWidth(ColKind, listView->columnWidth(ColKind) + left);
     TipCutTexts(listView, ColCount);
 }

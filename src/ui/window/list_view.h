@@ -31,6 +31,9 @@ struct ListRow {
     QString Ona;            // OnahName: night, day, or the number of an onah that is neither
     QString Distance;       // Interval
     QString Kind;           // seeing kind, or veset kind and status
+    // The days-to-keep view: every record of the date, a line each with its onah, kind and
+    // status, under a title; the tool tip of the row. Empty in the other views.
+    QString Records;
 };
 
 // The text naming a seeing's kind in the seeings view: its name in kSeeingKindNames, as the
@@ -43,6 +46,7 @@ std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView);
 // onot (KeptOnot): "night and day" when its days to keep keep both onot of the date on their
 // own (the whole-day average onah, or two days to keep), else the one kept onah (a damaged
 // record's own number as it is), else, when its days to keep are silent, the first one's onah.
+// Records names every record of the date, in list order: the row shows one, its tip all.
 std::vector<ListRow> DaysToKeepRows(const MPointerArray& keeping,
                                     const DefinitionsRecord& definitions);
 
@@ -52,14 +56,18 @@ std::vector<ListRow> DaysToKeepRows(const MPointerArray& keeping,
 QTableWidget* MakeListView(QWidget* parent);
 
 // Puts rows into listView in place of what it held, the civil date reading left to right in
-// either set and each row keeping its DayNumber, then marks the rows marked (MarkListRows).
+// either set, each row keeping its DayNumber and its Records as every cell's note (its tool
+// tip), then marks the rows marked (MarkListRows). seeingsView: the rows are the seeings view's,
+// whose columns share the width in an order of their own (MarkListRows).
 void FillListView(QTableWidget* listView, const std::vector<ListRow>& rows,
-                  const std::vector<int>& marked);
+                  const std::vector<int>& marked, bool seeingsView);
 
 // Marks the rows at the indexes seeings (the seeings a selected day rests on, MarkSeeingRows)
 // and shares the table's width among the columns again, the bold of the marked rows measured:
-// the kind first, then the two dates, the onah, the weekday and the distance (FitColumns); the
-// kind takes what is left over. A text still cut carries a tool tip with its whole text.
+// in the result views the civil and the Hebrew date, the onah, the kind, the weekday and the
+// distance, in that order (FitColumns); in the seeings view the civil date, the onah and the
+// kind of the seeing before the Hebrew date. The kind takes what is left over. A text still cut
+// carries a tool tip with its whole text.
 void MarkListRows(QTableWidget* listView, const std::vector<int>& seeings);
 
 // The day a row of listView stands for, or nullopt when there is no such row.

@@ -38,7 +38,15 @@ void TipCutTextsOf(QTableWidget* table, int column) {
     }
     for (int row = 0; row < table->rowCount(); ++row) {
         if (QTableWidgetItem* item = table->item(row, column)) {
-            item->setToolTip(TextIsCut(table, *item, width) ? item->text() : QString());
+            QStringList tip;
+            if (TextIsCut(table, *item, width)) {
+                tip << item->text();
+            }
+            const QString note = item->data(kCellNoteRole).toString();
+            if (!note.isEmpty()) {
+                tip << note;
+            }
+            item->setToolTip(tip.join(QStringLiteral("\n\n")));
         }
     }
 }

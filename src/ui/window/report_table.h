@@ -4,6 +4,7 @@
 // that still do not fit.
 #pragma once
 
+#include <qnamespace.h>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -36,11 +37,16 @@ int FitColumns(QTableWidget* table, const std::vector<int>& priority, int availa
 // reserved whether it shows or not (a list that grows then keeps its columns).
 int ColumnRoom(const QTableWidget* table, int width);
 
+// The role of a cell's note: a text its tool tip always shows, under the cell's whole text when
+// that text is cut.
+inline constexpr int kCellNoteRole = Qt::UserRole + 1;
+
 // Whether text in font is wider than the room a cell of width pixels gives it.
 bool TextIsCut(const QTableWidget* table, const QTableWidgetItem& item, int width);
 
 // Every cell of columns [0, columnCount) whose text is cut at its column's width gets its whole
-// text as a tool tip, and loses it when it fits again; so does every column title.
+// text as a tool tip, and loses it when it fits again; so does every column title. A cell with a
+// note (kCellNoteRole) always shows the note in its tool tip, under the whole text when cut.
 void TipCutTexts(QTableWidget* table, int columnCount);
 
 // TipCutTexts runs again whenever a column of table is resized (by the user or by FitColumns).
