@@ -7,10 +7,13 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -21,6 +24,8 @@
 #include "engine/recompute.h"
 #include "paint/language.h"
 #include "paint/month_paint.h"
+#include "place/onah_clock.h"
+#include "place/place.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "ui/commands/file_commands.h"
@@ -43,6 +48,14 @@
 
 using namespace zirvan;
 using namespace zirvan::ui;
+
+namespace {
+
+ReasonLanguage InterfaceLanguage() {
+    return HebrewInForce() ? ReasonLanguage::Hebrew : ReasonLanguage::English;
+}
+
+}  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     CreateParts();  // ui/window/main_window_parts.cpp
@@ -280,7 +293,7 @@ void TForm1::PutSeeing(NetuniDay* seeing, int replaceIndex) {
     SaveSeeings();
 }
 
-void TForm1::EnterSeeing(int32_t dayNumber, int index) {
+std::vector<VesetNotice> TForm1::EnterSeeing(int32_t dayNumber, int index) {
     const bool known = index >= 0 && index < Reckoning.SeeingList.Count();
     const NetuniDay* seeing = known ? &Reckoning.SeeingList[index] : nullptr;
     TInsertNet dialog(dayNumber, seeing != nullptr ? seeing->Onah : -1,
@@ -288,14 +301,61 @@ void TForm1::EnterSeeing(int32_t dayNumber, int index) {
     if (seeing != nullptr) {
         dialog.SetKind(seeing->SeeingKind);
     }
-    if (dialog.exec() == QDialog::Accepted) {
-        PutSeeing(dialog.SeeingFromDialog(), known ? index : -1);
+    if (const std::optional<place::Place> at = place::StoredPlace()) {
+        dialog.OfferTimeOfSeeing(*at, place::kDefaultOnahMarginMinutes);
     }
+    dialog.ShowChangeAgainst(&Reckoning, known ? index : -1);
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    std::unique_ptr<NetuniDay> chosen(dialog.SeeingFromDialog());
+    SeeingChange change;
+    if (seeing != nullptr) {
+        change.Remove =
+            SeeingInput{seeing->DayNumber, seeing->Onah, seeing->SeeingLength, seeing->SeeingKind};
+    }
+    change.Add =
+        SeeingInput{chosen->DayNumber, chosen->Onah, chosen->SeeingLength, chosen->SeeingKind};
+    const std::vector<VesetNotice> notices =
+        VesetNotices(ReckonChange(Reckoning, change), InterfaceLanguage());
+    PutSeeing(chosen.release(), known ? index : -1);
+    return notices;
+}
+
+void TForm1::AnnounceVestot(const std::vector<VesetNotice>& notices) {
+    if (notices.empty()) {
+        return;
+    }
+    QStringList sentences;
+    noticeDay_ = -1;
+    for (const VesetNotice& notice : notices) {
+        sentences << notice.Sentence;
+        if (noticeDay_ < 0 && notice.DayNumber >= 0) {
+            noticeDay_ = notice.DayNumber;
+        }
+        QAction* kept = NoticeHistory->menu()->addAction(notice.Sentence);
+        const int64_t day = notice.DayNumber;
+        if (day >= 0) {
+            connect(kept, &QAction::triggered, this, [this, day] { GoToDay(day); });
+        }
+    }
+    // The history keeps the last ten notices of the session.
+    QMenu* history = NoticeHistory->menu();
+    while (history->actions().size() > 10) {
+        history->removeAction(history->actions().first());
+    }
+    NoticeHistory->setText(tr("Notices (%1)").arg(history->actions().size()));
+    NoticeHistory->setVisible(true);
+    NoticeLine->setText(sentences.join(QLatin1Char(' ')));
+    NoticeLine->setToolTip(sentences.join(QLatin1Char('\n')));
+    NoticeLine->setVisible(true);
+    GoToNoticeDay->setVisible(noticeDay_ >= 0);
 }
 
 void TForm1::BitBtn1Click() {
-    EnterSeeing(0, -1);
+    const std::vector<VesetNotice> notices = EnterSeeing(0, -1);
     ReckonAndShow();
+    AnnounceVestot(notices);
 }
 
 void TForm1::EditNetClick() {
@@ -311,8 +371,9 @@ void TForm1::EditNetClick() {
     if (row >= Reckoning.SeeingList.Count()) {
         return;  // the table always mirrors the list; nothing to edit otherwise
     }
-    EnterSeeing(Reckoning.SeeingList[row].DayNumber, row);
+    const std::vector<VesetNotice> notices = EnterSeeing(Reckoning.SeeingList[row].DayNumber, row);
     ReckonAndShow();
+    AnnounceVestot(notices);
 }
 
 void TForm1::DelCurent() {
@@ -323,22 +384,42 @@ void TForm1::DelCurent() {
     QMessageBox question(QMessageBox::Warning, ApplicationTitle(), tr("You are Sure"),
                          QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("MessageBox"));
+    // Below the question: the seeing, and what its removal would change.
+    const int chosen = SelectedRow(ListSee);
+    std::vector<VesetNotice> notices;
+    if (chosen >= 0 && chosen < Reckoning.SeeingList.Count()) {
+        const NetuniDay& seeing = Reckoning.SeeingList[chosen];
+        SeeingChange change;
+        change.Remove =
+            SeeingInput{seeing.DayNumber, seeing.Onah, seeing.SeeingLength, seeing.SeeingKind};
+        const ChangeReckoned reckoned = ReckonChange(Reckoning, change);
+        question.setInformativeText(
+            tr("The seeing of %1.")
+                .arg(SeeingWords(seeing.DayNumber, seeing.Onah, InterfaceLanguage())) +
+            QStringLiteral("\n\n") + ChangeAccountText(Reckoning, reckoned, InterfaceLanguage()));
+        notices = VesetNotices(reckoned, InterfaceLanguage());
+    }
     if (question.exec() != QMessageBox::Ok) {
         return;
     }
     const int row = SelectedRow(ListSee);
     if (row >= 0 && row < Reckoning.SeeingList.Count()) {
         Reckoning.SeeingList.Delete(row);
+    } else {
+        notices.clear();
     }
     SaveSeeings();
     ReckonAndShow();
+    AnnounceVestot(notices);
 }
 
 void TForm1::DrawGrid1DblClick() {
     const GridCell cell = DrawGrid1->Selection();
     const int64_t day = CellDayNumber(ShownMonth, cell.Column, cell.Row);
-    EnterSeeing(ClampToInt32(day), FirstSeeingOf(Reckoning.SeeingList, day));
+    const std::vector<VesetNotice> notices =
+        EnterSeeing(ClampToInt32(day), FirstSeeingOf(Reckoning.SeeingList, day));
     ReckonAndShow(/*chooseSeeingsView=*/true);
+    AnnounceVestot(notices);
     ShowExportFailure(this, ExportSeeings(Reckoning.SeeingList, std::string()));
 }
 

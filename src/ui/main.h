@@ -34,6 +34,7 @@
 #include "calendar/hdate.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
+#include "ui/window/change_account.h"
 #include "views/month_grid.h"
 
 class QAction;
@@ -43,6 +44,7 @@ class QPainter;
 class QPrinter;
 class QTableWidget;
 class QToolBar;
+class QToolButton;
 
 namespace zirvan::ui {
 class TDrawGrid;
@@ -189,8 +191,14 @@ class TForm1 : public QMainWindow {
     // added when index is -1), then the list is saved.
     void PutSeeing(zirvan::NetuniDay* seeing, int replaceIndex);
     // The entry dialog for the seeing at index, or for a new seeing on dayNumber (0: the
-    // dialog's own default) when index is -1; an accepted seeing is put in its place.
-    void EnterSeeing(int32_t dayNumber, int index);
+    // dialog's own default) when index is -1; an accepted seeing is put in its place. The
+    // dialog shows what the seeing would change, and with a place offers its time. Returns
+    // the vestot the change fixed or uprooted, for AnnounceVestot after the recomputation.
+    std::vector<zirvan::ui::VesetNotice> EnterSeeing(int32_t dayNumber, int index);
+    // Says in the status bar, once, that a veset became fixed or was uprooted, with a button
+    // to the day it falls on, and keeps each sentence in the notices' history of the session.
+    void AnnounceVestot(const std::vector<zirvan::ui::VesetNotice>& notices);
+    void CreateNotices();
     void OpenDataFile(int layout);
     // The reason column of the day details for day, and the marks of the seeings it rests on.
     void ShowDayReasons(int64_t day);
@@ -235,4 +243,9 @@ class TForm1 : public QMainWindow {
     QTableWidget* ListSee = nullptr;
     QTableWidget* ListNetuniDay = nullptr;
     QLabel* NextSunset = nullptr;
+    // The last notice of a veset fixed or uprooted, its day, and the history of the session.
+    QLabel* NoticeLine = nullptr;
+    QToolButton* GoToNoticeDay = nullptr;
+    QToolButton* NoticeHistory = nullptr;
+    int64_t noticeDay_ = -1;
 };

@@ -122,6 +122,22 @@ Check that the program&apos;s folder can be written and has free space, then try
     <context>
         <name>TForm1</name>
         <message>
+            <source>The seeing of %1.</source>
+            <translation>הראיה של %1.</translation>
+        </message>
+        <message>
+            <source>Notices (%1)</source>
+            <translation>הודעות (%1)</translation>
+        </message>
+        <message>
+            <source>Go to the day</source>
+            <translation>מעבר ליום</translation>
+        </message>
+        <message>
+            <source>The vestot fixed or uprooted since the program started</source>
+            <translation>הווסתות שנקבעו או נעקרו מאז שהתוכנה הופעלה</translation>
+        </message>
+        <message>
             <source>רגיל</source>
             <translation>רגיל</translation>
         </message>
@@ -392,6 +408,46 @@ Check that the program&apos;s folder can be written and has free space, then try
     </context>
     <context>
         <name>TInsertNet</name>
+        <message>
+            <source>What this seeing would change</source>
+            <translation>מה הראיה הזו תשנה</translation>
+        </message>
+        <message>
+            <source>Choose the date and the onah to see what this seeing would change.</source>
+            <translation>בחרי תאריך ועונה כדי לראות מה הראיה הזו תשנה.</translation>
+        </message>
+        <message>
+            <source>Time seen:</source>
+            <translation>שעת הראיה:</translation>
+        </message>
+        <message>
+            <source>Time seen, at your place</source>
+            <translation>שעת הראיה, לפי המקום שלך</translation>
+        </message>
+        <message>
+            <source>Between sunrise (%1) and sunset (%2): the day of %3.</source>
+            <translation>בין הזריחה (%1) לשקיעה (%2): עונת היום של %3.</translation>
+        </message>
+        <message>
+            <source>Before sunrise (%1): the night of %2.</source>
+            <translation>לפני הזריחה (%1): עונת הלילה של %2.</translation>
+        </message>
+        <message>
+            <source>After sunset (%1): the night of %2.</source>
+            <translation>אחרי השקיעה (%1): עונת הלילה של %2.</translation>
+        </message>
+        <message>
+            <source>close to sunset (%1): ask your rabbi which onah</source>
+            <translation>סמוך לשקיעה (%1): שאלי את הרב איזו עונה</translation>
+        </message>
+        <message>
+            <source>close to sunrise (%1): ask your rabbi which onah</source>
+            <translation>סמוך לזריחה (%1): שאלי את הרב איזו עונה</translation>
+        </message>
+        <message>
+            <source>The sun does not both rise and set at your place that day: choose the onah yourself.</source>
+            <translation>ביום זה השמש אינה זורחת ושוקעת במקומך: בחרי את העונה בעצמך.</translation>
+        </message>
         <message>
             <source>InsertNet</source>
             <translation>הזנת ראיה</translation>
@@ -1283,6 +1339,49 @@ Check that the folder exists, can be written and has free space.</source>
         <message>
             <source>The months could not be printed: the printer or the file refused the pages.</source>
             <translation>לא ניתן היה להדפיס את החודשים: המדפסת או הקובץ לא קיבלו את הדפים.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChangeAccount</name>
+        <message>
+            <source>A seeing of this date and onah is recorded already.</source>
+            <translation>ראיה בתאריך ובעונה אלה כבר רשומה.</translation>
+        </message>
+        <message>
+            <source>The seeing to change is no longer in the record.</source>
+            <translation>הראיה שיש לשנות כבר אינה ברשומה.</translation>
+        </message>
+        <message>
+            <source>No onah to keep and no veset would change.</source>
+            <translation>שום עונה לשמירה ושום וסת לא ישתנו.</translation>
+        </message>
+        <message>
+            <source>A veset would become fixed:</source>
+            <translation>וסת ייקבע:</translation>
+        </message>
+        <message>
+            <source>A veset would be uprooted:</source>
+            <translation>וסת ייעקר:</translation>
+        </message>
+        <message>
+            <source>A veset would be cancelled:</source>
+            <translation>וסת יבוטל:</translation>
+        </message>
+        <message>
+            <source>Onot to keep it would add:</source>
+            <translation>עונות לשמירה שיתווספו:</translation>
+        </message>
+        <message>
+            <source>Onot to keep it would lift:</source>
+            <translation>עונות לשמירה שיוסרו:</translation>
+        </message>
+        <message>
+            <source>A veset became fixed: %1</source>
+            <translation>נקבע וסת: %1</translation>
+        </message>
+        <message>
+            <source>A veset was uprooted: %1</source>
+            <translation>נעקר וסת: %1</translation>
         </message>
     </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogDate.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -9,7 +10,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimeEdit>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -17,11 +20,14 @@
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
 #include "paint/civil_text.h"
+#include "paint/language.h"
 #include "place/day_date.h"
+#include "place/onah_clock.h"
 #include "place/place.h"
 #include "ui/commands/message_box.h"
 #include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/dialog_font.h"
+#include "ui/window/change_account.h"
 
 namespace {
 
@@ -175,6 +181,145 @@ TInsertNet::TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget*
     }
     if (length > 0) {
         MerSee->setText(QString::number(length));
+    }
+}
+
+void TInsertNet::ShowChangeAgainst(const zirvan::Reckoning* reckoning, int replaceIndex) {
+    reckoning_ = reckoning;
+    replaceIndex_ = replaceIndex;
+    if (ChangePanel == nullptr) {
+        // The account goes under the fields, the buttons under it.
+        constexpr int kPanelHeight = 150;
+        setFixedSize(width(), height() + kPanelHeight + 8);
+        ChangePanel = new QPlainTextEdit(this);
+        ChangePanel->setObjectName(QStringLiteral("ChangePanel"));
+        ChangePanel->setReadOnly(true);
+        ChangePanel->setGeometry(8, 228, width() - 16, kPanelHeight);
+        ChangePanel->setAccessibleName(tr("What this seeing would change"));
+        OKBtn->move(OKBtn->x(), OKBtn->y() + kPanelHeight + 8);
+        CancelBtn->move(CancelBtn->x(), CancelBtn->y() + kPanelHeight + 8);
+        for (QComboBox* list : {YearC, monthC, DayC, NightDay, KindSee}) {
+            connect(list, &QComboBox::currentIndexChanged, this, &TInsertNet::UpdateChangePanel);
+        }
+        connect(MerSee, &QLineEdit::textChanged, this, &TInsertNet::UpdateChangePanel);
+    }
+    UpdateChangePanel();
+}
+
+QString TInsertNet::ChangeAccount() const {
+    return ChangePanel != nullptr ? ChangePanel->toPlainText() : QString();
+}
+
+void TInsertNet::UpdateChangePanel() {
+    if (ChangePanel == nullptr || reckoning_ == nullptr) {
+        return;
+    }
+    if (NightDay->currentIndex() < 0 || YearC->currentIndex() < 0 || monthC->currentIndex() < 0 ||
+        DayC->currentIndex() < 0) {
+        ChangePanel->setPlainText(
+            tr("Choose the date and the onah to see what this seeing "
+               "would change."));
+        return;
+    }
+    const std::unique_ptr<zirvan::NetuniDay> seeing(SeeingFromDialog());
+    zirvan::SeeingChange change;
+    const zirvan::ListDays& seeings = reckoning_->SeeingList;
+    if (replaceIndex_ >= 0 && replaceIndex_ < seeings.Count()) {
+        const zirvan::NetuniDay& old = seeings[replaceIndex_];
+        change.Remove =
+            zirvan::SeeingInput{old.DayNumber, old.Onah, old.SeeingLength, old.SeeingKind};
+    }
+    change.Add = zirvan::SeeingInput{seeing->DayNumber, seeing->Onah, seeing->SeeingLength,
+                                     seeing->SeeingKind};
+    const zirvan::ReasonLanguage language = zirvan::ui::HebrewInForce()
+                                                ? zirvan::ReasonLanguage::Hebrew
+                                                : zirvan::ReasonLanguage::English;
+    const zirvan::ui::ChangeReckoned reckoned = zirvan::ui::ReckonChange(*reckoning_, change);
+    ChangePanel->setPlainText(zirvan::ui::ChangeAccountText(*reckoning_, reckoned, language));
+}
+
+void TInsertNet::OfferTimeOfSeeing(const zirvan::place::Place& place, int marginMinutes) {
+    place_ = place;
+    marginMinutes_ = marginMinutes;
+    if (TimeSeenC != nullptr) {
+        return;
+    }
+    TimeSeenC = new QCheckBox(tr("Time seen:"), this);
+    TimeSeenC->setObjectName(QStringLiteral("TimeSeenC"));
+    TimeSeenC->setGeometry(206, 146, 90, 22);
+    TimeSeen = new QTimeEdit(this);
+    TimeSeen->setObjectName(QStringLiteral("TimeSeen"));
+    TimeSeen->setDisplayFormat(QStringLiteral("HH:mm"));
+    TimeSeen->setGeometry(298, 146, 68, 22);
+    TimeSeen->setEnabled(false);
+    TimeSeen->setAccessibleName(tr("Time seen, at your place"));
+    OnahFromTime = new QLabel(this);
+    OnahFromTime->setObjectName(QStringLiteral("OnahFromTime"));
+    OnahFromTime->setGeometry(206, 170, 160, 48);
+    OnahFromTime->setWordWrap(true);
+    connect(TimeSeenC, &QCheckBox::toggled, this, [this](bool on) {
+        TimeSeen->setEnabled(on);
+        if (on) {
+            ProposeOnahFromTime();
+        } else {
+            OnahFromTime->clear();
+        }
+    });
+    connect(TimeSeen, &QTimeEdit::timeChanged, this, &TInsertNet::ProposeOnahFromTime);
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TInsertNet::ProposeOnahFromTime);
+}
+
+void TInsertNet::ProposeOnahFromTime() {
+    if (!place_ || TimeSeenC == nullptr || !TimeSeenC->isChecked()) {
+        return;
+    }
+    const int64_t civil = DayNumberOfDate(DateTimePicker1->date());
+    const QTime time = TimeSeen->time();
+    const zirvan::place::OnahProposal p =
+        zirvan::place::ProposeOnah(civil, time.hour(), time.minute(), *place_, marginMinutes_);
+    const auto clock = [this](int64_t seconds) {
+        return zirvan::place::LocalTime(seconds, *place_).toString(QStringLiteral("HH:mm"));
+    };
+    switch (p.Answer) {
+        case zirvan::place::OnahProposal::Decided: {
+            zirvan::HDate hebrew;
+            hebrew.SetFromDayNumber(p.DayNumber, false);
+            const int64_t yearItem = int64_t{hebrew.Year} - kFirstYear;
+            if (yearItem >= 0 && yearItem < kYearCount) {
+                YearC->setCurrentIndex(static_cast<int>(yearItem));
+                monthC->setCurrentIndex(hebrew.Month - 1);
+                DayC->setCurrentIndex(hebrew.Day - 1);
+            }
+            NightDay->setCurrentIndex(p.Onah);
+            const QString date =
+                QChar(0x2068) + zirvan::ui::Q(zirvan::DateText(hebrew)) + QChar(0x2069);
+            if (p.Onah == 1) {
+                OnahFromTime->setText(tr("Between sunrise (%1) and sunset (%2): the day of %3.")
+                                          .arg(clock(p.Sunrise), clock(p.Sunset), date));
+            } else if (p.Seen < p.Sunrise) {
+                OnahFromTime->setText(
+                    tr("Before sunrise (%1): the night of %2.").arg(clock(p.Sunrise), date));
+            } else {
+                OnahFromTime->setText(
+                    tr("After sunset (%1): the night of %2.").arg(clock(p.Sunset), date));
+            }
+            break;
+        }
+        case zirvan::place::OnahProposal::NearSunset:
+            NightDay->setCurrentIndex(-1);
+            OnahFromTime->setText(
+                tr("close to sunset (%1): ask your rabbi which onah").arg(clock(p.Sunset)));
+            break;
+        case zirvan::place::OnahProposal::NearSunrise:
+            NightDay->setCurrentIndex(-1);
+            OnahFromTime->setText(
+                tr("close to sunrise (%1): ask your rabbi which onah").arg(clock(p.Sunrise)));
+            break;
+        case zirvan::place::OnahProposal::NoSunTimes:
+            OnahFromTime->setText(
+                tr("The sun does not both rise and set at your place that "
+                   "day: choose the onah yourself."));
+            break;
     }
 }
 

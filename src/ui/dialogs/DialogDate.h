@@ -5,15 +5,21 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 
 #include "engine/netuni_day.h"
+#include "engine/reckoning.h"
+#include "place/place.h"
 
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QTimeEdit;
+class QCheckBox;
 
 class TInsertNet : public QDialog {
     Q_OBJECT
@@ -44,6 +50,21 @@ class TInsertNet : public QDialog {
     // "No" keeps the dialog open, so that nothing is saved, "Yes" closes it. Every other close
     // is allowed.
     bool FormCloseQuery(int result);
+
+    // Shows, below the fields, what the seeing would change, reckoned on a copy of the seeings
+    // of reckoning (which is only read, and must outlive the dialog) at every change of the
+    // fields: the onot to keep added and lifted, the vestot fixed, uprooted or cancelled.
+    // replaceIndex is the seeing being edited (its index in the seeings), or -1 for a new one.
+    void ShowChangeAgainst(const zirvan::Reckoning* reckoning, int replaceIndex);
+    // The account the panel shows ("" before ShowChangeAgainst).
+    QString ChangeAccount() const;
+
+    // With a place, the time of the seeing (her place's legal time) proposes the onah from the
+    // sunrise and sunset of the picker's civil date there: the Hebrew date and onah are set to
+    // the onah it falls in (after sunset, the night of the next date), and a line says why.
+    // Within marginMinutes of either it chooses no onah and says to ask her rabbi; where the sun
+    // does not both rise and set it leaves the choice to her. The time is not stored.
+    void OfferTimeOfSeeing(const zirvan::place::Place& place, int marginMinutes);
 
     // The day number a civil date stands for: days from 30 December 1899.
     static int64_t DayNumberOfDate(const QDate& date);
@@ -81,4 +102,15 @@ class TInsertNet : public QDialog {
     QPushButton* CancelBtn = nullptr;
 
     int32_t unlistedKind_ = 0;  // a kind SetKind could not show, stored when none is chosen
+
+    void UpdateChangePanel();
+    void ProposeOnahFromTime();
+    const zirvan::Reckoning* reckoning_ = nullptr;
+    int replaceIndex_ = -1;
+    QPlainTextEdit* ChangePanel = nullptr;
+    std::optional<zirvan::place::Place> place_;
+    int marginMinutes_ = 15;
+    QCheckBox* TimeSeenC = nullptr;
+    QTimeEdit* TimeSeen = nullptr;
+    QLabel* OnahFromTime = nullptr;
 };

@@ -3,10 +3,12 @@
 // the status bar. How the parts work together is in ui/main.cpp.
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <optional>
 
 #include "paint/icons.h"
@@ -289,4 +291,29 @@ void TForm1::CreateStatusBar() {
     NextSunset = new QLabel(this);
     NextSunset->setObjectName(QStringLiteral("NextSunset"));
     statusBar()->addPermanentWidget(NextSunset);
+    CreateNotices();
+}
+
+void TForm1::CreateNotices() {
+    NoticeLine = new QLabel(this);
+    NoticeLine->setObjectName(QStringLiteral("VesetNotice"));
+    NoticeLine->setVisible(false);
+    statusBar()->addWidget(NoticeLine, 1);
+    GoToNoticeDay = new QToolButton(this);
+    GoToNoticeDay->setObjectName(QStringLiteral("GoToNoticeDay"));
+    GoToNoticeDay->setText(tr("Go to the day"));
+    GoToNoticeDay->setVisible(false);
+    connect(GoToNoticeDay, &QToolButton::clicked, this, [this] {
+        if (noticeDay_ >= 0) {
+            GoToDay(noticeDay_);
+        }
+    });
+    statusBar()->addWidget(GoToNoticeDay);
+    NoticeHistory = new QToolButton(this);
+    NoticeHistory->setObjectName(QStringLiteral("NoticeHistory"));
+    NoticeHistory->setPopupMode(QToolButton::InstantPopup);
+    NoticeHistory->setMenu(new QMenu(NoticeHistory));
+    NoticeHistory->setToolTip(tr("The vestot fixed or uprooted since the program started"));
+    NoticeHistory->setVisible(false);
+    statusBar()->addPermanentWidget(NoticeHistory);
 }
