@@ -136,6 +136,26 @@ bool StorePlace(const std::optional<Place>& place) {
     return true;
 }
 
+int StoredOnahMargin() {
+    bool ok = false;
+    const int minutes = OpenStore()->value(QStringLiteral("Onah/MarginMinutes")).toInt(&ok);
+    return ok && minutes >= 0 && minutes <= 30 ? minutes : 15;
+}
+
+bool StoreOnahMargin(int minutes) {
+    if (minutes < 0 || minutes > 30) {
+        return false;
+    }
+    auto store = OpenStore();
+    store->setValue(QStringLiteral("Onah/MarginMinutes"), minutes);
+    store->sync();
+    if (store->status() != QSettings::NoError || !store->isWritable()) {
+        return false;
+    }
+    QFile::setPermissions(store->fileName(), QFile::ReadOwner | QFile::WriteOwner);
+    return true;
+}
+
 SunPlace SunPlaceOf(const Place& place) {
     SunPlace sun;
     sun.Latitude = place.Latitude;

@@ -52,6 +52,13 @@ bool StorePlace(const std::optional<Place>& place);
 
 // The place for the sun's times: its position and its zone's offset on each date.
 SunPlace SunPlaceOf(const Place& place);
+
+// The margin around sunrise and sunset within which the onah from the clock is left to her
+// rabbi (place/onah_clock.h), in minutes, kept beside the place: 15 until she chooses, and a
+// stored value outside 0..30 reads as 15.
+int StoredOnahMargin();
+// False when the store cannot be written; a value outside 0..30 is refused.
+bool StoreOnahMargin(int minutes);
 // The civil date (as a day number) at the instant seconds (from 1970-01-01T00:00Z) in the
 // place's zone, or in the system's zone without a place.
 int64_t DayNumberAt(int64_t seconds, const Place* place);

@@ -302,7 +302,7 @@ std::vector<VesetNotice> TForm1::EnterSeeing(int32_t dayNumber, int index) {
         dialog.SetKind(seeing->SeeingKind);
     }
     if (const std::optional<place::Place> at = place::StoredPlace()) {
-        dialog.OfferTimeOfSeeing(*at, place::kDefaultOnahMarginMinutes);
+        dialog.OfferTimeOfSeeing(*at, place::StoredOnahMargin());
     }
     dialog.ShowChangeAgainst(&Reckoning, known ? index : -1);
     if (dialog.exec() != QDialog::Accepted) {

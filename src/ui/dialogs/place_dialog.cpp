@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimeZone>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -83,6 +84,17 @@ TPlaceDialog::TPlaceDialog(QWidget* parent) : QDialog(parent) {
     own->addRow(tr("Time zone"), Zone);
     own->setContentsMargins(24, 0, 0, 0);
 
+    OnahMargin = new QSpinBox(this);
+    OnahMargin->setObjectName(QStringLiteral("OnahMargin"));
+    OnahMargin->setRange(0, 30);
+    OnahMargin->setSuffix(tr(" minutes"));
+    OnahMargin->setValue(zirvan::place::StoredOnahMargin());
+    OnahMargin->setToolTip(
+        tr("A time of seeing this close to sunrise or sunset is not given an "
+           "onah: ask your rabbi. 0: the clock always decides."));
+    auto* margin = new QFormLayout;
+    margin->addRow(tr("Onah from the clock: ask near sunrise and sunset within"), OnahMargin);
+
     auto* note =
         new QLabel(tr("The place is kept for you on this computer, never in the data file."), this);
     note->setObjectName(QStringLiteral("PlaceNote"));
@@ -106,6 +118,7 @@ TPlaceDialog::TPlaceDialog(QWidget* parent) : QDialog(parent) {
     layout->addLayout(cityRow);
     layout->addWidget(OwnPlace);
     layout->addLayout(own);
+    layout->addLayout(margin);
     layout->addWidget(note);
     layout->addWidget(buttons);
     setMinimumWidth(380);
@@ -197,7 +210,8 @@ void TPlaceDialog::done(int result) {
     if (!CheckFields()) {
         return;
     }
-    if (!zirvan::place::StorePlace(ChosenPlace())) {
+    if (!zirvan::place::StorePlace(ChosenPlace()) ||
+        !zirvan::place::StoreOnahMargin(OnahMargin->value())) {
         zirvan::ui::ShowMessage(this, tr("The place could not be saved. Check that your "
                                          "configuration folder can be written."));
         return;

@@ -1,5 +1,7 @@
 // The place dialog (Tool, "Place…"): a city of the list, a latitude, longitude and time zone of
-// her own, or no place. OK checks what was typed and stores the choice per user (place.h); a
+// her own, or no place, and the margin around sunrise and sunset within which the onah of a
+// seeing's time is left to her rabbi. OK checks what was typed and stores the choice per user
+// (place.h); a
 // value out of range, an unknown zone or a store that cannot be written is said in a message
 // and the dialog stays open.
 #pragma once
@@ -12,6 +14,7 @@
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 
 class TPlaceDialog : public QDialog {
     Q_OBJECT
@@ -38,4 +41,7 @@ class TPlaceDialog : public QDialog {
     QLineEdit* Latitude = nullptr;
     QLineEdit* Longitude = nullptr;
     QComboBox* Zone = nullptr;
+    // Minutes around sunrise and sunset within which the entry dialog leaves the onah of a
+    // seeing's time to her rabbi.
+    QSpinBox* OnahMargin = nullptr;
 };
