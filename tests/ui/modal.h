@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -14,17 +15,20 @@ namespace zirvan::test {
 
 // Polls for a modal widget other than `except` and runs action on it once. Gives up after
 // timeoutMs (the test then sees the dialog still open, or the modal call never returned).
+// `except` is watched, not remembered by its address: once it is gone, a dialog made later at
+// the same address (a message box on the stack where the dialog was) is a new one.
 inline void WhenModalOpens(std::function<void(QWidget*)> action, QWidget* except = nullptr,
                            int timeoutMs = 10000) {
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
+    const QPointer<QWidget> skipped(except);
     // The poll holds itself only weakly; each pending timer holds it strongly, so it is freed
     // as soon as polling stops.
     auto poll = std::make_shared<std::function<void()>>();
     std::weak_ptr<std::function<void()>> self = poll;
-    *poll = [action = std::move(action), except, timeoutMs, timer, self]() {
+    *poll = [action = std::move(action), skipped, timeoutMs, timer, self]() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != except && modal->isVisible()) {
+        if (modal != nullptr && modal != skipped.data() && modal->isVisible()) {
             action(modal);
             return;
         }
