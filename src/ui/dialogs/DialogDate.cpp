@@ -143,6 +143,15 @@ TInsertNet::TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget*
     }
     KindSee->setCurrentIndex(0);
 
+    // A screen reader names each field by its label; the civil date has a name of its own.
+    Label1->setBuddy(YearC);
+    Label2->setBuddy(monthC);
+    Label3->setBuddy(DayC);
+    Label4->setBuddy(NightDay);
+    Label5->setBuddy(MerSee);
+    Label6->setBuddy(KindSee);
+    DateTimePicker1->setAccessibleName(tr("Civil date"));
+
     OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(20, 236, 75, 25);

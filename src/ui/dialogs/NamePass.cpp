@@ -47,6 +47,10 @@ TFNamePas::TFNamePas(bool changeMode, QWidget* parent)
     Pass = MakeEdit(this, "Pass", QRect(120, 76, 150, 21), true);
     LabelConfirm = MakeLabel(this, "LabelConfirm", tr("Confirm"), QRect(32, 116, 80, 21));
     EditConfirm = MakeEdit(this, "EditConfirm", QRect(120, 116, 150, 21), true);
+    // A screen reader names each field by its label.
+    Label1->setBuddy(Name);
+    Label2->setBuddy(Pass);
+    LabelConfirm->setBuddy(EditConfirm);
     ChangeNamePas = new QPushButton(tr("Change name or Password"), this);
     ChangeNamePas->setObjectName(QStringLiteral("ChangeNamePas"));
     ChangeNamePas->setGeometry(32, 114, 238, 25);
