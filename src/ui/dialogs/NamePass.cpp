@@ -64,6 +64,8 @@ TFNamePas::TFNamePas(bool changeMode, QWidget* parent)
     Button2->setGeometry(162, 172, 80, 25);
     Button2->setAutoDefault(false);
 
+    zirvan::ui::MirrorPlacesRightToLeft(this);
+
     connect(ChangeNamePas, &QPushButton::clicked, this, &TFNamePas::ChangeNamePasClick);
     connect(OkButton, &QPushButton::clicked, this, &TFNamePas::OkButtonClick);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
