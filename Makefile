@@ -6,7 +6,8 @@ PACKAGES := g++ make cmake ninja-build pkg-config \
             qt6-base-dev qt6-l10n-tools qt6-translations-l10n \
             clang libclang-rt-14-dev fonts-dejavu-core clang-format \
             librsvg2-bin help2man dpkg-dev file desktop-file-utils appstream lintian \
-            tzdata libical-dev python3-icalendar poppler-utils python3
+            tzdata libical-dev python3-icalendar poppler-utils python3 \
+            xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-pyatspi dbus-x11
 
 BUILD      := build
 SAN_BUILD  := build-sanitize

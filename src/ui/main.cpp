@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -24,6 +25,7 @@
 #include "engine/recompute.h"
 #include "paint/language.h"
 #include "paint/month_paint.h"
+#include "place/day_date.h"
 #include "place/onah_clock.h"
 #include "place/place.h"
 #include "storage/data_file.h"
@@ -63,11 +65,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     DrawGrid1->DrawCell = [this](QPainter& painter, int column, int row, const QRect& cell) {
         DrawGrid1DrawCell(painter, column, row, cell);
     };
+    DrawGrid1->CellName = [this](int column, int row) { return DrawGrid1CellName(column, row); };
+    DrawGrid1->CellTip = [this](int column, int row) { return DrawGrid1CellTip(column, row); };
     connect(DrawGrid1, &TDrawGrid::SelectCell, this, [this](int column, int row) {
         RunCommand([this, column, row] { DrawGrid1SelectCell(column, row); });
     });
     connect(DrawGrid1, &TDrawGrid::DblClick, this,
             [this] { RunCommand([this] { DrawGrid1DblClick(); }); });
+    connect(DrawGrid1, &TDrawGrid::MoveDays, this,
+            [this](int days) { RunCommand([this, days] { MoveSelectedDay(days); }); });
+    connect(DrawGrid1, &TDrawGrid::MoveMonths, this,
+            [this](int months) { RunCommand([this, months] { MoveSelectedMonth(months); }); });
+    connect(DrawGrid1, &TDrawGrid::GoToToday, this,
+            [this] { RunCommand([this] { CurrentBClick(); }); });
     // The table tells a click from a double click: a double click's first release is a click,
     // its second none.
     connect(ListSee, &QTableWidget::cellClicked, this,
@@ -108,6 +118,7 @@ void TForm1::FormCreate() {
     ChooseWeekdayNames();
     CurrentBClick();
     ReckonAndShow();
+    DrawGrid1->setFocus(Qt::OtherFocusReason);  // the keyboard starts on today
     if (English1->isEnabled()) {
         Hebrew1->setEnabled(false);
         Hebrew1->setChecked(true);
@@ -136,6 +147,83 @@ void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRe
               CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
                             Reckoning.Definitions, column, row),
               PaintTarget::Screen);
+}
+
+namespace {
+
+// The parts of a cell's words, in reading order.
+QStringList CellParts(const TForm1& window, int column, int row) {
+    const CellContent content =
+        CellContentOf(window.ShownMonth, window.Reckoning.SeeingList,
+                      window.Reckoning.KeepingDaysList, window.Reckoning.Definitions, column, row);
+    if (content.Header) {
+        return {Q(content.Weekday)};
+    }
+    const int64_t day = content.DayNumber;
+    HDate hebrew;
+    hebrew.MonthNames = window.ShownMonth.MonthNames;
+    hebrew.SetFromDayNumber(day);
+    const bool inHebrew = HebrewInForce();
+    const QLocale civil(inHebrew ? QLocale::Hebrew : QLocale::English);
+    QStringList parts;
+    parts << Q(WeekdayNames[Weekday(day) - 1]) << Q(DateText(hebrew))
+          << civil.toString(DateOfDayNumber(day), QLocale::LongFormat);
+    if (content.SeeingMark == 0) {
+        parts << TForm1::tr("seen at night");
+    } else if (content.SeeingMark == 1) {
+        parts << TForm1::tr("seen by day");
+    }
+    const std::vector<DetailRow> rows =
+        DayDetailsRows(window.Reckoning.KeepingDaysList, window.Reckoning.Definitions, day,
+                       inHebrew ? ReasonLanguage::Hebrew : ReasonLanguage::English);
+    for (const DetailRow& detail : rows) {
+        QStringList words;
+        for (const std::string& word : {detail.Ona, detail.Kind, detail.Status}) {
+            const QString trimmed = Q(word).trimmed();
+            if (!trimmed.isEmpty()) {
+                words << trimmed;
+            }
+        }
+        parts << words.join(QStringLiteral(", "));
+    }
+    if (rows.empty()) {
+        parts << TForm1::tr("no onah to keep");
+    }
+    return parts;
+}
+
+}  // namespace
+
+QString TForm1::DrawGrid1CellName(int column, int row) const {
+    return CellParts(*this, column, row).join(QStringLiteral("; "));
+}
+
+QString TForm1::DrawGrid1CellTip(int column, int row) const {
+    if (row < 1) {
+        return QString();
+    }
+    QStringList lines = CellParts(*this, column, row);
+    const CellContent content =
+        CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
+                      Reckoning.Definitions, column, row);
+    const auto explain = [&lines](HalfMark mark, const QString& kept, const QString& orZarua) {
+        if (mark == KeptMark) {
+            lines << kept;
+        } else if (mark == OrZaruaMark) {
+            lines << orZarua;
+        }
+    };
+    explain(content.Right, tr("Grey dot in the right half: the night is an onah to keep"),
+            tr("Red dot in the right half: the night is the Or Zarua of the onah after it"));
+    explain(content.Left, tr("Grey dot in the left half: the day is an onah to keep"),
+            tr("Red dot in the left half: the day is the Or Zarua of the night after it"));
+    if (content.SeeingMark >= 0) {
+        lines << tr("Red letters: the onah of the seeing (right half night, left half day)");
+    }
+    if (content.Concern) {
+        lines << tr("Question marks: another concern, ask a rabbi");
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void TForm1::DrawGrid1SelectCell(int column, int row) {
@@ -175,9 +263,23 @@ void TForm1::CurrentBClick() {
     GoToDay(DayNumberOfDate(QDate::currentDate()));
 }
 
+void TForm1::MoveSelectedDay(int days) {
+    const GridCell cell = DrawGrid1->Selection();
+    GoToDay(CellDayNumber(ShownMonth, cell.Column, cell.Row) + days);
+}
+
+void TForm1::MoveSelectedMonth(int months) {
+    const GridCell cell = DrawGrid1->Selection();
+    HDate day;
+    day.SetFromDayNumber(CellDayNumber(ShownMonth, cell.Column, cell.Row));
+    // AddMonths moves back one month for any count below 1.
+    day.AddMonths(months, ClampDay);
+    GoToDay(day.DayNumber);
+}
+
 void TForm1::GoToDay(int64_t dayNumber) {
     int64_t offset = 0;
-    MonthOfDay(dayNumber, ShownMonth, offset);
+    MonthShowingDay(dayNumber, ShownMonth, offset);
     ShowMonthTitle();
     RepaintMonth();
     const GridCell cell = CellOfOffset(offset, WeekdayOfFirst(ShownMonth));
@@ -223,6 +325,7 @@ void TForm1::RefreshList() {
         CotertPenR->setText(Q(MessageText(5)));
         ShownList = &Reckoning.SeeingList;
     }
+    ListSee->setAccessibleName(CotertPenR->text());  // a screen reader names the list by its title
     const bool seeingsView = ShownList == &Reckoning.SeeingList;
     FillListView(ListSee,
                  ShownList == &Reckoning.KeepingDaysList

@@ -75,6 +75,12 @@ class TForm1 : public QMainWindow {
 
     // Paints one cell of the grid into its rectangle (the grid's cell handler).
     void DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRect& cell);
+    // A cell in words, in the interface's language, for a screen reader: a header cell its
+    // weekday; a day cell its weekday, Hebrew date, civil date, the onah of its seeing and each
+    // row of its day details (onah, kind, status or the onah its Or Zarua comes before).
+    QString DrawGrid1CellName(int column, int row) const;
+    // A day cell's tool tip: its name, one part a line, then what each of its marks means.
+    QString DrawGrid1CellTip(int column, int row) const;
     // Paints ListSee onto one page of printer, 10 printer dots from the corner of the paper,
     // one printer dot per screen pixel.
     void PrintListSee(QPrinter& printer);
@@ -103,8 +109,13 @@ class TForm1 : public QMainWindow {
     void BefClick();
     // Current (Ctrl+C): today's month, today's cell selected.
     void CurrentBClick();
-    // Shows the month of a day with its cell selected (the 30th in the next month's grid).
+    // Shows the month of a day with its cell selected and its details (MonthShowingDay: the 30th
+    // in the next month's grid, unless it would fall outside it).
     void GoToDay(int64_t dayNumber);
+    // The keyboard on the grid: the selected day moved by days (crossing into the month shown
+    // for the new day), or by Hebrew months (the 30th becomes the 29th in a month without it).
+    void MoveSelectedDay(int days);
+    void MoveSelectedMonth(int months);
     // The toolbar's title of the shown month.
     void ShowMonthTitle();
     // Repaints the month title and the grid.

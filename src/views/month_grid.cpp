@@ -40,6 +40,14 @@ void MonthOfDay(int64_t dayNumber, HDate& shownMonth, int64_t& offset) {
     }
 }
 
+void MonthShowingDay(int64_t dayNumber, HDate& shownMonth, int64_t& offset) {
+    MonthOfDay(dayNumber, shownMonth, offset);
+    if (CellOfOffset(offset, WeekdayOfFirst(shownMonth)).Column >= kGridColumns) {
+        shownMonth.SetFromDayNumber(dayNumber, true);
+        offset = dayNumber - shownMonth.DayNumber;
+    }
+}
+
 CellMarks GatherCellMarks(const MPointerArray& keeping, const DefinitionsRecord& definitions,
                           int64_t dayNumber) {
     CellMarks marks;

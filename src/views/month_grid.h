@@ -47,6 +47,10 @@ int WeekdayOfFirst(const HDate& shownMonth);
 // The month GoToDay shows for a day and the day's offset from its 1st. The 30th of a month is
 // shown in the next month's grid, as the cell before its 1st (offset -1).
 void MonthOfDay(int64_t dayNumber, HDate& shownMonth, int64_t& offset);
+// The month whose grid shows a day inside it, and the day's offset: MonthOfDay's month, unless
+// there the day would fall before the grid (a 30th on Saturday, its next month starting on
+// Sunday); such a 30th is shown in its own month, as the last cell of its fifth week.
+void MonthShowingDay(int64_t dayNumber, HDate& shownMonth, int64_t& offset);
 
 // The marks of one day cell, from the kept onot of its day.
 struct CellMarks {

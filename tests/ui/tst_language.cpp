@@ -1,5 +1,8 @@
 // The language the program starts in, and Qt's own texts in the Hebrew set.
+#include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -7,6 +10,8 @@
 #include <cstdlib>
 
 #include "paint/language.h"
+#include "ui/dialogs/DialogDate.h"
+#include "ui/dialogs/NamePass.h"
 #include "ui/window_fixture.h"
 
 using namespace zirvan::ui;
@@ -138,6 +143,51 @@ class LanguageTest : public QObject {
         QVERIFY(HasHebrewLetter(box.button(QMessageBox::Yes)->text()));
         RemoveLanguage();
         QCOMPARE(buttons(), english);
+    }
+
+    // The sign-in and the entry dialog read in the set's direction: in the Hebrew set each label
+    // stands right of its field, the Hebrew date right of the civil date and OK right of Cancel;
+    // the civil date is written in the set's language.
+    void theSignInAndEntryDialogsFollowTheSetsDirection_data() {
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<QString>("civilDate");
+        QTest::newRow("Hebrew") << true << QStringLiteral("11 דצמבר 2024");
+        QTest::newRow("English") << false << QStringLiteral("11 December 2024");
+    }
+    void theSignInAndEntryDialogsFollowTheSetsDirection() {
+        QFETCH(bool, hebrew);
+        QFETCH(QString, civilDate);
+        if (hebrew) {
+            QVERIFY(InstallLanguage(QString::fromLatin1(kHebrewValue)));
+        }
+        const auto rightOf = [](QWidget* a, QWidget* b) {
+            return a->mapTo(a->window(), a->rect().center()).x() >
+                   b->mapTo(b->window(), b->rect().center()).x();
+        };
+        zirvan::test::ProgramFolderForTest folder;
+        zirvan::test::WriteUser("a");
+        TFNamePas signIn(false, nullptr);
+        using zirvan::test::Child;
+        QCOMPARE(rightOf(Child<QLabel>(signIn, "Label1"), Child<QLineEdit>(signIn, "Name")),
+                 hebrew);
+        QCOMPARE(rightOf(Child<QLabel>(signIn, "Label2"), Child<QLineEdit>(signIn, "Pass")),
+                 hebrew);
+        QCOMPARE(
+            rightOf(Child<QPushButton>(signIn, "OkButton"), Child<QPushButton>(signIn, "Button2")),
+            hebrew);
+        for (QWidget* control : signIn.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY(signIn.rect().contains(control->geometry()));
+        }
+
+        TInsertNet entry(static_cast<int32_t>(zirvan::DayNumberOf(5785, 3, 10)), 0, 5, nullptr);
+        auto* picker = Child<QDateEdit>(entry, "DateTimePicker1");
+        QCOMPARE(rightOf(Child<QWidget>(entry, "GroupBox1"), picker), hebrew);
+        QCOMPARE(
+            rightOf(Child<QPushButton>(entry, "OKBtn"), Child<QPushButton>(entry, "CancelBtn")),
+            hebrew);
+        // Inside the Hebrew date's group each label stands right of its field in both sets.
+        QVERIFY(rightOf(Child<QLabel>(entry, "Label1"), Child<QWidget>(entry, "YearC")));
+        QCOMPARE(picker->text(), civilDate);
     }
 
   private:

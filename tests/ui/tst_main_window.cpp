@@ -27,8 +27,10 @@
 #include "paint/language.h"
 #include "place/day_date.h"
 #include "ui/dialogs/DefinitionnOc.h"
+#include "ui/dialogs/DialogDate.h"
 #include "ui/dialogs/NamePass.h"
 #include "ui/window/draw_grid.h"
+#include "ui/window/grid_accessible.h"
 #include "ui/window/list_view.h"
 #include "views/month_grid.h"
 #include "window_fixture.h"
@@ -256,6 +258,7 @@ class MainWindowTest : public QObject {
 
     // ---- Layout and commands ----
 
+    // The hint's own words stay as they are; a command's key follows them in both tips.
     void commandsCarryTheirCaptionsHintsAndKeys_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
@@ -267,20 +270,22 @@ class MainWindowTest : public QObject {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption)
                                 << QString::fromUtf8(tip) << QString::fromUtf8(status) << keys;
         };
-        row("Days_FileNew1", "&Add", "New", "Create a new file", QKeySequence(Qt::Key_Insert));
-        row("day_editDay", "&Edit", "Edit", "Edit selected day",
+        row("Days_FileNew1", "&Add", "New (Ins)", "Create a new file (Ins)",
+            QKeySequence(Qt::Key_Insert));
+        row("day_editDay", "&Edit", "Edit (Ctrl+E)", "Edit selected day (Ctrl+E)",
             QKeySequence(Qt::CTRL | Qt::Key_E));
-        row("days_EditDelete", "&Delete", "Delete", "Delete selected day",
+        row("days_EditDelete", "&Delete", "Delete (Del)", "Delete selected day (Del)",
             QKeySequence(Qt::Key_Delete));
-        row("DaysMonthNext", "&Next month", "Next", " Next month",
+        row("DaysMonthNext", "&Next month", "Next (Ctrl+N)", " Next month (Ctrl+N)",
             QKeySequence(Qt::CTRL | Qt::Key_N));
-        row("DaysMonthBef", "&Month before", "Back ", " Month before",
+        row("DaysMonthBef", "&Month before", "Back  (Ctrl+B)", " Month before (Ctrl+B)",
             QKeySequence(Qt::CTRL | Qt::Key_B));
-        row("DaysCurrent", "&Current", "Current", "Current month",
+        row("DaysCurrent", "&Current", "Current (Ctrl+C)", "Current month (Ctrl+C)",
             QKeySequence(Qt::CTRL | Qt::Key_C));
         row("OptionReplaceMain", "ReplaceView", "Days'see ", " Day of see", QKeySequence());
         row("OptionSavDays", "Saved  Dayes", "Saving days  ", "Saving days  ", QKeySequence());
-        row("FileSave1", "&Save", "Save", "Save current file", QKeySequence(Qt::CTRL | Qt::Key_S));
+        row("FileSave1", "&Save", "Save (Ctrl+S)", "Save current file (Ctrl+S)",
+            QKeySequence(Qt::CTRL | Qt::Key_S));
         row("FileExit1", "E&xit", "Exit", "Exit application", QKeySequence());
         row("Tool_definition", "&Definition", "Configuration", "Define the system configration",
             QKeySequence());
@@ -425,6 +430,196 @@ class MainWindowTest : public QObject {
         // A click on a header cell selects nothing.
         QTest::mouseClick(grid, Qt::LeftButton, {}, TDrawGrid::CellRect(3, 0).center());
         QCOMPARE(grid->Selection().Row, cell.Row);
+    }
+
+    // The keys on the grid, from a day selected: the day and the month shown after the key.
+    void theKeyboardMovesTheSelectedDayOverMonthEnds_data() {
+        QTest::addColumn<QList<int>>("from");  // year, month, day
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QList<int>>("to");
+        QTest::addColumn<QList<int>>("shown");  // year, month of the grid
+        auto row = [](const char* name, QList<int> from, Qt::Key key, QList<int> to,
+                      QList<int> shown) { QTest::newRow(name) << from << int(key) << to << shown; };
+        // Left is the next day in both sets: Sunday is at the right.
+        row("left: 29 Tishri to the 30th, in Cheshvan's grid", {5785, 1, 29}, Qt::Key_Left,
+            {5785, 1, 30}, {5785, 2});
+        row("left: 30 Tishri to 1 Cheshvan", {5785, 1, 30}, Qt::Key_Left, {5785, 2, 1}, {5785, 2});
+        row("right: 1 Cheshvan to 30 Tishri", {5785, 2, 1}, Qt::Key_Right, {5785, 1, 30},
+            {5785, 2});
+        row("right: 30 Tishri to the 29th, in Tishri", {5785, 1, 30}, Qt::Key_Right, {5785, 1, 29},
+            {5785, 1});
+        row("left: 29 Adar to 1 Nisan", {5785, 7, 29}, Qt::Key_Left, {5785, 8, 1}, {5785, 8});
+        row("right: 1 Nisan to 29 Adar", {5785, 8, 1}, Qt::Key_Right, {5785, 7, 29}, {5785, 7});
+        row("left: 30 Adar I to 1 Adar II", {5784, 6, 30}, Qt::Key_Left, {5784, 7, 1}, {5784, 7});
+        row("right: 1 Adar II to 30 Adar I", {5784, 7, 1}, Qt::Key_Right, {5784, 6, 30}, {5784, 7});
+        row("down: a week, over the new year", {5784, 13, 25}, Qt::Key_Down, {5785, 1, 3},
+            {5785, 1});
+        row("up: a week, back over the new year", {5785, 1, 3}, Qt::Key_Up, {5784, 13, 25},
+            {5784, 13});
+        row("page down: Adar I to Adar II", {5784, 6, 15}, Qt::Key_PageDown, {5784, 7, 15},
+            {5784, 7});
+        row("page up: Adar II to Adar I", {5784, 7, 15}, Qt::Key_PageUp, {5784, 6, 15}, {5784, 6});
+        row("page down: the 30th of Shevat to 29 Adar", {5785, 5, 30}, Qt::Key_PageDown,
+            {5785, 7, 29}, {5785, 7});
+        row("page up: Nisan to Adar of a common year", {5785, 8, 10}, Qt::Key_PageUp, {5785, 7, 10},
+            {5785, 7});
+    }
+    void theKeyboardMovesTheSelectedDayOverMonthEnds() {
+        QFETCH(QList<int>, from);
+        QFETCH(int, key);
+        QFETCH(QList<int>, to);
+        QFETCH(QList<int>, shown);
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        const int64_t day = DayNumberOf(to[0], to[1], to[2]);
+        KeepOnah(window->Reckoning.KeepingDaysList, day, 1, 1);
+        window->GoToDay(DayNumberOf(from[0], from[1], from[2]));
+        auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
+        auto* details = Child<QTableWidget>(window.get(), "ListNetuniDay");
+        QCOMPARE(details->rowCount(), 0);
+        QTest::keyClick(grid, Qt::Key(key));
+        QCOMPARE(window->ShownMonth.Year, shown[0]);
+        QCOMPARE(window->ShownMonth.Month, shown[1]);
+        const GridCell cell = grid->Selection();
+        QVERIFY(cell.Column >= 0 && cell.Column < kGridColumns);
+        QCOMPARE(CellDayNumber(window->ShownMonth, cell.Column, cell.Row), day);
+        // The details follow the selection, as a click does: the day's kept onah is there.
+        QVERIFY(details->rowCount() > 0);
+    }
+
+    void aWalkByTheArrowsVisitsEveryDayOfALeapYearBothWays() {
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
+        const int64_t first = DayNumberOf(5784, 1, 1);
+        const int64_t last = DayNumberOf(5785, 1, 1);
+        auto selectedDay = [&] {
+            const GridCell cell = grid->Selection();
+            // The selected cell is always one the grid draws.
+            QTEST_ASSERT(cell.Column >= 0 && cell.Column < kGridColumns && cell.Row >= 1 &&
+                         cell.Row < kGridRows);
+            return CellDayNumber(window->ShownMonth, cell.Column, cell.Row);
+        };
+        window->GoToDay(first);
+        for (int64_t day = first + 1; day <= last; ++day) {
+            QTest::keyClick(grid, Qt::Key_Left);
+            QCOMPARE(selectedDay(), day);
+        }
+        for (int64_t day = last - 1; day >= first; --day) {
+            QTest::keyClick(grid, Qt::Key_Right);
+            QCOMPARE(selectedDay(), day);
+        }
+    }
+
+    void homeGoesToTodayAndEnterEntersTheSelectedDay() {
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
+        const int64_t day = DayNumberOf(5785, 3, 10);
+        window->GoToDay(day - 40);
+        QTest::keyClick(grid, Qt::Key_Home);
+        const GridCell today = grid->Selection();
+        QCOMPARE(CellDayNumber(window->ShownMonth, today.Column, today.Row), Today());
+
+        // Enter on a day opens the entry dialog on its date, as the double click does.
+        window->GoToDay(day);
+        int64_t entered = -1;
+        WhenModalOpens([&entered](QWidget* modal) {
+            auto* dialog = qobject_cast<TInsertNet*>(modal);
+            QTEST_ASSERT(dialog != nullptr);
+            const std::unique_ptr<NetuniDay> seeing(dialog->SeeingFromDialog());
+            entered = seeing->DayNumber;
+            dialog->reject();
+        });
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(entered, day);
+        QCOMPARE(window->Reckoning.SeeingList.Count(), 0);
+    }
+
+    void tabReachesTheGrid() {
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
+        QVERIFY(grid->focusPolicy() & Qt::TabFocus);
+        // From the list view, Tab comes round to the grid.
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        Child<QTableWidget>(window.get(), "ListSee")->setFocus();
+        for (int i = 0; i < 6 && QApplication::focusWidget() != grid; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), grid);
+    }
+
+    // A screen reader reads the grid as a table of named cells, and the tool tip of a marked
+    // cell says what its marks mean, in the interface's language.
+    void theGridTellsEachCellInWords_data() {
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<QString>("seen");
+        QTest::addColumn<QString>("greyLeft");
+        QTest::addColumn<QString>("redRight");
+        QTest::newRow("Hebrew") << true << QStringLiteral("ראייה בלילה")
+                                << QStringLiteral("נקודה אפורה בחצי השמאלי")
+                                << QStringLiteral("נקודה אדומה בחצי הימני");
+        QTest::newRow("English") << false << QStringLiteral("seen at night")
+                                 << QStringLiteral("Grey dot in the left half")
+                                 << QStringLiteral("Red dot in the right half");
+    }
+    void theGridTellsEachCellInWords() {
+        QFETCH(bool, hebrew);
+        QFETCH(QString, seen);
+        QFETCH(QString, greyLeft);
+        QFETCH(QString, redRight);
+        InstallLanguage(QString::fromLatin1(hebrew ? kHebrewValue : kEnglishValue));
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        const int64_t day = DayNumberOf(5785, 3, 10);  // 11 December 2024, a Wednesday
+        auto* seeing = new NetuniDay;
+        MakeSeeing(*seeing, static_cast<int32_t>(day), 0, 5);  // a night seeing
+        AddSorted(window->Reckoning.SeeingList, seeing);
+        KeepOnah(window->Reckoning.KeepingDaysList, day, 1, 1);  // its night is the Or Zarua
+        window->GoToDay(day);
+        auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name),
+                 hebrew ? QStringLiteral("לוח החודש") : QStringLiteral("Month grid"));
+        QCOMPARE(table->childCount(), kGridColumns * kGridRows);
+        // The weekday names first, from Sunday at the right.
+        QCOMPARE(table->child(0)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(table->child(0)->text(QAccessible::Name), QString::fromUtf8(WeekdayNames[0]));
+
+        const GridCell cell = grid->Selection();
+        QAccessibleInterface* selected = table->child(AccessibleIndexOfCell(cell.Column, cell.Row));
+        QCOMPARE(selected->role(), QAccessible::Cell);
+        QVERIFY(selected->state().selected);
+        QCOMPARE(table->indexOfChild(selected), AccessibleIndexOfCell(cell.Column, cell.Row));
+        const QString name = selected->text(QAccessible::Name);
+        QVERIFY2(name.startsWith(QString::fromUtf8(WeekdayNames[Weekday(day) - 1])),
+                 qPrintable(name));
+        QVERIFY2(name.contains(QStringLiteral("2024")), qPrintable(name));  // the civil date
+        QVERIFY2(name.contains(seen), qPrintable(name));
+        // What the day details show of each row, the cell says too.
+        auto* details = Child<QTableWidget>(window.get(), "ListNetuniDay");
+        QCOMPARE(details->rowCount(), 2);
+        for (int row = 0; row < details->rowCount(); ++row) {
+            for (int column = 0; column < 2; ++column) {
+                QVERIFY2(name.contains(details->item(row, column)->text().trimmed()),
+                         qPrintable(name));
+            }
+        }
+
+        const QString tip = window->DrawGrid1CellTip(cell.Column, cell.Row);
+        QVERIFY2(tip.startsWith(name.section(QStringLiteral("; "), 0, 0)), qPrintable(tip));
+        QVERIFY2(tip.contains(greyLeft), qPrintable(tip));
+        QVERIFY2(tip.contains(redRight), qPrintable(tip));
+        // A day with no marks explains none.
+        const GridCell plain = CellOfOffset(day + 5 - window->ShownMonth.DayNumber,
+                                            WeekdayOfFirst(window->ShownMonth));
+        const QString plainTip = window->DrawGrid1CellTip(plain.Column, plain.Row);
+        QVERIFY2(!plainTip.contains(greyLeft.left(8)) && !plainTip.contains(redRight.left(8)),
+                 qPrintable(plainTip));
     }
 
     void aCellIsPaintedWithItsSeeingAndKeepingMarks() {

@@ -167,6 +167,34 @@ class MonthGridTest : public QObject {
         QCOMPARE(CellDayNumber(shown, cell.Column, cell.Row), thirtieth);
     }
 
+    // Where the keyboard and GoToDay take a day: a cell the grid draws, holding that day, in
+    // the month MonthOfDay shows except for a 30th whose next month starts on Sunday.
+    void everyDayIsShownInsideTheGrid() {
+        const int64_t first = DayNumberOf(5784, 1, 1);
+        int ownMonthThirtieths = 0;
+        for (int64_t day = first; day < first + 3 * 385; ++day) {
+            HDate shown;
+            int64_t offset = 0;
+            MonthShowingDay(day, shown, offset);
+            const GridCell cell = CellOfOffset(offset, WeekdayOfFirst(shown));
+            QVERIFY(cell.Column >= 0 && cell.Column < kGridColumns);
+            QVERIFY(cell.Row >= 1 && cell.Row < kGridRows);
+            QCOMPARE(CellDayNumber(shown, cell.Column, cell.Row), day);
+            HDate usual;
+            int64_t usualOffset = 0;
+            MonthOfDay(day, usual, usualOffset);
+            if (usual.DayNumber != shown.DayNumber) {
+                HDate date;
+                date.SetFromDayNumber(day);
+                QCOMPARE(date.Day, 30);
+                QCOMPARE(Weekday(day), 7);
+                QCOMPARE(offset, int64_t{29});
+                ++ownMonthThirtieths;
+            }
+        }
+        QVERIFY(ownMonthThirtieths > 0);
+    }
+
     void marksOfACell_data() {
         QTest::addColumn<QList<Keep>>("records");
         QTest::addColumn<int>("orZarua");

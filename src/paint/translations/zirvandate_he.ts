@@ -136,6 +136,48 @@ Check that the program&apos;s folder can be written and has free space, then try
         <message>
             <source>The vestot fixed or uprooted since the program started</source>
             <translation>הווסתות שנקבעו או נעקרו מאז שהתוכנה הופעלה</translation>
+            <source>seen at night</source>
+            <translation>ראייה בלילה</translation>
+        </message>
+        <message>
+            <source>seen by day</source>
+            <translation>ראייה ביום</translation>
+        </message>
+        <message>
+            <source>no onah to keep</source>
+            <translation>אין עונה לשמור</translation>
+        </message>
+        <message>
+            <source>Grey dot in the right half: the night is an onah to keep</source>
+            <translation>נקודה אפורה בחצי הימני: הלילה עונה שיש לשמור</translation>
+        </message>
+        <message>
+            <source>Red dot in the right half: the night is the Or Zarua of the onah after it</source>
+            <translation>נקודה אדומה בחצי הימני: הלילה אור זרוע של העונה שאחריו</translation>
+        </message>
+        <message>
+            <source>Grey dot in the left half: the day is an onah to keep</source>
+            <translation>נקודה אפורה בחצי השמאלי: היום עונה שיש לשמור</translation>
+        </message>
+        <message>
+            <source>Red dot in the left half: the day is the Or Zarua of the night after it</source>
+            <translation>נקודה אדומה בחצי השמאלי: היום אור זרוע של הלילה שאחריו</translation>
+        </message>
+        <message>
+            <source>Red letters: the onah of the seeing (right half night, left half day)</source>
+            <translation>אותיות אדומות: עונת הראייה (החצי הימני לילה, החצי השמאלי יום)</translation>
+        </message>
+        <message>
+            <source>Question marks: another concern, ask a rabbi</source>
+            <translation>סימני שאלה: חשש אחר/שאלת חכם</translation>
+        </message>
+        <message>
+            <source>Month grid</source>
+            <translation>לוח החודש</translation>
+        </message>
+        <message>
+            <source>Day details</source>
+            <translation>פרטי היום</translation>
         </message>
         <message>
             <source>רגיל</source>
@@ -447,6 +489,8 @@ Check that the program&apos;s folder can be written and has free space, then try
         <message>
             <source>The sun does not both rise and set at your place that day: choose the onah yourself.</source>
             <translation>ביום זה השמש אינה זורחת ושוקעת במקומך: בחרי את העונה בעצמך.</translation>
+            <source>Civil date</source>
+            <translation>תאריך לועזי</translation>
         </message>
         <message>
             <source>InsertNet</source>
@@ -516,6 +560,10 @@ Is this date right?</source>
     <context>
         <name>TPlaceDialog</name>
         <message>
+            <source>City</source>
+            <translation>עיר</translation>
+        </message>
+        <message>
             <source>Place</source>
             <translation>מקום</translation>
         </message>
@@ -574,6 +622,10 @@ Is this date right?</source>
     </context>
     <context>
         <name>TCalendarExportDialog</name>
+        <message>
+            <source>Minutes of the alarm before each onah</source>
+            <translation>דקות ההתראה לפני כל עונה</translation>
+        </message>
         <message>
             <source>Export to calendar</source>
             <translation>ייצוא ללוח שנה</translation>

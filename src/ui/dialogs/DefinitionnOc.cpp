@@ -136,6 +136,9 @@ TDefDialog::TDefDialog(DefinitionsRecord& definitions, QWidget* parent)
     }
     HaflaghCombo->setCurrentIndex(1);
     HaflaghCombo->setGeometry(143, 170, 190, 21);
+    // A screen reader names each list by the label beside it.
+    Label2->setBuddy(DefineKind);
+    Label1->setBuddy(HaflaghCombo);
 
     for (const OptionBox& row : kOptionBoxes) {
         // The captions are the source texts of the dialog's translations.

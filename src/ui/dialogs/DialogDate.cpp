@@ -45,12 +45,17 @@ const char* const kMonthItems[13] = {
 
 // The system's short date format, with the year written in full: a two-digit year would
 // confine the picker to one century.
+// The civil date in the interface's language, its month by name: "11 December 2024",
+// "11 בדצמבר 2024".
+QLocale PickerLocale() {
+    return QLocale(zirvan::ui::HebrewInForce() ? QLocale::Hebrew : QLocale::English);
+}
+
 QString PickerFormat() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy"))) {
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    }
-    return format;
+    // The picker lays its sections out in the reading direction: in a right-to-left interface it
+    // writes them in the reverse order of the format, so the day still comes first.
+    return zirvan::ui::HebrewInForce() ? QStringLiteral("yyyy MMMM d")
+                                       : QStringLiteral("d MMMM yyyy");
 }
 
 QComboBox* MakeList(QWidget* parent, const char* name, const QRect& place) {
@@ -139,6 +144,7 @@ TInsertNet::TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget*
     DateTimePicker1 = new QDateEdit(this);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1->setLocale(PickerLocale());
     DateTimePicker1->setDisplayFormat(PickerFormat());
     DateTimePicker1->setGeometry(206, 34, 160, 24);
     Label6 = MakeLabel(this, "Label6", tr("סוגים מיוחדים"), QRect(206, 92, 160, 16));
@@ -148,6 +154,15 @@ TInsertNet::TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget*
         KindSee->addItem(zirvan::ui::Q(name.Hebrew));
     }
     KindSee->setCurrentIndex(0);
+
+    // A screen reader names each field by its label; the civil date has a name of its own.
+    Label1->setBuddy(YearC);
+    Label2->setBuddy(monthC);
+    Label3->setBuddy(DayC);
+    Label4->setBuddy(NightDay);
+    Label5->setBuddy(MerSee);
+    Label6->setBuddy(KindSee);
+    DateTimePicker1->setAccessibleName(tr("Civil date"));
 
     OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -159,6 +174,7 @@ TInsertNet::TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget*
     CancelBtn->setAutoDefault(false);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    zirvan::ui::MirrorPlacesRightToLeft(this);
 
     // The Hebrew fields start without a choice: the picker fills them.
     YearC->setCurrentIndex(-1);

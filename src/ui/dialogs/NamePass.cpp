@@ -47,6 +47,10 @@ TFNamePas::TFNamePas(bool changeMode, QWidget* parent)
     Pass = MakeEdit(this, "Pass", QRect(120, 76, 150, 21), true);
     LabelConfirm = MakeLabel(this, "LabelConfirm", tr("Confirm"), QRect(32, 116, 80, 21));
     EditConfirm = MakeEdit(this, "EditConfirm", QRect(120, 116, 150, 21), true);
+    // A screen reader names each field by its label.
+    Label1->setBuddy(Name);
+    Label2->setBuddy(Pass);
+    LabelConfirm->setBuddy(EditConfirm);
     ChangeNamePas = new QPushButton(tr("Change name or Password"), this);
     ChangeNamePas->setObjectName(QStringLiteral("ChangeNamePas"));
     ChangeNamePas->setGeometry(32, 114, 238, 25);
@@ -59,6 +63,8 @@ TFNamePas::TFNamePas(bool changeMode, QWidget* parent)
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(162, 172, 80, 25);
     Button2->setAutoDefault(false);
+
+    zirvan::ui::MirrorPlacesRightToLeft(this);
 
     connect(ChangeNamePas, &QPushButton::clicked, this, &TFNamePas::ChangeNamePasClick);
     connect(OkButton, &QPushButton::clicked, this, &TFNamePas::OkButtonClick);

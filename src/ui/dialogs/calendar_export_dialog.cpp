@@ -60,6 +60,7 @@ TCalendarExportDialog::TCalendarExportDialog(const std::optional<zirvan::place::
     AlarmMinutes->setValue(60);
     AlarmMinutes->setSuffix(tr(" minutes before"));
     AlarmMinutes->setEnabled(false);
+    AlarmMinutes->setAccessibleName(tr("Minutes of the alarm before each onah"));
     connect(WithSeeings, &QCheckBox::toggled, SeeingTitle, &QWidget::setEnabled);
     connect(WithAlarm, &QCheckBox::toggled, AlarmMinutes, &QWidget::setEnabled);
 

@@ -55,6 +55,8 @@ TPlaceDialog::TPlaceDialog(QWidget* parent) : QDialog(parent) {
                         QString::fromLatin1(city.Name));
     }
 
+    Cities->setAccessibleName(tr("City"));
+
     Latitude = new QLineEdit(this);
     Latitude->setObjectName(QStringLiteral("Latitude"));
     Latitude->setPlaceholderText(QStringLiteral("31.7767"));
@@ -77,6 +79,7 @@ TPlaceDialog::TPlaceDialog(QWidget* parent) : QDialog(parent) {
     }
     Zone->completer()->setFilterMode(Qt::MatchContains);
     Zone->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    Zone->lineEdit()->setAccessibleName(tr("Time zone"));  // the typed part of the list
 
     auto* own = new QFormLayout;
     own->addRow(tr("Latitude (north positive)"), Latitude);

@@ -1,10 +1,14 @@
 #include "ui/window/draw_grid.h"
 
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "paint/month_paint.h"
+#include "ui/window/grid_accessible.h"
 
 namespace zirvan::ui {
 
@@ -14,6 +18,11 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent) {
     // The geometry carries meaning (Sunday at the right) in either language.
     setLayoutDirection(Qt::LeftToRight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(GridAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
 }
 
 QRect TDrawGrid::CellRect(int column, int row) {
@@ -32,6 +41,7 @@ bool TDrawGrid::CellAt(const QPoint& point, int& column, int& row) {
 void TDrawGrid::SetSelection(GridCell cell) {
     selection_ = cell;
     update();
+    AnnounceSelectedCell(this);
 }
 
 void TDrawGrid::UserSelects(int column, int row) {
@@ -40,6 +50,7 @@ void TDrawGrid::UserSelects(int column, int row) {
     }
     selection_ = GridCell{column, row};
     update();
+    AnnounceSelectedCell(this);
     emit SelectCell(column, row);
 }
 
@@ -51,6 +62,43 @@ void TDrawGrid::paintEvent(QPaintEvent* /*event*/) {
     look.Selected = palette().color(QPalette::Highlight);
     look.Selection = selection_;
     PaintGrid(painter, look, DrawCell);
+    if (hasFocus() && selection_.Row >= 1 && selection_.Row < kGridRows && selection_.Column >= 0 &&
+        selection_.Column < kGridColumns) {
+        // Where the keyboard is: a dotted frame inside the selected cell.
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(CellRect(selection_.Column, selection_.Row).adjusted(2, 2, -3, -3));
+    }
+}
+
+bool TDrawGrid::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        int column = 0;
+        int row = 0;
+        const QString tip = CellTip && CellAt(help->pos(), column, row) && row > 0
+                                ? CellTip(column, row)
+                                : QString();
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this, CellRect(column, row));
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TDrawGrid::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    AnnounceSelectedCell(this);
+}
+
+void TDrawGrid::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TDrawGrid::mousePressEvent(QMouseEvent* event) {
@@ -69,24 +117,35 @@ void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TDrawGrid::keyPressEvent(QKeyEvent* event) {
-    int column = selection_.Column;
-    int row = selection_.Row;
-    if (column < 0 || column >= kGridColumns || row < 1 || row >= kGridRows) {
-        column = kGridColumns - 1;
-        row = 1;
+    if (event->modifiers() & ~(Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);  // Ctrl+N and the like belong to the window's commands
+        return;
     }
     switch (event->key()) {
         case Qt::Key_Left:
-            UserSelects(column - 1, row);
+            emit MoveDays(1);
             break;
         case Qt::Key_Right:
-            UserSelects(column + 1, row);
+            emit MoveDays(-1);
             break;
         case Qt::Key_Up:
-            UserSelects(column, row - 1);
+            emit MoveDays(-7);
             break;
         case Qt::Key_Down:
-            UserSelects(column, row + 1);
+            emit MoveDays(7);
+            break;
+        case Qt::Key_PageDown:
+            emit MoveMonths(1);
+            break;
+        case Qt::Key_PageUp:
+            emit MoveMonths(-1);
+            break;
+        case Qt::Key_Home:
+            emit GoToToday();
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit DblClick();
             break;
         default:
             QWidget::keyPressEvent(event);

@@ -4,6 +4,7 @@
 // each cell by the window's cell handler.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -20,6 +21,11 @@ class TDrawGrid : public QWidget {
 
     // Paints one cell: (painter, column, row, cell rectangle).
     std::function<void(QPainter&, int, int, const QRect&)> DrawCell;
+    // What a screen reader reads for a cell (column, row): the weekday name of a header cell,
+    // all that a day cell shows in words (grid_accessible.h).
+    std::function<QString(int, int)> CellName;
+    // The tool tip of a day cell: its name and what its marks mean; empty for none.
+    std::function<QString(int, int)> CellTip;
 
     // The cell rectangle of (column, row).
     static QRect CellRect(int column, int row);
@@ -32,16 +38,26 @@ class TDrawGrid : public QWidget {
     void SetSelection(GridCell cell);
 
   signals:
-    // The user selected a day cell (click or arrow keys).
+    // The user selected a day cell with the mouse.
     void SelectCell(int column, int row);
-    // A double click; the first click has already selected its cell.
+    // A double click, or Enter on the selected day; a click has already selected its cell.
     void DblClick();
+    // The keys that move the selected day, which the window turns into a date and a month:
+    // Left the next day and Right the day before (Sunday is at the right), Up and Down a week.
+    void MoveDays(int days);
+    // Page Down the next month, Page Up the month before.
+    void MoveMonths(int months);
+    // Home: today.
+    void GoToToday();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void UserSelects(int column, int row);

@@ -45,6 +45,19 @@ void SetHint(QAction* action, const QString& hint) {
     action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
+// The key of a command after its hint, in the tool tip and the status bar, e.g. "Next (Ctrl+N)":
+// the hint's own words stay as they are.
+void ShowShortcutInHint(QAction* action) {
+    const QString keys =
+        QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
+    if (!action->toolTip().isEmpty()) {
+        action->setToolTip(action->toolTip() + keys);
+    }
+    if (!action->statusTip().isEmpty()) {
+        action->setStatusTip(action->statusTip() + keys);
+    }
+}
+
 QString GradientSheet(const char* selector) {
     // From the light three-dimensional grey to cream.
     return QStringLiteral(
@@ -147,6 +160,7 @@ void TForm1::CreateActions() {
         if (!command.shortcut.isEmpty()) {
             action->setShortcut(command.shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
+            ShowShortcutInHint(action);
         }
         auto handler = command.handler;
         connect(action, &QAction::triggered, this,
@@ -257,6 +271,7 @@ void TForm1::CreateCentralArea() {
 
     DrawGrid1 = new TDrawGrid(central);
     DrawGrid1->setGeometry(0, 0, kGridWidth, kMiddleHeight);
+    DrawGrid1->setAccessibleName(tr("Month grid"));
 
     Panel1 = new QWidget(central);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -282,6 +297,7 @@ void TForm1::CreateCentralArea() {
 
     ListNetuniDay = MakeDayDetails(central, kClientWidth);
     ListNetuniDay->setGeometry(0, kMiddleHeight, kClientWidth, kDetailsHeight);
+    ListNetuniDay->setAccessibleName(tr("Day details"));
 }
 
 void TForm1::CreateStatusBar() {

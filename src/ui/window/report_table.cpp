@@ -62,6 +62,8 @@ QTableWidget* MakeReportList(QWidget* parent, const char* name, const QStringLis
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table for the next part of the window; the arrows move within it.
+    table->setTabKeyNavigation(false);
     table->setShowGrid(true);
     table->setWordWrap(false);
     table->horizontalHeader()->setHighlightSections(false);

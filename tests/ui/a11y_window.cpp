@@ -1,0 +1,94 @@
+// The window and its dialogs, open side by side, for the test that reads them as a screen
+// reader does (read_accessible_tree.py). Started with the language set to show ("HEB" or "ENG");
+// signs in, puts a seeing and a kept onah on a day and selects it, opens the sign-in, entry,
+// definitions, place and calendar export dialogs beside the window, and writes on its standard
+// output what the reader must find:
+//   GRID <the grid's accessible name>
+//   CELL <the name of the selected cell>
+//   DIALOG <a dialog's title>
+//   READY
+// It ends when its standard input closes, or after a minute at most. With a second argument,
+// "alone", it shows the window without the dialogs (to look at it by keyboard alone).
+#include <unistd.h>
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <iostream>
+#include <memory>
+
+#include "engine/netuni_day.h"
+#include "paint/language.h"
+#include "place/place.h"
+#include "ui/dialogs/DefinitionnOc.h"
+#include "ui/dialogs/DialogDate.h"
+#include "ui/dialogs/NamePass.h"
+#include "ui/dialogs/calendar_export_dialog.h"
+#include "ui/dialogs/place_dialog.h"
+#include "ui/window/draw_grid.h"
+#include "window_fixture.h"
+
+using namespace zirvan;
+using namespace zirvan::test;
+using namespace zirvan::ui;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zirvandate-accessibility"));
+    const bool alone = argc == 3 && qstrcmp(argv[2], "alone") == 0;
+    if (argc != 2 && !alone) {
+        std::cerr << "usage: a11y_window HEB|ENG [alone]\n";
+        return 2;
+    }
+    QTemporaryDir settings;
+    IsolateUserSettings(settings);
+    ProgramFolderForTest folder;
+    InstallLanguage(QString::fromLatin1(argv[1]));
+
+    std::unique_ptr<TForm1> window = StartSignedIn();
+    if (!window) {
+        std::cerr << "the sign-in did not open the window\n";
+        return 1;
+    }
+    const int64_t day = DayNumberOf(5785, 3, 10);
+    auto* seeing = new NetuniDay;
+    MakeSeeing(*seeing, static_cast<int32_t>(day), 0, 5);
+    AddSorted(window->Reckoning.SeeingList, seeing);
+    auto* kept = new NetuniDay;
+    MakeSeeing(*kept, static_cast<int32_t>(day + 1), 1, 5);
+    kept->VesetKind = 1;
+    kept->Status = StFixed;
+    AddSorted(window->Reckoning.KeepingDaysList, kept);
+    window->GoToDay(day);
+    window->show();
+    auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
+    grid->setFocus();
+
+    TFNamePas signIn(false, nullptr);
+    TInsertNet entry(static_cast<int32_t>(day), 0, -1, nullptr);
+    TDefDialog definitions(window->Reckoning.Definitions, nullptr);
+    TPlaceDialog place(nullptr);
+    TCalendarExportDialog calendar(place::StoredPlace(), nullptr);
+    std::cout << "GRID " << grid->accessibleName().toStdString() << '\n';
+    const GridCell cell = grid->Selection();
+    std::cout << "CELL " << window->DrawGrid1CellName(cell.Column, cell.Row).toStdString() << '\n';
+    for (QDialog* dialog : {static_cast<QDialog*>(&signIn), static_cast<QDialog*>(&entry),
+                            static_cast<QDialog*>(&definitions), static_cast<QDialog*>(&place),
+                            static_cast<QDialog*>(&calendar)}) {
+        dialog->setModal(false);
+        dialog->setVisible(!alone);
+        std::cout << "DIALOG " << dialog->windowTitle().toStdString() << '\n';
+    }
+    std::cout << "READY" << std::endl;
+
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
+        char buffer[64];
+        if (::read(0, buffer, sizeof buffer) <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
+    QTimer::singleShot(60 * 1000, &app, &QCoreApplication::quit);
+    return app.exec();
+}
