@@ -62,6 +62,8 @@ std::string NotADataFileReason(const DataFileCheck& check) {
             std::snprintf(text, sizeof text,
                           "the record at byte %llu does not begin with its size, 28", at);
             break;
+        case DataFileFault::Sealed:
+            return "it is sealed; give --password-file F to open it";
     }
     return text;
 }

@@ -92,6 +92,9 @@ QString NotADataFileReason(const DataFileCheck& check) {
         case DataFileFault::RecordSize:
             return FileMessages::tr("the record at byte %1 does not begin with its size, 28")
                 .arg(at);
+        case DataFileFault::Sealed:
+            return FileMessages::tr(
+                "it is sealed by a passphrase other than the one of the record now open");
     }
     return QString();
 }
