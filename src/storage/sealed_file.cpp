@@ -309,12 +309,25 @@ void RecordSeal::Forget() {
 
 bool RecordSeal::Create(std::string_view passphrase, const KdfLimits& limits,
                         std::string& recoveryCode) {
-    SecretBytes dataKey(kSealKeySize), code(kRecoveryCodeBytes), recoveryKey, passKey;
-    if (dataKey.Size() != kSealKeySize || code.Size() != kRecoveryCodeBytes) {
+    SecretBytes code(kRecoveryCodeBytes);
+    if (code.Size() != kRecoveryCodeBytes) {
+        return false;
+    }
+    randombytes_buf(code.Data(), code.Size());
+    if (!CreateWithCode(passphrase, limits, code)) {
+        return false;
+    }
+    recoveryCode = RecoveryCodeText(code.Data());
+    return true;
+}
+
+bool RecordSeal::CreateWithCode(std::string_view passphrase, const KdfLimits& limits,
+                                const SecretBytes& codeBytes) {
+    SecretBytes dataKey(kSealKeySize), recoveryKey, passKey;
+    if (dataKey.Size() != kSealKeySize) {
         return false;
     }
     crypto_aead_xchacha20poly1305_ietf_keygen(dataKey.Data());
-    randombytes_buf(code.Data(), code.Size());
     std::array<unsigned char, kSealedHeaderSize> header{};
     std::memcpy(header.data(), kSealMagic, sizeof kSealMagic);
     PutU32(header.data() + kVersionAt, kSealVersion);
@@ -323,13 +336,12 @@ bool RecordSeal::Create(std::string_view passphrase, const KdfLimits& limits,
     PutU64(header.data() + kMemoryAt, limits.Memory);
     randombytes_buf(header.data() + kSaltAt, crypto_pwhash_SALTBYTES);
     if (!PassphraseKey(passphrase, header.data() + kSaltAt, limits, passKey) ||
-        !RecoveryKey(code, recoveryKey)) {
+        !RecoveryKey(codeBytes, recoveryKey)) {
         return false;
     }
     Wrap(header.data(), kPassNonceAt, kPassWrapAt, kPassWrapAssociated, dataKey, passKey);
     Wrap(header.data(), kRecoveryNonceAt, kRecoveryWrapAt, kRecoveryWrapAssociated, dataKey,
          recoveryKey);
-    recoveryCode = RecoveryCodeText(code.Data());
     dataKey_ = std::move(dataKey);
     header_ = header;
     return true;

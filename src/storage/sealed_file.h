@@ -129,6 +129,10 @@ class RecordSeal {
     // random salt) and under a new recovery code, put in recoveryCode as she is to write it.
     // False (nothing changed) when libsodium fails.
     bool Create(std::string_view passphrase, const KdfLimits& limits, std::string& recoveryCode);
+    // The same with the recovery code's 20 bytes given (the fuzzer's seeds open with a fixed
+    // code).
+    bool CreateWithCode(std::string_view passphrase, const KdfLimits& limits,
+                        const SecretBytes& codeBytes);
     // The data key is wrapped anew under passphrase, with a new salt and limits; the recovery
     // wrap stays valid. False (nothing changed) when libsodium fails or no seal is held.
     bool ChangePassphrase(std::string_view passphrase, const KdfLimits& limits);
