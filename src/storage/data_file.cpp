@@ -109,20 +109,6 @@ class SeeingInserter {
     bool fast_ = false;
 };
 
-// Whether the file at path begins with the magic text of a sealed file.
-bool FileLooksSealed(const std::string& path) {
-    struct stat info {};
-    const int fd = OpenRegularForReading(path, info);
-    if (fd < 0) {
-        return false;
-    }
-    char magic[sizeof kSealMagic] = {};
-    const bool read =
-        ReadAt(fd, reinterpret_cast<unsigned char*>(magic), sizeof magic, 0) == sizeof magic;
-    close(fd);
-    return read && LooksSealed({magic, sizeof magic});
-}
-
 // The number of records a file of size bytes whose first word is firstWord holds in layout.
 uint64_t RecordCount(uint64_t size, uint32_t firstWord, int layout) {
     const uint64_t start = layout == OldLayout || size < 4 ? 0 : firstWord;
@@ -166,6 +152,19 @@ uint64_t FirstWrongRecordSize(const unsigned char* records, uint64_t count) {
 }
 
 }  // namespace
+
+bool FileLooksSealed(const std::string& path) {
+    struct stat info {};
+    const int fd = OpenRegularForReading(path, info);
+    if (fd < 0) {
+        return false;
+    }
+    char magic[sizeof kSealMagic] = {};
+    const bool read =
+        ReadAt(fd, reinterpret_cast<unsigned char*>(magic), sizeof magic, 0) == sizeof magic;
+    close(fd);
+    return read && LooksSealed({magic, sizeof magic});
+}
 
 DataFileCheck CheckDataBytes(std::string_view bytes, int layout) {
     if (LooksSealed(bytes)) {
@@ -381,6 +380,11 @@ FileResult SaveDataFile(const ListDays& list, const std::string& path) {
     }
     if (SealHeld()) {
         return SaveSealedDataFile(list, target);
+    }
+    if (FileLooksSealed(target)) {
+        // Without the keys (the record locked, or another one's file) a sealed file is never
+        // replaced by seeings in the clear.
+        return FileResult::SystemFailure(target, EACCES);
     }
     DataHeader header = FreshHeader();
     ReadDataHeader(header);

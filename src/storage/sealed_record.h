@@ -18,6 +18,9 @@
 
 namespace zirvan {
 
+// Whether the file at path begins with the magic text of a sealed file.
+bool FileLooksSealed(const std::string& path);
+
 // The seal of the session.
 bool SealHeld();
 const RecordSeal& HeldSeal();
