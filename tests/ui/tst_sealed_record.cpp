@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "calendar/message_table.h"
 #include "storage/data_file.h"
@@ -45,14 +47,16 @@ void WritePlainRecord(const std::string& dataFile) {
 
 // The same record sealed by kPassphrase at the lightest limits (a test's derivations cost
 // nothing then; the window opens any limits a file names).
-void WriteSealedRecord(const std::string& dataFile) {
+// Answers its recovery code.
+std::string WriteSealedRecord(const std::string& dataFile) {
     WritePlainRecord(dataFile);
     RecordSeal seal;
     std::string code;
-    QVERIFY(seal.Create(kPassphrase, LightestLimits(), code));
+    QTEST_ASSERT(seal.Create(kPassphrase, LightestLimits(), code));
     HoldSeal(std::move(seal), HeaderForSignIn());
-    QVERIFY(ResealProgramFiles(dataFile).Ok());
+    QTEST_ASSERT(ResealProgramFiles(dataFile).Ok());
     ForgetSeal();
+    return code;
 }
 
 // Answers the next message box with button and records its text; then next on what follows.
@@ -201,6 +205,43 @@ class TestSealedRecord : public QObject {
         SecretBytes image;
         QCOMPARE(OpenWithHeldSeal(copy.toStdString(), image), SealFault::None);
         QVERIFY(!QFileInfo::exists(copy + QStringLiteral(".csv")));
+    }
+
+    // The passphrase forgotten: the recovery code of the sign-in opens the record and a new
+    // passphrase is set, which alone opens it from then on (with the code).
+    void theRecoveryCodeOpensTheRecordAndSetsANewPassphrase() {
+        const std::string code = WriteSealedRecord(DataFile());
+        WriteDefinitionsFile();
+        WhenModalOpens([&code](QWidget* signIn) {
+            WhenModalOpens(
+                [&code](QWidget* ask) {
+                    auto* input = qobject_cast<QInputDialog*>(ask);
+                    QTEST_ASSERT(input != nullptr);
+                    WhenModalOpens(
+                        [](QWidget* dialog) {
+                            TypeNewPassphrase(dialog, QStringLiteral("a new passphrase"), {});
+                        },
+                        ask, 30000);
+                    input->setTextValue(QString::fromStdString(code).toLower());
+                    input->accept();
+                },
+                signIn);
+            Child<QPushButton>(signIn, "RecoveryCode")->click();
+        });
+        std::unique_ptr<TForm1> window = ui::StartMainWindow();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->Reckoning.SeeingList.Count(), 3);
+        ForgetSeal();
+        for (const auto& [kind, secret, fault] :
+             std::vector<std::tuple<SealKey, std::string, SealFault>>{
+                 {SealKey::Passphrase, kPassphrase, SealFault::WrongKey},
+                 {SealKey::Passphrase, "a new passphrase", SealFault::None},
+                 {SealKey::RecoveryCode, code, SealFault::None}}) {
+            for (const std::string& file : {DataFile(), DataFile() + ".BAK"}) {
+                QCOMPARE(OpenSealedRecord(file, kind, secret), fault);
+                ForgetSeal();
+            }
+        }
     }
 
     // A plain record is offered sealing once after its sign-in: No leaves its files as they
