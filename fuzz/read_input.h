@@ -11,7 +11,8 @@
 //      passes the check, and loaded back (the same seeings, the header of Net.ndd carried);
 //      the seeings the bytes hold for the backup's sake are counted; the sign-in comparison
 //      reads the name and password areas (text forms only: a check value is made slow on
-//      purpose, some 0.2 s);
+//      purpose, some 0.2 s); bytes that begin as a sealed file does load nothing without its
+//      keys, in either layout, and are checked as sealed (their own fuzzer opens them);
 //   2. as def.net, of whatever size, and its first 72 bytes as def.net, loaded and saved back
 //      (the same 72 bytes return).
 #pragma once
@@ -30,6 +31,7 @@
 #include "storage/password.h"
 #include "storage/program_folder.h"
 #include "storage/safe_file.h"
+#include "storage/sealed_file.h"
 
 namespace zirvan::fuzz {
 
@@ -84,10 +86,19 @@ inline std::string RunReadInput(const uint8_t* data, size_t size) {
     if (!WriteScratch(net, data, size)) {
         return "the scratch folder cannot be written";
     }
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const bool sealed = LooksSealed(bytes);
     ListDays current(20), old(20);
     for (ListDays* list : {&current, &old}) {
         const int layout = list == &current ? CurrentLayout : OldLayout;
         const int loaded = LoadDataFile(*list, net, layout);
+        if (sealed) {
+            if (loaded != -1 || list->Count() != 0 ||
+                CheckDataBytes(bytes, layout).Fault != DataFileFault::Sealed) {
+                return "a sealed file was read without its keys";
+            }
+            continue;
+        }
         if (loaded < 0 || loaded > StoredRecordCount(net, layout)) {
             return "more seeings loaded than the file's size allows";
         }
@@ -95,7 +106,6 @@ inline std::string RunReadInput(const uint8_t* data, size_t size) {
             return "an export without its byte order mark";
         }
     }
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     bool passesBoth = size > 0;
     for (const int layout : {CurrentLayout, OldLayout}) {
         const DataFileCheck check = CheckDataBytes(bytes, layout);
@@ -109,21 +119,23 @@ inline std::string RunReadInput(const uint8_t* data, size_t size) {
     if (passesBoth) {
         return "bytes pass the check of both layouts";
     }
-    // The copy from the last input is removed, so that the save makes no backup of it.
-    std::remove(copy.c_str());
-    const std::string fault =
-        SaveAndLoadBack(current.Count() > 0 ? current : old, data, size, copy);
-    if (!fault.empty()) {
-        return fault;
-    }
-    const int64_t held = SeeingsHeld(bytes);
-    if (held < 0 || static_cast<uint64_t>(held) * kRecordSize > size) {
-        return "more seeings held than the bytes can hold";
-    }
-    const DataHeader header = HeaderForSignIn();
-    if (FormOf(header.PasswordArea) != PasswordForm::CheckValue) {
-        (void)SignInMatches(header, StoredUserName(header), "");
-        (void)SignInMatches(header, "name", "password");
+    if (!sealed) {
+        // The copy from the last input is removed, so that the save makes no backup of it.
+        std::remove(copy.c_str());
+        const std::string fault =
+            SaveAndLoadBack(current.Count() > 0 ? current : old, data, size, copy);
+        if (!fault.empty()) {
+            return fault;
+        }
+        const int64_t held = SeeingsHeld(bytes);
+        if (held < 0 || static_cast<uint64_t>(held) * kRecordSize > size) {
+            return "more seeings held than the bytes can hold";
+        }
+        const DataHeader header = HeaderForSignIn();
+        if (FormOf(header.PasswordArea) != PasswordForm::CheckValue) {
+            (void)SignInMatches(header, StoredUserName(header), "");
+            (void)SignInMatches(header, "name", "password");
+        }
     }
 
     DefinitionsRecord record{};

@@ -74,10 +74,24 @@ CommandResult RunReport(const std::vector<std::string>& args) {
 
 CommandResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnvironment) {
+    return RunProgramWithInput(program, args, std::string(), extraEnvironment);
+}
+
+CommandResult RunReportWithInput(const std::vector<std::string>& args, const std::string& input) {
+    return RunProgramWithInput(ZIRVAN_REPORT_TOOL, args, input);
+}
+
+CommandResult RunProgramWithInput(const std::string& program, const std::vector<std::string>& args,
+                                  const std::string& input,
+                                  const std::vector<std::string>& extraEnvironment) {
     TempFolder scratch(false);
     const std::string outPath = scratch.File("out"), errPath = scratch.File("err");
+    const std::string inPath = scratch.File("in");
+    WriteFile(inPath, input);
     const pid_t pid = fork();
     if (pid == 0) {
+        const int in = open(inPath.c_str(), O_RDONLY);
+        dup2(in, 0);
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, 1);

@@ -39,5 +39,10 @@ CommandResult RunReport(const std::vector<std::string>& args);
 // ("NAME=value") are added to the environment of the run.
 CommandResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnvironment = {});
+// The same with input on its standard input (else an empty file).
+CommandResult RunProgramWithInput(const std::string& program, const std::vector<std::string>& args,
+                                  const std::string& input,
+                                  const std::vector<std::string>& extraEnvironment = {});
+CommandResult RunReportWithInput(const std::vector<std::string>& args, const std::string& input);
 
 }  // namespace zirvan::test

@@ -24,6 +24,12 @@
 //       the printed month (one page per Hebrew month, from MONTH of YEAR) reckoned from the
 //       seeings and the definitions, drawn headless into a PDF file; with a place, the times of
 //       each onah to keep in its list.
+//
+//   zirvandate-report seal IN OUT --password-file F
+//       the plain data file IN sealed by the passphrase of F into OUT, and its recovery code.
+//
+// Every mode that reads a data file opens a sealed one with --password-file F (F "-": the
+// passphrase on standard input); a passphrase is never taken from the arguments.
 #include "tools/report.h"
 
 #include <cstdio>
@@ -98,7 +104,9 @@ const char kModesUsage[] =
     "       zirvandate-report whatif DATAFILE (--add DATE:ONAH[:LENGTH[:KIND]] | "
     "--remove DATE:ONAH)\n"
     "                               [--defs DEFFILE] [--format json|text]\n"
-    "       zirvandate-report onah DATE TIME --place LAT,LON,ZONE [--margin MINUTES]\n";
+    "       zirvandate-report onah DATE TIME --place LAT,LON,ZONE [--margin MINUTES]\n"
+    "       zirvandate-report seal IN OUT --password-file F\n"
+    "  A sealed DATAFILE is opened with --password-file F in every mode.\n";
 
 // The whole help, on standard output; the manual page is made from it.
 const char kHelp[] =
@@ -115,6 +123,7 @@ const char kHelp[] =
     "  or:  zirvandate-report whatif DATAFILE (--add DATE:ONAH[:LENGTH[:KIND]] |\n"
     "                          --remove DATE:ONAH) [--defs DEFFILE] [--format json|text]\n"
     "  or:  zirvandate-report onah DATE TIME --place LAT,LON,ZONE [--margin MINUTES]\n"
+    "  or:  zirvandate-report seal IN OUT --password-file F\n"
     "  or:  zirvandate-report --help | --version\n"
     "The Hebrew calendar and the reckoning of vestot of ZirvanDate, without its window.\n"
     "\n"
@@ -147,6 +156,16 @@ const char kHelp[] =
     "                      data file itself is only read\n"
     "  onah DATE TIME      the onah of a seeing at that time of that civil date at a place,\n"
     "                      from its sunrise and sunset there\n"
+    "  seal IN OUT         seals the plain data file IN (either layout) by the passphrase\n"
+    "                      of --password-file into OUT (IN is left as it is), with\n"
+    "                      libsodium's Argon2id at its moderate limits and\n"
+    "                      XChaCha20-Poly1305, and prints the recovery code that opens it\n"
+    "                      too; without one of the two nobody can open it\n"
+    "\n"
+    "Options of every mode that reads a data file:\n"
+    "  --password-file F   opens a sealed DATAFILE with the passphrase on the first line\n"
+    "                      of the file F ('-': standard input); a passphrase is never\n"
+    "                      given in the arguments, where other users could see it\n"
     "\n"
     "Options of compute:\n"
     "  --defs DEFFILE      the definitions (custom and rule options) to reckon by;\n"
@@ -209,8 +228,9 @@ const char kHelp[] =
     "      --version       show the version and exit\n"
     "\n"
     "Exit status: 0 when done, 1 when a file cannot be read, DATAFILE is not a data\n"
-    "file of its layout (a table of seeings, an iCalendar file, other text) or the\n"
-    "output cannot be written, 2 for bad arguments.\n";
+    "file of its layout (a table of seeings, an iCalendar file, other text), a sealed\n"
+    "DATAFILE is damaged or its passphrase does not open it (nothing is written then),\n"
+    "or the output cannot be written, 2 for bad arguments.\n";
 
 }  // namespace
 
@@ -249,6 +269,9 @@ int main(int argc, char** argv) {
     }
     if (mode == "month") {
         return RunMonth(argc - 2, argv + 2);
+    }
+    if (mode == "seal") {
+        return RunSeal(argc - 2, argv + 2);
     }
     std::fprintf(stderr, "zirvandate-report: unknown mode '%s'\n%s", mode.c_str(), kModesUsage);
     return kExitUsage;

@@ -37,5 +37,7 @@ std::string KeepingDaysTimesJson(const ListDays& keeping, const place::Place& at
 std::string KeepingDaysTimesText(const ListDays& keeping, const place::Place& at);
 // The printed month as a PDF file, drawn with Qt Gui alone.
 int RunMonth(int argc, char** argv);
+// A plain data file sealed by a passphrase (report_seal.cpp).
+int RunSeal(int argc, char** argv);
 
 }  // namespace zirvan::report

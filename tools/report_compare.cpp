@@ -26,6 +26,7 @@ namespace {
 
 const char kUsage[] =
     "usage: zirvandate-report compare DATAFILE [--old-layout] [--format json|text]\n"
+    "                                 [--password-file F]\n"
     "  reckons the seeings of DATAFILE under each of the five customs (the options each\n"
     "  presets) and prints, per custom, the days and onot to keep from the last seeing on;\n"
     "  a '*' marks an onah that not every custom keeps.\n";
@@ -151,9 +152,14 @@ std::string Json(const ListDays& seeings, const std::vector<CustomResult>& resul
 int RunCompare(int argc, char** argv) {
     std::string dataPath, format = "text";
     bool haveData = false, oldLayout = false;
+    ReckoningSource source;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--format") {
+        if (const int taken = TakePasswordFile(argc, argv, i, source); taken != 0) {
+            if (taken < 0) {
+                return Usage("an option lacks its value");
+            }
+        } else if (arg == "--format") {
             if (i + 1 >= argc) {
                 return Usage("an option lacks its value");
             }
@@ -178,7 +184,6 @@ int RunCompare(int argc, char** argv) {
 
     FillMessageTable(BuiltInMessages());  // the Hebrew names
     ChooseWeekdayNames();
-    ReckoningSource source;
     source.DataPath = dataPath;
     source.Layout = oldLayout ? OldLayout : CurrentLayout;
     std::vector<CustomResult> results;

@@ -24,6 +24,7 @@ namespace {
 const char kUsage[] =
     "usage: zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
     "[--format json|text] [--max-seeings N]\n"
+    "                                 [--password-file F]\n"
     "                                 [--place LAT,LON,ZONE] [--explain [--language "
     "hebrew|english]]\n"
     "  loads the seeings of DATAFILE (its old header-less layout with --old-layout), the\n"
@@ -211,7 +212,11 @@ int RunCompute(int argc, char** argv) {
     std::optional<place::Place> at;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--place") {
+        if (const int taken = TakePasswordFile(argc, argv, i, source); taken != 0) {
+            if (taken < 0) {
+                return Usage("an option lacks its value");
+            }
+        } else if (arg == "--place") {
             std::string problem;
             if (i + 1 >= argc) {
                 return Usage("an option lacks its value");

@@ -32,7 +32,7 @@ constexpr int32_t kMaxMonths = 1200;
 
 const char kUsage[] =
     "usage: zirvandate-report ics DATAFILE [--defs DEFFILE] [--place LAT,LON,ZONE]\n"
-    "                             [--from YYYY-MM-DD] [--months N]\n"
+    "                             [--from YYYY-MM-DD] [--months N] [--password-file F]\n"
     "  the onot to keep from the day FROM (default today) for N months (default 12, at most\n"
     "  1200) as an iCalendar file on standard output: with a place (decimal degrees, north and\n"
     "  east positive, an IANA time zone) each onah from its start to its end, without one\n"
@@ -131,7 +131,11 @@ int RunIcs(int argc, char** argv) {
     int32_t months = kDefaultMonths;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--defs" || arg == "--place" || arg == "--from" || arg == "--months") {
+        if (const int taken = TakePasswordFile(argc, argv, i, source); taken != 0) {
+            if (taken < 0) {
+                return Usage("an option lacks its value");
+            }
+        } else if (arg == "--defs" || arg == "--place" || arg == "--from" || arg == "--months") {
             if (i + 1 >= argc) {
                 return Usage("an option lacks its value");
             }

@@ -1,12 +1,16 @@
 #include "tools/report_input.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "storage/sealed_file.h"
 
 #include "definitions/definitions.h"
 #include "engine/recompute.h"
@@ -62,6 +66,8 @@ std::string NotADataFileReason(const DataFileCheck& check) {
             std::snprintf(text, sizeof text,
                           "the record at byte %llu does not begin with its size, 28", at);
             break;
+        case DataFileFault::Sealed:
+            return "it is sealed; give --password-file F to open it";
     }
     return text;
 }
@@ -91,7 +97,121 @@ int RefuseNotADataFile(const std::string& path, int layout) {
     return kExitFileError;
 }
 
+// Opens the sealed data file of source with the passphrase of its password file into
+// source.Opened: kExitOk, or kExitFileError with the reason on standard error.
+int OpenSealed(const ReckoningSource& source) {
+    if (source.Opened) {
+        return kExitOk;
+    }
+    const std::string& path = source.DataPath;
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) != ReadResult::Read) {
+        return FileError("data file", path, errno);
+    }
+    SecretBytes passphrase;
+    if (const int read = ReadPassphrase(*source.PasswordFile, passphrase); read != kExitOk) {
+        return read;
+    }
+    RecordSeal seal;
+    auto image = std::make_shared<SecretBytes>();
+    if (const SealFault fault = seal.OpenWithPassphrase(bytes, passphrase.View(), *image);
+        fault != SealFault::None) {
+        std::fprintf(stderr, "zirvandate-report: the sealed data file '%s' is not opened: %s\n",
+                     path.c_str(), SealFaultText(fault));
+        return kExitFileError;
+    }
+    source.Opened = std::move(image);
+    return kExitOk;
+}
+
+// The seeings of an opened sealed file into reckoning, after the refusals of a plain one.
+int LoadOpened(const ReckoningSource& source, Reckoning& reckoning) {
+    const std::string_view image = source.Opened->View();
+    const DataFileCheck check = CheckDataBytes(image, CurrentLayout);
+    if (!check.IsDataFile()) {
+        std::fprintf(stderr,
+                     "zirvandate-report: the sealed file '%s' holds no data file: %s; it is not "
+                     "reckoned\n",
+                     source.DataPath.c_str(), NotADataFileReason(check).c_str());
+        return kExitFileError;
+    }
+    const int64_t stored = SeeingsHeld(image);
+    if (stored > source.MostSeeings) {
+        std::fprintf(stderr,
+                     "zirvandate-report: the data file '%s' holds %lld seeings, more than any "
+                     "lifetime could; it is not reckoned\n",
+                     source.DataPath.c_str(), static_cast<long long>(stored));
+        return kExitFileError;
+    }
+    reckoning.SeeingList.FileName = source.DataPath;
+    LoadDataImage(reckoning.SeeingList, image, CurrentLayout);
+    Recompute(reckoning);
+    return kExitOk;
+}
+
 }  // namespace
+
+int TakePasswordFile(int argc, char** argv, int& i, ReckoningSource& source) {
+    if (std::string_view(argv[i]) != "--password-file") {
+        return 0;
+    }
+    if (i + 1 >= argc) {
+        return -1;
+    }
+    source.PasswordFile = argv[++i];
+    return 1;
+}
+
+int ReadPassphrase(const std::string& path, SecretBytes& passphrase) {
+    constexpr std::size_t kMostBytes = 4096;
+    SecretBytes read(kMostBytes + 1);
+    const int fd = path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || read.Data() == nullptr) {
+        return FileError("password file", path, errno);
+    }
+    std::size_t got = 0;
+    int error = 0;
+    while (got < read.Size()) {
+        const ssize_t n = ::read(fd, read.Data() + got, read.Size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            error = errno;
+        }
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    if (fd != STDIN_FILENO) {
+        close(fd);
+    }
+    if (error != 0) {
+        return FileError("password file", path, error);
+    }
+    // One line: what follows its end (a second line) is not part of it.
+    std::size_t length = 0;
+    while (length < got && read.Data()[length] != '\n') {
+        ++length;
+    }
+    if (length > 0 && read.Data()[length - 1] == '\r') {
+        --length;
+    }
+    if (got > kMostBytes || length == 0) {
+        std::fprintf(stderr, "zirvandate-report: the password file '%s' %s\n", path.c_str(),
+                     length == 0 ? "holds no passphrase on its first line"
+                                 : "is longer than a passphrase can be");
+        return kExitFileError;
+    }
+    SecretBytes line(length);
+    if (line.Data() == nullptr) {
+        return FileError("password file", path, ENOMEM);
+    }
+    std::memcpy(line.Data(), read.Data(), length);
+    passphrase = std::move(line);
+    return kExitOk;
+}
 
 int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning) {
     if (source.DefinitionsPath) {
@@ -108,6 +228,18 @@ int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning) {
         }
     }
 
+    if (source.PasswordFile) {
+        DataFileCheck check;
+        if (!CheckDataFile(source.DataPath, source.Layout, check)) {
+            return FileError("data file", source.DataPath, errno);
+        }
+        if (check.Fault == DataFileFault::Sealed) {
+            if (const int opened = OpenSealed(source); opened != kExitOk) {
+                return opened;
+            }
+            return LoadOpened(source, reckoning);
+        }
+    }
     // Counted from the file's size before anything is loaded, so that a damaged file of any
     // size is refused at once.
     const int64_t stored = StoredRecordCount(source.DataPath, source.Layout);

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/reckoning.h"
 #include "storage/data_file.h"
+#include "storage/sealed_file.h"
 
 namespace zirvan::report {
 
@@ -33,13 +35,30 @@ struct ReckoningSource {
     // their reckoning would run for hours.
     int64_t MostSeeings = kMostSeeingsOfALife;
     bool MostSeeingsIsAnOption = false;  // the refusal tells how to allow more
+    // The file holding the passphrase of a sealed data file ("-": standard input); never the
+    // passphrase itself, which the arguments would show to every user of the machine.
+    std::optional<std::string> PasswordFile;
+    // The image of a sealed data file once opened, so that a mode that reckons it again (compare)
+    // derives its key once.
+    mutable std::shared_ptr<const SecretBytes> Opened;
 };
+
+// Takes "--password-file F" at argv[i] into source (i moved past its value): 1 when taken, 0
+// when argv[i] is another argument, -1 when its value is missing.
+int TakePasswordFile(int argc, char** argv, int& i, ReckoningSource& source);
+
+// The passphrase in the file at path ("-": standard input), without the line end that ends
+// it: kExitOk, or kExitFileError with the reason on standard error.
+int ReadPassphrase(const std::string& path, SecretBytes& passphrase);
 
 // Loads the definitions (a file not of their size leaves the defaults, with a warning, as the
 // program does) and the seeings into reckoning, and recomputes. kExitOk, or kExitFileError with
 // the reason on standard error and nothing reckoned: a file that cannot be opened, one of more
 // seeings than MostSeeings (found from its size), or one that is no data file of its layout
 // (CheckDataFile), named with the fault and, when it is one, as a file of the other layout.
+// A sealed data file is opened with the passphrase of source.PasswordFile (its image read in
+// the current layout); without one, or when it does not open it or the file is damaged, it is
+// refused the same way, with kExitFileError and nothing reckoned.
 int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning);
 
 }  // namespace zirvan::report

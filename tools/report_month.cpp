@@ -33,7 +33,7 @@ namespace {
 const char kUsage[] =
     "usage: zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] "
     "[--months N]\n"
-    "                              [--place LAT,LON,ZONE]\n"
+    "                              [--place LAT,LON,ZONE] [--password-file F]\n"
     "  prints the Hebrew month MONTH (1 Tishri .. 13 Elul, 6 Adar I of a leap year, 7 Adar or\n"
     "  Adar II) of YEAR (such as 5785) and the N-1 months after it (N from 1 to 18, 1 when not\n"
     "  given), one page each, as the program prints them, reckoned from the seeings of\n"
@@ -62,7 +62,11 @@ int RunMonth(int argc, char** argv) {
     std::optional<place::Place> at;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--pdf" || arg == "--defs" || arg == "--months" || arg == "--place") {
+        if (const int taken = TakePasswordFile(argc, argv, i, source); taken != 0) {
+            if (taken < 0) {
+                return Usage("an option lacks its value");
+            }
+        } else if (arg == "--pdf" || arg == "--defs" || arg == "--months" || arg == "--place") {
             if (i + 1 >= argc) {
                 return Usage("an option lacks its value");
             }

@@ -24,6 +24,7 @@ const char kWhatIfUsage[] =
     "usage: zirvandate-report whatif DATAFILE (--add DATE:ONAH[:LENGTH[:KIND]] | "
     "--remove DATE:ONAH)\n"
     "                                [--defs DEFFILE] [--old-layout] [--format json|text]\n"
+    "                                [--password-file F]\n"
     "  reckons the seeings of DATAFILE with a seeing added, removed, or both (an edit: the\n"
     "  removal first), and prints what that changes: the days to keep added and lifted, and\n"
     "  the fixed vestot that become fixed, are uprooted or are cancelled. DATE is YYYY-MM-DD,\n"
@@ -153,6 +154,12 @@ int RunWhatIf(int argc, char** argv) {
     std::string format = "json";
     SeeingChange change;
     for (int i = 0; i < argc; ++i) {
+        if (const int taken = TakePasswordFile(argc, argv, i, source); taken != 0) {
+            if (taken < 0) {
+                return WhatIfUsage("an option lacks its value");
+            }
+            continue;
+        }
         const std::string_view arg = argv[i];
         if (arg == "--add" || arg == "--remove" || arg == "--defs" || arg == "--format") {
             if (i + 1 >= argc) {

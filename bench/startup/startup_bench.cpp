@@ -1,6 +1,8 @@
 // The start of the window program over a lifetime of seeings: from the construction of the main
 // window to its first showing, the sign-in answered with a password kept as an Argon2id check
-// value. The check of the password alone is measured beside it, to tell its part.
+// value, and for a sealed record with the passphrase that opens it (Argon2id at the limits the
+// program seals with). The check of the password and the opening of the seal alone are
+// measured beside them, to tell their part.
 //
 // Run on the offscreen platform: QT_QPA_PLATFORM=offscreen zirvandate-startup-bench
 #include <benchmark/benchmark.h>
@@ -14,6 +16,7 @@
 #include "bench/history.h"
 #include "storage/data_file.h"
 #include "storage/password.h"
+#include "storage/sealed_record.h"
 #include "ui/window_fixture.h"
 
 namespace zirvan {
@@ -40,14 +43,34 @@ DataHeader WriteFiles(int count) {
     return header;
 }
 
+// The files of WriteFiles, then sealed by kPassphrase as the window seals them.
+constexpr char kPassphrase[] = "seven days of her own";
+void SealFiles() {
+    RecordSeal seal;
+    std::string code;
+    if (!seal.Create(kPassphrase, ShippedLimits(), code)) {
+        std::abort();
+    }
+    HoldSeal(std::move(seal), HeaderForSignIn());
+    if (!ResealProgramFiles(ProgramFile("Net.ndd")).Ok()) {
+        std::abort();
+    }
+    ForgetSeal();
+}
+
 // Construction of the window, its data file read and recomputed, the sign-in typed, and the
-// window shown and exposed.
+// window shown and exposed; state.range(1) 1 for a sealed record.
 void BM_StartToWindowShown(benchmark::State& state) {
     test::ProgramFolderForTest folder;
     WriteFiles(static_cast<int>(state.range(0)));
+    const bool sealed = state.range(1) == 1;
+    if (sealed) {
+        SealFiles();
+    }
     for (auto _ : state) {
-        test::WhenModalOpens([](QWidget* dialog) {
-            test::TypeSignIn(dialog, QLatin1String(kName), QLatin1String(kPassword));
+        test::WhenModalOpens([sealed](QWidget* dialog) {
+            test::TypeSignIn(dialog, QLatin1String(kName),
+                             QLatin1String(sealed ? kPassphrase : kPassword));
         });
         std::unique_ptr<TForm1> window = ui::StartMainWindow();
         if (!window) {
@@ -61,11 +84,34 @@ void BM_StartToWindowShown(benchmark::State& state) {
         }
         state.PauseTiming();
         window.reset();
+        ForgetSeal();
         QApplication::processEvents();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartToWindowShown)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartToWindowShown)
+    ->ArgNames({"seeings", "sealed"})
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The opening of a sealed record of 500 seeings alone: Argon2id of the passphrase, the key
+// unwrapped, the record decrypted.
+void BM_SealOpen(benchmark::State& state) {
+    test::ProgramFolderForTest folder;
+    WriteFiles(500);
+    SealFiles();
+    for (auto _ : state) {
+        if (OpenSealedRecord(ProgramFile("Net.ndd"), SealKey::Passphrase, kPassphrase) !=
+            SealFault::None) {
+            state.SkipWithError("the seal did not open");
+            return;
+        }
+        ForgetSeal();
+    }
+}
+BENCHMARK(BM_SealOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The sign-in check alone: the typed password against its Argon2id check value.
 void BM_PasswordCheck(benchmark::State& state) {

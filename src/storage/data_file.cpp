@@ -13,6 +13,8 @@
 
 #include "storage/program_folder.h"
 #include "storage/safe_file.h"
+#include "storage/sealed_file.h"
+#include "storage/sealed_record.h"
 #include "storage/utf16.h"
 
 namespace zirvan {
@@ -151,7 +153,23 @@ uint64_t FirstWrongRecordSize(const unsigned char* records, uint64_t count) {
 
 }  // namespace
 
+bool FileLooksSealed(const std::string& path) {
+    struct stat info {};
+    const int fd = OpenRegularForReading(path, info);
+    if (fd < 0) {
+        return false;
+    }
+    char magic[sizeof kSealMagic] = {};
+    const bool read =
+        ReadAt(fd, reinterpret_cast<unsigned char*>(magic), sizeof magic, 0) == sizeof magic;
+    close(fd);
+    return read && LooksSealed({magic, sizeof magic});
+}
+
 DataFileCheck CheckDataBytes(std::string_view bytes, int layout) {
+    if (LooksSealed(bytes)) {
+        return {DataFileFault::Sealed, 0};
+    }
     uint64_t recordsAt = 0;
     const DataFileCheck frame = CheckFrame(bytes.size(), FirstWord(bytes), layout, recordsAt);
     if (!frame.IsDataFile()) {
@@ -167,6 +185,10 @@ DataFileCheck CheckDataBytes(std::string_view bytes, int layout) {
 }
 
 bool CheckDataFile(const std::string& path, int layout, DataFileCheck& check) {
+    if (FileLooksSealed(path)) {
+        check = {DataFileFault::Sealed, 0};
+        return true;
+    }
     struct stat info {};
     const int fd = OpenRegularForReading(path, info);
     if (fd < 0) {
@@ -262,8 +284,47 @@ SeeingRecord RecordOf(const NetuniDay& day) {
     return record;
 }
 
+int LoadDataImage(ListDays& list, std::string_view bytes, int layout) {
+    const uint64_t size = bytes.size();
+    const uint32_t first = layout == OldLayout ? 0 : FirstWord(bytes);
+    const uint64_t start = layout == OldLayout || size < 4 ? 0 : first;
+    const uint64_t count = RecordCount(size, first, layout);
+    const auto* records = reinterpret_cast<const unsigned char*>(bytes.data()) + start;
+    SeeingInserter inserter(list);
+    int added = 0;
+    for (uint64_t r = 0; r < count; ++r) {
+        const SeeingRecord record = DecodeRecord(records + r * kRecordSize);
+        auto day = std::make_unique<NetuniDay>();
+        MakeSeeing(*day, record.DayNumber, record.Onah, record.SeeingLength);
+        day->SeeingKind = record.SeeingKind;
+        if (inserter.Add(std::move(day))) {
+            ++added;
+        }
+    }
+    return added;
+}
+
+std::string DataImage(const ListDays& list, const DataHeader& header) {
+    DataHeader written = header;
+    written.RecordsOffset = kHeaderSize;  // the records follow the header at once
+    std::string content;
+    content.reserve(kHeaderSize + static_cast<std::size_t>(list.Count()) * kRecordSize);
+    const auto headerBytes = EncodeHeader(written);
+    content.append(reinterpret_cast<const char*>(headerBytes.data()), headerBytes.size());
+    for (int i = 0; i < list.Count(); ++i) {
+        const auto bytes = EncodeRecord(RecordOf(list[i]));
+        content.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    return content;
+}
+
 int LoadDataFile(ListDays& list, const std::string& path, int layout) {
     list.FileName = path;
+    if (FileLooksSealed(path)) {
+        // Read whole and opened with the keys she signed in with; without them nothing of it
+        // is read, in either layout.
+        return LoadSealedDataFile(list, path);
+    }
     // Opened for reading only: a load writes nothing, and a file that may be read but not
     // written (a copy on read-only media) must not look empty.
     struct stat info {};
@@ -317,9 +378,16 @@ FileResult SaveDataFile(const ListDays& list, const std::string& path) {
     if (FileResult check = CheckReplaceable(target); !check) {
         return check;  // refused before the backup is touched
     }
+    if (SealHeld()) {
+        return SaveSealedDataFile(list, target);
+    }
+    if (FileLooksSealed(target)) {
+        // Without the keys (the record locked, or another one's file) a sealed file is never
+        // replaced by seeings in the clear.
+        return FileResult::SystemFailure(target, EACCES);
+    }
     DataHeader header = FreshHeader();
     ReadDataHeader(header);
-    header.RecordsOffset = kHeaderSize;  // the records follow the header at once
 
     // The backup first: the previous content, whole, under path + ".BAK". Without it nothing
     // is replaced. A previous file without seeings (emptied or cut short by some accident)
@@ -345,15 +413,7 @@ FileResult SaveDataFile(const ListDays& list, const std::string& path) {
             return FileResult::SystemFailure(target, errno);
     }
 
-    std::string content;
-    content.reserve(kHeaderSize + static_cast<std::size_t>(list.Count()) * kRecordSize);
-    const auto headerBytes = EncodeHeader(header);
-    content.append(reinterpret_cast<const char*>(headerBytes.data()), headerBytes.size());
-    for (int i = 0; i < list.Count(); ++i) {
-        const auto bytes = EncodeRecord(RecordOf(list[i]));
-        content.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    }
-    return ReplaceFile(target, content);
+    return ReplaceFile(target, DataImage(list, header));
 }
 
 int64_t StoredRecordCount(const std::string& path, int layout) {
@@ -392,6 +452,9 @@ std::string BackupPathOf(const std::string& path) {
 int64_t RestorableSeeings(const std::string& path) {
     std::string content;
     const ReadResult read = ReadWholeFile(path, content);
+    if (read == ReadResult::Read && LooksSealed(content)) {
+        return 0;  // a sealed record is opened at the sign-in, its backup with it
+    }
     const bool lost = read != ReadResult::Read || content.empty() ||
                       !CheckDataBytes(content, CurrentLayout).IsDataFile();
     std::string backup;
@@ -407,6 +470,13 @@ FileResult RestoreBackup(const std::string& path) {
 }
 
 int ReadDataHeader(DataHeader& header) {
+    if (SealHeld()) {
+        header = HeldHeader();
+        return 1;
+    }
+    if (FileLooksSealed(ProgramFile(kDataFileName))) {
+        return -1;  // its header is inside the seal
+    }
     struct stat info {};
     const int fd = OpenRegularForReading(ProgramFile(kDataFileName), info);
     if (fd < 0) {
@@ -425,6 +495,12 @@ int ReadDataHeader(DataHeader& header) {
 
 bool WriteDataHeader(const DataHeader& header) {
     const std::string path = ProgramFile(kDataFileName);
+    if (SealHeld()) {
+        return WriteSealedDataHeader(path, header);
+    }
+    if (FileLooksSealed(path)) {
+        return false;  // never a plain header over a sealed record
+    }
     std::string previous;
     if (ReadWholeFile(path, previous) == ReadResult::Failed) {
         return false;

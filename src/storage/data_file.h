@@ -88,7 +88,16 @@ SeeingRecord RecordOf(const NetuniDay& day);
 // other is added in date order (after the seeings of its date already there).
 // Returns the number of seeings added, or -1 when the file cannot be opened (or is no regular
 // file), in which case the list is left as it was.
+// A sealed file (storage/sealed_file.h), in either layout, is opened with the seal she signed
+// in with (storage/sealed_record.h) and its image read in the current layout; without a seal
+// that opens it, -1 with errno EACCES (EBADMSG for a damaged one), nothing added.
 int LoadDataFile(ListDays& list, const std::string& path, int layout);
+
+// The seeings of the bytes of a data file (a plain image), added as LoadDataFile adds them;
+// the number added.
+int LoadDataImage(ListDays& list, std::string_view bytes, int layout);
+// The image SaveDataFile writes: header (with RecordsOffset 144) and one record per entry.
+std::string DataImage(const ListDays& list, const DataHeader& header);
 
 // Writes list in the current layout: the header of Net.ndd in the program's folder when that
 // file has one (else FreshHeader) with RecordsOffset 144, then one record per entry in list
@@ -98,6 +107,7 @@ int LoadDataFile(ListDays& list, const std::string& path, int layout);
 // is replaced), except that a file holding no seeings never replaces a backup that holds
 // some. Success once the new content is on the disk; a failure (a read-only file is refused
 // before anything is written) leaves the previous file and its backup intact.
+// While a seal is held (storage/sealed_record.h) the file and its backup are written sealed.
 FileResult SaveDataFile(const ListDays& list, const std::string& path);
 
 // Whether bytes can be a data file of a layout. Refused is only what no version of the program
@@ -117,6 +127,7 @@ FileResult SaveDataFile(const ListDays& list, const std::string& path);
 //     - a size that is not a whole number of 28-byte records (PartRecord);
 //     - a record whose RecordSize is not 28 (RecordSize).
 //     An empty file is a data file of no seeings.
+// A file that begins with the magic text of a sealed file is Sealed, in either layout.
 // The two layouts share only the empty file: a data file of the current layout begins with a
 // RecordsOffset of at least 144, one of the old layout with the RecordSize 28.
 enum class DataFileFault {
@@ -126,6 +137,7 @@ enum class DataFileFault {
     RecordsBeyondEnd,
     PartRecord,
     RecordSize,
+    Sealed,  // a sealed data file (storage/sealed_file.h): read only with her passphrase
 };
 struct DataFileCheck {
     DataFileFault Fault = DataFileFault::None;

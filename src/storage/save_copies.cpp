@@ -1,5 +1,7 @@
 #include "storage/save_copies.h"
 
+#include <sodium.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/program_folder.h"
+#include "storage/sealed_record.h"
 
 namespace zirvan {
 
@@ -84,7 +87,8 @@ FileResult RefuseOwnFile(const ListDays& list, const std::string& destination) {
     return RefuseAny(OwnFiles(list, true), destination);
 }
 
-std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& destination) {
+std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& destination,
+                                   bool withTable) {
     if (destination.empty()) {
         return {FileResult::SystemFailure(destination, ENOENT)};
     }
@@ -121,16 +125,27 @@ std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& dest
     }
 
     std::vector<FileResult> failures;
-    if (FileResult made = CopyFileWhole(list.FileName, copy); !made) {
-        failures.push_back(made);
+    // A sealed record's copy is sealed: its seeings as they are now, under the held seal.
+    FileResult copied;
+    if (SealHeld()) {
+        std::string image = DataImage(list, HeldHeader());
+        copied = ReplaceFile(copy, HeldSeal().Seal(image));
+        sodium_memzero(image.data(), image.size());
+    } else {
+        copied = CopyFileWhole(list.FileName, copy);
+    }
+    if (!copied) {
+        failures.push_back(copied);
     }
     if (!definitionsInPlace) {
         if (FileResult made = CopyFileWhole(programDefinitions, definitions); !made) {
             failures.push_back(made);
         }
     }
-    if (FileResult made = ReplaceFile(exported, ExportText(list)); !made) {
-        failures.push_back(made);
+    if (withTable) {
+        if (FileResult made = ReplaceFile(exported, ExportText(list)); !made) {
+            failures.push_back(made);
+        }
     }
     return failures;
 }

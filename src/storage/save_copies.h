@@ -22,7 +22,10 @@ namespace zirvan {
 // tried, and the result holds one failure per copy that could not be made, naming its file;
 // empty when all three were made. "def.net" already in the chosen folder (the program's own
 // folder) is left as it is.
-std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& destination);
+// While a seal is held (storage/sealed_record.h) the copy of the data file is sealed, made from
+// list; the export, her dates in the clear, is written only when withTable is set.
+std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& destination,
+                                   bool withTable = true);
 
 // For a save of the seeings to a chosen file: an OwnFile failure when destination is one of
 // the program's own files other than a data file (a backup, an export, def.net), by any path;

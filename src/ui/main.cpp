@@ -1,6 +1,8 @@
 #include "ui/main.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -16,7 +18,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "calendar/date_text.h"
@@ -30,9 +34,12 @@
 #include "place/place.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
+#include "storage/program_folder.h"
+#include "storage/sealed_record.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/message_box.h"
 #include "ui/commands/print_list.h"
+#include "ui/commands/seal_commands.h"
 #include "ui/commands/seeings_files.h"
 #include "ui/commands/startup.h"
 #include "ui/dialogs/DefinitionnOc.h"
@@ -56,6 +63,32 @@ namespace {
 ReasonLanguage InterfaceLanguage() {
     return HebrewInForce() ? ReasonLanguage::Hebrew : ReasonLanguage::English;
 }
+
+// Tells of every key press and mouse use in the application, for the idle lock.
+class UseWatch : public QObject {
+  public:
+    UseWatch(std::function<void()> used, QObject* parent)
+        : QObject(parent), used_(std::move(used)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+                used_();
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> used_;
+};
 
 }  // namespace
 
@@ -91,6 +124,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     sunsetClock->start(60 * 1000);
     ShowNextSunset();
 
+    IdleLock_ = new QTimer(this);
+    IdleLock_->setSingleShot(true);
+    connect(IdleLock_, &QTimer::timeout, this, [this] { LockRecord(); });
+    idleLockMilliseconds_ = IdleLockMinutes() * 60 * 1000;
+    qApp->installEventFilter(new UseWatch([this] { RestartIdleLock(); }, this));
+
     // The shown month, with no date yet; its names follow the language flag, which reads 0
     // until the message table is filled and is applied again by FormCreate.
     ShownMonth = HDate();
@@ -115,6 +154,7 @@ void TForm1::FormCreate() {
             return;
         }
     }
+    LoadSealedRecord();
     ChooseWeekdayNames();
     CurrentBClick();
     ReckonAndShow();
@@ -122,6 +162,94 @@ void TForm1::FormCreate() {
     if (English1->isEnabled()) {
         Hebrew1->setEnabled(false);
         Hebrew1->setChecked(true);
+    }
+}
+
+void TForm1::LoadSealedRecord() {
+    if (!SealHeld()) {
+        return;
+    }
+    const std::string dataPath = ProgramFile(kDataFileName);
+    Reckoning.SeeingList.Clear();
+    LoadDataFile(Reckoning.SeeingList, dataPath, CurrentLayout);
+    if (PlainCopyLeft(dataPath)) {
+        // A sealing cut short, or an older program's save: no copy stays in the clear.
+        if (const FileResult sealed = ResealProgramFiles(dataPath); !sealed) {
+            ShowMessage(this, tr("A file of the record is still in the clear and could not be "
+                                 "sealed:\n%1")
+                                  .arg(FailureText(sealed)));
+        }
+    }
+}
+
+void TForm1::AfterSignIn() {
+    if (OfferSealingOnce(this, ProgramFile(kDataFileName))) {
+        Reckoning.SeeingList.FileName = ProgramFile(kDataFileName);
+    }
+    RestartIdleLock();
+}
+
+void TForm1::SetIdleLockMilliseconds(int milliseconds) {
+    idleLockMilliseconds_ = milliseconds;
+    RestartIdleLock();
+}
+
+void TForm1::RestartIdleLock() {
+    if (IdleLock_ == nullptr) {
+        return;
+    }
+    if (SealHeld() && idleLockMilliseconds_ > 0) {
+        IdleLock_->start(idleLockMilliseconds_);
+    } else {
+        IdleLock_->stop();
+    }
+}
+
+void TForm1::LockRecord() {
+    if (!SealHeld()) {
+        return;
+    }
+    if (QApplication::activeModalWidget() != nullptr) {
+        RestartIdleLock();  // a dialog is open: put off until it is closed and time passes again
+        return;
+    }
+    hide();
+    Reckoning.SeeingList.Clear();
+    ForgetSeal();
+    ReckonAndShow();
+    bool opened = false;
+    {
+        TFNamePas signIn(false, nullptr);
+        opened = signIn.exec() == QDialog::Accepted && SealHeld();
+    }
+    if (!opened) {
+        ForgetSeal();
+        terminated_ = true;
+        close();
+        QCoreApplication::exit(0);
+        return;
+    }
+    LoadSealedRecord();
+    ReckonAndShow();
+    show();
+    RestartIdleLock();
+}
+
+void TForm1::SealRecordClick() {
+    if (SealTheRecord(this, ProgramFile(kDataFileName))) {
+        LoadSealedRecord();
+        ReckonAndShow();
+        RestartIdleLock();
+    }
+}
+
+void TForm1::ChangePassphraseClick() {
+    ChangeThePassphrase(this, ProgramFile(kDataFileName));
+}
+
+void TForm1::LockAfterClick() {
+    if (ChooseIdleLockMinutes(this)) {
+        SetIdleLockMilliseconds(IdleLockMinutes() * 60 * 1000);
     }
 }
 
@@ -522,8 +650,10 @@ void TForm1::DrawGrid1DblClick() {
     const std::vector<VesetNotice> notices =
         EnterSeeing(ClampToInt32(day), FirstSeeingOf(Reckoning.SeeingList, day));
     ReckonAndShow(/*chooseSeeingsView=*/true);
+    if (!SealHeld()) {  // a sealed record keeps no table of its dates in the clear
+        ShowExportFailure(this, ExportSeeings(Reckoning.SeeingList, std::string()));
+    }
     AnnounceVestot(notices);
-    ShowExportFailure(this, ExportSeeings(Reckoning.SeeingList, std::string()));
 }
 
 // ---- Language, printing, files ----
@@ -541,6 +671,9 @@ void TForm1::English1Click() {
 }
 
 void TForm1::Option_printExecute() {
+    if (!WarnInTheClearOnce(this)) {
+        return;
+    }
     PrintListView(this, ListSee);
 }
 
@@ -558,7 +691,26 @@ void TForm1::FileSave1Execute() {
     if (chosen.isEmpty()) {
         return;
     }
-    SaveCopiesTo(this, Reckoning.SeeingList, chosen);
+    bool withTable = true;
+    if (SealHeld()) {
+        // The copy is sealed; the table beside it would not be, so it is written only on her
+        // word.
+        QMessageBox question(QMessageBox::Question, ApplicationTitle(),
+                             tr("The copy of the record is sealed by your passphrase."),
+                             QMessageBox::Ok | QMessageBox::Cancel, this);
+        question.setObjectName(QStringLiteral("MessageBox"));
+        auto* table = new QCheckBox(
+            tr("Also write the table of the seeings beside it, in the clear: anyone who can "
+               "read that file can read your dates"),
+            &question);
+        table->setObjectName(QStringLiteral("WriteTable"));
+        question.setCheckBox(table);
+        if (question.exec() != QMessageBox::Ok) {
+            return;
+        }
+        withTable = table->isChecked();
+    }
+    SaveCopiesTo(this, Reckoning.SeeingList, chosen, withTable);
 }
 
 void TForm1::SaveNetFile() {
@@ -597,10 +749,16 @@ void TForm1::DefinitonClick() {
 }
 
 void TForm1::PrintMonthExecute() {
+    if (!WarnInTheClearOnce(this)) {
+        return;
+    }
     PrintMonths(this, ShownMonth, Reckoning);
 }
 
 void TForm1::ExportSeeingsExecute() {
+    if (!WarnInTheClearOnce(this)) {
+        return;
+    }
     ExportSeeingsTable(this, Reckoning.SeeingList);
 }
 
@@ -617,6 +775,7 @@ void TForm1::ImportSeeingsExecute() {
 void TForm1::tool_NamePassExecute() {
     TFNamePas dialog(true, this);
     dialog.exec();
+    RestartIdleLock();
 }
 
 // ---- The place and the calendar ----
@@ -634,6 +793,9 @@ void TForm1::PlaceClick() {
 }
 
 void TForm1::ExportCalendarClick() {
+    if (!WarnInTheClearOnce(this)) {
+        return;
+    }
     ExportCalendar(this, Reckoning, QDateTime::currentSecsSinceEpoch());
 }
 

@@ -43,6 +43,7 @@ class QMenu;
 class QPainter;
 class QPrinter;
 class QTableWidget;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -176,6 +177,23 @@ class TForm1 : public QMainWindow {
     void ExportCalendarClick();
     // The status bar's time of the next sunset at the stored place (empty with no place).
     void ShowNextSunset();
+    // Seal the record (Tool menu): the plain record sealed by a new passphrase.
+    void SealRecordClick();
+    // Change passphrase (Tool menu): a sealed record's passphrase replaced.
+    void ChangePassphraseClick();
+    // Lock when left (Tool menu): the minutes without use after which a sealed record locks.
+    void LockAfterClick();
+
+    // After the window first shows: a plain record is offered sealing, once per user
+    // (ui/commands/seal_commands.h); a sealed one starts its idle lock.
+    void AfterSignIn();
+    // The idle lock: after this long without a key or the mouse (the minutes chosen in the Tool
+    // menu unless set here; 0: never) a sealed record is locked.
+    void SetIdleLockMilliseconds(int milliseconds);
+    // Locks a sealed record: the window hidden, the seeings dropped, the keys forgotten, and
+    // the sign-in asked again; the record shown again once it opens, the program ended when
+    // the sign-in is cancelled. Put off while a dialog is open. Nothing for a plain record.
+    void LockRecord();
 
   protected:
     // Closing the window: the four lists are emptied; nothing is written.
@@ -213,7 +231,13 @@ class TForm1 : public QMainWindow {
     void OpenDataFile(int layout);
     // The reason column of the day details for day, and the marks of the seeings it rests on.
     void ShowDayReasons(int64_t day);
+    // The seeings of the sealed record just opened; plain copies left beside it are sealed.
+    void LoadSealedRecord();
+    // Starts the idle lock again (after use, or a new length); stops it for a plain record.
+    void RestartIdleLock();
 
+    QTimer* IdleLock_ = nullptr;
+    int idleLockMilliseconds_ = 0;
     // The seeings the selected day rests on, marked in the seeings view.
     std::vector<int> restingSeeings_;
     bool terminated_ = false;
@@ -243,6 +267,9 @@ class TForm1 : public QMainWindow {
     QAction* ImportSeeings1 = nullptr;
     QAction* Tool_place = nullptr;
     QAction* File_exportCalendar = nullptr;
+    QAction* Tool_seal = nullptr;
+    QAction* Tool_passphrase = nullptr;
+    QAction* Tool_lock = nullptr;
 
     QMenu* Optiion = nullptr;
     QToolBar* ToolBar1 = nullptr;

@@ -9,6 +9,7 @@
 
 #include "../../fuzz/one_input.h"
 #include "../../fuzz/read_input.h"
+#include "../../fuzz/sealed_input.h"
 #include "engine/scenario.h"
 #include "test_support.h"
 
@@ -45,6 +46,29 @@ TEST_F(FuzzRegressionTest, EveryKeptInputPassesBothFuzzersChecks) {
         const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
         EXPECT_EQ(fuzz::RunReadInput(data, bytes.size()), "") << input;
         EXPECT_EQ(fuzz::RunOneInput(data, bytes.size()), "") << input;
+    }
+}
+
+// The sealed reader's seeds open by the fixed code and passphrase (so that the fuzzer reaches
+// the decryption and what follows it), and every kept input passes its checks.
+TEST_F(FuzzRegressionTest, TheSealedReadersSeedsOpenAndEveryKeptInputPassesItsChecks) {
+    const std::vector<std::string> seeds = FilesOf(std::string(ZIRVAN_FUZZ_CORPUS) + "-sealed");
+    for (const std::string& seed : seeds) {
+        const std::string bytes = test::ReadFile(seed);
+        RecordSeal seal;
+        SecretBytes image;
+        EXPECT_EQ(seal.OpenWithRecoveryCode(bytes, fuzz::kFuzzRecoveryCode, image), SealFault::None)
+            << seed;
+        EXPECT_EQ(seal.OpenWithPassphrase(bytes, fuzz::kFuzzPassphrase, image), SealFault::None)
+            << seed;
+    }
+    std::vector<std::string> inputs = FilesOf(std::string(ZIRVAN_TEST_DATA) + "/fuzz-regressions");
+    inputs.insert(inputs.end(), seeds.begin(), seeds.end());
+    for (const std::string& input : inputs) {
+        const std::string bytes = test::ReadFile(input);
+        EXPECT_EQ(
+            fuzz::RunSealedInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), "")
+            << input;
     }
 }
 

@@ -1,5 +1,6 @@
 // The name and password dialog: first set-up, sign-in with its four tries, the change of name
 // or password, and what reaches the header of Net.ndd.
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,12 @@ void Press(QWidget& dialog, const char* button, QStringList* shown) {
         &dialog, 2000);
     QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
     *pressing = false;
+}
+
+// The first set-up seals the record unless its tick is taken away: these cases set up a plain
+// record with the password its header checks (the sealed first start: tst_sealed_record).
+void KeepPlain(QWidget& dialog) {
+    Child<QCheckBox>(dialog, "SealRecord")->setChecked(false);
 }
 
 QString Message(int index) {
@@ -120,6 +127,8 @@ void TestNamePass::firstStartSetsUpNameAndPassword() {
     QVERIFY(!Child<QPushButton>(dialog, "ChangeNamePas")->isVisible());
     QVERIFY(!Child<QPushButton>(dialog, "ChangeNamePas")->isEnabled());
     QVERIFY(Child<QLineEdit>(dialog, "Name")->text().isEmpty());
+    QVERIFY(Child<QCheckBox>(dialog, "SealRecord")->isChecked());
+    KeepPlain(dialog);
 
     QStringList shown;
     Press(dialog, "OkButton", &shown);
@@ -158,6 +167,7 @@ void TestNamePass::emptyPasswordIsAcceptedAndSignsIn() {
     {
         TFNamePas setUp(false);
         setUp.show();
+        KeepPlain(setUp);
         Type(setUp, "Name", QStringLiteral("dan"));
         QStringList shown;
         Press(setUp, "OkButton", &shown);
@@ -303,6 +313,11 @@ void TestNamePass::changeCommandKeepsTheNameAndAnEmptyPasswordChangesOnlyTheName
 void TestNamePass::fieldsTakeEightCharactersAndHideThePassword() {
     TFNamePas dialog(true);
     dialog.show();
+    // Sealing ticked, the password is a passphrase of up to 64 characters, and the field says so.
+    QCOMPARE(Child<QLineEdit>(dialog, "Pass")->maxLength(), 64);
+    QVERIFY(Child<QLabel>(dialog, "PassLength")->text().contains(QStringLiteral("64")));
+    KeepPlain(dialog);
+    QVERIFY(Child<QLabel>(dialog, "PassLength")->text().contains(QStringLiteral("8")));
     for (const char* field : {"Name", "Pass", "EditConfirm"}) {
         Type(dialog, field, QStringLiteral("abcdefghij"));
         QCOMPARE(Child<QLineEdit>(dialog, field)->text(), QStringLiteral("abcdefgh"));
@@ -318,6 +333,7 @@ void TestNamePass::aNameThatCannotBeStoredKeepsTheDialogOpen() {
     TFNamePas dialog(false);
     dialog.show();
     QVERIFY(dialog.ChangeMode());
+    KeepPlain(dialog);
     Type(dialog, "Name", QStringLiteral("dan"));
     Type(dialog, "Pass", QStringLiteral("s3cret"));
     Type(dialog, "EditConfirm", QStringLiteral("s3cret"));

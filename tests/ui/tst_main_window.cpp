@@ -2,6 +2,7 @@
 // the list views, the stored language choice and the error display.
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -145,6 +146,7 @@ class MainWindowTest : public QObject {
             WhenModalOpens(
                 [&confirmShown](QWidget* signIn) {
                     confirmShown = Child<QLineEdit>(signIn, "EditConfirm")->isVisible();
+                    Child<QCheckBox>(signIn, "SealRecord")->setChecked(false);  // plain
                     Child<QLineEdit>(signIn, "Name")->setText(QStringLiteral("dina"));
                     Child<QLineEdit>(signIn, "Pass")->setText(QStringLiteral("x"));
                     Child<QLineEdit>(signIn, "EditConfirm")->setText(QStringLiteral("x"));
@@ -330,8 +332,8 @@ class MainWindowTest : public QObject {
                  (QStringList{"FileSave1", "|", "PrintMonth1", "ExportSeeings1", "ImportSeeings1",
                               "File_exportCalendar", "|", "FileExit1"}));
         QCOMPARE(names(Child<QMenu>(window.get(), "Tool1")->actions()),
-                 (QStringList{"Tool_definition", "tool_NamePass", "Tool_place", "|", "Hebrew1",
-                              "English1"}));
+                 (QStringList{"Tool_definition", "tool_NamePass", "Tool_place", "|", "Tool_seal",
+                              "Tool_passphrase", "Tool_lock", "|", "Hebrew1", "English1"}));
         auto* toolbar = Child<QToolBar>(window.get(), "ToolBar1");
         QStringList order = names(toolbar->actions());
         auto* title = Child<QLabel>(window.get(), "HebDate_");

@@ -12,6 +12,7 @@
 #include "storage/export.h"
 #include "storage/program_folder.h"
 #include "storage/save_copies.h"
+#include "storage/sealed_record.h"
 #include "ui/commands/message_box.h"
 
 namespace zirvan::ui {
@@ -92,6 +93,9 @@ QString NotADataFileReason(const DataFileCheck& check) {
         case DataFileFault::RecordSize:
             return FileMessages::tr("the record at byte %1 does not begin with its size, 28")
                 .arg(at);
+        case DataFileFault::Sealed:
+            return FileMessages::tr(
+                "it is sealed by a passphrase other than the one of the record now open");
     }
     return QString();
 }
@@ -182,6 +186,12 @@ bool PrepareStartDataFile(QWidget* parent, const std::string& dataPath) {
 }
 
 bool AcceptSeeingCount(QWidget* parent, const std::string& path, int layout, bool atStart) {
+    if (FileLooksSealed(path)) {
+        SecretBytes image;
+        if (atStart || OpenWithHeldSeal(path, image) == SealFault::None) {
+            return true;
+        }
+    }
     if (const QString notADataFile = NotADataFileText(path, layout); !notADataFile.isEmpty()) {
         ShowMessage(
             parent,
@@ -235,9 +245,9 @@ void ShowExportFailure(QWidget* parent, const FileResult& result) {
                             .arg(FailureText(result)));
 }
 
-void SaveCopiesTo(QWidget* parent, const ListDays& list, const QString& chosen) {
+void SaveCopiesTo(QWidget* parent, const ListDays& list, const QString& chosen, bool withTable) {
     const std::vector<FileResult> failures =
-        SaveCopies(list, QFile::encodeName(chosen).toStdString());
+        SaveCopies(list, QFile::encodeName(chosen).toStdString(), withTable);
     if (failures.empty()) {
         return;
     }

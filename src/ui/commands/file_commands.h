@@ -38,6 +38,8 @@ bool PrepareStartDataFile(QWidget* parent, const std::string& dataPath);
 // file of the layout is refused in a message naming it and why (and telling when it is one of
 // the other layout); nothing is loaded or written. atStart chooses the text of what the
 // refusal and No do (end the program, or keep the seeings now open).
+// A sealed file is accepted at the start (the sign-in opens it) and later when the seal held
+// opens it; another sealed file is refused.
 bool AcceptSeeingCount(QWidget* parent, const std::string& path, int layout, bool atStart);
 
 // Shows a failed save of the seeings to file; kept tells that the seeings stay in the program.
@@ -47,7 +49,9 @@ void ShowSeeingsSaveFailure(QWidget* parent, const std::string& file, const File
 void ShowExportFailure(QWidget* parent, const FileResult& result);
 // The Save command's copies to chosen (storage/save_copies.h); every copy that could not be
 // made is shown, with its file and why, in one message.
-void SaveCopiesTo(QWidget* parent, const ListDays& list, const QString& chosen);
+// withTable: whether the table of seeings (in the clear) is written beside the copy.
+void SaveCopiesTo(QWidget* parent, const ListDays& list, const QString& chosen,
+                  bool withTable = true);
 
 // The file dialog of the window's file commands (SaveDialog1 or OpenDialog1): a file to write
 // (any name; an existing file is replaced without a question, as the save is crash-safe) or an

@@ -114,6 +114,7 @@ int RunApplication(QApplication& app) {
             return 0;
         }
         window->show();
+        window->AfterSignIn();
         return app.exec();
     } catch (const std::exception& error) {
         ShowMessage(nullptr, QString::fromLocal8Bit(error.what()));

@@ -1,11 +1,16 @@
 #include "ui/dialogs/NamePass.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "storage/password.h"
+#include "storage/program_folder.h"
+#include "storage/sealed_record.h"
+#include "ui/commands/file_commands.h"
 #include "ui/commands/message_box.h"
+#include "ui/commands/seal_commands.h"
 #include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/dialog_font.h"
 
@@ -37,7 +42,9 @@ TFNamePas::TFNamePas(bool changeMode, QWidget* parent)
     setObjectName(QStringLiteral("FNamePas"));
     setWindowTitle(tr("Password"));
     setFont(zirvan::ui::DialogFontPixels(11));
-    setFixedSize(308, 224);
+    setFixedSize(308, 290);
+    sealedRecord_ =
+        zirvan::SealHeld() || zirvan::FileLooksSealed(zirvan::ProgramFile(zirvan::kDataFileName));
 
     // Rows top to bottom: name, password, then the confirmation sharing its place with the
     // change button, then OK and Cancel side by side.
@@ -55,13 +62,27 @@ TFNamePas::TFNamePas(bool changeMode, QWidget* parent)
     ChangeNamePas->setObjectName(QStringLiteral("ChangeNamePas"));
     ChangeNamePas->setGeometry(32, 114, 238, 25);
     ChangeNamePas->setAutoDefault(false);
+    PassLength = MakeLabel(this, "PassLength", QString(), QRect(120, 98, 180, 16));
+    SealRecord = new QCheckBox(tr("Seal my record with this passphrase"), this);
+    SealRecord->setObjectName(QStringLiteral("SealRecord"));
+    SealRecord->setGeometry(32, 146, 260, 21);
+    SealRecord->setChecked(true);
+    SealNote = MakeLabel(this, "SealNote",
+                         tr("Without the passphrase or the recovery code shown next, nobody can "
+                            "open a sealed record, this program included."),
+                         QRect(32, 168, 250, 48));
+    SealNote->setWordWrap(true);
+    RecoveryCode = new QPushButton(tr("Recovery code…"), this);
+    RecoveryCode->setObjectName(QStringLiteral("RecoveryCode"));
+    RecoveryCode->setGeometry(32, 146, 238, 25);
+    RecoveryCode->setAutoDefault(false);
     OkButton = new QPushButton(tr("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setGeometry(66, 172, 80, 25);
+    OkButton->setGeometry(66, 238, 80, 25);
     OkButton->setDefault(true);
     Button2 = new QPushButton(tr("Cancel"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(162, 172, 80, 25);
+    Button2->setGeometry(162, 238, 80, 25);
     Button2->setAutoDefault(false);
 
     zirvan::ui::MirrorPlacesRightToLeft(this);
@@ -69,16 +90,40 @@ TFNamePas::TFNamePas(bool changeMode, QWidget* parent)
     connect(ChangeNamePas, &QPushButton::clicked, this, &TFNamePas::ChangeNamePasClick);
     connect(OkButton, &QPushButton::clicked, this, &TFNamePas::OkButtonClick);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(SealRecord, &QCheckBox::toggled, this, [this] { ShowPassLength(); });
+    connect(RecoveryCode, &QPushButton::clicked, this, [this] {
+        if (zirvan::ui::RecoverWithCode(this, zirvan::ProgramFile(zirvan::kDataFileName))) {
+            header_ = zirvan::HeldHeader();
+            QDialog::done(QDialog::Accepted);
+        }
+    });
 
     const std::string storedName = zirvan::StoredUserName(header_);
-    if (changeMode || storedName.empty()) {
+    firstSetUp_ = !sealedRecord_ && storedName.empty();
+    SealRecord->setVisible(firstSetUp_);
+    SealNote->setVisible(firstSetUp_);
+    RecoveryCode->setVisible(sealedRecord_ && !changeMode);
+    if (changeMode || firstSetUp_) {
         EnterChangeMode(false);
         Name->setText(zirvan::ui::Q(storedName));
     } else {
         LabelConfirm->hide();
         EditConfirm->hide();
     }
+    ShowPassLength();
     Name->setFocus();
+}
+
+void TFNamePas::ShowPassLength() {
+    const bool passphrase = sealedRecord_ || (firstSetUp_ && SealRecord->isChecked());
+    const int most =
+        passphrase ? zirvan::kMaxPassphraseChars : static_cast<int>(zirvan::kMaxNameUnits);
+    for (QLineEdit* edit : {Pass, EditConfirm}) {
+        edit->setMaxLength(most);
+    }
+    PassLength->setText(passphrase ? tr("A passphrase of up to %1 characters").arg(most)
+                                   : tr("A password of up to %1 characters").arg(most));
+    SealNote->setVisible(firstSetUp_ && SealRecord->isChecked());
 }
 
 void TFNamePas::EnterChangeMode(bool clearName) {
@@ -87,6 +132,7 @@ void TFNamePas::EnterChangeMode(bool clearName) {
     EditConfirm->show();
     ChangeNamePas->hide();
     ChangeNamePas->setEnabled(false);
+    RecoveryCode->hide();
     if (clearName) {
         Name->clear();
         Pass->clear();
@@ -94,6 +140,21 @@ void TFNamePas::EnterChangeMode(bool clearName) {
 }
 
 bool TFNamePas::SignsIn() {
+    if (sealedRecord_) {
+        // The passphrase opens the seal or nothing; the name is the one inside it.
+        const std::string passphrase = Pass->text().toStdString();
+        if (zirvan::OpenSealedRecord(zirvan::ProgramFile(zirvan::kDataFileName),
+                                     zirvan::SealKey::Passphrase,
+                                     passphrase) != zirvan::SealFault::None) {
+            return false;
+        }
+        if (zirvan::StoredUserName(zirvan::HeldHeader()) != Name->text().toStdString()) {
+            zirvan::ForgetSeal();
+            return false;
+        }
+        header_ = zirvan::HeldHeader();
+        return true;
+    }
     // A password still kept as text in an older file is replaced by its check value on the
     // way; whether that reached the disk or not, the user has signed in.
     return zirvan::SignIn(header_, Name->text().toStdString(), Pass->text().toStdString()) !=
@@ -137,6 +198,12 @@ TFNamePas::Outcome TFNamePas::CheckOk() {
         zirvan::ui::ShowTableMessage(this, kMessageConfirmDiffers);
         return Outcome::Stay;
     }
+    if (zirvan::SealHeld() || (firstSetUp_ && SealRecord->isChecked())) {
+        return StoreSealed();
+    }
+    if (firstSetUp_) {
+        zirvan::ui::StoreSealingOffered();  // she chose a plain record
+    }
     // An empty password leaves the stored one as it was. A name and password that could not
     // be stored are never taken for stored: the user is told and the dialog stays open.
     if (!zirvan::SetNameAndPassword(header_, Name->text().toStdString(),
@@ -147,6 +214,50 @@ TFNamePas::Outcome TFNamePas::CheckOk() {
                      "then try again."));
         header_ = zirvan::HeaderForSignIn();
         return Outcome::Stay;
+    }
+    return Outcome::Close;
+}
+
+TFNamePas::Outcome TFNamePas::StoreSealed() {
+    const std::string dataPath = zirvan::ProgramFile(zirvan::kDataFileName);
+    zirvan::DataHeader header = zirvan::SealHeld() ? zirvan::HeldHeader() : header_;
+    if (!zirvan::SetUserName(header, Name->text().toStdString())) {
+        return Outcome::Stay;
+    }
+    if (!zirvan::SealHeld()) {
+        // The first set-up, sealed: the passphrase is required, and seals the record.
+        if (Pass->text().isEmpty()) {
+            zirvan::ui::ShowMessage(this, tr("A sealed record needs a passphrase."));
+            return Outcome::Stay;
+        }
+        header.PasswordArea.fill(0);
+        if (!zirvan::ui::SealWithPassphrase(this, dataPath, Pass->text(), header)) {
+            header_ = zirvan::HeaderForSignIn();
+            return Outcome::Stay;
+        }
+        header_ = zirvan::HeldHeader();
+        return Outcome::Close;
+    }
+    // A sealed record's name, and a new passphrase when one is typed.
+    if (!zirvan::WriteDataHeader(header)) {
+        zirvan::ui::ShowMessage(
+            this, tr("The name could not be saved to the data file.\n\n"
+                     "Check that the program's folder can be written and has free space, "
+                     "then try again."));
+        return Outcome::Stay;
+    }
+    header_ = zirvan::HeldHeader();
+    if (!Pass->text().isEmpty()) {
+        const std::string passphrase = Pass->text().toStdString();
+        if (!zirvan::ChangeHeldPassphrase(passphrase, zirvan::ShippedLimits())) {
+            zirvan::ui::ShowMessage(this, tr("The passphrase could not be changed."));
+            return Outcome::Stay;
+        }
+        if (const zirvan::FileResult resealed = zirvan::ResealProgramFiles(dataPath); !resealed) {
+            zirvan::ui::ShowMessage(this, tr("The new passphrase could not be written:\n%1")
+                                              .arg(zirvan::ui::FailureText(resealed)));
+            return Outcome::Stay;
+        }
     }
     return Outcome::Close;
 }

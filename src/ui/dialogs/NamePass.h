@@ -2,12 +2,19 @@
 // yet, and the change of name or password. The name and the password's check value live in the
 // header of Net.ndd in the program's folder; this dialog only passes the typed texts to the
 // storage operations and never keeps, logs or shows a password.
+//
+// A sealed record (storage/sealed_record.h) is signed in to by its passphrase of up to 64
+// characters, which opens the seal (or by its recovery code, button RecoveryCode), and the
+// name is compared with the one inside. The first set-up offers to seal the record (SealRecord,
+// ticked): the password field then takes a passphrase of up to 64 characters; unticked, the
+// 8-character password a plain record's header can check. PassLength says which.
 #pragma once
 
 #include <QDialog>
 
 #include "storage/data_file.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +33,8 @@ class TFNamePas : public QDialog {
     explicit TFNamePas(bool changeMode, QWidget* parent = nullptr);
 
     bool ChangeMode() const { return changeMode_; }
+    // Whether the record signed in to is sealed.
+    bool SealedRecord() const { return sealedRecord_; }
     int FailedAttempts() const { return failedAttempts_; }
 
   public slots:
@@ -48,9 +57,15 @@ class TFNamePas : public QDialog {
     Outcome Failure();
     bool SignsIn();
     void EnterChangeMode(bool clearName);
+    // The length the password field takes, and the text that says it.
+    void ShowPassLength();
+    // The checks and storing of change mode for a sealed record, or one sealed now.
+    Outcome StoreSealed();
 
     zirvan::DataHeader header_;
     bool changeMode_ = false;
+    bool sealedRecord_ = false;  // Net.ndd is sealed, or a seal is held
+    bool firstSetUp_ = false;
     int failedAttempts_ = 0;
 
     QLabel* Label1 = nullptr;
@@ -62,4 +77,8 @@ class TFNamePas : public QDialog {
     QPushButton* ChangeNamePas = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* Button2 = nullptr;
+    QCheckBox* SealRecord = nullptr;
+    QLabel* PassLength = nullptr;
+    QLabel* SealNote = nullptr;
+    QPushButton* RecoveryCode = nullptr;
 };

@@ -151,6 +151,15 @@ void TForm1::CreateActions() {
         {&File_exportCalendar, "File_exportCalendar", tr("Export to calendar…"),
          tr("Export to calendar|Write the onot to keep to a file for your calendar"),
          QKeySequence(), std::nullopt, &TForm1::ExportCalendarClick},
+        {&Tool_seal, "Tool_seal", tr("Seal the record…"),
+         tr("Seal the record|Encrypt the record with a passphrase of your own"), QKeySequence(),
+         std::nullopt, &TForm1::SealRecordClick},
+        {&Tool_passphrase, "Tool_passphrase", tr("Change passphrase…"),
+         tr("Change passphrase|A new passphrase for the sealed record"), QKeySequence(),
+         std::nullopt, &TForm1::ChangePassphraseClick},
+        {&Tool_lock, "Tool_lock", tr("Lock when left…"),
+         tr("Lock when left|The minutes without use after which a sealed record locks"),
+         QKeySequence(), std::nullopt, &TForm1::LockAfterClick},
     };
     for (const Command& command : commands) {
         auto* action = new QAction(command.icon ? CommandIconOf(*command.icon) : QIcon(),
@@ -209,6 +218,10 @@ void TForm1::CreateMenus() {
     tool->addAction(Tool_definition);
     tool->addAction(tool_NamePass);
     tool->addAction(Tool_place);
+    tool->addSeparator();
+    tool->addAction(Tool_seal);
+    tool->addAction(Tool_passphrase);
+    tool->addAction(Tool_lock);
     tool->addSeparator();
     tool->addAction(Hebrew1);
     tool->addAction(English1);

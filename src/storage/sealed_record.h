@@ -1,0 +1,66 @@
+// The sealed record of the session: the seal she signed in with, held while the window is open
+// and unlocked, and the files of the program's folder read and written through it.
+//
+// While a seal is held every save of the seeings is sealed (storage/data_file.h,
+// SaveDataFile): the data file, its backup (a plain or older sealed backup is sealed anew
+// under the current header first) and the copies of the Save command. The plain header the
+// seeings are written under (her name; no password check value, since the passphrase is
+// checked by opening the seal) is held with it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/netuni_day.h"
+#include "storage/data_file.h"
+#include "storage/safe_file.h"
+#include "storage/sealed_file.h"
+
+namespace zirvan {
+
+// Whether the file at path begins with the magic text of a sealed file.
+bool FileLooksSealed(const std::string& path);
+
+// The seal of the session.
+bool SealHeld();
+const RecordSeal& HeldSeal();
+const DataHeader& HeldHeader();
+// Takes seal (which must hold keys) and the plain header of its record.
+void HoldSeal(RecordSeal&& seal, const DataHeader& header);
+// Wipes the keys: the record can no longer be read or written until she opens it again.
+void ForgetSeal();
+// Wraps the held data key under a new passphrase (storage/sealed_file.h); false, nothing
+// changed, when no seal is held or libsodium fails. The files are not rewritten: see
+// ResealProgramFiles.
+bool ChangeHeldPassphrase(std::string_view passphrase, const KdfLimits& limits);
+
+// The image of the sealed file at path, opened with the held seal's data key.
+SealFault OpenWithHeldSeal(const std::string& path, SecretBytes& image);
+
+// Opens the sealed data file at path with her passphrase or recovery code: on None the seal
+// is held with the header of its image and nothing else is done; otherwise nothing changed.
+// A missing or unreadable file is WrongKey with errno set (none of the two can open it).
+enum class SealKey { Passphrase, RecoveryCode };
+SealFault OpenSealedRecord(const std::string& path, SealKey kind, std::string_view secret);
+
+// For LoadDataFile: the seeings of the sealed file at path through the held seal; -1 with
+// errno EACCES (no seal held, or it does not open the file) or EBADMSG (damaged).
+int LoadSealedDataFile(ListDays& list, const std::string& path);
+// For SaveDataFile: the sealed save of list to target (links resolved, replaceable), with the
+// held header; its backup is written first, sealed, as a plain save writes it.
+FileResult SaveSealedDataFile(const ListDays& list, const std::string& target);
+// For WriteDataHeader: header put in place of the image's header of the sealed file at path.
+bool WriteSealedDataHeader(const std::string& path, const DataHeader& header);
+
+// Seals the record of the program's folder with the held seal: Net.ndd (its password check
+// value dropped from the header) and Net.ndd.BAK replaced with sealed files, each through the
+// crash-safe path; a backup sealed under the held data key is sealed again under the current
+// header (after a new passphrase, so that the old one opens nothing). Then the export
+// Net.ndd.csv, which holds her dates in the clear, is removed, and so is what saves cut short
+// left beside the three. A missing file is no error. The first failure is returned.
+FileResult ResealProgramFiles(const std::string& dataPath);
+// Whether a file of the program's record at dataPath (the data file, its backup, its export)
+// is still in the clear.
+bool PlainCopyLeft(const std::string& dataPath);
+
+}  // namespace zirvan

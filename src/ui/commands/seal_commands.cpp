@@ -1,0 +1,340 @@
+#include "ui/commands/seal_commands.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+#include "storage/data_file.h"
+#include "storage/password.h"
+#include "storage/sealed_record.h"
+#include "ui/commands/file_commands.h"
+#include "ui/commands/message_box.h"
+
+namespace zirvan::ui {
+
+namespace {
+
+class SealMessages {
+    Q_DECLARE_TR_FUNCTIONS(SealMessages)
+};
+
+constexpr int kDefaultIdleMinutes = 10;
+constexpr int kMostIdleMinutes = 24 * 60;
+bool warnedInTheClear = false;
+
+std::unique_ptr<QSettings> OpenStore() {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("ZirvanDate"), QStringLiteral("Seal"));
+}
+
+// A question with Yes and No, No the default; true for Yes.
+bool Ask(QWidget* parent, const QString& text) {
+    QMessageBox question(QMessageBox::Question, ApplicationTitle(), text,
+                         QMessageBox::Yes | QMessageBox::No, parent);
+    question.setObjectName(QStringLiteral("MessageBox"));
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
+// Wipes the characters of a text that held a secret.
+void Wipe(QString& text) {
+    text.fill(QChar(u'\0'));
+    text.clear();
+}
+
+}  // namespace
+
+QString SealWarningText() {
+    return SealMessages::tr(
+        "Sealing encrypts the record with your passphrase. Without the passphrase or the "
+        "recovery code shown after sealing, the record cannot be opened by anyone, this program "
+        "included: nobody can recover it for you.\n\n"
+        "Copies made earlier are not touched: exports, the Save command's copies and copies on "
+        "other disks stay as they are, in the clear. A disk may also keep old blocks of the "
+        "plain file after it is replaced.");
+}
+
+QString AskNewPassphrase(QWidget* parent, const QString& title, const QString& text) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("FSealPass"));
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* warning = new QLabel(text, &dialog);
+    warning->setObjectName(QStringLiteral("SealWarning"));
+    warning->setWordWrap(true);
+    layout->addWidget(warning);
+    QLineEdit* fields[2] = {};
+    const char* names[2] = {"NewPassphrase", "ConfirmPassphrase"};
+    const QString captions[2] = {SealMessages::tr("Passphrase"), SealMessages::tr("Confirm")};
+    for (int i = 0; i < 2; ++i) {
+        layout->addWidget(new QLabel(captions[i], &dialog));
+        fields[i] = new QLineEdit(&dialog);
+        fields[i]->setObjectName(QString::fromLatin1(names[i]));
+        fields[i]->setEchoMode(QLineEdit::Password);
+        fields[i]->setMaxLength(kMaxPassphraseChars);
+        layout->addWidget(fields[i]);
+    }
+    auto* length =
+        new QLabel(SealMessages::tr("Up to %1 characters; a few words are easier to keep than one "
+                                    "short word.")
+                       .arg(kMaxPassphraseChars),
+                   &dialog);
+    length->setObjectName(QStringLiteral("PassphraseLength"));
+    layout->addWidget(length);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->setObjectName(QStringLiteral("Buttons"));
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        if (fields[0]->text().isEmpty()) {
+            ShowMessage(&dialog, SealMessages::tr("Type a passphrase."));
+        } else if (fields[0]->text() != fields[1]->text()) {
+            ShowTableMessage(&dialog, 14);
+        } else {
+            dialog.accept();
+        }
+    });
+    QString passphrase;
+    if (dialog.exec() == QDialog::Accepted) {
+        passphrase = fields[0]->text();
+    }
+    for (QLineEdit* field : fields) {
+        field->clear();
+    }
+    return passphrase;
+}
+
+void ShowRecoveryCode(QWidget* parent, const QString& code) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("FRecoveryCode"));
+    dialog.setWindowTitle(SealMessages::tr("Recovery code"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* text = new QLabel(
+        SealMessages::tr("Your record is sealed. This is its recovery code; it is shown this "
+                         "once. Write it down or print it now, and keep it apart from the "
+                         "passphrase: with it you can open the record and set a new passphrase "
+                         "if the passphrase is forgotten."),
+        &dialog);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* codeText = new QLabel(code, &dialog);
+    codeText->setObjectName(QStringLiteral("CodeText"));
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSize(14);
+    codeText->setFont(mono);
+    codeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    codeText->setLayoutDirection(Qt::LeftToRight);
+    layout->addWidget(codeText);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QPushButton* print =
+        buttons->addButton(SealMessages::tr("Print…"), QDialogButtonBox::ActionRole);
+    print->setObjectName(QStringLiteral("PrintCode"));
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(print, &QPushButton::clicked, &dialog, [&] {
+        QPrinter printer;
+        QPrintDialog choose(&printer, &dialog);
+        if (choose.exec() != QDialog::Accepted) {
+            return;
+        }
+        QPainter painter(&printer);
+        painter.setFont(mono);
+        painter.drawText(printer.pageLayout().paintRectPixels(printer.resolution()),
+                         Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap,
+                         SealMessages::tr("ZirvanDate: recovery code of the sealed record") +
+                             QStringLiteral("\n\n") + code);
+    });
+    dialog.exec();
+    codeText->clear();
+}
+
+bool SealWithPassphrase(QWidget* parent, const std::string& dataPath, const QString& passphrase,
+                        const DataHeader& header) {
+    RecordSeal seal;
+    std::string code;
+    const QByteArray utf8 = passphrase.toUtf8();
+    const bool made =
+        seal.Create(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                    ShippedLimits(), code);
+    if (!made) {
+        ShowMessage(parent, SealMessages::tr("The record could not be sealed: the encryption "
+                                             "library failed. Nothing was changed."));
+        return false;
+    }
+    HoldSeal(std::move(seal), header);
+    // The files sealed, then the header she set up (her name) written inside the seal; a
+    // missing data file is made holding it alone.
+    FileResult sealed = ResealProgramFiles(dataPath);
+    if (sealed && !WriteDataHeader(HeldHeader())) {
+        sealed = FileResult::SystemFailure(dataPath, errno != 0 ? errno : EIO);
+    }
+    if (!sealed) {
+        if (!FileLooksSealed(dataPath)) {
+            // Nothing of the record is sealed on the disk: it stays as it was, in the clear.
+            ForgetSeal();
+            ShowMessage(parent, SealMessages::tr("The record could not be sealed:\n%1\n\nIt is "
+                                                 "kept as it was.")
+                                    .arg(FailureText(sealed)));
+            return false;
+        }
+        ShowMessage(parent,
+                    SealMessages::tr("Not every file of the record could be sealed:\n%1\n\nThe "
+                                     "record stays sealed in the program; the file is sealed at "
+                                     "the next sign-in once the folder can be written.")
+                        .arg(FailureText(sealed)));
+    }
+    StoreSealingOffered();
+    QString shown = QString::fromStdString(code);
+    std::fill(code.begin(), code.end(), '\0');
+    ShowRecoveryCode(parent, shown);
+    Wipe(shown);
+    return true;
+}
+
+bool SealTheRecord(QWidget* parent, const std::string& dataPath) {
+    if (SealHeld()) {
+        ShowMessage(parent, SealMessages::tr("The record is sealed already."));
+        return false;
+    }
+    QString passphrase =
+        AskNewPassphrase(parent, SealMessages::tr("Seal the record"), SealWarningText());
+    if (passphrase.isEmpty()) {
+        return false;
+    }
+    const bool sealed = SealWithPassphrase(parent, dataPath, passphrase, HeaderForSignIn());
+    Wipe(passphrase);
+    return sealed;
+}
+
+bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath) {
+    if (!SealHeld()) {
+        ShowMessage(parent, SealMessages::tr("The record is not sealed: seal it first (Tool, "
+                                             "Seal the record…)."));
+        return false;
+    }
+    QString passphrase = AskNewPassphrase(
+        parent, SealMessages::tr("Change passphrase"),
+        SealMessages::tr("The new passphrase replaces the old one in the data file and its "
+                         "backup; the recovery code stays the same. Copies made earlier still "
+                         "open with the old passphrase."));
+    if (passphrase.isEmpty()) {
+        return false;
+    }
+    const QByteArray utf8 = passphrase.toUtf8();
+    Wipe(passphrase);
+    const bool changed = ChangeHeldPassphrase(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), ShippedLimits());
+    if (!changed) {
+        ShowMessage(parent, SealMessages::tr("The passphrase could not be changed."));
+        return false;
+    }
+    if (const FileResult resealed = ResealProgramFiles(dataPath); !resealed) {
+        ShowMessage(parent, SealMessages::tr("The new passphrase could not be written:\n%1")
+                                .arg(FailureText(resealed)));
+        return false;
+    }
+    return true;
+}
+
+bool RecoverWithCode(QWidget* parent, const std::string& dataPath) {
+    bool ok = false;
+    QString code = QInputDialog::getText(parent, SealMessages::tr("Recovery code"),
+                                         SealMessages::tr("The recovery code of the record:"),
+                                         QLineEdit::Normal, QString(), &ok);
+    if (!ok || code.isEmpty()) {
+        return false;
+    }
+    const QByteArray typed = code.toLatin1();
+    Wipe(code);
+    if (OpenSealedRecord(
+            dataPath, SealKey::RecoveryCode,
+            std::string_view(typed.constData(), static_cast<std::size_t>(typed.size()))) !=
+        SealFault::None) {
+        ShowMessage(parent, SealMessages::tr("The recovery code does not open the record."));
+        return false;
+    }
+    if (!ChangeThePassphrase(parent, dataPath)) {
+        ForgetSeal();
+        return false;
+    }
+    return true;
+}
+
+bool SealingOffered() {
+    return OpenStore()->value(QStringLiteral("Offered"), false).toBool();
+}
+
+void StoreSealingOffered() {
+    OpenStore()->setValue(QStringLiteral("Offered"), true);
+}
+
+bool OfferSealingOnce(QWidget* parent, const std::string& dataPath) {
+    if (SealHeld() || SealingOffered()) {
+        return false;
+    }
+    StoreSealingOffered();
+    if (!Ask(parent, SealMessages::tr("Your record is kept in the clear, behind a password of 8 "
+                                      "characters. Seal it with a passphrase now?\n\n") +
+                         SealWarningText() +
+                         SealMessages::tr("\n\nYou can seal it later with Tool, Seal the "
+                                          "record…"))) {
+        return false;
+    }
+    return SealTheRecord(parent, dataPath);
+}
+
+int IdleLockMinutes() {
+    bool ok = false;
+    const int minutes =
+        OpenStore()->value(QStringLiteral("LockAfterMinutes"), kDefaultIdleMinutes).toInt(&ok);
+    return ok && minutes >= 0 && minutes <= kMostIdleMinutes ? minutes : kDefaultIdleMinutes;
+}
+
+bool StoreIdleLockMinutes(int minutes) {
+    auto store = OpenStore();
+    store->setValue(QStringLiteral("LockAfterMinutes"), minutes);
+    store->sync();
+    return store->status() == QSettings::NoError;
+}
+
+bool ChooseIdleLockMinutes(QWidget* parent) {
+    bool ok = false;
+    const int minutes = QInputDialog::getInt(
+        parent, SealMessages::tr("Lock when left"),
+        SealMessages::tr("Minutes without use after which a sealed record is hidden and the "
+                         "passphrase asked again (0: never):"),
+        IdleLockMinutes(), 0, kMostIdleMinutes, 1, &ok);
+    return ok && StoreIdleLockMinutes(minutes);
+}
+
+bool WarnInTheClearOnce(QWidget* parent) {
+    if (!SealHeld() || warnedInTheClear) {
+        return true;
+    }
+    // Asked again next time only when she chose not to go on.
+    warnedInTheClear = Ask(
+        parent, SealMessages::tr("Your record is sealed, but this writes your dates in the clear: "
+                                 "anyone who can read the file or the paper can read them. This is "
+                                 "asked once until the program is closed.\n\nGo on?"));
+    return warnedInTheClear;
+}
+
+void ResetInTheClearWarning() {
+    warnedInTheClear = false;
+}
+
+}  // namespace zirvan::ui

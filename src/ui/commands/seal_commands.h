@@ -1,0 +1,62 @@
+// The window's side of the sealed record (storage/sealed_record.h): sealing a plain record, a
+// new passphrase, the recovery code shown once and opened with, the offer made once after the
+// sign-in, the idle lock's minutes and the warning of what writes her dates in the clear.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "storage/data_file.h"
+
+class QWidget;
+
+namespace zirvan::ui {
+
+// What the window says before a record is sealed: that nobody can open it without the
+// passphrase or the recovery code, and that earlier copies are not touched.
+QString SealWarningText();
+
+// Asks for a new passphrase, twice, under text (dialog FSealPass: fields NewPassphrase and
+// ConfirmPassphrase of up to 64 characters, the length said beside them). Empty when cancelled.
+QString AskNewPassphrase(QWidget* parent, const QString& title, const QString& text);
+
+// Tool, "Seal the record…": the plain record of dataPath sealed by a new passphrase. Its data
+// file and backup are replaced with sealed files, the plain export and leftovers removed, and
+// the recovery code shown once. True when the record is sealed.
+bool SealTheRecord(QWidget* parent, const std::string& dataPath);
+// The same with the passphrase already chosen (and the first start's sign-in), the data file
+// written under header.
+bool SealWithPassphrase(QWidget* parent, const std::string& dataPath, const QString& passphrase,
+                        const DataHeader& header);
+
+// Tool, "Change passphrase…": the data key wrapped under a new passphrase and both files sealed
+// again, so that the old passphrase opens neither. True when changed.
+bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath);
+
+// The recovery code, shown this once (dialog FRecoveryCode: the code in CodeText, a Print
+// button PrintCode).
+void ShowRecoveryCode(QWidget* parent, const QString& code);
+
+// At the sign-in of a sealed record: the recovery code asked, the record opened with it and a
+// new passphrase set. True when opened (the seal is then held).
+bool RecoverWithCode(QWidget* parent, const std::string& dataPath);
+
+// After the sign-in to a plain record, once per user: the offer to seal it. True when sealed.
+bool OfferSealingOnce(QWidget* parent, const std::string& dataPath);
+// Whether the offer was made; set by OfferSealingOnce and by the first start's set-up.
+bool SealingOffered();
+void StoreSealingOffered();
+
+// The minutes after which a sealed record locks when left (10 unless chosen; 0: never).
+int IdleLockMinutes();
+bool StoreIdleLockMinutes(int minutes);
+// Tool, "Lock after…": asks the minutes; true when a new number was stored.
+bool ChooseIdleLockMinutes(QWidget* parent);
+
+// Before an export or a print of a sealed record, once per session: the warning that it writes
+// her dates in the clear; false when she chose not to go on. Always true for a plain record.
+bool WarnInTheClearOnce(QWidget* parent);
+// For tests: the session's warning not yet given.
+void ResetInTheClearWarning();
+
+}  // namespace zirvan::ui

@@ -1,0 +1,443 @@
+#include "storage/sealed_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sodium.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/netuni_day.h"
+#include "storage/data_file.h"
+#include "storage/export.h"
+#include "storage/password.h"
+#include "storage/sealed_record.h"
+#include "storage/storage_files.h"
+#include "test_support.h"
+
+namespace zirvan {
+namespace {
+
+using test::Le32;
+using test::ReadFile;
+using test::RecordBytes;
+using test::WriteFile;
+
+constexpr char kPassphrase[] = "a long passphrase of her own";
+
+// A header of the current layout holding a name and a password check value's marker, so that
+// a header carried over, or dropped, shows.
+std::string NamedHeader() {
+    DataHeader header = FreshHeader();
+    EXPECT_TRUE(SetUserName(header, "Leah"));
+    header.PasswordArea.fill(0x77);
+    header.PasswordArea[0] = 0x5A;
+    header.PasswordArea[1] = 0xDC;
+    const auto bytes = EncodeHeader(header);
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// Seeings on distinctive day numbers, none of them of a common byte value.
+std::vector<int32_t> DayNumbers(int count) {
+    std::vector<int32_t> days;
+    for (int i = 0; i < count; ++i) {
+        days.push_back(45611 + 29 * i + (i % 3));
+    }
+    return days;
+}
+
+std::string ImageOf(const std::vector<int32_t>& days, bool withHeader = true) {
+    std::string image = withHeader ? NamedHeader() : std::string();
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        image += RecordBytes(days[i], static_cast<int32_t>(i % 2), 5, 0);
+    }
+    return image;
+}
+
+std::vector<int32_t> LoadedDays(std::string_view image) {
+    ListDays list(64);
+    LoadDataImage(list, image, CurrentLayout);
+    std::vector<int32_t> days;
+    for (int i = 0; i < list.Count(); ++i) {
+        days.push_back(list[i].DayNumber);
+    }
+    return days;
+}
+
+class SealedFileTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        ForgetSeal();
+        SetSaveStepHook({});
+    }
+    std::string Path(const std::string& name) const { return folder_.File(name); }
+    std::string NetNdd() const { return Path("Net.ndd"); }
+
+    // A seal made with the lightest limits, and its recovery code.
+    RecordSeal NewSeal(std::string_view passphrase = kPassphrase) {
+        RecordSeal seal;
+        EXPECT_TRUE(seal.Create(passphrase, LightestLimits(), code_));
+        return seal;
+    }
+    std::string code_;
+    test::TempFolder folder_;
+};
+
+TEST_F(SealedFileTest, TheShippedLimitsAreAtLeastLibsodiumsModerateOnes) {
+    const KdfLimits shipped = ShippedLimits();
+    EXPECT_GE(shipped.Ops, static_cast<uint64_t>(crypto_pwhash_OPSLIMIT_MODERATE));
+    EXPECT_GE(shipped.Memory, static_cast<uint64_t>(crypto_pwhash_MEMLIMIT_MODERATE));
+    EXPECT_TRUE(LimitsReadable(shipped));
+    // Written in the header as made, and read back from it.
+    RecordSeal seal;
+    std::string code;
+    ASSERT_TRUE(seal.Create("x", shipped, code));
+    SealedHeader header;
+    ASSERT_EQ(ParseSealedHeader(seal.Seal(""), header), SealFault::None);
+    EXPECT_EQ(header.Limits.Ops, shipped.Ops);
+    EXPECT_EQ(header.Limits.Memory, shipped.Memory);
+    EXPECT_EQ(header.Version, 1u);
+}
+
+// Images of both layouts and passphrases of both languages (and the longest one) go in and
+// come out whole, by the passphrase and by the recovery code; a wrong one opens nothing.
+TEST_F(SealedFileTest, ASealedImageOpensByItsPassphraseOrItsCodeAndByNothingElse) {
+    struct Case {
+        const char* name;
+        std::string passphrase;
+        std::string image;
+    };
+    const std::vector<Case> cases = {
+        {"current layout, English", "correct horse battery staple", ImageOf(DayNumbers(12))},
+        {"old layout, Hebrew", "סוד של לאה בלבד", ImageOf(DayNumbers(3), false)},
+        {"no seeings, 64 characters", std::string(64, 'p'), NamedHeader()},
+        {"empty image, a one-letter passphrase", "q", ""},
+    };
+    for (const Case& c : cases) {
+        RecordSeal made = NewSeal(c.passphrase);
+        const std::string sealed = made.Seal(c.image);
+        ASSERT_EQ(sealed.size(), kSealedHeaderSize + c.image.size() + kSealTagSize) << c.name;
+        EXPECT_EQ(CheckDataBytes(sealed, CurrentLayout).Fault, DataFileFault::Sealed);
+        EXPECT_EQ(CheckDataBytes(sealed, OldLayout).Fault, DataFileFault::Sealed);
+
+        for (const bool byCode : {false, true}) {
+            RecordSeal opened;
+            SecretBytes image;
+            const SealFault fault = byCode ? opened.OpenWithRecoveryCode(sealed, code_, image)
+                                           : opened.OpenWithPassphrase(sealed, c.passphrase, image);
+            ASSERT_EQ(fault, SealFault::None) << c.name << (byCode ? " by code" : "");
+            EXPECT_EQ(image.View(), c.image) << c.name;
+            // The keys opened are the seal's: what it seals, the first seal opens.
+            SecretBytes again;
+            EXPECT_EQ(made.OpenWithDataKey(opened.Seal(c.image), again), SealFault::None);
+            EXPECT_EQ(again.View(), c.image);
+        }
+        for (const std::string& wrong : {c.passphrase + " ", std::string(), std::string("Q")}) {
+            RecordSeal opened;
+            SecretBytes image;
+            EXPECT_EQ(opened.OpenWithPassphrase(sealed, wrong, image), SealFault::WrongKey)
+                << c.name;
+            EXPECT_FALSE(opened.Holds());
+            EXPECT_EQ(image.Size(), 0u);
+        }
+        RecordSeal other = NewSeal(c.passphrase);
+        RecordSeal opened;
+        SecretBytes image;
+        EXPECT_EQ(opened.OpenWithRecoveryCode(sealed, code_, image), SealFault::WrongKey)
+            << c.name << ": the code of another seal";
+        EXPECT_NE(other.OpenWithDataKey(sealed, image), SealFault::None);
+    }
+}
+
+TEST_F(SealedFileTest, EachSaveHasANewNonceAndTheSameContentNeverSealsTheSame) {
+    RecordSeal seal = NewSeal();
+    const std::string image = ImageOf(DayNumbers(4));
+    const std::string first = seal.Seal(image), second = seal.Seal(image);
+    EXPECT_EQ(first.substr(0, 192), second.substr(0, 192));  // the wraps stay
+    EXPECT_NE(first.substr(192, 24), second.substr(192, 24));
+    EXPECT_NE(first.substr(216), second.substr(216));
+}
+
+// A new passphrase: the old one opens nothing sealed after it, the new one and the recovery
+// code open everything; from the code alone a new passphrase can be set.
+TEST_F(SealedFileTest, ARecoveryCodeOpensTheRecordAndANewPassphraseReplacesTheOld) {
+    RecordSeal made = NewSeal("forgotten");
+    const std::string image = ImageOf(DayNumbers(5));
+    const std::string sealed = made.Seal(image);
+
+    RecordSeal recovered;
+    SecretBytes opened;
+    // As she may type it: small letters, spaces for dashes, O for 0 and I or L for 1.
+    std::string typed = code_;
+    std::replace(typed.begin(), typed.end(), '-', ' ');
+    std::transform(typed.begin(), typed.end(), typed.begin(), [](char c) {
+        return c == '0' ? 'o' : c == '1' ? 'l' : static_cast<char>(std::tolower(c));
+    });
+    ASSERT_EQ(recovered.OpenWithRecoveryCode(sealed, typed, opened), SealFault::None);
+    ASSERT_TRUE(recovered.ChangePassphrase("remembered", LightestLimits()));
+    const std::string resealed = recovered.Seal(opened.View());
+
+    for (const auto& [secret, byCode, expected] :
+         std::vector<std::tuple<std::string, bool, SealFault>>{
+             {"remembered", false, SealFault::None},
+             {"forgotten", false, SealFault::WrongKey},
+             {code_, true, SealFault::None},
+         }) {
+        RecordSeal seal;
+        SecretBytes out;
+        const SealFault fault = byCode ? seal.OpenWithRecoveryCode(resealed, secret, out)
+                                       : seal.OpenWithPassphrase(resealed, secret, out);
+        EXPECT_EQ(fault, expected) << secret;
+        if (fault == SealFault::None) {
+            EXPECT_EQ(out.View(), image);
+        }
+    }
+}
+
+TEST_F(SealedFileTest, ARecoveryCodeIsOneHundredSixtyBitsInEightGroupsOfFourThatReadBack) {
+    NewSeal();
+    ASSERT_EQ(code_.size(), 39u);
+    for (std::size_t i = 0; i < code_.size(); ++i) {
+        if (i % 5 == 4) {
+            EXPECT_EQ(code_[i], '-') << code_;
+        } else {
+            EXPECT_NE(std::string("0123456789ABCDEFGHJKMNPQRSTVWXYZ").find(code_[i]),
+                      std::string::npos)
+                << code_;
+        }
+    }
+    unsigned char bytes[kRecoveryCodeBytes];
+    for (std::size_t i = 0; i < sizeof bytes; ++i) {
+        bytes[i] = static_cast<unsigned char>(i * 37 + 11);
+    }
+    SecretBytes read;
+    ASSERT_TRUE(ReadRecoveryCode(RecoveryCodeText(bytes), read));
+    EXPECT_TRUE(std::equal(bytes, bytes + sizeof bytes, read.Data()));
+    const std::string code = RecoveryCodeText(bytes);
+    for (const std::string& wrong : {code.substr(1), code + "A", code.substr(0, 38) + "U",
+                                     std::string(), code.substr(0, 38) + "*"}) {
+        EXPECT_FALSE(ReadRecoveryCode(wrong, read)) << wrong;
+    }
+}
+
+// Every byte of a sealed file changed in turn, and every shorter length of it: opened neither by
+// the passphrase nor by the code, and nothing comes out.
+TEST_F(SealedFileTest, EveryChangedByteAndEveryTruncationIsRefused) {
+    RecordSeal made = NewSeal();
+    const std::string sealed = made.Seal(ImageOf(DayNumbers(3)));
+    const auto refusedBoth = [&](const std::string& bytes) {
+        for (const bool byCode : {false, true}) {
+            RecordSeal seal;
+            SecretBytes image;
+            const SealFault fault = byCode ? seal.OpenWithRecoveryCode(bytes, code_, image)
+                                           : seal.OpenWithPassphrase(bytes, kPassphrase, image);
+            if (fault == SealFault::None || seal.Holds() || image.Size() != 0) {
+                return false;
+            }
+        }
+        SecretBytes image;
+        return made.OpenWithDataKey(bytes, image) != SealFault::None && image.Size() == 0;
+    };
+    for (std::size_t at = 0; at < sealed.size(); ++at) {
+        for (const int mask : {0x01, 0xFF}) {
+            std::string changed = sealed;
+            changed[at] = static_cast<char>(changed[at] ^ mask);
+            EXPECT_TRUE(refusedBoth(changed)) << "byte " << at << " ^ " << mask;
+        }
+    }
+    for (std::size_t length = 0; length < sealed.size(); ++length) {
+        EXPECT_TRUE(refusedBoth(sealed.substr(0, length))) << "cut to " << length;
+    }
+    EXPECT_TRUE(refusedBoth(sealed + '\0'));
+}
+
+TEST_F(SealedFileTest, AHeaderBeyondTheReadableLimitsIsRefusedBeforeAnyDerivation) {
+    RecordSeal made = NewSeal();
+    const std::string sealed = made.Seal("");
+    struct Case {
+        const char* name;
+        std::size_t at;
+        std::string value;
+        SealFault fault;
+    };
+    const std::vector<Case> cases = {
+        {"another magic", 0, "ZvSealee", SealFault::NotSealed},
+        {"version 2", 8, Le32(2), SealFault::Version},
+        {"Argon2i", 12, Le32(1), SealFault::Version},
+        {"no pass", 16, Le32(0) + Le32(0), SealFault::Limits},
+        {"a thousand passes", 16, Le32(1000) + Le32(0), SealFault::Limits},
+        {"2 GiB", 24, Le32(0x80000000u) + Le32(0), SealFault::Limits},
+        {"4 KiB", 24, Le32(4096) + Le32(0), SealFault::Limits},
+    };
+    for (const Case& c : cases) {
+        std::string changed = sealed;
+        changed.replace(c.at, c.value.size(), c.value);
+        SealedHeader header;
+        EXPECT_EQ(ParseSealedHeader(changed, header), c.fault) << c.name;
+    }
+    SealedHeader header;
+    EXPECT_EQ(ParseSealedHeader(sealed.substr(0, 231), header), SealFault::Truncated);
+    EXPECT_EQ(ParseSealedHeader(ImageOf(DayNumbers(20)), header), SealFault::NotSealed);
+}
+
+// No day number of a seeing, nor her name, is in a sealed file in any of the ways a number is
+// written: four bytes either way round, decimal digits in ASCII or UTF-16.
+TEST_F(SealedFileTest, ASealedFileHoldsNoneOfItsDayNumbersInAnyLayout) {
+    const std::vector<int32_t> days = DayNumbers(60);
+    HoldSeal(NewSeal(), DecodeHeader(reinterpret_cast<const unsigned char*>(NamedHeader().data())));
+    ListDays list(64);
+    LoadDataImage(list, ImageOf(days), CurrentLayout);
+    list.FileName = NetNdd();
+    WriteFile(NetNdd(), ImageOf(days));  // the plain record before, to the backup sealed
+    ASSERT_TRUE(SaveDataFile(list, ""));
+    for (const std::string& file : {NetNdd(), NetNdd() + ".BAK"}) {
+        const std::string bytes = ReadFile(file);
+        ASSERT_TRUE(LooksSealed(bytes)) << file;
+        const auto has = [&](const std::string& pattern) {
+            return bytes.find(pattern) != std::string::npos;
+        };
+        for (const int32_t day : days) {
+            const std::string le = Le32(static_cast<uint32_t>(day));
+            const std::string be(le.rbegin(), le.rend());
+            std::string utf16;
+            for (const char digit : std::to_string(day)) {
+                utf16 += digit;
+                utf16 += '\0';
+            }
+            EXPECT_FALSE(has(le) || has(be) || has(std::to_string(day)) || has(utf16))
+                << file << ": day " << day;
+        }
+        EXPECT_FALSE(has(std::string("L\0e\0a\0h\0", 8))) << file;
+    }
+}
+
+// Sealing a plain record: the data file and its backup are replaced with sealed files holding
+// what they held, the export and the leftovers of cut saves go, and no plain copy is left.
+TEST_F(SealedFileTest, SealingTheProgramFilesLeavesNoPlainCopyBehind) {
+    const std::vector<int32_t> now = DayNumbers(6), before = DayNumbers(4);
+    WriteFile(NetNdd(), ImageOf(now));
+    WriteFile(NetNdd() + ".BAK", ImageOf(before));
+    WriteFile(NetNdd() + ".csv", "the export in the clear");
+    WriteFile(NetNdd() + ".a1B2c3", ImageOf(now));
+    chmod((NetNdd() + ".a1B2c3").c_str(), 0600);
+    WriteFile(Path("def.net"), std::string(72, '\0'));
+    ASSERT_TRUE(PlainCopyLeft(NetNdd()));
+
+    DataHeader header = HeaderForSignIn();
+    EXPECT_EQ(StoredUserName(header), "Leah");
+    HoldSeal(NewSeal(), header);
+    ASSERT_TRUE(ResealProgramFiles(NetNdd()));
+    EXPECT_FALSE(PlainCopyLeft(NetNdd()));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Net.ndd", "Net.ndd.BAK", "def.net"}));
+
+    // Opened again as at the next sign-in: the name kept, no check value of a password.
+    ForgetSeal();
+    EXPECT_EQ(ReadDataHeader(header), -1);  // the header is inside the seal
+    ListDays list(64);
+    EXPECT_EQ(LoadDataFile(list, NetNdd(), CurrentLayout), -1);
+    EXPECT_EQ(errno, EACCES);
+    ASSERT_EQ(OpenSealedRecord(NetNdd(), SealKey::Passphrase, "wrong"), SealFault::WrongKey);
+    EXPECT_FALSE(SealHeld());
+    ASSERT_EQ(OpenSealedRecord(NetNdd(), SealKey::Passphrase, kPassphrase), SealFault::None);
+    EXPECT_EQ(StoredUserName(HeldHeader()), "Leah");
+    EXPECT_EQ(FormOf(HeldHeader().PasswordArea), PasswordForm::Empty);
+    ASSERT_EQ(LoadDataFile(list, NetNdd(), CurrentLayout), 6);
+    SecretBytes backup;
+    ASSERT_EQ(OpenWithHeldSeal(NetNdd() + ".BAK", backup), SealFault::None);
+    EXPECT_EQ(LoadedDays(backup.View()), before);
+    EXPECT_EQ(RestorableSeeings(NetNdd()), 0);
+}
+
+// After a new passphrase the files are sealed again under it: the old passphrase opens neither
+// the data file nor its backup.
+TEST_F(SealedFileTest, ANewPassphraseReachesTheBackupToo) {
+    WriteFile(NetNdd(), ImageOf(DayNumbers(2)));
+    WriteFile(NetNdd() + ".BAK", ImageOf(DayNumbers(1)));
+    HoldSeal(NewSeal("old words"), HeaderForSignIn());
+    ASSERT_TRUE(ResealProgramFiles(NetNdd()));
+    ASSERT_TRUE(ChangeHeldPassphrase("new words", LightestLimits()));
+    ASSERT_TRUE(ResealProgramFiles(NetNdd()));
+    for (const std::string& file : {NetNdd(), NetNdd() + ".BAK"}) {
+        const std::string bytes = ReadFile(file);
+        RecordSeal seal;
+        SecretBytes image;
+        EXPECT_EQ(seal.OpenWithPassphrase(bytes, "old words", image), SealFault::WrongKey) << file;
+        EXPECT_EQ(seal.OpenWithPassphrase(bytes, "new words", image), SealFault::None) << file;
+        EXPECT_EQ(seal.OpenWithRecoveryCode(bytes, code_, image), SealFault::None) << file;
+    }
+}
+
+// A sealed save killed at every step of its two replacements (the backup, then the file), with
+// and without unnamed files: each file is always a whole sealed file, old or new.
+TEST_F(SealedFileTest, ASealedSaveKilledAtAnyStepLeavesAWholeOldOrNewSealedFile) {
+    HoldSeal(NewSeal(), DecodeHeader(reinterpret_cast<const unsigned char*>(NamedHeader().data())));
+    const std::string previousImage = ImageOf(DayNumbers(20));
+    const std::string previous = HeldSeal().Seal(previousImage);
+    const std::string earlierBackup = HeldSeal().Seal(ImageOf(DayNumbers(7)));
+    ListDays list(64);
+    LoadDataImage(list, ImageOf(DayNumbers(2)), CurrentLayout);
+    list.FileName = NetNdd();
+    const std::string savedImage = DataImage(list, HeldHeader());
+    const auto imageOf = [](const std::string& file) {
+        SecretBytes image;
+        return OpenWithHeldSeal(file, image) == SealFault::None ? std::string(image.View())
+                                                                : std::string("(refused)");
+    };
+    for (const bool unnamed : {true, false}) {
+        bool finished = false;
+        for (int killedAt = 1; !finished; ++killedAt) {
+            ASSERT_LT(killedAt, 40) << "the save never ends";
+            WriteFile(NetNdd(), previous);
+            WriteFile(NetNdd() + ".BAK", earlierBackup);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                int step = 0;
+                SetSaveStepHook([&](SaveStep s, const std::string&) {
+                    if (++step == killedAt) {
+                        raise(SIGKILL);
+                    }
+                    return s == SaveStep::OpenUnnamed && !unnamed ? EOPNOTSUPP : 0;
+                });
+                _exit(SaveDataFile(list, "") ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            finished = WIFEXITED(status);
+            if (finished) {
+                EXPECT_EQ(WEXITSTATUS(status), 0);
+            }
+            const std::string now = imageOf(NetNdd());
+            EXPECT_TRUE(now == previousImage || now == savedImage)
+                << "killed at step " << killedAt << ": " << now.size();
+            const std::string backup = imageOf(NetNdd() + ".BAK");
+            EXPECT_TRUE(backup == ImageOf(DayNumbers(7)) || backup == previousImage) << killedAt;
+            for (const char* file : {"Net.ndd", "Net.ndd.BAK"}) {
+                RemoveInterruptedSaves(Path(file));
+            }
+            std::set<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+                names.insert(entry.path().filename().string());
+            }
+            EXPECT_EQ(names, (std::set<std::string>{"Net.ndd", "Net.ndd.BAK"})) << killedAt;
+            if (finished) {
+                EXPECT_EQ(now, savedImage);
+                EXPECT_EQ(backup, previousImage);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zirvan
