@@ -175,12 +175,14 @@ int64_t RestorableSeeings(const std::string& path);
 FileResult RestoreBackup(const std::string& path);
 
 // The first 144 bytes of Net.ndd in the program's folder, when that file exists and holds
-// them: returns 1 then, else -1 with header unchanged.
+// them: returns 1 then, else -1 with header unchanged. While a seal is held, the header of the
+// sealed record (storage/sealed_record.h); a sealed Net.ndd without one gives -1.
 int ReadDataHeader(DataHeader& header);
 // Puts header in place of the first 144 bytes of Net.ndd in the program's folder, keeping the
 // bytes after them; a missing file is created holding the header alone. The whole new file is
 // written beside and renamed over, so a failure loses neither the header nor the records.
-// Returns true on success.
+// While a seal is held the file is written sealed; a sealed Net.ndd is never written without
+// it. Returns true on success.
 [[nodiscard]] bool WriteDataHeader(const DataHeader& header);
 
 }  // namespace zirvan
