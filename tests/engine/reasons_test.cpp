@@ -767,12 +767,12 @@ TEST_F(ReasonsTest, TheOptionsAnEntryCitesAreThoseThatChangeIt) {
                     Outcomes(reckoning, ExplainReckoning(reckoning, ReasonLanguage::English));
                 for (const auto& [key, entries] : before) {
                     const auto found = after.find(key);
-                    for (const auto& [outcome, index] : entries) {
+                    for (const auto& entry : entries) {
                         const bool stands =
                             found != after.end() &&
                             std::any_of(found->second.begin(), found->second.end(),
-                                        [&](const auto& a) { return a.first == outcome; });
-                        changed[{key, index}] = changed[{key, index}] || !stands;
+                                        [&](const auto& a) { return a.first == entry.first; });
+                        changed[{key, entry.second}] = changed[{key, entry.second}] || !stands;
                     }
                 }
             }
