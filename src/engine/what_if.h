@@ -30,6 +30,11 @@ struct SeeingInput {
     int32_t SeeingKind = KindRegular;
 };
 
+// A seeing as the user gave it: what the data file keeps of a record.
+inline SeeingInput SeeingInputOf(const NetuniDay& seeing) {
+    return {seeing.DayNumber, seeing.Onah, seeing.SeeingLength, seeing.SeeingKind};
+}
+
 struct SeeingChange {
     std::optional<SeeingInput> Remove;  // the seeing of this date and onah (length, kind unread)
     std::optional<SeeingInput> Add;

@@ -542,11 +542,9 @@ std::vector<VesetNotice> TForm1::EnterSeeing(int32_t dayNumber, int index) {
     std::unique_ptr<NetuniDay> chosen(dialog.SeeingFromDialog());
     SeeingChange change;
     if (seeing != nullptr) {
-        change.Remove =
-            SeeingInput{seeing->DayNumber, seeing->Onah, seeing->SeeingLength, seeing->SeeingKind};
+        change.Remove = SeeingInputOf(*seeing);
     }
-    change.Add =
-        SeeingInput{chosen->DayNumber, chosen->Onah, chosen->SeeingLength, chosen->SeeingKind};
+    change.Add = SeeingInputOf(*chosen);
     const std::vector<VesetNotice> notices =
         VesetNotices(ReckonChange(Reckoning, change), InterfaceLanguage());
     PutSeeing(chosen.release(), known ? index : -1);
@@ -621,8 +619,7 @@ void TForm1::DelCurent() {
     if (chosen >= 0 && chosen < Reckoning.SeeingList.Count()) {
         const NetuniDay& seeing = Reckoning.SeeingList[chosen];
         SeeingChange change;
-        change.Remove =
-            SeeingInput{seeing.DayNumber, seeing.Onah, seeing.SeeingLength, seeing.SeeingKind};
+        change.Remove = SeeingInputOf(seeing);
         const ChangeReckoned reckoned = ReckonChange(Reckoning, change);
         question.setInformativeText(
             tr("The seeing of %1.")

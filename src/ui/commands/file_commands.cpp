@@ -126,15 +126,6 @@ QString NotADataFileText(const std::string& path, int layout) {
     return text;
 }
 
-// A question with Yes and No, No the default; true for Yes.
-bool Ask(QWidget* parent, const QString& text) {
-    QMessageBox question(QMessageBox::Question, ApplicationTitle(), text,
-                         QMessageBox::Yes | QMessageBox::No, parent);
-    question.setObjectName(QStringLiteral("MessageBox"));
-    question.setDefaultButton(QMessageBox::No);
-    return question.exec() == QMessageBox::Yes;
-}
-
 // Offers the backup of a data file that is lost, or is no data file, in its place; false when
 // the start ends (a file that is no data file and the answer No: it stays as it is).
 bool OfferBackup(QWidget* parent, const std::string& dataPath) {

@@ -16,6 +16,14 @@ void ShowMessage(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+bool Ask(QWidget* parent, const QString& text) {
+    QMessageBox question(QMessageBox::Question, ApplicationTitle(), text,
+                         QMessageBox::Yes | QMessageBox::No, parent);
+    question.setObjectName(QStringLiteral("MessageBox"));
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
 void ShowTableMessage(QWidget* parent, int index) {
     ShowMessage(parent, Q(MessageText(index)));
 }

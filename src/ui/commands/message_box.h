@@ -16,5 +16,7 @@ QString ApplicationTitle();
 void ShowMessage(QWidget* parent, const QString& text);
 // Shows entry index of the message table.
 void ShowTableMessage(QWidget* parent, int index);
+// A question with Yes and No, No the default; true for Yes.
+bool Ask(QWidget* parent, const QString& text);
 
 }  // namespace zirvan::ui

@@ -41,15 +41,6 @@ std::unique_ptr<QSettings> OpenStore() {
                                        QStringLiteral("ZirvanDate"), QStringLiteral("Seal"));
 }
 
-// A question with Yes and No, No the default; true for Yes.
-bool Ask(QWidget* parent, const QString& text) {
-    QMessageBox question(QMessageBox::Question, ApplicationTitle(), text,
-                         QMessageBox::Yes | QMessageBox::No, parent);
-    question.setObjectName(QStringLiteral("MessageBox"));
-    question.setDefaultButton(QMessageBox::No);
-    return question.exec() == QMessageBox::Yes;
-}
-
 // Wipes the characters of a text that held a secret.
 void Wipe(QString& text) {
     text.fill(QChar(u'\0'));

@@ -242,11 +242,9 @@ void TInsertNet::UpdateChangePanel() {
     const zirvan::ListDays& seeings = reckoning_->SeeingList;
     if (replaceIndex_ >= 0 && replaceIndex_ < seeings.Count()) {
         const zirvan::NetuniDay& old = seeings[replaceIndex_];
-        change.Remove =
-            zirvan::SeeingInput{old.DayNumber, old.Onah, old.SeeingLength, old.SeeingKind};
+        change.Remove = zirvan::SeeingInputOf(old);
     }
-    change.Add = zirvan::SeeingInput{seeing->DayNumber, seeing->Onah, seeing->SeeingLength,
-                                     seeing->SeeingKind};
+    change.Add = zirvan::SeeingInputOf(*seeing);
     const zirvan::ReasonLanguage language = zirvan::ui::HebrewInForce()
                                                 ? zirvan::ReasonLanguage::Hebrew
                                                 : zirvan::ReasonLanguage::English;
