@@ -36,7 +36,8 @@ inline std::string RunTableInput(const uint8_t* data, size_t size) {
         if (s.Line <= lastLine || s.DayNumber < range.First || s.DayNumber > range.Last ||
             (s.Onah != 0 && s.Onah != 1) || s.SeeingKind < KindRegular ||
             s.SeeingKind > KindBirth || s.SeeingLength < kMinSeeingLength ||
-            s.SeeingLength > kMaxSeeingLength) {
+            s.SeeingLength > kMaxSeeingLength || s.Time < kNoTime || s.Time >= 24 * 60 ||
+            (!s.OnahGiven && s.Time == kNoTime)) {
             return "a seeing read is out of its ranges or out of line order";
         }
         lastLine = s.Line;
@@ -56,8 +57,10 @@ inline std::string RunTableInput(const uint8_t* data, size_t size) {
         return "the plan loses or doubles seeings";
     }
     AddSeeings(list, plan.New);
-    if (!PlanImport(read, list).New.empty()) {
-        return "the same file adds seeings a second time";
+    for (const TableSeeing& again : PlanImport(read, list).New) {
+        if (again.OnahGiven) {  // one whose onah is still to be chosen is always offered
+            return "the same file adds seeings a second time";
+        }
     }
     for (const TableLanguage language : {TableLanguage::English, TableLanguage::Hebrew}) {
         const SeeingsImport back = ReadSeeingsTable(SeeingsTableText(list, language), range);

@@ -22,6 +22,7 @@ const TableWord kColumnTitles[kTableColumns] = {
     {"אורך", "length"},
     {"סוג", "kind"},
 };
+const TableWord kTimeColumnTitle = {"שעה", "time"};
 
 namespace {
 
@@ -366,8 +367,41 @@ bool InRange(int64_t day, const DayRange& range) {
     return day >= range.First && day <= range.Last && day >= INT32_MIN && day <= INT32_MAX;
 }
 
-// One row of the table; false with the problem given when it cannot be read.
-bool ReadRow(const Record& record, const DayRange& range, Collector& collector,
+// A clock time H:MM or HH:MM, 00:00 to 23:59, as minutes after midnight.
+bool ParseTime(std::string_view text, int32_t& minutes) {
+    text = Trim(text);
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3) {
+        return false;
+    }
+    int64_t hour = 0;
+    int64_t minute = 0;
+    const auto digits = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(text.substr(0, colon)) || !digits(text.substr(colon + 1)) ||
+        !ParseWhole(text.substr(0, colon), hour) || !ParseWhole(text.substr(colon + 1), minute) ||
+        hour > 23 || minute > 59) {
+        return false;
+    }
+    minutes = static_cast<int32_t>(hour * 60 + minute);
+    return true;
+}
+
+// The column of times the header names, or -1: only after the columns of a seeing.
+int TimeColumnOf(const Record& header) {
+    for (std::size_t i = kTableColumns; i < header.Fields.size(); ++i) {
+        const std::string_view title = Trim(header.Fields[i]);
+        if (SameWord(title, kTimeColumnTitle.English) || title == kTimeColumnTitle.Hebrew) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// One row of the table; false with the problem given when it cannot be read. timeColumn is
+// the column of times the header names, or -1.
+bool ReadRow(const Record& record, const DayRange& range, int timeColumn, Collector& collector,
              TableSeeing& seeing) {
     const int line = record.Line;
     if (!IsUtf8(record.Raw)) {
@@ -418,7 +452,15 @@ bool ReadRow(const Record& record, const DayRange& range, Collector& collector,
                           ShownValue(civil.empty() ? number : civil));
         return false;
     }
-    const int onah = WordIndex(f[ColOnah], kOnahNames);
+    int32_t time = kNoTime;
+    const auto timeField = static_cast<std::size_t>(timeColumn);
+    if (timeColumn >= 0 && timeField < f.size() && !Trim(f[timeField]).empty() &&
+        !ParseTime(f[timeField], time)) {
+        collector.Problem(line, LineProblem::BadTime, ShownValue(f[timeField]));
+        return false;
+    }
+    const bool onahGiven = time == kNoTime || !Trim(f[ColOnah]).empty();
+    const int onah = onahGiven ? WordIndex(f[ColOnah], kOnahNames) : 0;
     if (onah < 0) {
         collector.Problem(line, LineProblem::BadOnah, ShownValue(f[ColOnah]));
         return false;
@@ -434,7 +476,8 @@ bool ReadRow(const Record& record, const DayRange& range, Collector& collector,
         collector.Problem(line, LineProblem::BadKind, ShownValue(f[ColKind]));
         return false;
     }
-    seeing = TableSeeing{line, static_cast<int32_t>(day), onah, static_cast<int32_t>(length), kind};
+    seeing = TableSeeing{
+        line, static_cast<int32_t>(day), onah, static_cast<int32_t>(length), kind, time, onahGiven};
     return true;
 }
 
@@ -447,6 +490,7 @@ void ReadTable(std::string_view text, const DayRange& range, SeeingsImport& resu
     Record record;
     bool first = true;
     bool anyLine = false;
+    int timeColumn = -1;
     while (reader.Next(record)) {
         if (IsBlank(record) && !record.UnclosedQuote && !record.TextAfterQuote &&
             IsUtf8(record.Raw)) {
@@ -454,13 +498,14 @@ void ReadTable(std::string_view text, const DayRange& range, SeeingsImport& resu
         }
         anyLine = true;
         if (std::exchange(first, false) && IsUtf8(record.Raw) && IsHeader(record)) {
+            timeColumn = TimeColumnOf(record);
             continue;
         }
         if (!collector.TakeRow(record.Line)) {
             break;
         }
         TableSeeing seeing;
-        if (ReadRow(record, range, collector, seeing)) {
+        if (ReadRow(record, range, timeColumn, collector, seeing)) {
             result.Seeings.push_back(seeing);
         }
     }
@@ -610,7 +655,9 @@ ImportPlan PlanImport(const SeeingsImport& read, const MPointerArray& seeings) {
     std::set<std::pair<int32_t, int32_t>> taken;
     for (const TableSeeing& seeing : read.Seeings) {
         const std::pair<int32_t, int32_t> key{seeing.DayNumber, seeing.Onah};
-        if (inList.count(key) != 0) {
+        if (!seeing.OnahGiven) {
+            plan.New.push_back(seeing);
+        } else if (inList.count(key) != 0) {
             ++plan.AlreadyInList;
         } else if (!taken.insert(key).second) {
             ++plan.RepeatedInFile;

@@ -13,6 +13,12 @@
 //   length       SeeingLength, in days
 //   kind         "regular", "not for calculation" or "birth" (kSeeingKindNames)
 //
+// A table made by hand may add a column titled "time" (or "שעה") after these: the clock time
+// the flow was seen, H:MM or HH:MM on a 24-hour clock, at her place. A row with a time may
+// leave its onah blank; the caller works the onah out of the time and the sun at her place
+// (place/table_clock.h), because the date of such a row is the date on the clock, and a seeing
+// after sunset belongs to the night of the next day. The program never writes the time.
+//
 // The header and the words are English or Hebrew (kColumnTitles and the names tables); a
 // value that has no word (a damaged record) is written as its number, which the reader
 // refuses rather than guesses. The byte order mark lets a spreadsheet tell UTF-8 from the
@@ -45,6 +51,8 @@ enum class TableLanguage { English, Hebrew };
 // The column titles of the header row, in column order.
 inline constexpr int kTableColumns = 6;
 extern const TableWord kColumnTitles[kTableColumns];
+// The title of the column of times that a table made by hand may add.
+extern const TableWord kTimeColumnTitle;
 
 // The length of a seeing, in days, as a table may give it.
 inline constexpr int32_t kMinSeeingLength = 1;
@@ -68,13 +76,18 @@ struct DayRange {
     int64_t Last = 0;
 };
 
+// The minutes after midnight of a row that gives no time.
+inline constexpr int32_t kNoTime = -1;
+
 // One readable line: a seeing as the file gives it.
 struct TableSeeing {
     int Line = 0;  // 1 is the first line of the file
     int32_t DayNumber = 0;
-    int32_t Onah = 0;          // 0 night, 1 day
+    int32_t Onah = 0;          // 0 night, 1 day; meaningless while OnahGiven is false
     int32_t SeeingLength = 0;  // kMinSeeingLength..kMaxSeeingLength
     int32_t SeeingKind = 0;    // SeeingKinds
+    int32_t Time = kNoTime;    // minutes after midnight of the civil date, 0..1439
+    bool OnahGiven = true;     // false only for a row with a time and a blank onah
     bool operator==(const TableSeeing&) const = default;
 };
 
@@ -91,6 +104,7 @@ enum class LineProblem {
     BadOnah,            // not one of the onah words
     BadLength,          // not a whole number within kMinSeeingLength..kMaxSeeingLength
     BadKind,            // not one of the kind words
+    BadTime,            // the time is not H:MM or HH:MM on a 24-hour clock (Value: as written)
     TooManyRows,        // the rows from this line on were not read (Value: kMaxTableRows)
 };
 
@@ -126,7 +140,8 @@ SeeingsImport ReadSeeingsFile(const std::string& path, const DayRange& range);
 
 // What an import would do to a list of seeings: the seeings to add, in file order, and those
 // left out because a seeing of the same day and onah is in the list already or came earlier in
-// the file.
+// the file. A seeing whose onah is not given is always among those to add: whether it repeats
+// one is known only when she has chosen its onah.
 struct ImportPlan {
     std::vector<TableSeeing> New;
     int AlreadyInList = 0;

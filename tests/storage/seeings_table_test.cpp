@@ -287,6 +287,126 @@ TEST_F(SeeingsTableTest, EachBadLineGivesOneProblemWithItsValue) {
     }
 }
 
+// A table made by hand may add a column of times; it is read only where the header names it.
+TEST_F(SeeingsTableTest, AColumnOfTimesIsReadWhereTheHeaderNamesIt) {
+    struct Case {
+        const char* why;
+        std::string header;
+        std::string line;
+        LineProblem problem;  // when value is not "read"
+        std::string value;    // "read", or the problem's value
+        int32_t time;
+        bool onahGiven;
+        int32_t onah;
+    };
+    const std::string timed = "civil date,Hebrew date,day number,onah,length,kind,time\r\n";
+    const std::string hebrewTimed = "תאריך לועזי,תאריך עברי,מספר יום,עונה,אורך,סוג,הערה,שעה\r\n";
+    const Case cases[] = {
+        {"a time and an onah",
+         timed,
+         "2024-10-03,x,,day,5,regular,13:05",
+         {},
+         "read",
+         785,
+         true,
+         1},
+        {"a time and a blank onah",
+         timed,
+         "2024-10-03,x,,,5,regular,7:30",
+         {},
+         "read",
+         450,
+         false,
+         0},
+        {"midnight and the last minute",
+         timed,
+         "2024-10-03,x,,,5,regular,00:00",
+         {},
+         "read",
+         0,
+         false,
+         0},
+        {"the last minute",
+         timed,
+         "2024-10-03,x,,night,5,regular,23:59",
+         {},
+         "read",
+         1439,
+         true,
+         0},
+        {"no time: the onah is needed",
+         timed,
+         "2024-10-03,x,,day,5,regular,",
+         {},
+         "read",
+         kNoTime,
+         true,
+         1},
+        {"the Hebrew title after a note",
+         hebrewTimed,
+         "2024-10-03,x,,,5,רגיל,הערה,18:40",
+         {},
+         "read",
+         1120,
+         false,
+         0},
+        {"blank onah and no time", timed, "2024-10-03,x,,,5,regular,", LineProblem::BadOnah, "", 0,
+         false, 0},
+        {"no column of times in the header", kHeader, "2024-10-03,x,,,5,regular,18:40",
+         LineProblem::BadOnah, "", 0, false, 0},
+        {"hour 24", timed, "2024-10-03,x,,,5,regular,24:00", LineProblem::BadTime, "24:00", 0,
+         false, 0},
+        {"minute 60", timed, "2024-10-03,x,,,5,regular,12:60", LineProblem::BadTime, "12:60", 0,
+         false, 0},
+        {"seconds", timed, "2024-10-03,x,,,5,regular,12:30:00", LineProblem::BadTime, "12:30:00", 0,
+         false, 0},
+        {"a twelve-hour clock", timed, "2024-10-03,x,,,5,regular,6:30 pm", LineProblem::BadTime,
+         "6:30 pm", 0, false, 0},
+        {"a sign", timed, "2024-10-03,x,,,5,regular,+1:30", LineProblem::BadTime, "+1:30", 0, false,
+         0},
+        {"one digit of minutes", timed, "2024-10-03,x,,,5,regular,12:5", LineProblem::BadTime,
+         "12:5", 0, false, 0},
+        {"a dot", timed, "2024-10-03,x,,,5,regular,12.30", LineProblem::BadTime, "12.30", 0, false,
+         0},
+    };
+    for (const Case& c : cases) {
+        const SeeingsImport read = ReadSeeingsTable(c.header + c.line + "\r\n", DialogYears());
+        if (c.value == "read") {
+            ASSERT_EQ(read.Seeings.size(), 1u) << c.why << ": " << Describe(read);
+            EXPECT_EQ(read.Seeings[0].Time, c.time) << c.why;
+            EXPECT_EQ(read.Seeings[0].OnahGiven, c.onahGiven) << c.why;
+            if (c.onahGiven) {
+                EXPECT_EQ(read.Seeings[0].Onah, c.onah) << c.why;
+            }
+            EXPECT_EQ(read.Seeings[0].DayNumber, DayNumberFromCivil(2024, 10, 3)) << c.why;
+            continue;
+        }
+        EXPECT_TRUE(read.Seeings.empty()) << c.why;
+        ASSERT_EQ(read.Problems.size(), 1u) << c.why << ": " << Describe(read);
+        EXPECT_EQ(Describe(read.Problems[0]), Describe({2, c.problem, c.value})) << c.why;
+    }
+}
+
+// A seeing whose onah is still to be chosen cannot be matched with the list or the file yet:
+// it is always offered.
+TEST_F(SeeingsTableTest, ASeeingWithoutItsOnahIsAlwaysOffered) {
+    ListDays list(8);
+    Fill(list, {{static_cast<int32_t>(DayNumberFromCivil(2024, 10, 3)), 0, 5, KindRegular}});
+    const SeeingsImport read = ReadSeeingsTable(
+        "civil date,Hebrew date,day number,onah,length,kind,time\r\n"
+        "2024-10-03,x,,night,5,regular,\r\n"
+        "2024-10-03,x,,,5,regular,18:40\r\n"
+        "2024-10-03,x,,,5,regular,18:41\r\n",
+        DialogYears());
+    ASSERT_EQ(read.Seeings.size(), 3u) << Describe(read);
+    const ImportPlan plan = PlanImport(read, list);
+    EXPECT_EQ(plan.AlreadyInList, 1);
+    EXPECT_EQ(plan.RepeatedInFile, 0);
+    ASSERT_EQ(plan.New.size(), 2u);
+    EXPECT_EQ(plan.New[0].Line, 3);
+    EXPECT_EQ(plan.New[1].Line, 4);
+}
+
 TEST_F(SeeingsTableTest, AFileThatIsNoTableIsRefusedWhole) {
     struct Case {
         const char* why;

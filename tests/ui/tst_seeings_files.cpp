@@ -20,11 +20,13 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "calendar/civil_date.h"
 #include "calendar/message_table.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
 #include "engine/recompute.h"
 #include "paint/language.h"
+#include "place/place.h"
 #include "storage/export.h"
 #include "storage/seeings_table.h"
 #include "ui/commands/seeings_files.h"
@@ -104,6 +106,7 @@ class SeeingsFilesTest : public QObject, public SignedInWindowTest {
     void cleanup() {
         CloseWindow();
         RemoveLanguage();
+        QVERIFY(place::StorePlace(std::nullopt));
     }
 
     void theFileMenuHoldsTheNewCommands() {
@@ -487,6 +490,85 @@ class SeeingsFilesTest : public QObject, public SignedInWindowTest {
         QCOMPARE(Child<QPushButton>(&preview, "OkButton")->text(), QStringLiteral("הוספת 2 ראיות"));
         QCOMPARE(Child<QTableWidget>(&preview, "Problems")->item(0, 1)->text(),
                  QStringLiteral("\"99\" אינו אורך: יש לכתוב מספר שלם של ימים מ-1 עד 60."));
+    }
+
+    // A table made by hand with a column of times, in Jerusalem in December 2024 (sunrise
+    // about 06:30, sunset about 16:37, her margin 15 minutes): the clock gives the onah of the
+    // rows it can tell, and marks those close to sunset for her. Only a row whose onah she
+    // chose comes in, on the day her choice gives; a choice of a seeing in the list already
+    // does not.
+    void aTableWithTimesTakesTheOnahFromTheClockAndLeavesSunsetToHer_data() {
+        QTest::addColumn<int>("choice");  // the item chosen for the row at 16:35
+        QTest::addColumn<int>("added");
+        QTest::newRow("night chosen: the next day's night") << 1 << 3;
+        QTest::newRow("day chosen: in the list already") << 2 << 2;
+        QTest::newRow("left to choose") << 0 << 2;
+    }
+    void aTableWithTimesTakesTheOnahFromTheClockAndLeavesSunsetToHer() {
+        QFETCH(int, choice);
+        QFETCH(int, added);
+        QVERIFY(place::StorePlace(place::Place{"", 31.7767, 35.2345, "Asia/Jerusalem"}));
+        const int64_t dec5 = DayNumberFromCivil(2024, 12, 5);
+        AddSeeing(dec5, 1);  // 5 December by day
+        SaveList();
+        const QString path = InFolder("timed.csv");
+        Write(path, QByteArray("civil date,Hebrew date,day number,onah,length,kind,time\r\n") +
+                        "2024-11-12,x,,,5,regular,12:00\r\n"       // the day
+                        "2024-11-20,x,,night,5,regular,21:00\r\n"  // the night of the 21st
+                        "2024-12-05,x,,,5,regular,16:35\r\n"       // close to sunset
+                        "2024-11-01,x,,,4,regular,25:00\r\n");     // no such time
+        QString summary;
+        QString clockOfSunset;
+        QString okBefore;
+        QString okAfter;
+        QString note;
+        Import(path, [&](QWidget* preview) {
+            summary = SummaryOf(preview);
+            auto* table = Child<QTableWidget>(preview, "NewSeeings");
+            QCOMPARE(table->rowCount(), 3);
+            auto* dialog = qobject_cast<TImportPreview*>(preview);
+            QVERIFY(dialog != nullptr);
+            QVERIFY(dialog->OnahChoice(0) == nullptr);
+            QVERIFY(dialog->OnahChoice(1) == nullptr);
+            QComboBox* onah = dialog->OnahChoice(2);
+            QVERIFY(onah != nullptr);
+            clockOfSunset = table->item(2, TImportPreview::ClockColumn)->text();
+            QCOMPARE(table->item(2, TImportPreview::LineColumn)->checkState(), Qt::Unchecked);
+            // Ticking a row without an onah does not tick it.
+            table->item(2, TImportPreview::LineColumn)->setCheckState(Qt::Checked);
+            QCOMPARE(table->item(2, TImportPreview::LineColumn)->checkState(), Qt::Unchecked);
+            okBefore = Child<QPushButton>(preview, "OkButton")->text();
+            onah->setCurrentIndex(choice);
+            note = table->item(2, TImportPreview::NoteColumn)->text();
+            okAfter = Child<QPushButton>(preview, "OkButton")->text();
+            preview->grab().save(ArtifactFolder() + QStringLiteral("/import-preview-times.png"));
+            Child<QPushButton>(preview, "OkButton")->click();
+        });
+        QVERIFY2(summary.contains(QStringLiteral("marked, not ticked until you choose their "
+                                                 "onah: 1")),
+                 qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("Lines that could not be read: 1")),
+                 qPrintable(summary));
+        QVERIFY2(clockOfSunset.startsWith(QStringLiteral("16:35: close to sunset (16:3")),
+                 qPrintable(clockOfSunset));
+        QCOMPARE(okBefore, QStringLiteral("Add 2 seeings"));
+        QCOMPARE(okAfter, QStringLiteral("Add %1 seeings").arg(added));
+        QCOMPARE(note, choice == 2   ? QStringLiteral("in the list already")
+                       : choice == 0 ? QStringLiteral("choose the onah")
+                                     : QString());
+
+        QCOMPARE(Seeings().Count(), 1 + added);
+        const auto has = [this](int64_t day, int32_t onah) {
+            for (int i = 0; i < Seeings().Count(); ++i) {
+                if (Seeings()[i].DayNumber == day && Seeings()[i].Onah == onah) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(has(DayNumberFromCivil(2024, 11, 12), 1));
+        QVERIFY(has(DayNumberFromCivil(2024, 11, 21), 0));
+        QCOMPARE(has(dec5 + 1, 0), choice == 1);
     }
 
     void theRowsPastTheLimitAndTheWholeFileProblemsHaveTheirMessages() {

@@ -1357,7 +1357,59 @@ Check that the folder exists, can be written and has free space.</source>
             <source>The file is not a text table (it holds NUL bytes): choose a CSV file.</source>
             <translation>הקובץ אינו טבלת טקסט (יש בו בתים NUL): יש לבחור קובץ CSV.</translation>
         </message>
-    </context>
+            <message>
+            <source>A row with a time is read as the date and the time on the clock at your place: a seeing after sunset belongs to the night of the next day.</source>
+            <translation>שורה שיש בה שעה נקראת כתאריך ושעה בשעון במקומך: ראיה אחרי השקיעה שייכת ללילה של היום שאחריו.</translation>
+        </message>
+        <message>
+            <source>Rows whose onah the clock cannot tell, marked, not ticked until you choose their onah: %1. Where it is close to sunset or sunrise, ask your rabbi.</source>
+            <translation>שורות שהשעון אינו יכול לקבוע את עונתן, מסומנות, ואינן מסומנות להוספה עד שתבחרי את עונתן: %1. כשהשעה סמוכה לשקיעה או לזריחה, יש לשאול את הרב.</translation>
+        </message>
+        <message>
+            <source>From the clock</source>
+            <translation>לפי השעון</translation>
+        </message>
+        <message>
+            <source>choose the onah</source>
+            <translation>יש לבחור עונה</translation>
+        </message>
+        <message>
+            <source>choose…</source>
+            <translation>בחירה…</translation>
+        </message>
+        <message>
+            <source>Onah of line %1</source>
+            <translation>עונת שורה %1</translation>
+        </message>
+        <message>
+            <source>in the list already</source>
+            <translation>כבר ברשימה</translation>
+        </message>
+        <message>
+            <source>%1: no place is set, so the sun cannot tell the onah. Choose it, or set your place (Tool, Place…) and import again.</source>
+            <translation>%1: לא נקבע מקום, ולכן אי אפשר לקבוע את העונה לפי השמש. יש לבחור אותה, או לקבוע מקום (כלים, מקום…) ולייבא שוב.</translation>
+        </message>
+        <message>
+            <source>%1: the table says %2, but by the sun (sunrise %3, sunset %4) it is %5: choose the onah.</source>
+            <translation>%1: בטבלה כתוב %2, אבל לפי השמש (זריחה %3, שקיעה %4) זו עונת %5: יש לבחור את העונה.</translation>
+        </message>
+        <message>
+            <source>%1: between sunrise (%2) and sunset (%3): the day.</source>
+            <translation>%1: בין הזריחה (%2) לשקיעה (%3): עונת יום.</translation>
+        </message>
+        <message>
+            <source>%1: before sunrise (%2): the night.</source>
+            <translation>%1: לפני הזריחה (%2): עונת לילה.</translation>
+        </message>
+        <message>
+            <source>%1: after sunset (%2): the night of the next day.</source>
+            <translation>%1: אחרי השקיעה (%2): הלילה של היום שאחריו.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a time: write it as H:MM or HH:MM on a 24-hour clock, such as 18:40.</source>
+            <translation>"%1" אינו שעה: יש לכתוב H:MM או HH:MM בשעון של 24 שעות, למשל 18:40.</translation>
+        </message>
+</context>
     <context>
         <name>TPrintMonthDialog</name>
         <message>

@@ -9,8 +9,13 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
+#include <optional>
+#include <utility>
+
 #include "calendar/hdate.h"
 #include "paint/language.h"
+#include "place/place.h"
+#include "place/table_clock.h"
 #include "storage/safe_file.h"
 #include "storage/save_copies.h"
 #include "ui/commands/file_commands.h"
@@ -98,10 +103,25 @@ std::vector<TableSeeing> ChooseSeeingsToImport(QWidget* parent, const MPointerAr
         return {};
     }
     const DayRange range = SeeingDayRange();
-    const SeeingsImport read = ReadSeeingsFile(QFile::encodeName(chosen).toStdString(), range);
+    SeeingsImport read = ReadSeeingsFile(QFile::encodeName(chosen).toStdString(), range);
+    // The rows with a time take their onah from the sun at her place before they are matched
+    // with the list.
+    const std::optional<place::Place> herPlace = place::StoredPlace();
+    TImportPreview::Clock clock;
+    clock.Rows = place::OnotFromTheClock(read.Seeings, herPlace ? &*herPlace : nullptr,
+                                         place::StoredOnahMargin());
+    clock.Place = herPlace ? &*herPlace : nullptr;
     const ImportPlan plan = PlanImport(read, seeings);
+    for (int i = 0; i < seeings.Count(); ++i) {
+        clock.Taken.insert({seeings[i].DayNumber, seeings[i].Onah});
+    }
+    for (const TableSeeing& seeing : plan.New) {
+        if (seeing.OnahGiven) {
+            clock.Taken.insert({seeing.DayNumber, seeing.Onah});
+        }
+    }
     TImportPreview preview(QFileInfo(chosen).fileName(), read, plan, range,
-                           TInsertNet::TodayAtHerPlace(), parent);
+                           TInsertNet::TodayAtHerPlace(), std::move(clock), parent);
     if (preview.exec() != QDialog::Accepted) {
         return {};
     }

@@ -1,12 +1,15 @@
 #include "ui/dialogs/import_preview.h"
 
 #include <QColor>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -14,13 +17,15 @@
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
 #include "paint/civil_text.h"
+#include "place/place.h"
 #include "ui/commands/message_box.h"
 #include "ui/window/list_view.h"
 
 namespace {
 
-// The tint of a row dated after today.
+// The tint of a row dated after today, and of a row whose onah she chooses.
 constexpr unsigned kAfterTodayRgb = 0xffe0b2;
+constexpr unsigned kToChooseRgb = 0xfff3b0;
 
 QTableWidget* MakeTable(QWidget* parent, const char* name, const QStringList& titles) {
     auto* table = new QTableWidget(0, static_cast<int>(titles.size()), parent);
@@ -44,12 +49,27 @@ QString Iso(int64_t dayNumber) {
     return QString::fromStdString(zirvan::IsoDateText(zirvan::CivilFromDayNumber(dayNumber)));
 }
 
+QString HebrewDateOf(int64_t dayNumber) {
+    zirvan::HDate hebrew;
+    hebrew.SetFromDayNumber(dayNumber, false);
+    return zirvan::ui::Q(zirvan::DateText(hebrew));
+}
+
+QString OnahWord(int32_t onah) {
+    return zirvan::ui::Q(zirvan::OnahName(onah));
+}
+
 }  // namespace
 
 TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImport& read,
                                const zirvan::ImportPlan& plan, const zirvan::DayRange& range,
                                int64_t today, QWidget* parent)
-    : QDialog(parent), seeings_(plan.New) {
+    : TImportPreview(fileName, read, plan, range, today, Clock{}, parent) {}
+
+TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImport& read,
+                               const zirvan::ImportPlan& plan, const zirvan::DayRange& range,
+                               int64_t today, Clock clock, QWidget* parent)
+    : QDialog(parent), seeings_(plan.New), clock_(std::move(clock)), today_(today) {
     using namespace zirvan;
     setObjectName(QStringLiteral("ImportPreview"));
     setWindowTitle(tr("Import seeings"));
@@ -81,6 +101,25 @@ TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImp
                         "add its seeing all the same.")
                          .arg(afterToday);
         }
+        const auto timed = std::count_if(
+            clock_.Rows.begin(), clock_.Rows.end(),
+            [](const place::RowClock& row) { return row.Answer != place::RowClock::NoTime; });
+        int toChoose = 0;
+        for (int i = 0; i < toAdd; ++i) {
+            const place::RowClock* row = RowClockOf(i);
+            toChoose += row != nullptr && row->Answer == place::RowClock::ToChoose ? 1 : 0;
+        }
+        if (timed > 0) {
+            lines << tr(
+                "A row with a time is read as the date and the time on the clock at your "
+                "place: a seeing after sunset belongs to the night of the next day.");
+        }
+        if (toChoose > 0) {
+            lines << tr("Rows whose onah the clock cannot tell, marked, not ticked until you "
+                        "choose their onah: %1. Where it is close to sunset or sunrise, ask "
+                        "your rabbi.")
+                         .arg(toChoose);
+        }
         lines << tr("Lines that could not be read: %1").arg(problems);
         if (read.Seeings.empty()) {
             lines << tr("No line of the file could be read: nothing will be changed.");
@@ -97,7 +136,7 @@ TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImp
 
     NewSeeings = MakeTable(this, "NewSeeings",
                            {tr("Line"), tr("Civil date"), tr("Hebrew date"), tr("Onah"),
-                            tr("Length"), tr("Kind"), tr("Note")});
+                            tr("Length"), tr("Kind"), tr("From the clock"), tr("Note")});
     NewSeeings->setRowCount(toAdd);
     HDate hebrew;
     for (int i = 0; i < toAdd; ++i) {
@@ -114,6 +153,43 @@ TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImp
         NewSeeings->setItem(i, LengthColumn, Item(QString::number(seeing.SeeingLength)));
         NewSeeings->setItem(i, KindColumn, Item(ui::SeeingKindText(seeing.SeeingKind)));
         NewSeeings->setItem(i, NoteColumn, Item(future ? tr("after today") : QString()));
+        const place::RowClock* clockRow = RowClockOf(i);
+        NewSeeings->setItem(i, ClockColumn,
+                            Item(clockRow != nullptr && clockRow->Answer != place::RowClock::NoTime
+                                     ? ClockText(*clockRow)
+                                     : QString()));
+        if (clockRow != nullptr && clockRow->Answer == place::RowClock::ToChoose) {
+            // The row she decides: no onah and no Hebrew date until she chooses, the mark, and
+            // the choice in the onah's cell.
+            line->setCheckState(Qt::Unchecked);
+            NewSeeings->item(i, CivilDateColumn)->setText(Iso(clockRow->CivilDay));
+            NewSeeings->item(i, HebrewDateColumn)->setText(QString());
+            NewSeeings->item(i, OnahColumn)->setText(QString());
+            NewSeeings->item(i, NoteColumn)->setText(tr("choose the onah"));
+            NewSeeings->item(i, ClockColumn)
+                ->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+            for (int column = 0; column < NewSeeingsColumnCount; ++column) {
+                NewSeeings->item(i, column)->setBackground(QColor::fromRgb(kToChooseRgb));
+            }
+            auto* choice = new QComboBox(NewSeeings);
+            choice->setObjectName(QStringLiteral("OnahChoice%1").arg(i));
+            choice->addItem(tr("choose…"), -1);
+            choice->addItem(OnahWord(0), 0);
+            choice->addItem(OnahWord(1), 1);
+            choice->setAccessibleName(tr("Onah of line %1").arg(seeing.Line));
+            choice->setToolTip(NewSeeings->item(i, ClockColumn)->text());
+            NewSeeings->setCellWidget(i, OnahColumn, choice);
+            connect(choice, &QComboBox::currentIndexChanged, this, [this, i] { OnahChosen(i); });
+            if (clockRow->TableOnah >= 0) {
+                // The table's own onah is where her choice starts; the row waits for her tick.
+                const QSignalBlocker quiet(choice);
+                choice->setCurrentIndex(clockRow->TableOnah + 1);
+                const int32_t day = place::DayOfChosenOnah(*clockRow, clockRow->TableOnah);
+                NewSeeings->item(i, CivilDateColumn)->setText(Iso(day));
+                NewSeeings->item(i, HebrewDateColumn)->setText(HebrewDateOf(day));
+            }
+            continue;
+        }
         if (future) {
             // The mark: a warning sign and a tint over the row, and a tip that says why it is
             // not ticked.
@@ -174,17 +250,142 @@ std::vector<zirvan::TableSeeing> TImportPreview::Chosen() const {
     std::vector<zirvan::TableSeeing> chosen;
     for (int row = 0; row < NewSeeings->rowCount(); ++row) {
         const QTableWidgetItem* line = NewSeeings->item(row, LineColumn);
-        if (line != nullptr && line->checkState() == Qt::Checked &&
-            static_cast<size_t>(row) < seeings_.size()) {
-            chosen.push_back(seeings_[static_cast<size_t>(row)]);
+        if (line == nullptr || line->checkState() != Qt::Checked ||
+            static_cast<size_t>(row) >= seeings_.size()) {
+            continue;
         }
+        zirvan::TableSeeing seeing = seeings_[static_cast<size_t>(row)];
+        if (const QComboBox* choice = OnahChoice(row)) {
+            const int onah = choice->currentData().toInt();
+            if (onah < 0) {
+                continue;
+            }
+            seeing.Onah = onah;
+            seeing.DayNumber = zirvan::place::DayOfChosenOnah(*RowClockOf(row), onah);
+            seeing.OnahGiven = true;
+        }
+        chosen.push_back(seeing);
     }
     return chosen;
+}
+
+QComboBox* TImportPreview::OnahChoice(int row) const {
+    return qobject_cast<QComboBox*>(NewSeeings->cellWidget(row, OnahColumn));
+}
+
+const zirvan::place::RowClock* TImportPreview::RowClockOf(int row) const {
+    if (row < 0 || static_cast<size_t>(row) >= seeings_.size()) {
+        return nullptr;
+    }
+    const int line = seeings_[static_cast<size_t>(row)].Line;
+    for (const zirvan::place::RowClock& clock : clock_.Rows) {
+        if (clock.Line == line) {
+            return &clock;
+        }
+    }
+    return nullptr;
+}
+
+void TImportPreview::OnahChosen(int row) {
+    const QComboBox* choice = OnahChoice(row);
+    const zirvan::place::RowClock* clock = RowClockOf(row);
+    if (choice == nullptr || clock == nullptr) {
+        return;
+    }
+    const int onah = choice->currentData().toInt();
+    QTableWidgetItem* line = NewSeeings->item(row, LineColumn);
+    if (onah < 0) {
+        NewSeeings->item(row, CivilDateColumn)->setText(Iso(clock->CivilDay));
+        NewSeeings->item(row, HebrewDateColumn)->setText(QString());
+        NewSeeings->item(row, NoteColumn)->setText(tr("choose the onah"));
+        line->setCheckState(Qt::Unchecked);
+        return;
+    }
+    const int32_t day = zirvan::place::DayOfChosenOnah(*clock, onah);
+    NewSeeings->item(row, CivilDateColumn)->setText(Iso(day));
+    NewSeeings->item(row, HebrewDateColumn)->setText(HebrewDateOf(day));
+    // The same day and onah in the list, or chosen for another row, is not added twice.
+    bool taken = clock_.Taken.count({day, onah}) != 0;
+    for (int other = 0; other < NewSeeings->rowCount() && !taken; ++other) {
+        const QComboBox* otherChoice = OnahChoice(other);
+        const QTableWidgetItem* otherLine = NewSeeings->item(other, LineColumn);
+        taken = other != row && otherChoice != nullptr && otherLine != nullptr &&
+                otherLine->checkState() == Qt::Checked &&
+                otherChoice->currentData().toInt() == onah &&
+                zirvan::place::DayOfChosenOnah(*RowClockOf(other), onah) == day;
+    }
+    if (taken) {
+        NewSeeings->item(row, NoteColumn)->setText(tr("in the list already"));
+        line->setCheckState(Qt::Unchecked);
+    } else if (day > today_) {
+        NewSeeings->item(row, NoteColumn)->setText(tr("after today"));
+        line->setCheckState(Qt::Unchecked);
+    } else {
+        NewSeeings->item(row, NoteColumn)->setText(QString());
+        line->setCheckState(Qt::Checked);
+    }
+}
+
+QString TImportPreview::ClockText(const zirvan::place::RowClock& row) const {
+    using zirvan::place::OnahProposal;
+    const QString time = QTime(row.Time / 60, row.Time % 60).toString(QStringLiteral("HH:mm"));
+    if (row.NoPlace || clock_.Place == nullptr) {
+        return tr("%1: no place is set, so the sun cannot tell the onah. Choose it, or set your "
+                  "place (Tool, Place…) and import again.")
+            .arg(time);
+    }
+    const OnahProposal& p = row.Proposal;
+    const auto clock = [this](int64_t seconds) {
+        return zirvan::place::LocalTime(seconds, *clock_.Place).toString(QStringLiteral("HH:mm"));
+    };
+    const auto entry = [](const char* text) {
+        return QCoreApplication::translate("TInsertNet", text);
+    };
+    switch (p.Answer) {
+        case OnahProposal::Decided:
+            if (row.Answer == zirvan::place::RowClock::ToChoose) {
+                return tr("%1: the table says %2, but by the sun (sunrise %3, sunset %4) it is %5: "
+                          "choose the onah.")
+                    .arg(time, OnahWord(row.TableOnah), clock(p.Sunrise), clock(p.Sunset),
+                         OnahWord(p.Onah));
+            }
+            if (p.Onah == 1) {
+                return tr("%1: between sunrise (%2) and sunset (%3): the day.")
+                    .arg(time, clock(p.Sunrise), clock(p.Sunset));
+            }
+            if (p.Seen < p.Sunrise) {
+                return tr("%1: before sunrise (%2): the night.").arg(time, clock(p.Sunrise));
+            }
+            return tr("%1: after sunset (%2): the night of the next day.")
+                .arg(time, clock(p.Sunset));
+        case OnahProposal::NearSunset:
+            return time + QStringLiteral(": ") +
+                   entry("close to sunset (%1): ask your rabbi which onah").arg(clock(p.Sunset));
+        case OnahProposal::NearSunrise:
+            return time + QStringLiteral(": ") +
+                   entry("close to sunrise (%1): ask your rabbi which onah").arg(clock(p.Sunrise));
+        case OnahProposal::NoSunTimes:
+            return time + QStringLiteral(": ") +
+                   entry(
+                       "The sun does not both rise and set at your place that "
+                       "day: choose the onah yourself.");
+    }
+    return QString();
 }
 
 void TImportPreview::CountTicked() {
     if (OkButton == nullptr) {
         return;
+    }
+    // A row left to her is ticked only with an onah chosen.
+    for (int row = 0; row < NewSeeings->rowCount(); ++row) {
+        const QComboBox* choice = OnahChoice(row);
+        QTableWidgetItem* line = NewSeeings->item(row, LineColumn);
+        if (choice != nullptr && line != nullptr && choice->currentData().toInt() < 0 &&
+            line->checkState() == Qt::Checked) {
+            const QSignalBlocker quiet(NewSeeings);
+            line->setCheckState(Qt::Unchecked);
+        }
     }
     const auto ticked = static_cast<int>(Chosen().size());
     OkButton->setText(tr("Add %1 seeings").arg(ticked));
@@ -236,6 +437,10 @@ QString TImportPreview::ProblemText(const zirvan::ImportProblem& problem,
         case LineProblem::BadKind:
             return tr("\"%1\" is not a kind of seeing: write regular, not for calculation or "
                       "birth (רגיל, ראיה לא לחישוב or תאריך לידה).")
+                .arg(value);
+        case LineProblem::BadTime:
+            return tr("\"%1\" is not a time: write it as H:MM or HH:MM on a 24-hour clock, such "
+                      "as 18:40.")
                 .arg(value);
         case LineProblem::TooManyRows:
             return tr("Only the first %1 seeings of a file are read: this line and those after "

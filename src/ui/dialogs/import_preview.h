@@ -6,15 +6,25 @@
 // of the date comes in only when she ticks it. OK ("Add N seeings", N those ticked) is offered
 // only when there is a seeing to add, and is enabled while one is ticked; the other button
 // closes without a change.
+//
+// A row that gives the time of its seeing (a column "time" of a table made by hand) shows what
+// the clock made of it (place/table_clock.h). A row the clock leaves to her (close to sunset or
+// sunrise, no sun, no place, or the table's onah against the clock's) is marked, starts
+// unticked, and has a choice of onah in its row; choosing one ticks it, unless that seeing is
+// in the list already.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <set>
+#include <utility>
 #include <vector>
 
+#include "place/table_clock.h"
 #include "storage/seeings_table.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -22,10 +32,22 @@ class QTableWidget;
 class TImportPreview : public QDialog {
     Q_OBJECT
   public:
+    // What the clock made of the rows with a time, and the day and onah of the seeings the
+    // import cannot add again (those of the list and those the plan adds), against which a
+    // chosen onah is matched.
+    struct Clock {
+        std::vector<zirvan::place::RowClock> Rows;  // any order; matched by line
+        std::set<std::pair<int32_t, int32_t>> Taken;
+        const zirvan::place::Place* Place = nullptr;
+    };
+
     // today: the day number of today's date at her place, after which a seeing is marked.
     TImportPreview(const QString& fileName, const zirvan::SeeingsImport& read,
                    const zirvan::ImportPlan& plan, const zirvan::DayRange& range, int64_t today,
                    QWidget* parent = nullptr);
+    TImportPreview(const QString& fileName, const zirvan::SeeingsImport& read,
+                   const zirvan::ImportPlan& plan, const zirvan::DayRange& range, int64_t today,
+                   Clock clock, QWidget* parent = nullptr);
 
     // The columns of the table of new seeings; the line number carries the row's tick.
     enum NewSeeingsColumn {
@@ -35,12 +57,15 @@ class TImportPreview : public QDialog {
         OnahColumn,
         LengthColumn,
         KindColumn,
-        NoteColumn,  // "after today" for a seeing dated after today
+        ClockColumn,  // for a row with a time: what the clock made of it
+        NoteColumn,   // "after today", or why a row to choose is not ticked
         NewSeeingsColumnCount
     };
 
     // The new seeings of the plan whose rows are ticked, in the plan's order.
     std::vector<zirvan::TableSeeing> Chosen() const;
+    // The choice of onah of a row left to her, or null for another row.
+    QComboBox* OnahChoice(int row) const;
 
     // Why a line could not be read, in words, for the dates the program reckons (range).
     static QString ProblemText(const zirvan::ImportProblem& problem, const zirvan::DayRange& range);
@@ -53,8 +78,14 @@ class TImportPreview : public QDialog {
   private:
     // OK names the count of ticked seeings and is enabled while there is one.
     void CountTicked();
+    // A row left to her after she chose its onah: its dates, and its tick.
+    void OnahChosen(int row);
+    const zirvan::place::RowClock* RowClockOf(int row) const;
+    QString ClockText(const zirvan::place::RowClock& row) const;
 
     std::vector<zirvan::TableSeeing> seeings_;  // the plan's new seeings, one per row
+    Clock clock_;
+    int64_t today_ = 0;
     QLabel* Summary = nullptr;
     QTableWidget* NewSeeings = nullptr;
     QTableWidget* Problems = nullptr;
