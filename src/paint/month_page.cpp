@@ -17,6 +17,7 @@
 #include "paint/icons.h"
 #include "paint/language.h"
 #include "paint/month_paint.h"
+#include "paint/time_range.h"
 #include "views/month_grid.h"
 
 namespace zirvan::ui {
@@ -216,7 +217,8 @@ std::vector<Column> ListColumns(const std::vector<std::vector<QString>>& cells, 
         {PrintMonth::tr("Rule"), 0, false},
     };
     if (hasTimes) {
-        columns.push_back({PrintMonth::tr("Times"), 0, true});
+        // The times stand where the set's reading starts a line.
+        columns.push_back({PrintMonth::tr("Times"), 0, !HebrewInForce()});
     }
     const QFontMetricsF text(PageFont(kTextSize));
     const QFontMetricsF bold(PageFont(kTextSize, true));
@@ -544,8 +546,8 @@ QString KeptDayTimesText(const KeptDayRow& row, const place::Place& at) {
         return known ? place::LocalTime(seconds, at).toString(QStringLiteral("HH:mm"))
                      : QStringLiteral("—");
     };
-    return LeftToRight(time(first.HasStart, first.Start) + QStringLiteral(" – ") +
-                       time(last.HasEnd, last.End));
+    return TimeRangeText(time(first.HasStart, first.Start), time(last.HasEnd, last.End),
+                         HebrewInForce());
 }
 
 QString MonthCivilSpan(const HDate& month) {

@@ -61,8 +61,9 @@ QString KeptDayReasonText(const KeptDayRow& row, const MPointerArray& keeping,
                           const ReckoningReasons& reasons, ReasonLanguage language);
 
 // The times of a row's onah at a place, in its local time: "HH:mm – HH:mm" from the start of
-// the onah to its end (for a whole-day row, from the start of the night to the end of the day);
-// an end the sun does not give there (a polar day or night) reads "—".
+// the onah to its end (for a whole-day row, from the start of the night to the end of the day),
+// reading from the start in the direction of the language set (paint/time_range.h); an end the
+// sun does not give there (a polar day or night) reads "—".
 QString KeptDayTimesText(const KeptDayRow& row, const place::Place& at);
 
 // The title of a month: the Hebrew month and year, and the civil months it spans.

@@ -11,6 +11,7 @@
 
 #include "calendar/date_text.h"
 #include "calendar/message_table.h"
+#include "calendar/sun_times.h"
 #include "engine/netuni_day.h"
 #include "engine/reasons.h"
 #include "engine/reckoning.h"
@@ -56,7 +57,8 @@ QString PdfText(const QString& pdf, int page = 0) {
                     arguments;
     }
     QString text = Run(QStringLiteral("pdftotext"), arguments);
-    text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+    text.remove(QRegularExpression(
+        QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
     // Ligatures come out as one letter ("ﬁxed"): they are opened.
     return text.normalized(QString::NormalizationForm_KC);
 }
@@ -77,6 +79,33 @@ QString Squeezed(QString text) {
 // brackets may move in extraction as the colons do.
 QString Bare(QString text) {
     return text.remove(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]")));
+}
+
+// A word of a page as poppler places it, in points from the page's top left corner.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+// The words of a page of a PDF file, each with its box, without the marks of direction.
+QList<PdfWord> PdfWords(const QString& pdf, int page) {
+    const QString html =
+        Run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+             QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
+        QString text = match.captured(5);
+        text.remove(QRegularExpression(
+            QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({text, QRectF(topLeft, bottomRight)});
+    }
+    return words;
 }
 
 int PdfPages(const QString& pdf) {
@@ -401,11 +430,79 @@ class PrintMonthTest : public QObject {
         row.Onah = onah;
         row.WholeDay = wholeDay;
         QString text = KeptDayTimesText(row, *at);
-        text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+        text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
         QVERIFY2(QRegularExpression(QStringLiteral("^") + times + QStringLiteral("$"))
                      .match(text)
                      .hasMatch(),
                  qPrintable(text));
+    }
+
+    // On the page a row's times read from the start of its onah to its end as the language set
+    // reads: in the Hebrew set the start stands right of the end, in the English set left of it.
+    // Poppler gives each time as a word with its place on the page.
+    void aRowsTimesReadFromTheStartInTheReadingDirection_data() {
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<int>("onah");
+        QTest::newRow("English, a night") << false << 0;
+        QTest::newRow("English, a day") << false << 1;
+        QTest::newRow("Hebrew, a night") << true << 0;
+        QTest::newRow("Hebrew, a day") << true << 1;
+    }
+    void aRowsTimesReadFromTheStartInTheReadingDirection() {
+        QFETCH(bool, hebrew);
+        QFETCH(int, onah);
+        if (hebrew) {
+            QVERIFY(InstallLanguage(QString::fromLatin1(kHebrewValue)));
+        }
+        std::string problem;
+        const std::optional<place::Place> at =
+            place::ParsePlace("31.7767,35.2345,Asia/Jerusalem", problem);
+        QVERIFY2(at.has_value(), problem.c_str());
+        const HDate kislev(5785, 3, 1);
+        const int64_t day = kislev.DayNumber + 9;
+        Keep(*reckoning_, day, onah, VesetDate);
+        reckoning_->Definitions.OrZarua = 0;
+        MonthPrintRequest request;
+        request.FirstMonth = kislev;
+        request.OnahTimes = [&at](const KeptDayRow& row) { return KeptDayTimesText(row, *at); };
+        const QString pdf =
+            ArtifactFolder() +
+            QStringLiteral("/month-times-%1-%2.pdf").arg(hebrew ? "he" : "en").arg(onah);
+        QVERIFY(Render(pdf, request, *reckoning_));
+
+        const OnahSpan span = OnahTimes(day, onah, place::SunPlaceOf(*at));
+        QVERIFY(span.Known());
+        const QString start = place::LocalTime(span.Start, *at).toString(QStringLiteral("HH:mm"));
+        const QString end = place::LocalTime(span.End, *at).toString(QStringLiteral("HH:mm"));
+        QVERIFY(start != end);
+        std::optional<QRectF> startBox, endBox;
+        for (const PdfWord& word : PdfWords(pdf, 1)) {
+            QVERIFY2(word.text != start || !startBox, "the start is on the page once");
+            QVERIFY2(word.text != end || !endBox, "the end is on the page once");
+            if (word.text == start) {
+                startBox = word.box;
+            } else if (word.text == end) {
+                endBox = word.box;
+            }
+        }
+        QVERIFY2(startBox && endBox, qPrintable(start + QLatin1Char(' ') + end));
+        QVERIFY2(std::abs(startBox->center().y() - endBox->center().y()) < 2, "on one line");
+        if (hebrew) {
+            QVERIFY2(startBox->left() > endBox->right(), "the start stands right of the end");
+        } else {
+            QVERIFY2(startBox->right() < endBox->left(), "the start stands left of the end");
+        }
+        // Between them the dash, and nothing else: no mark that orders them is drawn.
+        QStringList between;
+        const qreal left = std::min(startBox->right(), endBox->right());
+        const qreal right = std::max(startBox->left(), endBox->left());
+        for (const PdfWord& word : PdfWords(pdf, 1)) {
+            if (std::abs(word.box.center().y() - startBox->center().y()) < 2 &&
+                word.box.center().x() > left && word.box.center().x() < right) {
+                between << word.text;
+            }
+        }
+        QCOMPARE(between, QStringList{QStringLiteral("–")});
     }
 
     void aLongListStaysOnTheMonthsOnePage_data() {
