@@ -36,7 +36,7 @@ const char kUsage[] =
     "                              [--place LAT,LON,ZONE] [--password-file F]\n"
     "  prints the Hebrew month MONTH (1 Tishri .. 13 Elul, 6 Adar I of a leap year, 7 Adar or\n"
     "  Adar II) of YEAR (such as 5785) and the N-1 months after it (N from 1 to 18, 1 when not\n"
-    "  given), one page each, as the program prints them, reckoned from the seeings of\n"
+    "  given), each from a new page, as the program prints them, reckoned from the seeings of\n"
     "  DATAFILE and the definitions of DEFFILE (else the defaults), into the PDF file OUT.pdf;\n"
     "  with a place, the list of days to keep gives the times of each onah there.\n";
 

@@ -1,10 +1,12 @@
-// The printed month: one page for each Hebrew month, laid out right to left.
+// The printed month: each Hebrew month from a new page, laid out right to left.
 //
-// From the top of a page: the user's name when asked for; the title (the Hebrew month and year,
-// then the civil months it spans); the custom followed; a legend of the marks; the month grid
-// as the window paints it, scaled to the page's width at the device's resolution; and under it
-// the month's days to keep as a list (date, onah, rule, and the onah's times when they are
-// known), each row with its reason on the lines under it. Everything is drawn into any paged device
+// From the top of a month's first page: the user's name when asked for; the title (the Hebrew
+// month and year, then the civil months it spans); the custom followed; a legend of the marks;
+// the month grid as the window paints it, across the page's width at the device's resolution;
+// and under it the month's days to keep as a list (date, onah, rule, and the onah's times when
+// they are known), each row with its reason on the lines under it. A list longer than the page
+// runs on over the next pages, each headed by the name and the month's title, with the list's
+// column titles again; the grid never gives way to it. Everything is drawn into any paged device
 // (a printer, a PDF file) with Qt Gui alone, so the window and the headless report print the same
 // page. A page measures in points (1/72 inch) and takes its size and margins from the device.
 #pragma once
@@ -73,7 +75,7 @@ QString MonthCivilSpan(const HDate& month);
 // What to print, beside the lists.
 struct MonthPrintRequest {
     HDate FirstMonth;  // the 1st of the first month
-    int Months = 1;    // consecutive months, one page each: 1..kMaxPrintedMonths
+    int Months = 1;    // consecutive months, each from a new page: 1..kMaxPrintedMonths
     QString Name;      // the name for the header; empty: none
     // The rule text of a row; unset: KeptDayRuleText.
     std::function<QString(const KeptDayRow&)> RuleText;

@@ -108,6 +108,33 @@ QList<PdfWord> PdfWords(const QString& pdf, int page) {
     return words;
 }
 
+// A page of a PDF file as a picture at 50 dots an inch, kept in the artifacts as name-N.png.
+QImage PageImage(const QString& pdf, int page, const QString& name) {
+    const QString prefix = ArtifactFolder() + QLatin1Char('/') + name + QStringLiteral("-p");
+    Run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), QStringLiteral("-f"),
+         QString::number(page), QStringLiteral("-l"), QString::number(page),
+         QStringLiteral("-singlefile"), pdf, prefix + QString::number(page)});
+    return QImage(prefix + QString::number(page) + QStringLiteral(".png"));
+}
+
+// How wide the grid is drawn on a page's picture: from the leftmost to the rightmost pixel of
+// the yellow of its day cells (nothing else on the page is yellow); 0 without a grid.
+int GridWidth(const QImage& image) {
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 230 && pixel.green() > 230 && pixel.blue() < 150) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right < 0 ? 0 : right - left + 1;
+}
+
 int PdfPages(const QString& pdf) {
     const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
     const QRegularExpressionMatch match = pages.match(Run(QStringLiteral("pdfinfo"), {pdf}));
@@ -263,7 +290,7 @@ class PrintMonthTest : public QObject {
 
     // ---- The pages ----
 
-    void everyMonthIsOnePageWithItsTitleLegendAndKeptDays_data() {
+    void everyMonthStartsAPageWithItsTitleLegendAndKeptDays_data() {
         QTest::addColumn<bool>("hebrew");
         QTest::addColumn<QStringList>("legend");
         QTest::newRow("English") << false
@@ -278,7 +305,7 @@ class PrintMonthTest : public QObject {
                                                "עונת פרישה",        "אור זרוע: העונה שלפניה",
                                                "חשש אחר: שאלת חכם", "עונות הפרישה בחודש"};
     }
-    void everyMonthIsOnePageWithItsTitleLegendAndKeptDays() {
+    void everyMonthStartsAPageWithItsTitleLegendAndKeptDays() {
         QFETCH(bool, hebrew);
         QFETCH(QStringList, legend);
         if (hebrew) {
@@ -299,18 +326,37 @@ class PrintMonthTest : public QObject {
         const QString name = hebrew ? QStringLiteral("month-he") : QStringLiteral("month-en");
         const QString pdf = ArtifactFolder() + QLatin1Char('/') + name + QStringLiteral(".pdf");
         QVERIFY(Render(pdf, request, *reckoning_));
-        QCOMPARE(PdfPages(pdf), 3);
+        // Each month from a page of its own, its list running on over the pages after it; the
+        // first page of a month has the civil months under its title, the pages it runs on to
+        // have the title alone.
+        const int pages = PdfPages(pdf);
+        QList<int> firstPages;
+        HDate month = request.FirstMonth;
+        HDate runningOn = month;  // the month whose pages these are
+        for (int page = 1; page <= pages; ++page) {
+            const QString pageText = PdfText(pdf, page);
+            if (pageText.contains(MonthCivilSpan(month)) && pageText.contains(MonthTitle(month))) {
+                firstPages << page;
+                runningOn = month;
+                month.AddMonths(1, ClampDay);
+            } else {
+                QVERIFY2(!firstPages.isEmpty() && pageText.contains(MonthTitle(runningOn)),
+                         qPrintable(pageText));
+            }
+        }
+        QCOMPARE(firstPages.size(), 3);
+        QCOMPARE(firstPages.front(), 1);
         const QString text = PdfText(pdf);
         const QString squeezedText = Squeezed(text);
         const QString bareText = Bare(text);
-        // On each page its legend (a reason may name a mark's words too).
-        for (int page = 1; page <= 3; ++page) {
+        // On a month's first page its legend (a reason may name a mark's words too).
+        for (const int page : firstPages) {
             const QString pageText = Squeezed(PdfText(pdf, page));
             for (const QString& caption : legend) {
                 QVERIFY2(pageText.contains(Squeezed(caption)), qPrintable(caption));
             }
         }
-        HDate month = request.FirstMonth;
+        month = request.FirstMonth;
         int keptRows = 0;
         int orZaruaRows = 0;
         for (int page = 0; page < 3; ++page, month.AddMonths(1, ClampDay)) {
@@ -351,11 +397,12 @@ class PrintMonthTest : public QObject {
                 squeezedText.contains(Squeezed(QStringLiteral("שעות"))));
         QVERIFY(!text.contains(QStringLiteral("Name:")) && !text.contains(QStringLiteral("שם:")));
 
-        // A picture of every page, kept for the eye; each holds the grid's colours.
+        // A picture of every page, kept for the eye; a month's first page holds the grid's
+        // colours.
         const QString prefix = ArtifactFolder() + QLatin1Char('/') + name;
         Run(QStringLiteral("pdftoppm"),
             {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf, prefix});
-        for (int page = 1; page <= 3; ++page) {
+        for (const int page : firstPages) {
             const QImage image(prefix + QStringLiteral("-%1.png").arg(page));
             QVERIFY2(!image.isNull(), qPrintable(prefix));
             int yellow = 0;
@@ -367,7 +414,7 @@ class PrintMonthTest : public QObject {
             }
             QVERIFY2(yellow > 500, "the day cells are painted");
         }
-        QVERIFY(!QFile::exists(prefix + QStringLiteral("-4.png")));
+        QVERIFY(!QFile::exists(prefix + QStringLiteral("-%1.png").arg(pages + 1)));
     }
 
     void theNameIsPrintedOnlyWhenAsked() {
@@ -505,40 +552,73 @@ class PrintMonthTest : public QObject {
         QCOMPARE(between, QStringList{QStringLiteral("–")});
     }
 
-    void aLongListStaysOnTheMonthsOnePage_data() {
+    // A list longer than the page runs on over the next pages, whole rows with their reasons,
+    // and the grid keeps the width it has on a short month's page; the month after starts a
+    // page of its own.
+    void aLongListRunsOnOverTheNextPages_data() {
         QTest::addColumn<int>("records");
-        QTest::addColumn<bool>("allShown");
-        QTest::addColumn<bool>("withReasons");
-        QTest::newRow("twenty rows: the grid gives way") << 20 << true << true;
-        QTest::newRow("thirty-six rows: the reasons give way") << 36 << true << false;
-        QTest::newRow("three hundred rows: the rest is counted") << 300 << false << false;
+        QTest::newRow("twenty rows") << 20;
+        QTest::newRow("sixty rows") << 60;
+        QTest::newRow("three hundred rows") << 300;
     }
-    void aLongListStaysOnTheMonthsOnePage() {
+    void aLongListRunsOnOverTheNextPages() {
         QFETCH(int, records);
-        QFETCH(bool, allShown);
-        QFETCH(bool, withReasons);
         reckoning_->Definitions.OrZarua = 0;
         const HDate kislev(5785, 3, 1);
-        for (int i = 0; i < records; ++i) {
-            Keep(*reckoning_, kislev.DayNumber + i % 29, i % 2, VesetInterval);
-        }
+        HDate tevet = kislev;
+        tevet.AddMonths(1, ClampDay);
         MonthPrintRequest request;
         request.FirstMonth = kislev;
-        const QString pdf = ArtifactFolder() + QStringLiteral("/month-long-%1.pdf").arg(records);
-        QVERIFY(Render(pdf, request, *reckoning_));
-        QCOMPARE(PdfPages(pdf), 1);
-        const QString text = PdfText(pdf);
-        QCOMPARE(text.contains(QStringLiteral("more that the page cannot hold")), !allShown);
-        // Each row's reason, or a line that says they are left out.
-        QCOMPARE(text.count(QStringLiteral("haflagah of 0 days")),
-                 withReasons ? static_cast<qsizetype>(records) : 0);
-        QCOMPARE(text.contains(QStringLiteral("The reasons do not fit")), !withReasons);
-        if (allShown) {
-            // "תשפה כסלו א" and so on, one for each row; the title has no day.
-            const QRegularExpression rowDate(QRegularExpression::escape(Q(MonthYearText(kislev))) +
-                                             QStringLiteral(" \\S"));
-            QCOMPARE(text.count(rowDate), records);
+        request.Name = QStringLiteral("דינה");
+        // A short month first: one row, one page.
+        Keep(*reckoning_, kislev.DayNumber + 3, 1, VesetInterval);
+        const QString shortPdf = ArtifactFolder() + QStringLiteral("/month-short.pdf");
+        QVERIFY(Render(shortPdf, request, *reckoning_));
+        QCOMPARE(PdfPages(shortPdf), 1);
+        const int shortGrid = GridWidth(PageImage(shortPdf, 1, QStringLiteral("month-short")));
+
+        for (int i = 1; i < records; ++i) {
+            Keep(*reckoning_, kislev.DayNumber + 3 + i % 26, i % 2, VesetInterval);
         }
+        request.Months = 2;
+        const QString name = QStringLiteral("month-long-%1").arg(records);
+        const QString pdf = ArtifactFolder() + QLatin1Char('/') + name + QStringLiteral(".pdf");
+        QVERIFY(Render(pdf, request, *reckoning_));
+        const int pages = PdfPages(pdf);
+        QVERIFY2(pages >= 3, "Kislev over two pages or more, then Tevet");
+
+        const QString first = PdfText(pdf, 1);
+        QVERIFY(first.contains(QStringLiteral("Days to keep")));
+        QVERIFY(first.contains(QStringLiteral("Continued on the next page.")));
+        const QImage firstImage = PageImage(pdf, 1, name);
+        const int grid = GridWidth(firstImage);
+        QVERIFY2(std::abs(grid - shortGrid) <= 1,
+                 qPrintable(QStringLiteral("%1 against %2").arg(grid).arg(shortGrid)));
+        QVERIFY2(grid > firstImage.width() * 8 / 10, "the grid spans the page");
+        // Every page after the first of Kislev carries on its list under its name and title.
+        for (int page = 2; page < pages; ++page) {
+            const QString text = PdfText(pdf, page);
+            QVERIFY2(text.contains(QStringLiteral("Days to keep (continued)")), qPrintable(text));
+            QVERIFY(text.contains(MonthTitle(kislev)));
+            QVERIFY(text.contains(QStringLiteral("Name: דינה")));
+            QVERIFY(text.contains(QStringLiteral("haflagah of 0 days")));
+            QCOMPARE(text.contains(QStringLiteral("Continued on the next page.")),
+                     page < pages - 1);
+            QVERIFY(!text.contains(MonthTitle(tevet)));
+        }
+        const QString last = PdfText(pdf, pages);
+        QVERIFY(last.contains(MonthTitle(tevet)));
+        QVERIFY(last.contains(QStringLiteral("No day to keep falls in this month.")));
+        QVERIFY(!last.contains(QStringLiteral("haflagah of 0 days")));
+
+        // Every row is there once with its reason whole, on whichever page: "תשפה כסלו ד" and
+        // so on; the titles have no day.
+        const QString text = PdfText(pdf);
+        QCOMPARE(text.count(QStringLiteral("haflagah of 0 days")), static_cast<qsizetype>(records));
+        const QRegularExpression rowDate(QRegularExpression::escape(Q(MonthYearText(kislev))) +
+                                         QStringLiteral(" \\S"));
+        QCOMPARE(text.count(rowDate), records);
+        QVERIFY2(!text.contains(QChar(0x2026)), "nothing is cut short");
     }
 
     void aFileThatCannotBeWrittenIsReported() {

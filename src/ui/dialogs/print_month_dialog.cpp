@@ -48,7 +48,7 @@ TPrintMonthDialog::TPrintMonthDialog(const zirvan::HDate& shownMonth, QWidget* p
     auto* form = new QFormLayout;
     form->addRow(tr("Year"), FirstYear);
     form->addRow(tr("First month"), FirstMonthList);
-    form->addRow(tr("Months, one page each"), MonthCount);
+    form->addRow(tr("Months, each from a new page"), MonthCount);
     form->addRow(NameInHeaderBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkButton"));
