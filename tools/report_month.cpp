@@ -1,12 +1,10 @@
 // zirvandate-report month: the printed month as a PDF file, without the window.
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -138,22 +136,17 @@ int RunMonth(int argc, char** argv) {
             return ui::KeptDayTimesText(row, *at);
         };
     }
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(PaperOfLocale(), QPageLayout::Portrait,
-                                         QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
-        writer.setTitle(ui::MonthTitle(request.FirstMonth));
-        writer.setCreator(QStringLiteral("ZirvanDate"));
-        if (!ui::PaintMonthPages(writer, request, reckoning)) {
-            std::fprintf(stderr, "zirvandate-report: the pages could not be drawn\n");
-            return kExitFileError;
-        }
+    const std::optional<QByteArray> pdf =
+        ui::MonthPagesPdf(request, reckoning,
+                          QPageLayout(PaperOfLocale(), QPageLayout::Portrait,
+                                      QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter),
+                          1200, ui::MonthTitle(request.FirstMonth));
+    if (!pdf) {
+        std::fprintf(stderr, "zirvandate-report: the pages could not be drawn\n");
+        return kExitFileError;
     }
-    if (!WriteFileAtomically(pdfPath,
-                             std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())))) {
+    if (!WriteFileAtomically(
+            pdfPath, std::string_view(pdf->constData(), static_cast<size_t>(pdf->size())))) {
         std::fprintf(stderr, "zirvandate-report: cannot write '%s': %s\n", pdfPath.c_str(),
                      std::strerror(errno));
         return kExitFileError;

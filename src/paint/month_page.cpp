@@ -1,10 +1,12 @@
 #include "paint/month_page.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -608,6 +610,27 @@ bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request
     }
     painter.restore();
     return painter.end();
+}
+
+std::optional<QByteArray> MonthPagesPdf(const MonthPrintRequest& request,
+                                        const Reckoning& reckoning, const QPageLayout& layout,
+                                        int resolution, const QString& title) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly)) {
+        return std::nullopt;
+    }
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(resolution);
+        writer.setPageLayout(layout);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("ZirvanDate"));
+        if (!PaintMonthPages(writer, request, reckoning)) {
+            return std::nullopt;
+        }
+    }
+    return pdf;
 }
 
 }  // namespace zirvan::ui

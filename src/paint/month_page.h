@@ -11,6 +11,7 @@
 // page. A page measures in points (1/72 inch) and takes its size and margins from the device.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "engine/reckoning.h"
 #include "place/place.h"
 
+class QPageLayout;
 class QPagedPaintDevice;
 
 namespace zirvan::ui {
@@ -93,5 +95,12 @@ struct MonthPrintRequest {
 // incomplete.
 bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request,
                      const Reckoning& reckoning);
+
+// The pages of request as the bytes of a PDF file titled title, on the paper and within the
+// margins of layout at resolution dots an inch, for the caller to write through the program's
+// safe writer; nothing when the pages could not be drawn.
+std::optional<QByteArray> MonthPagesPdf(const MonthPrintRequest& request,
+                                        const Reckoning& reckoning, const QPageLayout& layout,
+                                        int resolution, const QString& title);
 
 }  // namespace zirvan::ui

@@ -1392,6 +1392,12 @@ Check that the folder exists, can be written and has free space.</source>
             <source>The months could not be printed: the printer or the file refused the pages.</source>
             <translation>לא ניתן היה להדפיס את החודשים: המדפסת או הקובץ לא קיבלו את הדפים.</translation>
         </message>
+        <message>
+            <source>The months could not be written to the file:
+%1</source>
+            <translation>לא ניתן היה לכתוב את החודשים לקובץ:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>ChangeAccount</name>
