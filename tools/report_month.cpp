@@ -1,12 +1,10 @@
 // zirvandate-report month: the printed month as a PDF file, without the window.
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -36,7 +34,7 @@ const char kUsage[] =
     "                              [--place LAT,LON,ZONE] [--password-file F]\n"
     "  prints the Hebrew month MONTH (1 Tishri .. 13 Elul, 6 Adar I of a leap year, 7 Adar or\n"
     "  Adar II) of YEAR (such as 5785) and the N-1 months after it (N from 1 to 18, 1 when not\n"
-    "  given), one page each, as the program prints them, reckoned from the seeings of\n"
+    "  given), each from a new page, as the program prints them, reckoned from the seeings of\n"
     "  DATAFILE and the definitions of DEFFILE (else the defaults), into the PDF file OUT.pdf;\n"
     "  with a place, the list of days to keep gives the times of each onah there.\n";
 
@@ -138,22 +136,17 @@ int RunMonth(int argc, char** argv) {
             return ui::KeptDayTimesText(row, *at);
         };
     }
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(PaperOfLocale(), QPageLayout::Portrait,
-                                         QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
-        writer.setTitle(ui::MonthTitle(request.FirstMonth));
-        writer.setCreator(QStringLiteral("ZirvanDate"));
-        if (!ui::PaintMonthPages(writer, request, reckoning)) {
-            std::fprintf(stderr, "zirvandate-report: the pages could not be drawn\n");
-            return kExitFileError;
-        }
+    const std::optional<QByteArray> pdf =
+        ui::MonthPagesPdf(request, reckoning,
+                          QPageLayout(PaperOfLocale(), QPageLayout::Portrait,
+                                      QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter),
+                          1200, ui::MonthTitle(request.FirstMonth));
+    if (!pdf) {
+        std::fprintf(stderr, "zirvandate-report: the pages could not be drawn\n");
+        return kExitFileError;
     }
-    if (!WriteFileAtomically(pdfPath,
-                             std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())))) {
+    if (!WriteFileAtomically(
+            pdfPath, std::string_view(pdf->constData(), static_cast<size_t>(pdf->size())))) {
         std::fprintf(stderr, "zirvandate-report: cannot write '%s': %s\n", pdfPath.c_str(),
                      std::strerror(errno));
         return kExitFileError;

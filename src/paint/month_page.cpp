@@ -1,10 +1,12 @@
 #include "paint/month_page.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "paint/icons.h"
 #include "paint/language.h"
 #include "paint/month_paint.h"
+#include "paint/time_range.h"
 #include "views/month_grid.h"
 
 namespace zirvan::ui {
@@ -38,10 +41,6 @@ constexpr qreal kRowHeight = 14;
 constexpr qreal kGap = 8;
 // The list's heading, above its column titles.
 constexpr qreal kListHeading = 20;
-// The list's letters shrink to this share of their size before its reasons are cut short.
-constexpr qreal kLeastTextScale = 0.6;
-// The grid keeps at least this share of the page's width when the list is long.
-constexpr qreal kLeastGridScale = 0.5;
 
 const QColor kRuleLine(120, 120, 120);
 const QColor kShade(238, 238, 238);
@@ -176,7 +175,7 @@ struct Column {
 
 // The index of the rule among the columns, right to left.
 constexpr size_t kRuleColumn = 4;
-// The most lines of a rule; a reason without a limit of its own.
+// The most lines of a rule; a reason has no limit.
 constexpr int kRuleLines = 3;
 constexpr int kAllLines = 1000;
 // The reason's lines start this far in from the right edge, under the row's dates.
@@ -192,22 +191,19 @@ struct ListRow {
     qreal height = 0;
 };
 
-// The list laid out at a size: its fonts, rows and whole height.
+// The list laid out: its columns, fonts and rows.
 struct ListLayout {
     std::vector<Column> columns;
     std::vector<ListRow> rows;
     QFont text, bold, reason;
     qreal textLine = 0, reasonLine = 0, titleRow = 0;
-    qreal height = 0;
-    int reasonLines = kAllLines;   // the most lines of a reason
-    std::vector<QString> reasons;  // each row's whole reason
 };
 
 qreal LineHeight(const QFont& font) {
     return QFontMetricsF(font).lineSpacing();
 }
 
-// The columns, each as wide as its widest text at full size; the rule takes what is left.
+// The columns, each as wide as its widest text; the rule takes what is left.
 std::vector<Column> ListColumns(const std::vector<std::vector<QString>>& cells, bool hasTimes,
                                 qreal width) {
     std::vector<Column> columns = {
@@ -216,7 +212,8 @@ std::vector<Column> ListColumns(const std::vector<std::vector<QString>>& cells, 
         {PrintMonth::tr("Rule"), 0, false},
     };
     if (hasTimes) {
-        columns.push_back({PrintMonth::tr("Times"), 0, true});
+        // The times stand where the set's reading starts a line.
+        columns.push_back({PrintMonth::tr("Times"), 0, !HebrewInForce()});
     }
     const QFontMetricsF text(PageFont(kTextSize));
     const QFontMetricsF bold(PageFont(kTextSize, true));
@@ -236,155 +233,108 @@ std::vector<Column> ListColumns(const std::vector<std::vector<QString>>& cells, 
     return columns;
 }
 
-// The list at textScale of the full size, each reason in at most reasonLines lines.
+// The list at its full size, each reason whole.
 ListLayout LayOutList(const std::vector<Column>& columns,
                       const std::vector<std::vector<QString>>& cells,
-                      const std::vector<QString>& reasons, qreal width, qreal textScale,
-                      int reasonLines) {
+                      const std::vector<QString>& reasons, qreal width) {
     ListLayout list;
     list.columns = columns;
-    list.reasonLines = reasonLines;
-    list.reasons = reasons;
-    list.text = PageFont(kTextSize * textScale);
-    list.bold = PageFont(kTextSize * textScale, true);
-    list.reason = PageFont(kReasonSize * textScale);
+    list.text = PageFont(kTextSize);
+    list.bold = PageFont(kTextSize, true);
+    list.reason = PageFont(kReasonSize);
     list.textLine = LineHeight(list.text);
     list.reasonLine = LineHeight(list.reason);
     list.titleRow = LineHeight(list.bold) + 3;
-    list.height = kListHeading + list.titleRow;
     const qreal ruleWidth = columns[kRuleColumn].width - 2 * kCellPadding;
     const qreal reasonWidth = width - kReasonIndent - 2 * kCellPadding;
     for (size_t i = 0; i < cells.size(); ++i) {
         ListRow row;
         row.cells = cells[i];
         row.rule = WrappedLines(cells[i][kRuleColumn], list.text, ruleWidth, kRuleLines);
-        row.reason = WrappedLines(reasons[i], list.reason, reasonWidth, reasonLines);
+        row.reason = WrappedLines(reasons[i], list.reason, reasonWidth, kAllLines);
         row.height = list.textLine * static_cast<qreal>(std::max<qsizetype>(row.rule.size(), 1)) +
                      list.reasonLine * static_cast<qreal>(row.reason.size()) + 3;
-        list.height += row.height;
         list.rows.push_back(std::move(row));
-    }
-    if (cells.empty()) {
-        list.height = kListHeading + kRowHeight;
     }
     return list;
 }
 
-// The list of days to keep from top down, within height; rows beyond it are counted in a last
-// line.
-void PaintKeptDays(QPainter& painter, const ListLayout& list, qreal top, qreal width,
-                   qreal height) {
-    painter.setPen(Qt::black);
-    painter.setFont(PageFont(kSubtitleSize, true));
-    DrawLine(painter, QRectF(0, top, width, 18), PrintMonth::tr("Days to keep"), Qt::AlignRight);
-    qreal y = top + kListHeading;
-    if (list.rows.empty()) {
-        painter.setFont(PageFont(kTextSize));
-        DrawLine(painter, QRectF(0, y, width, kRowHeight),
-                 PrintMonth::tr("No day to keep falls in this month."), Qt::AlignRight);
-        return;
-    }
-    const std::vector<Column>& columns = list.columns;
-    // The cells of one line of a row, the rule's column left to the caller when rule is false.
-    auto paintCells = [&](qreal rowTop, qreal lineHeight, const std::vector<QString>& texts,
-                          bool rule) {
-        qreal right = width;
-        for (size_t i = 0; i < columns.size(); ++i) {
-            if (rule || i != kRuleColumn) {
-                const QRectF box(right - columns[i].width + kCellPadding, rowTop,
-                                 columns[i].width - 2 * kCellPadding, lineHeight);
-                DrawLine(painter, box, texts[i], columns[i].ltr ? Qt::AlignLeft : Qt::AlignRight,
-                         columns[i].ltr);
-            }
-            right -= columns[i].width;
+// The cells of one line of the list from its right edge, the rule's column left out unless
+// rule is true.
+void PaintCells(QPainter& painter, const ListLayout& list, qreal top, qreal lineHeight, qreal width,
+                const std::vector<QString>& texts, bool rule) {
+    qreal right = width;
+    for (size_t i = 0; i < list.columns.size(); ++i) {
+        const Column& column = list.columns[i];
+        if (rule || i != kRuleColumn) {
+            const QRectF box(right - column.width + kCellPadding, top,
+                             column.width - 2 * kCellPadding, lineHeight);
+            DrawLine(painter, box, texts[i], column.ltr ? Qt::AlignLeft : Qt::AlignRight,
+                     column.ltr);
         }
-    };
-    std::vector<QString> titles;
-    for (const Column& column : columns) {
-        titles.push_back(column.title);
-    }
-    painter.setFont(list.bold);
-    paintCells(y, list.titleRow, titles, true);
-    y += list.titleRow;
-    painter.setPen(QPen(kRuleLine, 0.6));
-    painter.drawLine(QPointF(0, y), QPointF(width, y));
-
-    const qreal bottom = top + height;
-    size_t shown = 0;
-    qreal end = y;
-    while (shown < list.rows.size() && end + list.rows[shown].height <= bottom) {
-        end += list.rows[shown++].height;
-    }
-    // Reasons left out for room are said to be, in a last line.
-    const bool reasonsLeftOut =
-        list.reasonLines == 0 &&
-        std::any_of(list.reasons.begin(), list.reasons.end(),
-                    [](const QString& reason) { return !reason.isEmpty(); });
-    const qreal lastLines = (shown < list.rows.size() ? 1 : 0) + (reasonsLeftOut ? 1 : 0);
-    if (lastLines > 0) {
-        // Room for the last lines.
-        while (shown > 0 && end + list.textLine * lastLines > bottom) {
-            end -= list.rows[--shown].height;
-        }
-    }
-    qreal ruleRight = width;
-    for (size_t i = 0; i < kRuleColumn; ++i) {
-        ruleRight -= columns[i].width;
-    }
-    const qreal ruleLeft = ruleRight - columns[kRuleColumn].width;
-    for (size_t i = 0; i < shown; ++i) {
-        const ListRow& row = list.rows[i];
-        if (i % 2 == 1) {
-            painter.fillRect(QRectF(0, y, width, row.height), kShade);
-        }
-        painter.setPen(Qt::black);
-        painter.setFont(list.text);
-        paintCells(y + 1.5, list.textLine, row.cells, false);
-        qreal lineTop = y + 1.5;
-        for (const QString& line : row.rule) {
-            DrawLine(painter,
-                     QRectF(ruleLeft + kCellPadding, lineTop,
-                            ruleRight - ruleLeft - 2 * kCellPadding, list.textLine),
-                     line, Qt::AlignRight);
-            lineTop += list.textLine;
-        }
-        lineTop =
-            y + 1.5 + list.textLine * static_cast<qreal>(std::max<qsizetype>(row.rule.size(), 1));
-        painter.setPen(kReasonInk);
-        painter.setFont(list.reason);
-        for (const QString& line : row.reason) {
-            DrawLine(painter,
-                     QRectF(kCellPadding, lineTop, width - kReasonIndent - 2 * kCellPadding,
-                            list.reasonLine),
-                     line, Qt::AlignRight);
-            lineTop += list.reasonLine;
-        }
-        y += row.height;
-    }
-    if (shown < list.rows.size()) {
-        painter.setPen(Qt::black);
-        painter.setFont(list.text);
-        DrawLine(
-            painter, QRectF(0, y, width, list.textLine),
-            PrintMonth::tr("… and %1 more that the page cannot hold").arg(list.rows.size() - shown),
-            Qt::AlignRight);
-        y += list.textLine;
-    }
-    if (reasonsLeftOut) {
-        painter.setPen(Qt::black);
-        painter.setFont(list.text);
-        DrawLine(painter, QRectF(0, y, width, list.textLine),
-                 PrintMonth::tr(
-                     "The reasons do not fit on this page: the window shows each day's reasons."),
-                 Qt::AlignRight);
+        right -= column.width;
     }
 }
 
-void PaintPage(QPainter& painter, const QSizeF& page, const HDate& month,
-               const MonthPrintRequest& request, const MPointerArray& seeings,
-               const MPointerArray& keeping, const DefinitionsRecord& definitions,
-               const std::function<QString(const KeptDayRow&)>& reasonOf) {
-    const qreal width = page.width();
+// The list's heading and the titles of its columns at top. Returns the height used.
+qreal PaintListHead(QPainter& painter, const ListLayout& list, qreal top, qreal width,
+                    const QString& heading) {
+    painter.setPen(Qt::black);
+    painter.setFont(PageFont(kSubtitleSize, true));
+    DrawLine(painter, QRectF(0, top, width, 18), heading, Qt::AlignRight);
+    qreal y = top + kListHeading;
+    std::vector<QString> titles;
+    for (const Column& column : list.columns) {
+        titles.push_back(column.title);
+    }
+    painter.setFont(list.bold);
+    PaintCells(painter, list, y, list.titleRow, width, titles, true);
+    y += list.titleRow;
+    painter.setPen(QPen(kRuleLine, 0.6));
+    painter.drawLine(QPointF(0, y), QPointF(width, y));
+    return y - top;
+}
+
+// The row at index of the list at top: its cells, its rule's lines and its reason under them,
+// every other row shaded.
+void PaintListRow(QPainter& painter, const ListLayout& list, size_t index, qreal top, qreal width) {
+    const ListRow& row = list.rows[index];
+    if (index % 2 == 1) {
+        painter.fillRect(QRectF(0, top, width, row.height), kShade);
+    }
+    painter.setPen(Qt::black);
+    painter.setFont(list.text);
+    PaintCells(painter, list, top + 1.5, list.textLine, width, row.cells, false);
+    qreal ruleRight = width;
+    for (size_t i = 0; i < kRuleColumn; ++i) {
+        ruleRight -= list.columns[i].width;
+    }
+    const qreal ruleLeft = ruleRight - list.columns[kRuleColumn].width;
+    qreal lineTop = top + 1.5;
+    for (const QString& line : row.rule) {
+        DrawLine(painter,
+                 QRectF(ruleLeft + kCellPadding, lineTop, ruleRight - ruleLeft - 2 * kCellPadding,
+                        list.textLine),
+                 line, Qt::AlignRight);
+        lineTop += list.textLine;
+    }
+    lineTop =
+        top + 1.5 + list.textLine * static_cast<qreal>(std::max<qsizetype>(row.rule.size(), 1));
+    painter.setPen(kReasonInk);
+    painter.setFont(list.reason);
+    for (const QString& line : row.reason) {
+        DrawLine(painter,
+                 QRectF(kCellPadding, lineTop, width - kReasonIndent - 2 * kCellPadding,
+                        list.reasonLine),
+                 line, Qt::AlignRight);
+        lineTop += list.reasonLine;
+    }
+}
+
+// The top of a page of the month: the name when asked for, the title, the civil months, the
+// custom and the legend. Returns the height used.
+qreal PaintMonthHead(QPainter& painter, qreal width, const HDate& month,
+                     const MonthPrintRequest& request, const DefinitionsRecord& definitions) {
     qreal y = 0;
     painter.setPen(Qt::black);
     if (!request.Name.isEmpty()) {
@@ -407,9 +357,65 @@ void PaintPage(QPainter& painter, const QSizeF& page, const HDate& month,
              Qt::AlignHCenter);
     y += 16 + kGap / 2;
     y += PaintLegend(painter, y, width) + kGap;
+    return y;
+}
 
-    // The list's rows and texts first: the grid takes the room the list leaves.
+// The top of a page on which the month's list runs on: the name when asked for and the
+// month's title. Returns the height used.
+qreal PaintContinuationHead(QPainter& painter, qreal width, const HDate& month,
+                            const MonthPrintRequest& request) {
+    qreal y = 0;
+    painter.setPen(Qt::black);
+    if (!request.Name.isEmpty()) {
+        painter.setFont(PageFont(kTextSize));
+        DrawLine(painter, QRectF(0, y, width, 14), PrintMonth::tr("Name: %1").arg(request.Name),
+                 Qt::AlignRight);
+        y += 16;
+    }
+    painter.setFont(PageFont(kSubtitleSize, true));
+    DrawLine(painter, QRectF(0, y, width, 20), MonthTitle(month), Qt::AlignHCenter);
+    return y + 20 + kGap;
+}
+
+// Paints a month from the top of a page: its head, the grid across the page's width and its
+// days to keep, turning to a new page with newPage as often as the list runs on; each page of
+// it holds whole rows under the list's heading and column titles. False when a page could not
+// be turned.
+bool PaintMonth(QPainter& painter, const QSizeF& page, const HDate& month,
+                const MonthPrintRequest& request, const MPointerArray& seeings,
+                const MPointerArray& keeping, const DefinitionsRecord& definitions,
+                const std::function<QString(const KeptDayRow&)>& reasonOf,
+                const std::function<bool()>& newPage) {
+    const qreal width = page.width();
+    qreal y = PaintMonthHead(painter, width, month, request, definitions);
+
+    // The grid as wide as the page (smaller only on a page too short to hold it).
+    const QSizeF grid = GridSize();
+    const qreal scale = std::min(width / grid.width(), (page.height() - y) / grid.height());
+    painter.save();
+    painter.translate((width - grid.width() * scale) / 2, y);
+    painter.scale(scale, scale);
+    painter.setFont(PageFont(13));
+    GridLook look;
+    look.Header = QColor(236, 236, 236);
+    PaintGrid(painter, look, [&](QPainter& cellPainter, int column, int row, const QRect& cell) {
+        PaintCell(cellPainter, cell,
+                  CellContentOf(month, seeings, keeping, definitions, column, row),
+                  PaintTarget::Page);
+    });
+    painter.restore();
+    y += grid.height() * scale + kGap;
+
     const std::vector<KeptDayRow> rows = KeptDaysOfMonth(month, keeping, definitions);
+    if (rows.empty()) {
+        painter.setPen(Qt::black);
+        painter.setFont(PageFont(kSubtitleSize, true));
+        DrawLine(painter, QRectF(0, y, width, 18), PrintMonth::tr("Days to keep"), Qt::AlignRight);
+        painter.setFont(PageFont(kTextSize));
+        DrawLine(painter, QRectF(0, y + kListHeading, width, kRowHeight),
+                 PrintMonth::tr("No day to keep falls in this month."), Qt::AlignRight);
+        return true;
+    }
     std::vector<std::vector<QString>> cells;
     std::vector<QString> reasons;
     bool hasTimes = false;
@@ -434,53 +440,58 @@ void PaintPage(QPainter& painter, const QSizeF& page, const HDate& month,
             texts.pop_back();
         }
     }
-    const std::vector<Column> columns = ListColumns(cells, hasTimes, width);
-    ListLayout list = LayOutList(columns, cells, reasons, width, 1.0, kAllLines);
+    const ListLayout list = LayOutList(ListColumns(cells, hasTimes, width), cells, reasons, width);
 
-    const qreal available = page.height() - y;
-    const QSizeF grid = GridSize();
-    qreal scale = std::min(width / grid.width(), (available - kGap - list.height) / grid.height());
-    if (scale < kLeastGridScale) {
-        // The grid at its least, then smaller letters, then fewer lines of each reason, then
-        // none; rows that still do not fit are counted in a last line.
-        scale = kLeastGridScale;
-        const qreal room = available - kGap - grid.height() * scale;
-        struct Step {
-            qreal textScale;
-            int reasonLines;
-        };
-        const Step steps[] = {{0.9, kAllLines},
-                              {0.8, kAllLines},
-                              {kLeastTextScale, kAllLines},
-                              {kLeastTextScale, 2},
-                              {kLeastTextScale, 1},
-                              // Every day to keep before any reason.
-                              {kLeastTextScale, 0}};
-        for (const Step& step : steps) {
-            if (list.height <= room) {
+    // The rows page by page. A page holds the heading, the titles and at least one row (a row
+    // taller than a whole page is cut at its foot); the line that says the list runs on keeps
+    // its room under the last row of a page.
+    const qreal bottom = page.height();
+    const qreal head = kListHeading + list.titleRow;
+    const qreal runsOn = list.textLine + 2;
+    size_t next = 0;
+    bool firstPage = true;
+    while (next < list.rows.size()) {
+        const bool lastRow = next + 1 == list.rows.size();
+        if (firstPage && y + head + list.rows[next].height + (lastRow ? 0 : runsOn) > bottom) {
+            // Not one row under the grid: the list starts on the next page.
+            firstPage = false;
+            if (!newPage()) {
+                return false;
+            }
+            y = PaintContinuationHead(painter, width, month, request);
+        }
+        y += PaintListHead(painter, list, y, width,
+                           firstPage ? PrintMonth::tr("Days to keep")
+                                     : PrintMonth::tr("Days to keep (continued)"));
+        bool rowOnPage = false;
+        while (next < list.rows.size()) {
+            const qreal height = list.rows[next].height;
+            const qreal reserve = next + 1 == list.rows.size() ? 0 : runsOn;
+            if (rowOnPage && y + height + reserve > bottom) {
                 break;
             }
-            list = LayOutList(columns, cells, reasons, width, step.textScale, step.reasonLines);
+            painter.save();
+            painter.setClipRect(QRectF(0, y, width, bottom - y));
+            PaintListRow(painter, list, next, y, width);
+            painter.restore();
+            y += height;
+            ++next;
+            rowOnPage = true;
+        }
+        if (next < list.rows.size()) {
+            painter.setPen(Qt::black);
+            painter.setFont(list.text);
+            DrawLine(painter, QRectF(0, y + 2, width, list.textLine),
+                     PrintMonth::tr("Continued on the next page."), Qt::AlignRight);
+            firstPage = false;
+            if (!newPage()) {
+                return false;
+            }
+            y = PaintContinuationHead(painter, width, month, request);
         }
     }
-
-    painter.save();
-    painter.translate((width - grid.width() * scale) / 2, y);
-    painter.scale(scale, scale);
-    painter.setFont(PageFont(13));
-    GridLook look;
-    look.Header = QColor(236, 236, 236);
-    PaintGrid(painter, look, [&](QPainter& cellPainter, int column, int row, const QRect& cell) {
-        PaintCell(cellPainter, cell,
-                  CellContentOf(month, seeings, keeping, definitions, column, row),
-                  PaintTarget::Page);
-    });
-    painter.restore();
-    y += grid.height() * scale + kGap;
-
-    PaintKeptDays(painter, list, y, width, page.height() - y);
+    return true;
 }
-
 }  // namespace
 
 std::vector<KeptDayRow> KeptDaysOfMonth(const HDate& month, const MPointerArray& keeping,
@@ -544,8 +555,8 @@ QString KeptDayTimesText(const KeptDayRow& row, const place::Place& at) {
         return known ? place::LocalTime(seconds, at).toString(QStringLiteral("HH:mm"))
                      : QStringLiteral("—");
     };
-    return LeftToRight(time(first.HasStart, first.Start) + QStringLiteral(" – ") +
-                       time(last.HasEnd, last.End));
+    return TimeRangeText(time(first.HasStart, first.Start), time(last.HasEnd, last.End),
+                         HebrewInForce());
 }
 
 QString MonthCivilSpan(const HDate& month) {
@@ -576,19 +587,50 @@ bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request
     HDate month = request.FirstMonth;
     month.SetFromDayNumber(request.FirstMonth.DayNumber, true);
     const int months = std::clamp(request.Months, 1, kMaxPrintedMonths);
-    for (int i = 0; i < months; ++i) {
-        if (i > 0 && !device.newPage()) {
-            painter.end();
+    // Each month from a new page; the painter measures in points on every page.
+    painter.save();
+    painter.scale(1 / toPoints, 1 / toPoints);
+    const auto newPage = [&painter, &device, toPoints] {
+        painter.restore();
+        if (!device.newPage()) {
             return false;
         }
         painter.save();
         painter.scale(1 / toPoints, 1 / toPoints);
-        PaintPage(painter, page, month, request, reckoning.SeeingList, reckoning.KeepingDaysList,
-                  reckoning.Definitions, reasonOf);
-        painter.restore();
+        return true;
+    };
+    for (int i = 0; i < months; ++i) {
+        if ((i > 0 && !newPage()) ||
+            !PaintMonth(painter, page, month, request, reckoning.SeeingList,
+                        reckoning.KeepingDaysList, reckoning.Definitions, reasonOf, newPage)) {
+            painter.end();
+            return false;
+        }
         month.AddMonths(1, ClampDay);
     }
+    painter.restore();
     return painter.end();
+}
+
+std::optional<QByteArray> MonthPagesPdf(const MonthPrintRequest& request,
+                                        const Reckoning& reckoning, const QPageLayout& layout,
+                                        int resolution, const QString& title) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly)) {
+        return std::nullopt;
+    }
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(resolution);
+        writer.setPageLayout(layout);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("ZirvanDate"));
+        if (!PaintMonthPages(writer, request, reckoning)) {
+            return std::nullopt;
+        }
+    }
+    return pdf;
 }
 
 }  // namespace zirvan::ui

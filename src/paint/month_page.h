@@ -1,14 +1,17 @@
-// The printed month: one page for each Hebrew month, laid out right to left.
+// The printed month: each Hebrew month from a new page, laid out right to left.
 //
-// From the top of a page: the user's name when asked for; the title (the Hebrew month and year,
-// then the civil months it spans); the custom followed; a legend of the marks; the month grid
-// as the window paints it, scaled to the page's width at the device's resolution; and under it
-// the month's days to keep as a list (date, onah, rule, and the onah's times when they are
-// known), each row with its reason on the lines under it. Everything is drawn into any paged device
+// From the top of a month's first page: the user's name when asked for; the title (the Hebrew
+// month and year, then the civil months it spans); the custom followed; a legend of the marks;
+// the month grid as the window paints it, across the page's width at the device's resolution;
+// and under it the month's days to keep as a list (date, onah, rule, and the onah's times when
+// they are known), each row with its reason on the lines under it. A list longer than the page
+// runs on over the next pages, each headed by the name and the month's title, with the list's
+// column titles again; the grid never gives way to it. Everything is drawn into any paged device
 // (a printer, a PDF file) with Qt Gui alone, so the window and the headless report print the same
 // page. A page measures in points (1/72 inch) and takes its size and margins from the device.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -22,6 +25,7 @@
 #include "engine/reckoning.h"
 #include "place/place.h"
 
+class QPageLayout;
 class QPagedPaintDevice;
 
 namespace zirvan::ui {
@@ -61,8 +65,9 @@ QString KeptDayReasonText(const KeptDayRow& row, const MPointerArray& keeping,
                           const ReckoningReasons& reasons, ReasonLanguage language);
 
 // The times of a row's onah at a place, in its local time: "HH:mm – HH:mm" from the start of
-// the onah to its end (for a whole-day row, from the start of the night to the end of the day);
-// an end the sun does not give there (a polar day or night) reads "—".
+// the onah to its end (for a whole-day row, from the start of the night to the end of the day),
+// reading from the start in the direction of the language set (paint/time_range.h); an end the
+// sun does not give there (a polar day or night) reads "—".
 QString KeptDayTimesText(const KeptDayRow& row, const place::Place& at);
 
 // The title of a month: the Hebrew month and year, and the civil months it spans.
@@ -72,7 +77,7 @@ QString MonthCivilSpan(const HDate& month);
 // What to print, beside the lists.
 struct MonthPrintRequest {
     HDate FirstMonth;  // the 1st of the first month
-    int Months = 1;    // consecutive months, one page each: 1..kMaxPrintedMonths
+    int Months = 1;    // consecutive months, each from a new page: 1..kMaxPrintedMonths
     QString Name;      // the name for the header; empty: none
     // The rule text of a row; unset: KeptDayRuleText.
     std::function<QString(const KeptDayRow&)> RuleText;
@@ -90,5 +95,12 @@ struct MonthPrintRequest {
 // incomplete.
 bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request,
                      const Reckoning& reckoning);
+
+// The pages of request as the bytes of a PDF file titled title, on the paper and within the
+// margins of layout at resolution dots an inch, for the caller to write through the program's
+// safe writer; nothing when the pages could not be drawn.
+std::optional<QByteArray> MonthPagesPdf(const MonthPrintRequest& request,
+                                        const Reckoning& reckoning, const QPageLayout& layout,
+                                        int resolution, const QString& title);
 
 }  // namespace zirvan::ui

@@ -164,7 +164,8 @@ class TForm1 : public QMainWindow {
     void DefinitonClick();
     // Name Password (Tool menu): the user's name and password.
     void tool_NamePassExecute();
-    // Print month (File menu, Ctrl+P): the chosen months, one page each, through the preview.
+    // Print month (File menu, Ctrl+P): the chosen months, each from a new page, through the
+    // preview.
     void PrintMonthExecute();
     // Export seeings (File menu): the seeings as a table for spreadsheets.
     void ExportSeeingsExecute();

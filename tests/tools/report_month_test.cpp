@@ -1,6 +1,7 @@
 // zirvandate-report month: the printed month written headless into a PDF file, read back with
 // poppler's pdfinfo and pdftotext.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -57,17 +58,33 @@ class ReportMonthTest : public ::testing::Test {
     const std::string pdf_ = folder_.File("month.pdf");
 };
 
-TEST_F(ReportMonthTest, EachMonthIsOnePageOfThePdfFile) {
+// Each month from a page of its own: Kislev's list with its Hebrew reasons runs on to a second
+// page, and Tevet starts the page after it. The file is new, and the user's alone whatever the
+// umask lets others read.
+TEST_F(ReportMonthTest, EachMonthStartsAPageOfThePdfFileThatIsHersAlone) {
+    const mode_t umaskBefore = umask(022);
     const auto r = RunReport({"month", data_, "5785", "3", "--pdf", pdf_, "--months", "2"});
+    umask(umaskBefore);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(test::ReadFile(pdf_).substr(0, 5), "%PDF-");
-    EXPECT_NE(Output("pdfinfo " + pdf_).find("Pages:           2\n"), std::string::npos);
+    struct stat info {};
+    ASSERT_EQ(stat(pdf_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_NE(Output("pdfinfo " + pdf_).find("Pages:           3\n"), std::string::npos);
     const std::string text = Output("pdftotext " + pdf_ + " -");
     for (const char* expected :
          {"תשפה כסלו", "תשפה טבת", "ראיה בלילה", "עונות הפרישה בחודש", "אשכנז וחלק מעדות המזרח"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
+    const auto page = [this](int number) {
+        const std::string n = std::to_string(number);
+        return Output("pdftotext -f " + n + " -l " + n + " " + pdf_ + " -");
+    };
+    EXPECT_NE(page(1).find("תשפה כסלו"), std::string::npos);
+    EXPECT_NE(page(2).find("המשך"), std::string::npos) << page(2);
+    EXPECT_EQ(page(2).find("תשפה טבת"), std::string::npos);
+    EXPECT_NE(page(3).find("תשפה טבת"), std::string::npos);
     // Nothing but the file itself is left in the folder.
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {

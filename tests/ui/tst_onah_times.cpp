@@ -20,9 +20,12 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimeZone>
+#include <limits>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "calendar/civil_date.h"
 #include "calendar/date_text.h"
@@ -93,6 +96,30 @@ QStringList CalendarLines(const QString& path) {
     QString text = QString::fromUtf8(file.readAll());
     text.replace(QStringLiteral("\r\n "), QString());
     return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// Where part of a text stands when the text is laid out in one line of a direction, as a view
+// lays out a cell: the least and the most x of the cursor between its letters. The ends of the
+// part are left out, where a cursor between two runs of a line may stand at either.
+std::pair<qreal, qreal> PlaceInLine(const QString& text, qsizetype from, qsizetype length,
+                                    const QFont& font, Qt::LayoutDirection direction) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(direction);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(4000);
+    layout.endLayout();
+    qreal least = std::numeric_limits<qreal>::max();
+    qreal most = std::numeric_limits<qreal>::lowest();
+    for (qsizetype i = from + 1; i < from + length; ++i) {
+        const qreal x = line.cursorToX(static_cast<int>(i));
+        least = std::min(least, x);
+        most = std::max(most, x);
+    }
+    return {least, most};
 }
 
 void SaveShot(QWidget* widget, const char* name) {
@@ -346,12 +373,14 @@ class OnahTimesTest : public QObject {
         const place::Place jerusalem = City("Jerusalem");
         const OnahSpan span = OnahTimes(kept.DayNumber, kept.Onah, place::SunPlaceOf(jerusalem));
         QVERIFY(span.Known());
-        // In the English set the text reads left to right from the start of the onah.
-        const QString expected = QChar(0x200E) + LocalTimeText(span.Start, jerusalem) +
-                                 QStringLiteral(" – ") + LocalTimeText(span.End, jerusalem);
+        // The kept onah's row has its start and its end, in this order.
+        const QString start = LocalTimeText(span.Start, jerusalem);
+        const QString end = LocalTimeText(span.End, jerusalem);
+        const QString expected = QStringLiteral("%1 – %2").arg(start, end);
         QStringList times;
         for (int row = 0; row < Details()->rowCount(); ++row) {
-            times << Details()->item(row, 4)->text();
+            times << Details()->item(row, 4)->text().remove(
+                QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")));
             // Every row has the times of its own onah of this day.
             const int32_t onah = Details()->item(row, 1)->text() == QStringLiteral("יום") ? 1 : 0;
             QCOMPARE(Details()->item(row, 4)->text(),
@@ -361,8 +390,7 @@ class OnahTimesTest : public QObject {
         // The night begins on the civil date before: its weekday and date are of the evening.
         const QDate evening =
             QDate(1899, 12, 30).addDays(kept.DayNumber - (kept.Onah == 1 ? 0 : 1));
-        QVERIFY(expected.mid(1).startsWith(
-            QString::fromStdString(WeekdayNames[evening.dayOfWeek() % 7])));
+        QVERIFY(expected.startsWith(QString::fromStdString(WeekdayNames[evening.dayOfWeek() % 7])));
         QVERIFY(expected.contains(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d"))));
         const QString sunset = Child<QLabel>(window_.get(), "NextSunset")->text();
         QVERIFY2(sunset.startsWith(QChar(0x200E) + QStringLiteral("Next sunset: ")),
@@ -377,13 +405,70 @@ class OnahTimesTest : public QObject {
         Start();
         SelectDay(FirstKept().DayNumber);
         QCOMPARE(Details()->horizontalHeaderItem(4)->text(), QStringLiteral("שעות"));
-        const QString times = Details()->item(0, 4)->text();
-        QCOMPARE(times.at(0), QChar(0x200F));  // a right-to-left line in the Hebrew set
         const QString sunset = Child<QLabel>(window_.get(), "NextSunset")->text();
         QVERIFY2(sunset.startsWith(QChar(0x200F) + QStringLiteral("השקיעה הבאה: ")),
                  qPrintable(sunset));
         window_->show();
         SaveShot(window_.get(), "window-with-times-he");
+    }
+
+    // The times of a night or a day read from the start of the onah as the interface reads, in
+    // the cell as the day details lay it out: in the Hebrew set the start stands right of the
+    // end, in the English set left of it; each end reads on from its weekday to its time.
+    void theTimesReadFromTheStartInTheReadingDirection_data() {
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<int>("onah");
+        QTest::newRow("English, a night") << false << 0;
+        QTest::newRow("English, a day") << false << 1;
+        QTest::newRow("Hebrew, a night") << true << 0;
+        QTest::newRow("Hebrew, a day") << true << 1;
+    }
+    void theTimesReadFromTheStartInTheReadingDirection() {
+        QFETCH(bool, hebrew);
+        QFETCH(int, onah);
+        const place::Place jerusalem = City("Jerusalem");
+        QVERIFY(place::StorePlace(jerusalem));
+        if (hebrew) {
+            QVERIFY(InstallLanguage(QString::fromLatin1(kHebrewValue)));
+        }
+        Start();
+        const KeptOnah kept = FirstKept();
+        SelectDay(kept.DayNumber);
+        QTableWidget* details = Details();
+        QCOMPARE(details->layoutDirection(), hebrew ? Qt::RightToLeft : Qt::LeftToRight);
+        // The cell of the kept onah's row, or the text it would show for the other onah.
+        QString text = OnahTimesText(kept.DayNumber, onah, jerusalem);
+        for (int row = 0; row < details->rowCount(); ++row) {
+            if ((details->item(row, 1)->text() == QString::fromStdString(OnahName(1))) ==
+                (onah == 1)) {
+                QCOMPARE(details->item(row, 4)->text(), text);
+            }
+        }
+        const OnahSpan span = OnahTimes(kept.DayNumber, onah, place::SunPlaceOf(jerusalem));
+        QVERIFY(span.Known());
+        const QString start = place::LocalTime(span.Start, jerusalem).toString("HH:mm");
+        const QString end = place::LocalTime(span.End, jerusalem).toString("HH:mm");
+        const qsizetype startAt = text.indexOf(start);
+        const qsizetype endAt = text.lastIndexOf(end);
+        QVERIFY2(startAt >= 0 && endAt > startAt, qPrintable(text));
+        const QFont font = details->font();
+        const Qt::LayoutDirection direction = details->layoutDirection();
+        const auto startX = PlaceInLine(text, startAt, start.size(), font, direction);
+        const auto endX = PlaceInLine(text, endAt, end.size(), font, direction);
+        // The weekday of the start, before its date and time.
+        const QDateTime startLocal = place::LocalTime(span.Start, jerusalem);
+        const QString weekday =
+            QString::fromStdString(WeekdayNames[startLocal.date().dayOfWeek() % 7]);
+        QVERIFY(text.indexOf(weekday) >= 0 && text.indexOf(weekday) < startAt);
+        const auto weekdayX =
+            PlaceInLine(text, text.indexOf(weekday), weekday.size(), font, direction);
+        if (hebrew) {
+            QVERIFY2(startX.first > endX.second, "the start stands right of the end");
+            QVERIFY2(weekdayX.first > startX.second, "the weekday stands right of its time");
+        } else {
+            QVERIFY2(startX.second < endX.first, "the start stands left of the end");
+            QVERIFY2(weekdayX.second < startX.first, "the weekday stands left of its time");
+        }
     }
 
     void thePlaceCommandStoresTheChoiceAndShowsItsTimes() {

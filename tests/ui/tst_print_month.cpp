@@ -11,6 +11,7 @@
 
 #include "calendar/date_text.h"
 #include "calendar/message_table.h"
+#include "calendar/sun_times.h"
 #include "engine/netuni_day.h"
 #include "engine/reasons.h"
 #include "engine/reckoning.h"
@@ -56,7 +57,8 @@ QString PdfText(const QString& pdf, int page = 0) {
                     arguments;
     }
     QString text = Run(QStringLiteral("pdftotext"), arguments);
-    text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+    text.remove(QRegularExpression(
+        QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
     // Ligatures come out as one letter ("ﬁxed"): they are opened.
     return text.normalized(QString::NormalizationForm_KC);
 }
@@ -77,6 +79,60 @@ QString Squeezed(QString text) {
 // brackets may move in extraction as the colons do.
 QString Bare(QString text) {
     return text.remove(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]")));
+}
+
+// A word of a page as poppler places it, in points from the page's top left corner.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+// The words of a page of a PDF file, each with its box, without the marks of direction.
+QList<PdfWord> PdfWords(const QString& pdf, int page) {
+    const QString html =
+        Run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+             QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
+        QString text = match.captured(5);
+        text.remove(QRegularExpression(
+            QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({text, QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+// A page of a PDF file as a picture at 50 dots an inch, kept in the artifacts as name-N.png.
+QImage PageImage(const QString& pdf, int page, const QString& name) {
+    const QString prefix = ArtifactFolder() + QLatin1Char('/') + name + QStringLiteral("-p");
+    Run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), QStringLiteral("-f"),
+         QString::number(page), QStringLiteral("-l"), QString::number(page),
+         QStringLiteral("-singlefile"), pdf, prefix + QString::number(page)});
+    return QImage(prefix + QString::number(page) + QStringLiteral(".png"));
+}
+
+// How wide the grid is drawn on a page's picture: from the leftmost to the rightmost pixel of
+// the yellow of its day cells (nothing else on the page is yellow); 0 without a grid.
+int GridWidth(const QImage& image) {
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 230 && pixel.green() > 230 && pixel.blue() < 150) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right < 0 ? 0 : right - left + 1;
 }
 
 int PdfPages(const QString& pdf) {
@@ -234,7 +290,7 @@ class PrintMonthTest : public QObject {
 
     // ---- The pages ----
 
-    void everyMonthIsOnePageWithItsTitleLegendAndKeptDays_data() {
+    void everyMonthStartsAPageWithItsTitleLegendAndKeptDays_data() {
         QTest::addColumn<bool>("hebrew");
         QTest::addColumn<QStringList>("legend");
         QTest::newRow("English") << false
@@ -249,7 +305,7 @@ class PrintMonthTest : public QObject {
                                                "עונת פרישה",        "אור זרוע: העונה שלפניה",
                                                "חשש אחר: שאלת חכם", "עונות הפרישה בחודש"};
     }
-    void everyMonthIsOnePageWithItsTitleLegendAndKeptDays() {
+    void everyMonthStartsAPageWithItsTitleLegendAndKeptDays() {
         QFETCH(bool, hebrew);
         QFETCH(QStringList, legend);
         if (hebrew) {
@@ -270,18 +326,37 @@ class PrintMonthTest : public QObject {
         const QString name = hebrew ? QStringLiteral("month-he") : QStringLiteral("month-en");
         const QString pdf = ArtifactFolder() + QLatin1Char('/') + name + QStringLiteral(".pdf");
         QVERIFY(Render(pdf, request, *reckoning_));
-        QCOMPARE(PdfPages(pdf), 3);
+        // Each month from a page of its own, its list running on over the pages after it; the
+        // first page of a month has the civil months under its title, the pages it runs on to
+        // have the title alone.
+        const int pages = PdfPages(pdf);
+        QList<int> firstPages;
+        HDate month = request.FirstMonth;
+        HDate runningOn = month;  // the month whose pages these are
+        for (int page = 1; page <= pages; ++page) {
+            const QString pageText = PdfText(pdf, page);
+            if (pageText.contains(MonthCivilSpan(month)) && pageText.contains(MonthTitle(month))) {
+                firstPages << page;
+                runningOn = month;
+                month.AddMonths(1, ClampDay);
+            } else {
+                QVERIFY2(!firstPages.isEmpty() && pageText.contains(MonthTitle(runningOn)),
+                         qPrintable(pageText));
+            }
+        }
+        QCOMPARE(firstPages.size(), 3);
+        QCOMPARE(firstPages.front(), 1);
         const QString text = PdfText(pdf);
         const QString squeezedText = Squeezed(text);
         const QString bareText = Bare(text);
-        // On each page its legend (a reason may name a mark's words too).
-        for (int page = 1; page <= 3; ++page) {
+        // On a month's first page its legend (a reason may name a mark's words too).
+        for (const int page : firstPages) {
             const QString pageText = Squeezed(PdfText(pdf, page));
             for (const QString& caption : legend) {
                 QVERIFY2(pageText.contains(Squeezed(caption)), qPrintable(caption));
             }
         }
-        HDate month = request.FirstMonth;
+        month = request.FirstMonth;
         int keptRows = 0;
         int orZaruaRows = 0;
         for (int page = 0; page < 3; ++page, month.AddMonths(1, ClampDay)) {
@@ -322,11 +397,12 @@ class PrintMonthTest : public QObject {
                 squeezedText.contains(Squeezed(QStringLiteral("שעות"))));
         QVERIFY(!text.contains(QStringLiteral("Name:")) && !text.contains(QStringLiteral("שם:")));
 
-        // A picture of every page, kept for the eye; each holds the grid's colours.
+        // A picture of every page, kept for the eye; a month's first page holds the grid's
+        // colours.
         const QString prefix = ArtifactFolder() + QLatin1Char('/') + name;
         Run(QStringLiteral("pdftoppm"),
             {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf, prefix});
-        for (int page = 1; page <= 3; ++page) {
+        for (const int page : firstPages) {
             const QImage image(prefix + QStringLiteral("-%1.png").arg(page));
             QVERIFY2(!image.isNull(), qPrintable(prefix));
             int yellow = 0;
@@ -338,7 +414,7 @@ class PrintMonthTest : public QObject {
             }
             QVERIFY2(yellow > 500, "the day cells are painted");
         }
-        QVERIFY(!QFile::exists(prefix + QStringLiteral("-4.png")));
+        QVERIFY(!QFile::exists(prefix + QStringLiteral("-%1.png").arg(pages + 1)));
     }
 
     void theNameIsPrintedOnlyWhenAsked() {
@@ -401,47 +477,148 @@ class PrintMonthTest : public QObject {
         row.Onah = onah;
         row.WholeDay = wholeDay;
         QString text = KeptDayTimesText(row, *at);
-        text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+        text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
         QVERIFY2(QRegularExpression(QStringLiteral("^") + times + QStringLiteral("$"))
                      .match(text)
                      .hasMatch(),
                  qPrintable(text));
     }
 
-    void aLongListStaysOnTheMonthsOnePage_data() {
-        QTest::addColumn<int>("records");
-        QTest::addColumn<bool>("allShown");
-        QTest::addColumn<bool>("withReasons");
-        QTest::newRow("twenty rows: the grid gives way") << 20 << true << true;
-        QTest::newRow("thirty-six rows: the reasons give way") << 36 << true << false;
-        QTest::newRow("three hundred rows: the rest is counted") << 300 << false << false;
+    // On the page a row's times read from the start of its onah to its end as the language set
+    // reads: in the Hebrew set the start stands right of the end, in the English set left of it.
+    // Poppler gives each time as a word with its place on the page.
+    void aRowsTimesReadFromTheStartInTheReadingDirection_data() {
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<int>("onah");
+        QTest::newRow("English, a night") << false << 0;
+        QTest::newRow("English, a day") << false << 1;
+        QTest::newRow("Hebrew, a night") << true << 0;
+        QTest::newRow("Hebrew, a day") << true << 1;
     }
-    void aLongListStaysOnTheMonthsOnePage() {
-        QFETCH(int, records);
-        QFETCH(bool, allShown);
-        QFETCH(bool, withReasons);
-        reckoning_->Definitions.OrZarua = 0;
-        const HDate kislev(5785, 3, 1);
-        for (int i = 0; i < records; ++i) {
-            Keep(*reckoning_, kislev.DayNumber + i % 29, i % 2, VesetInterval);
+    void aRowsTimesReadFromTheStartInTheReadingDirection() {
+        QFETCH(bool, hebrew);
+        QFETCH(int, onah);
+        if (hebrew) {
+            QVERIFY(InstallLanguage(QString::fromLatin1(kHebrewValue)));
         }
+        std::string problem;
+        const std::optional<place::Place> at =
+            place::ParsePlace("31.7767,35.2345,Asia/Jerusalem", problem);
+        QVERIFY2(at.has_value(), problem.c_str());
+        const HDate kislev(5785, 3, 1);
+        const int64_t day = kislev.DayNumber + 9;
+        Keep(*reckoning_, day, onah, VesetDate);
+        reckoning_->Definitions.OrZarua = 0;
         MonthPrintRequest request;
         request.FirstMonth = kislev;
-        const QString pdf = ArtifactFolder() + QStringLiteral("/month-long-%1.pdf").arg(records);
+        request.OnahTimes = [&at](const KeptDayRow& row) { return KeptDayTimesText(row, *at); };
+        const QString pdf =
+            ArtifactFolder() +
+            QStringLiteral("/month-times-%1-%2.pdf").arg(hebrew ? "he" : "en").arg(onah);
         QVERIFY(Render(pdf, request, *reckoning_));
-        QCOMPARE(PdfPages(pdf), 1);
-        const QString text = PdfText(pdf);
-        QCOMPARE(text.contains(QStringLiteral("more that the page cannot hold")), !allShown);
-        // Each row's reason, or a line that says they are left out.
-        QCOMPARE(text.count(QStringLiteral("haflagah of 0 days")),
-                 withReasons ? static_cast<qsizetype>(records) : 0);
-        QCOMPARE(text.contains(QStringLiteral("The reasons do not fit")), !withReasons);
-        if (allShown) {
-            // "תשפה כסלו א" and so on, one for each row; the title has no day.
-            const QRegularExpression rowDate(QRegularExpression::escape(Q(MonthYearText(kislev))) +
-                                             QStringLiteral(" \\S"));
-            QCOMPARE(text.count(rowDate), records);
+
+        const OnahSpan span = OnahTimes(day, onah, place::SunPlaceOf(*at));
+        QVERIFY(span.Known());
+        const QString start = place::LocalTime(span.Start, *at).toString(QStringLiteral("HH:mm"));
+        const QString end = place::LocalTime(span.End, *at).toString(QStringLiteral("HH:mm"));
+        QVERIFY(start != end);
+        std::optional<QRectF> startBox, endBox;
+        for (const PdfWord& word : PdfWords(pdf, 1)) {
+            QVERIFY2(word.text != start || !startBox, "the start is on the page once");
+            QVERIFY2(word.text != end || !endBox, "the end is on the page once");
+            if (word.text == start) {
+                startBox = word.box;
+            } else if (word.text == end) {
+                endBox = word.box;
+            }
         }
+        QVERIFY2(startBox && endBox, qPrintable(start + QLatin1Char(' ') + end));
+        QVERIFY2(std::abs(startBox->center().y() - endBox->center().y()) < 2, "on one line");
+        if (hebrew) {
+            QVERIFY2(startBox->left() > endBox->right(), "the start stands right of the end");
+        } else {
+            QVERIFY2(startBox->right() < endBox->left(), "the start stands left of the end");
+        }
+        // Between them the dash, and nothing else: no mark that orders them is drawn.
+        QStringList between;
+        const qreal left = std::min(startBox->right(), endBox->right());
+        const qreal right = std::max(startBox->left(), endBox->left());
+        for (const PdfWord& word : PdfWords(pdf, 1)) {
+            if (std::abs(word.box.center().y() - startBox->center().y()) < 2 &&
+                word.box.center().x() > left && word.box.center().x() < right) {
+                between << word.text;
+            }
+        }
+        QCOMPARE(between, QStringList{QStringLiteral("–")});
+    }
+
+    // A list longer than the page runs on over the next pages, whole rows with their reasons,
+    // and the grid keeps the width it has on a short month's page; the month after starts a
+    // page of its own.
+    void aLongListRunsOnOverTheNextPages_data() {
+        QTest::addColumn<int>("records");
+        QTest::newRow("twenty rows") << 20;
+        QTest::newRow("sixty rows") << 60;
+        QTest::newRow("three hundred rows") << 300;
+    }
+    void aLongListRunsOnOverTheNextPages() {
+        QFETCH(int, records);
+        reckoning_->Definitions.OrZarua = 0;
+        const HDate kislev(5785, 3, 1);
+        HDate tevet = kislev;
+        tevet.AddMonths(1, ClampDay);
+        MonthPrintRequest request;
+        request.FirstMonth = kislev;
+        request.Name = QStringLiteral("דינה");
+        // A short month first: one row, one page.
+        Keep(*reckoning_, kislev.DayNumber + 3, 1, VesetInterval);
+        const QString shortPdf = ArtifactFolder() + QStringLiteral("/month-short.pdf");
+        QVERIFY(Render(shortPdf, request, *reckoning_));
+        QCOMPARE(PdfPages(shortPdf), 1);
+        const int shortGrid = GridWidth(PageImage(shortPdf, 1, QStringLiteral("month-short")));
+
+        for (int i = 1; i < records; ++i) {
+            Keep(*reckoning_, kislev.DayNumber + 3 + i % 26, i % 2, VesetInterval);
+        }
+        request.Months = 2;
+        const QString name = QStringLiteral("month-long-%1").arg(records);
+        const QString pdf = ArtifactFolder() + QLatin1Char('/') + name + QStringLiteral(".pdf");
+        QVERIFY(Render(pdf, request, *reckoning_));
+        const int pages = PdfPages(pdf);
+        QVERIFY2(pages >= 3, "Kislev over two pages or more, then Tevet");
+
+        const QString first = PdfText(pdf, 1);
+        QVERIFY(first.contains(QStringLiteral("Days to keep")));
+        QVERIFY(first.contains(QStringLiteral("Continued on the next page.")));
+        const QImage firstImage = PageImage(pdf, 1, name);
+        const int grid = GridWidth(firstImage);
+        QVERIFY2(std::abs(grid - shortGrid) <= 1,
+                 qPrintable(QStringLiteral("%1 against %2").arg(grid).arg(shortGrid)));
+        QVERIFY2(grid > firstImage.width() * 8 / 10, "the grid spans the page");
+        // Every page after the first of Kislev carries on its list under its name and title.
+        for (int page = 2; page < pages; ++page) {
+            const QString text = PdfText(pdf, page);
+            QVERIFY2(text.contains(QStringLiteral("Days to keep (continued)")), qPrintable(text));
+            QVERIFY(text.contains(MonthTitle(kislev)));
+            QVERIFY(text.contains(QStringLiteral("Name: דינה")));
+            QVERIFY(text.contains(QStringLiteral("haflagah of 0 days")));
+            QCOMPARE(text.contains(QStringLiteral("Continued on the next page.")),
+                     page < pages - 1);
+            QVERIFY(!text.contains(MonthTitle(tevet)));
+        }
+        const QString last = PdfText(pdf, pages);
+        QVERIFY(last.contains(MonthTitle(tevet)));
+        QVERIFY(last.contains(QStringLiteral("No day to keep falls in this month.")));
+        QVERIFY(!last.contains(QStringLiteral("haflagah of 0 days")));
+
+        // Every row is there once with its reason whole, on whichever page: "תשפה כסלו ד" and
+        // so on; the titles have no day.
+        const QString text = PdfText(pdf);
+        QCOMPARE(text.count(QStringLiteral("haflagah of 0 days")), static_cast<qsizetype>(records));
+        const QRegularExpression rowDate(QRegularExpression::escape(Q(MonthYearText(kislev))) +
+                                         QStringLiteral(" \\S"));
+        QCOMPARE(text.count(rowDate), records);
+        QVERIFY2(!text.contains(QChar(0x2026)), "nothing is cut short");
     }
 
     void aFileThatCannotBeWrittenIsReported() {

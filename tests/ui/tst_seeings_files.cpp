@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -32,6 +33,7 @@
 #include "ui/commands/seeings_files.h"
 #include "ui/dialogs/DialogDate.h"
 #include "ui/dialogs/import_preview.h"
+#include "ui/dialogs/print_month_dialog.h"
 #include "window_fixture.h"
 
 using namespace zirvan;
@@ -599,6 +601,8 @@ class SeeingsFilesTest : public QObject, public SignedInWindowTest {
         int pages = -1;
         bool nameOff = false;
         int shownMonth = -1;
+        // The file is the user's alone, whatever the umask lets others read.
+        const mode_t umaskBefore = umask(022);
         WhenModalOpens([&](QWidget* dialog) {
             QCOMPARE(dialog->objectName(), QStringLiteral("PrintMonthDialog"));
             nameOff = !Child<QCheckBox>(dialog, "NameInHeader")->isChecked();
@@ -640,6 +644,7 @@ class SeeingsFilesTest : public QObject, public SignedInWindowTest {
             Child<QPushButton>(dialog, "OkButton")->click();
         });
         Trigger("PrintMonth1");
+        umask(umaskBefore);
         QVERIFY(nameOff);
         QCOMPARE(shownMonth, 2);  // the month the window shows
         QCOMPARE(pages, 2);
@@ -649,6 +654,48 @@ class SeeingsFilesTest : public QObject, public SignedInWindowTest {
         QVERIFY(bytes.startsWith("%PDF"));
         const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
         QCOMPARE(QString::fromLatin1(bytes).count(page), 2);
+        QCOMPARE(QFile::permissions(pdf),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        struct stat info {};
+        QCOMPARE(stat(QFile::encodeName(pdf).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t{0600});
+        // Written whole beside and renamed over: nothing else is left in the folder.
+        const QStringList left =
+            QDir(QFileInfo(pdf).path()).entryList({QStringLiteral("printed.pdf*")}, QDir::Files);
+        QCOMPARE(left, QStringList{QStringLiteral("printed.pdf")});
+    }
+
+    // Printing into a PDF file that cannot be written says which file and why, and writes
+    // nothing; the file that was there stays as it was.
+    void aPdfFileThatCannotBeWrittenIsSaid() {
+        AddSeeing(kTishri1, 0);
+        Recompute(window_->Reckoning);
+        MonthPrintRequest request;
+        request.FirstMonth = HDate(5785, 2, 1);
+        const QString missing = InFolder("no-such-folder/printed.pdf");
+        const QString readOnly = InFolder("kept.pdf");
+        {
+            QFile file(readOnly);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner));
+        for (const QString& path : {missing, readOnly}) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            QVERIFY(PrintsIntoPdfFile(printer));
+            QString message;
+            WhenModalOpens([&message](QWidget* box) { message = AcceptMessageBox(box); });
+            QVERIFY(!PrintMonthsOn(window_.get(), printer, request, window_->Reckoning));
+            QVERIFY2(message.startsWith(QStringLiteral("The months could not be written")),
+                     qPrintable(message));
+            QVERIFY2(message.contains(QFileInfo(path).fileName()), qPrintable(message));
+        }
+        QVERIFY(!QFile::exists(missing));
+        QFile kept(readOnly);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
     }
 
     void printMonthCancelledOpensNoPreview() {

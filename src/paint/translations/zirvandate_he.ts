@@ -428,8 +428,8 @@ Check that the program&apos;s folder can be written and has free space, then try
             <translation>הדפסת &amp;חודש…</translation>
         </message>
         <message>
-            <source>Print month|Print Hebrew months, one page each, with the days to keep</source>
-            <translation>הדפסת חודש|הדפסת חודשים עבריים, דף לכל חודש, עם עונות הפרישה</translation>
+            <source>Print month|Print Hebrew months, each from a new page, with the days to keep</source>
+            <translation>הדפסת חודש|הדפסת חודשים עבריים, כל חודש מדף חדש, עם עונות הפרישה</translation>
         </message>
         <message>
             <source>&amp;Export seeings…</source>
@@ -1118,12 +1118,12 @@ Check that the folder exists, can be written and has free space.</source>
             <translation>שעות</translation>
         </message>
         <message>
-            <source>… and %1 more that the page cannot hold</source>
-            <translation>… ועוד %1 שאין להן מקום בדף</translation>
+            <source>Days to keep (continued)</source>
+            <translation>עונות הפרישה בחודש (המשך)</translation>
         </message>
         <message>
-            <source>The reasons do not fit on this page: the window shows each day&apos;s reasons.</source>
-            <translation>הנימוקים אינם נכנסים בדף: החלון מראה את נימוקי כל יום.</translation>
+            <source>Continued on the next page.</source>
+            <translation>המשך בדף הבא.</translation>
         </message>
         <message>
             <source>Name: %1</source>
@@ -1429,8 +1429,8 @@ Check that the folder exists, can be written and has free space.</source>
             <translation>חודש ראשון</translation>
         </message>
         <message>
-            <source>Months, one page each</source>
-            <translation>חודשים, דף לכל חודש</translation>
+            <source>Months, each from a new page</source>
+            <translation>חודשים, כל חודש מדף חדש</translation>
         </message>
         <message>
             <source>Preview</source>
@@ -1443,6 +1443,12 @@ Check that the folder exists, can be written and has free space.</source>
         <message>
             <source>The months could not be printed: the printer or the file refused the pages.</source>
             <translation>לא ניתן היה להדפיס את החודשים: המדפסת או הקובץ לא קיבלו את הדפים.</translation>
+        </message>
+        <message>
+            <source>The months could not be written to the file:
+%1</source>
+            <translation>לא ניתן היה לכתוב את החודשים לקובץ:
+%1</translation>
         </message>
     </context>
     <context>

@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFormLayout>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -14,6 +16,8 @@
 #include "calendar/date_text.h"
 #include "place/place.h"
 #include "storage/password.h"
+#include "storage/safe_file.h"
+#include "ui/commands/file_commands.h"
 #include "ui/commands/message_box.h"
 #include "ui/dialogs/DialogDate.h"
 
@@ -48,7 +52,7 @@ TPrintMonthDialog::TPrintMonthDialog(const zirvan::HDate& shownMonth, QWidget* p
     auto* form = new QFormLayout;
     form->addRow(tr("Year"), FirstYear);
     form->addRow(tr("First month"), FirstMonthList);
-    form->addRow(tr("Months, one page each"), MonthCount);
+    form->addRow(tr("Months, each from a new page"), MonthCount);
     form->addRow(NameInHeaderBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkButton"));
@@ -93,6 +97,44 @@ bool TPrintMonthDialog::NameInHeader() const {
 
 namespace zirvan::ui {
 
+bool PrintsIntoPdfFile(QPrinter& printer) {
+    // The preview draws through a paint engine of pictures, whatever the output chosen.
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+           printer.paintEngine() != nullptr &&
+           printer.paintEngine()->type() != QPaintEngine::Picture;
+}
+
+bool PrintMonthsOn(QWidget* parent, QPrinter& printer, const MonthPrintRequest& request,
+                   const Reckoning& reckoning) {
+    if (!PrintsIntoPdfFile(printer)) {
+        if (PaintMonthPages(printer, request, reckoning)) {
+            return true;
+        }
+        ShowMessage(parent, TPrintMonthDialog::tr("The months could not be printed: the "
+                                                  "printer or the file refused the pages."));
+        return false;
+    }
+    // A PDF file is written as the program writes its other files: whole or not at all, and
+    // the user's alone when it is new.
+    const std::optional<QByteArray> pdf = MonthPagesPdf(request, reckoning, printer.pageLayout(),
+                                                        printer.resolution(), printer.docName());
+    if (!pdf) {
+        ShowMessage(parent, TPrintMonthDialog::tr("The months could not be printed: the "
+                                                  "printer or the file refused the pages."));
+        return false;
+    }
+    const FileResult written =
+        ReplaceFile(QFile::encodeName(printer.outputFileName()).toStdString(),
+                    std::string_view(pdf->constData(), static_cast<size_t>(pdf->size())));
+    if (!written) {
+        ShowMessage(parent,
+                    TPrintMonthDialog::tr("The months could not be written to the file:\n%1")
+                        .arg(FailureText(written)));
+        return false;
+    }
+    return true;
+}
+
 void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reckoning) {
     MonthPrintRequest request;
     {
@@ -117,14 +159,8 @@ void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reck
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("PrintMonthPreview"));
     preview.setWindowTitle(TPrintMonthDialog::tr("Print month"));
-    QObject::connect(
-        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
-            if (!PaintMonthPages(*target, request, reckoning)) {
-                ShowMessage(parent,
-                            TPrintMonthDialog::tr("The months could not be printed: the "
-                                                  "printer or the file refused the pages."));
-            }
-        });
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&](QPrinter* target) { PrintMonthsOn(parent, *target, request, reckoning); });
     preview.exec();
 }
 

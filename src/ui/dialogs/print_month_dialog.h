@@ -11,6 +11,7 @@
 #include "paint/month_page.h"
 
 class QCheckBox;
+class QPrinter;
 class QComboBox;
 class QSpinBox;
 
@@ -37,6 +38,17 @@ class TPrintMonthDialog : public QDialog {
 };
 
 namespace zirvan::ui {
+
+// Whether printer writes a PDF file (the print dialog's printing into a file) rather than
+// printing or drawing the preview.
+bool PrintsIntoPdfFile(QPrinter& printer);
+
+// Prints the months of request on printer, reckoned from reckoning: into a PDF file through the
+// program's safe writer (written beside, flushed and renamed over; a new file is the user's
+// alone), else on the printer or the preview itself. A failure is shown to the user over parent
+// (the file and why, for a file); false then.
+bool PrintMonthsOn(QWidget* parent, QPrinter& printer, const MonthPrintRequest& request,
+                   const Reckoning& reckoning);
 
 // The whole command: the dialog, then the preview of the chosen months reckoned from the
 // reckoning given. The name in the header is the stored user name.

@@ -137,7 +137,7 @@ void TForm1::CreateActions() {
         {&English1, "English1", tr("English"), QString(), QKeySequence(), CommandIcon::English,
          &TForm1::English1Click},
         {&PrintMonth1, "PrintMonth1", tr("Print &month…"),
-         tr("Print month|Print Hebrew months, one page each, with the days to keep"),
+         tr("Print month|Print Hebrew months, each from a new page, with the days to keep"),
          QKeySequence(Qt::CTRL | Qt::Key_P), CommandIcon::PrintMonth, &TForm1::PrintMonthExecute},
         {&ExportSeeings1, "ExportSeeings1", tr("&Export seeings…"),
          tr("Export seeings|Write the seeings as a table for spreadsheets (CSV)"), QKeySequence(),

@@ -6,6 +6,7 @@
 
 #include "calendar/date_text.h"
 #include "calendar/sun_times.h"
+#include "paint/time_range.h"
 #include "ui/commands/message_box.h"
 #include "ui/window/list_view.h"
 
@@ -47,9 +48,9 @@ QString OnahTimesText(int64_t dayNumber, int32_t onah, const std::optional<place
     }
     const OnahSpan span = OnahTimes(dayNumber, onah, place::SunPlaceOf(*at));
     const QString none = Translate("no time");
-    return InInterfaceDirection((span.HasStart ? LocalTimeText(span.Start, *at) : none) +
-                                QStringLiteral(" – ") +
-                                (span.HasEnd ? LocalTimeText(span.End, *at) : none));
+    return TimeRangeText(span.HasStart ? LocalTimeText(span.Start, *at) : none,
+                         span.HasEnd ? LocalTimeText(span.End, *at) : none,
+                         QGuiApplication::layoutDirection() == Qt::RightToLeft);
 }
 
 QString NextSunsetText(int64_t now, const std::optional<place::Place>& at) {

@@ -16,8 +16,9 @@ namespace zirvan::ui {
 // left to right in either language set.
 QString LocalTimeText(int64_t seconds, const place::Place& at);
 
-// "start – end" of the onah of the Hebrew day of dayNumber at the place, each as LocalTimeText;
-// an end the sun does not give reads "no time". Empty without a place.
+// "start – end" of the onah of the Hebrew day of dayNumber at the place, each as LocalTimeText,
+// reading from the start in the interface's direction (paint/time_range.h); an end the sun does
+// not give reads "no time". Empty without a place.
 QString OnahTimesText(int64_t dayNumber, int32_t onah, const std::optional<place::Place>& at);
 
 // "Next sunset: ..." after the instant now, or the words that there is none in the coming days.
