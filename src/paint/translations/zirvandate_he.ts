@@ -118,6 +118,48 @@ Check that the program&apos;s folder can be written and has free space, then try
             <source>Cancel</source>
             <translation>ביטול</translation>
         </message>
+        <message>
+            <source>Seal my record with this passphrase</source>
+            <translation>לחתום את הרשומה שלי בסיסמה הזאת</translation>
+        </message>
+        <message>
+            <source>Without the passphrase or the recovery code shown next, nobody can open a sealed record, this program included.</source>
+            <translation>בלי הסיסמה או קוד השחזור שיוצג מיד, איש לא יוכל לפתוח רשומה חתומה, גם לא התוכנה הזאת.</translation>
+        </message>
+        <message>
+            <source>Recovery code…</source>
+            <translation>קוד שחזור…</translation>
+        </message>
+        <message>
+            <source>A passphrase of up to %1 characters</source>
+            <translation>סיסמה של עד %1 תווים</translation>
+        </message>
+        <message>
+            <source>A password of up to %1 characters</source>
+            <translation>סיסמה של עד %1 תווים</translation>
+        </message>
+        <message>
+            <source>A sealed record needs a passphrase.</source>
+            <translation>רשומה חתומה צריכה סיסמה.</translation>
+        </message>
+        <message>
+            <source>The name could not be saved to the data file.
+
+Check that the program's folder can be written and has free space, then try again.</source>
+            <translation>לא ניתן היה לשמור את השם בקובץ הנתונים.
+
+יש לבדוק שאפשר לכתוב בתיקיית התוכנה ושיש בה מקום פנוי, ולנסות שוב.</translation>
+        </message>
+        <message>
+            <source>The passphrase could not be changed.</source>
+            <translation>לא ניתן היה להחליף את הסיסמה.</translation>
+        </message>
+        <message>
+            <source>The new passphrase could not be written:
+%1</source>
+            <translation>לא ניתן היה לכתוב את הסיסמה החדשה:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>TForm1</name>
@@ -142,6 +184,10 @@ Check that the program&apos;s folder can be written and has free space, then try
         <message>
             <source>seen by day</source>
             <translation>ראייה ביום</translation>
+        </message>
+        <message>
+            <source>seen at night</source>
+            <translation>ראייה בלילה</translation>
         </message>
         <message>
             <source>no onah to keep</source>
@@ -447,6 +493,44 @@ Check that the program&apos;s folder can be written and has free space, then try
             <source>Import seeings|Add seeings from a table (CSV) or from the program's own export</source>
             <translation>ייבוא ראיות|הוספת ראיות מטבלה (CSV) או מקובץ הייצוא של התוכנה</translation>
         </message>
+        <message>
+            <source>A file of the record is still in the clear and could not be sealed:
+%1</source>
+            <translation>קובץ של הרשומה עדיין גלוי ולא ניתן היה לחתום אותו:
+%1</translation>
+        </message>
+        <message>
+            <source>The copy of the record is sealed by your passphrase.</source>
+            <translation>העותק של הרשומה חתום בסיסמה שלך.</translation>
+        </message>
+        <message>
+            <source>Also write the table of the seeings beside it, in the clear: anyone who can read that file can read your dates</source>
+            <translation>לכתוב לצדו גם את טבלת הראיות, בגלוי: כל מי שיכול לקרוא את הקובץ הזה יכול לקרוא את התאריכים שלך</translation>
+        </message>
+        <message>
+            <source>Seal the record…</source>
+            <translation>חתימת הרשומה…</translation>
+        </message>
+        <message>
+            <source>Seal the record|Encrypt the record with a passphrase of your own</source>
+            <translation>חתימת הרשומה|הצפנת הרשומה בסיסמה משלך</translation>
+        </message>
+        <message>
+            <source>Change passphrase…</source>
+            <translation>החלפת סיסמה…</translation>
+        </message>
+        <message>
+            <source>Change passphrase|A new passphrase for the sealed record</source>
+            <translation>החלפת סיסמה|סיסמה חדשה לרשומה החתומה</translation>
+        </message>
+        <message>
+            <source>Lock when left…</source>
+            <translation>נעילה בהיעדרות…</translation>
+        </message>
+        <message>
+            <source>Lock when left|The minutes without use after which a sealed record locks</source>
+            <translation>נעילה בהיעדרות|מספר הדקות ללא שימוש שאחריהן רשומה חתומה ננעלת</translation>
+        </message>
     </context>
     <context>
         <name>TInsertNet</name>
@@ -489,6 +573,8 @@ Check that the program&apos;s folder can be written and has free space, then try
         <message>
             <source>The sun does not both rise and set at your place that day: choose the onah yourself.</source>
             <translation>ביום זה השמש אינה זורחת ושוקעת במקומך: בחרי את העונה בעצמך.</translation>
+        </message>
+        <message>
             <source>Civil date</source>
             <translation>תאריך לועזי</translation>
         </message>
@@ -618,6 +704,18 @@ Is this date right?</source>
         <message>
             <source>The place could not be saved. Check that your configuration folder can be written.</source>
             <translation>לא ניתן לשמור את המקום. יש לבדוק שאפשר לכתוב בתיקיית ההגדרות שלך.</translation>
+        </message>
+        <message>
+            <source> minutes</source>
+            <translation> דקות</translation>
+        </message>
+        <message>
+            <source>A time of seeing this close to sunrise or sunset is not given an onah: ask your rabbi. 0: the clock always decides.</source>
+            <translation>לשעת ראיה קרובה כל כך לזריחה או לשקיעה לא נקבעת עונה: יש לשאול את הרב. 0: השעון מכריע תמיד.</translation>
+        </message>
+        <message>
+            <source>Onah from the clock: ask near sunrise and sunset within</source>
+            <translation>עונה לפי השעון: לשאול סמוך לזריחה ולשקיעה בטווח של</translation>
         </message>
     </context>
     <context>
@@ -1045,6 +1143,10 @@ Check that the folder exists, can be written and has free space.</source>
 %1
 
 %2</translation>
+        </message>
+        <message>
+            <source>it is sealed by a passphrase other than the one of the record now open</source>
+            <translation>הוא חתום בסיסמה אחרת מזו של הרשומה הפתוחה עכשיו</translation>
         </message>
     </context>
     <context>
@@ -1492,6 +1594,143 @@ Check that the folder exists, can be written and has free space.</source>
         <message>
             <source>A veset was uprooted: %1</source>
             <translation>נעקר וסת: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SealMessages</name>
+        <message>
+            <source>Sealing encrypts the record with your passphrase. Without the passphrase or the recovery code shown after sealing, the record cannot be opened by anyone, this program included: nobody can recover it for you.
+
+Copies made earlier are not touched: exports, the Save command's copies and copies on other disks stay as they are, in the clear. A disk may also keep old blocks of the plain file after it is replaced.</source>
+            <translation>החתימה מצפינה את הרשומה בסיסמה שלך. בלי הסיסמה או קוד השחזור שיוצג אחרי החתימה, איש לא יוכל לפתוח את הרשומה, גם לא התוכנה הזאת: אף אחד לא יוכל לשחזר אותה בשבילך.
+
+עותקים שנעשו קודם לא ישתנו: קובצי ייצוא, העותקים של פקודת השמירה ועותקים בכוננים אחרים נשארים כמו שהם, גלויים. גם כונן עלול לשמור גושים ישנים של הקובץ הגלוי אחרי שהוחלף.</translation>
+        </message>
+        <message>
+            <source>Passphrase</source>
+            <translation>סיסמה</translation>
+        </message>
+        <message>
+            <source>Up to %1 characters; a few words are easier to keep than one short word.</source>
+            <translation>עד %1 תווים; כמה מילים קל יותר לזכור ממילה קצרה אחת.</translation>
+        </message>
+        <message>
+            <source>Type a passphrase.</source>
+            <translation>יש להקליד סיסמה.</translation>
+        </message>
+        <message>
+            <source>Recovery code</source>
+            <translation>קוד שחזור</translation>
+        </message>
+        <message>
+            <source>Your record is sealed. This is its recovery code; it is shown this once. Write it down or print it now, and keep it apart from the passphrase: with it you can open the record and set a new passphrase if the passphrase is forgotten.</source>
+            <translation>הרשומה שלך חתומה. זה קוד השחזור שלה, והוא מוצג הפעם בלבד. יש לרשום או להדפיס אותו עכשיו ולשמור אותו בנפרד מהסיסמה: בעזרתו אפשר לפתוח את הרשומה ולקבוע סיסמה חדשה אם הסיסמה נשכחה.</translation>
+        </message>
+        <message>
+            <source>Print…</source>
+            <translation>הדפסה…</translation>
+        </message>
+        <message>
+            <source>ZirvanDate: recovery code of the sealed record</source>
+            <translation>ZirvanDate: קוד השחזור של הרשומה החתומה</translation>
+        </message>
+        <message>
+            <source>The record could not be sealed: the encryption library failed. Nothing was changed.</source>
+            <translation>לא ניתן היה לחתום את הרשומה: ספריית ההצפנה נכשלה. דבר לא שונה.</translation>
+        </message>
+        <message>
+            <source>The record could not be sealed:
+%1
+
+It is kept as it was.</source>
+            <translation>לא ניתן היה לחתום את הרשומה:
+%1
+
+היא נשמרת כפי שהייתה.</translation>
+        </message>
+        <message>
+            <source>Not every file of the record could be sealed:
+%1
+
+The record stays sealed in the program; the file is sealed at the next sign-in once the folder can be written.</source>
+            <translation>לא כל קובצי הרשומה נחתמו:
+%1
+
+הרשומה נשארת חתומה בתוכנה; הקובץ ייחתם בכניסה הבאה, כשאפשר יהיה לכתוב בתיקייה.</translation>
+        </message>
+        <message>
+            <source>The record is sealed already.</source>
+            <translation>הרשומה כבר חתומה.</translation>
+        </message>
+        <message>
+            <source>Seal the record</source>
+            <translation>חתימת הרשומה</translation>
+        </message>
+        <message>
+            <source>The record is not sealed: seal it first (Tool, Seal the record…).</source>
+            <translation>הרשומה אינה חתומה: יש לחתום אותה קודם (כלים, חתימת הרשומה…).</translation>
+        </message>
+        <message>
+            <source>Change passphrase</source>
+            <translation>החלפת סיסמה</translation>
+        </message>
+        <message>
+            <source>The new passphrase replaces the old one in the data file and its backup; the recovery code stays the same. Copies made earlier still open with the old passphrase.</source>
+            <translation>הסיסמה החדשה מחליפה את הישנה בקובץ הנתונים ובגיבוי שלו; קוד השחזור נשאר כשהיה. עותקים שנעשו קודם עדיין נפתחים בסיסמה הישנה.</translation>
+        </message>
+        <message>
+            <source>The passphrase could not be changed.</source>
+            <translation>לא ניתן היה להחליף את הסיסמה.</translation>
+        </message>
+        <message>
+            <source>The new passphrase could not be written:
+%1</source>
+            <translation>לא ניתן היה לכתוב את הסיסמה החדשה:
+%1</translation>
+        </message>
+        <message>
+            <source>The recovery code of the record:</source>
+            <translation>קוד השחזור של הרשומה:</translation>
+        </message>
+        <message>
+            <source>The recovery code does not open the record.</source>
+            <translation>קוד השחזור אינו פותח את הרשומה.</translation>
+        </message>
+        <message>
+            <source>Your record is kept in the clear, behind a password of 8 characters. Seal it with a passphrase now?
+
+</source>
+            <translation>הרשומה שלך שמורה גלויה, מאחורי סיסמה של 8 תווים. לחתום אותה עכשיו בסיסמה?
+
+</translation>
+        </message>
+        <message>
+            <source>
+
+You can seal it later with Tool, Seal the record…</source>
+            <translation>
+
+אפשר לחתום אותה גם מאוחר יותר, בכלים, חתימת הרשומה…</translation>
+        </message>
+        <message>
+            <source>Lock when left</source>
+            <translation>נעילה בהיעדרות</translation>
+        </message>
+        <message>
+            <source>Minutes without use after which a sealed record is hidden and the passphrase asked again (0: never):</source>
+            <translation>דקות ללא שימוש שאחריהן רשומה חתומה מוסתרת והסיסמה נדרשת שוב (0: לעולם לא):</translation>
+        </message>
+        <message>
+            <source>Your record is sealed, but this writes your dates in the clear: anyone who can read the file or the paper can read them. This is asked once until the program is closed.
+
+Go on?</source>
+            <translation>הרשומה שלך חתומה, אבל פעולה זו כותבת את התאריכים שלך בגלוי: כל מי שיכול לקרוא את הקובץ או את הדף יכול לקרוא אותם. השאלה נשאלת פעם אחת עד לסגירת התוכנה.
+
+להמשיך?</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>אישור סיסמה</translation>
         </message>
     </context>
 </TS>
