@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -273,6 +274,12 @@ class TestSealedRecord : public QObject {
         QVERIFY(shown.front().contains(QStringLiteral("cannot be opened by anyone")));
         QVERIFY(shown.front().contains(QStringLiteral("Copies made earlier are not touched")));
         QCOMPARE(SealHeld(), yes);
+        // The Tool menu offers what can be done with the record as it now is.
+        auto* tool = window->findChild<QMenu*>(QStringLiteral("Tool1"));
+        QVERIFY(tool != nullptr);
+        emit tool->aboutToShow();
+        QCOMPARE(window->findChild<QAction*>(QStringLiteral("Tool_seal"))->isEnabled(), !yes);
+        QCOMPARE(window->findChild<QAction*>(QStringLiteral("Tool_passphrase"))->isEnabled(), yes);
         if (!yes) {
             QCOMPARE(Read(DataFile()), plain);
             QVERIFY(QFileInfo::exists(QString::fromStdString(DataFile() + kExportSuffix)));

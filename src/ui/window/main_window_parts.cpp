@@ -13,6 +13,7 @@
 
 #include "paint/icons.h"
 #include "paint/language.h"
+#include "storage/sealed_record.h"
 #include "ui/dialogs/dialog_font.h"
 #include "ui/main.h"
 #include "ui/window/day_details.h"
@@ -222,6 +223,12 @@ void TForm1::CreateMenus() {
     tool->addAction(Tool_seal);
     tool->addAction(Tool_passphrase);
     tool->addAction(Tool_lock);
+    // A record is sealed once: sealing is offered while it is plain, a new passphrase once it
+    // is sealed.
+    connect(tool, &QMenu::aboutToShow, this, [this] {
+        Tool_seal->setEnabled(!zirvan::SealHeld());
+        Tool_passphrase->setEnabled(zirvan::SealHeld());
+    });
     tool->addSeparator();
     tool->addAction(Hebrew1);
     tool->addAction(English1);
