@@ -331,18 +331,23 @@ void PaintListRow(QPainter& painter, const ListLayout& list, size_t index, qreal
     }
 }
 
+// The name at the top of a page, when asked for. Returns the height used.
+qreal PaintName(QPainter& painter, qreal width, const MonthPrintRequest& request) {
+    painter.setPen(Qt::black);
+    if (request.Name.isEmpty()) {
+        return 0;
+    }
+    painter.setFont(PageFont(kTextSize));
+    DrawLine(painter, QRectF(0, 0, width, 14), PrintMonth::tr("Name: %1").arg(request.Name),
+             Qt::AlignRight);
+    return 16;
+}
+
 // The top of a page of the month: the name when asked for, the title, the civil months, the
 // custom and the legend. Returns the height used.
 qreal PaintMonthHead(QPainter& painter, qreal width, const HDate& month,
                      const MonthPrintRequest& request, const DefinitionsRecord& definitions) {
-    qreal y = 0;
-    painter.setPen(Qt::black);
-    if (!request.Name.isEmpty()) {
-        painter.setFont(PageFont(kTextSize));
-        DrawLine(painter, QRectF(0, y, width, 14), PrintMonth::tr("Name: %1").arg(request.Name),
-                 Qt::AlignRight);
-        y += 16;
-    }
+    qreal y = PaintName(painter, width, request);
     painter.setFont(PageFont(kTitleSize, true));
     DrawLine(painter, QRectF(0, y, width, 26), MonthTitle(month), Qt::AlignHCenter);
     y += 26;
@@ -364,14 +369,7 @@ qreal PaintMonthHead(QPainter& painter, qreal width, const HDate& month,
 // month's title. Returns the height used.
 qreal PaintContinuationHead(QPainter& painter, qreal width, const HDate& month,
                             const MonthPrintRequest& request) {
-    qreal y = 0;
-    painter.setPen(Qt::black);
-    if (!request.Name.isEmpty()) {
-        painter.setFont(PageFont(kTextSize));
-        DrawLine(painter, QRectF(0, y, width, 14), PrintMonth::tr("Name: %1").arg(request.Name),
-                 Qt::AlignRight);
-        y += 16;
-    }
+    qreal y = PaintName(painter, width, request);
     painter.setFont(PageFont(kSubtitleSize, true));
     DrawLine(painter, QRectF(0, y, width, 20), MonthTitle(month), Qt::AlignHCenter);
     return y + 20 + kGap;
