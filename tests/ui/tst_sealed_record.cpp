@@ -1,6 +1,8 @@
 // The sealed record in the window: the first start that seals, the sign-in by passphrase, a
-// damaged record and its backup, the offer made once to a plain record, the idle lock and the
-// warning of what writes in the clear.
+// damaged record and its backup, the offer made once to a plain record, the idle lock, the
+// recovery code's Print and the warning of what writes in the clear.
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -8,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -19,6 +24,7 @@
 #include "paint/language.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
+#include "storage/safe_file.h"
 #include "storage/sealed_record.h"
 #include "storage/storage_files.h"
 #include "ui/commands/seal_commands.h"
@@ -170,6 +176,7 @@ class TestSealedRecord : public QObject {
     }
     void cleanup() {
         ForgetSeal();
+        SetSaveStepHook({});
         ui::RemoveLanguage();
         folder_.reset();
     }
@@ -479,6 +486,67 @@ class TestSealedRecord : public QObject {
         QVERIFY(window == nullptr);
         QVERIFY(!SealHeld());
         QCOMPARE(FolderContent(folder_->Path()), before);
+    }
+
+    // The recovery code's Print into a PDF file: the page holds the title and the code in its
+    // groups; the file is written whole by the safe writer and is hers alone. A file that cannot
+    // be written is said, and nothing is left.
+    void theRecoveryCodePrintsIntoAPdfFile() {
+        const QString code = QStringLiteral("ABCD-EFGH-JKMN-PQRS-TVWX-YZ01-2345-6789");
+        const QString pdf = folder_->Path() + QStringLiteral("/code.pdf");
+        QStringList replaced;
+        SetSaveStepHook([&replaced](SaveStep step, const std::string& path) {
+            if (step == SaveStep::Rename) {
+                replaced << QString::fromStdString(path);
+            }
+            return 0;
+        });
+        WhenModalOpens([&pdf](QWidget* shown) {
+            QTEST_ASSERT(shown->objectName() == QStringLiteral("FRecoveryCode"));
+            WhenModalOpens(
+                [&pdf, shown](QWidget* chooser) {
+                    auto* dialog = qobject_cast<QPrintDialog*>(chooser);
+                    QTEST_ASSERT(dialog != nullptr &&
+                                 dialog->objectName() == QStringLiteral("PrintCodeDialog"));
+                    dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                    dialog->printer()->setOutputFileName(pdf);
+                    // Taken as chosen: done(), not accept(), which reads the dialog's own
+                    // fields back into the printer.
+                    dialog->done(QDialog::Accepted);
+                    QTimer::singleShot(0, shown,
+                                       [shown] { static_cast<QDialog*>(shown)->accept(); });
+                },
+                shown);
+            Child<QPushButton>(shown, "PrintCode")->click();
+        });
+        ui::ShowRecoveryCode(nullptr, code);
+        SetSaveStepHook({});
+        QCOMPARE(replaced, QStringList{pdf});
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        QCOMPARE(pdftotext.exitCode(), 0);
+        const QString page = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(page.contains(code), qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("ZirvanDate: recovery code of the sealed record")),
+                 qPrintable(page));
+        struct stat info {};
+        QCOMPARE(stat(QFile::encodeName(pdf).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t{0600});
+        QCOMPARE(QDir(folder_->Path()).entryList({QStringLiteral("code.pdf*")}, QDir::Files),
+                 QStringList{QStringLiteral("code.pdf")});
+
+        const QString missing = folder_->Path() + QStringLiteral("/no-such-folder/code.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(missing);
+        QString message;
+        WhenModalOpens([&message](QWidget* box) { message = AcceptMessageBox(box); });
+        QVERIFY(!ui::PrintRecoveryCodeOn(nullptr, printer, code));
+        QVERIFY2(message.startsWith(QStringLiteral("The recovery code could not be written")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(missing), qPrintable(message));
+        QVERIFY(!QFileInfo::exists(missing));
     }
 
     // An export of a sealed record warns once per session that it writes her dates in the

@@ -1179,6 +1179,19 @@ The data file is kept as it was.</source>
         </message>
     </context>
     <context>
+        <name>PrintCodeMessages</name>
+        <message>
+            <source>The recovery code could not be printed: the printer or the file refused the page.</source>
+            <translation>לא ניתן היה להדפיס את קוד השחזור: המדפסת או הקובץ לא קיבלו את הדף.</translation>
+        </message>
+        <message>
+            <source>The recovery code could not be written to the file:
+%1</source>
+            <translation>לא ניתן היה לכתוב את קוד השחזור לקובץ:
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>PrintMonth</name>
         <message>
             <source>night and day</source>

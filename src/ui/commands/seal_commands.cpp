@@ -1,5 +1,6 @@
 #include "ui/commands/seal_commands.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include "storage/sealed_record.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/message_box.h"
+#include "ui/dialogs/print_month_dialog.h"
 
 namespace zirvan::ui {
 
@@ -31,6 +34,11 @@ namespace {
 
 class SealMessages {
     Q_DECLARE_TR_FUNCTIONS(SealMessages)
+};
+
+// What is said of a recovery code's page that could not be printed.
+class PrintCodeMessages {
+    Q_DECLARE_TR_FUNCTIONS(PrintCodeMessages)
 };
 
 // What is said of a sealed data file that does not open at the sign-in.
@@ -104,6 +112,27 @@ class DamagedSealMessages {
         return QString();
     }
 };
+
+QString RecoveryCodeTitle() {
+    return SealMessages::tr("ZirvanDate: recovery code of the sealed record");
+}
+
+// The recovery code's page: its title, and the code in its groups in a fixed-width font.
+bool PaintRecoveryCode(QPagedPaintDevice& device, const QString& code) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    // The painter starts at the top left of the printable area.
+    const QRect page(QPoint(0, 0),
+                     device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSize(14);
+    painter.setFont(mono);
+    painter.drawText(page, Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap,
+                     RecoveryCodeTitle() + QStringLiteral("\n\n") + code);
+    return painter.end();
+}
 
 QString PathText(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
@@ -186,6 +215,49 @@ QString AskNewPassphrase(QWidget* parent, const QString& title, const QString& t
     return passphrase;
 }
 
+bool PrintRecoveryCodeOn(QWidget* parent, QPrinter& printer, const QString& code) {
+    const QString failed = PrintCodeMessages::tr(
+        "The recovery code could not be printed: the printer or the file refused the page.");
+    if (!PrintsIntoPdfFile(printer)) {
+        if (PaintRecoveryCode(printer, code)) {
+            return true;
+        }
+        ShowMessage(parent, failed);
+        return false;
+    }
+    // A PDF file is written as the program writes its other files: whole or not at all, and
+    // the user's alone when it is new.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        if (!buffer.open(QIODevice::WriteOnly)) {
+            ShowMessage(parent, failed);
+            return false;
+        }
+        QPdfWriter writer(&buffer);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(QStringLiteral("ZirvanDate"));
+        if (!PaintRecoveryCode(writer, code)) {
+            pdf.fill('\0');
+            ShowMessage(parent, failed);
+            return false;
+        }
+    }
+    const FileResult written =
+        ReplaceFile(QFile::encodeName(printer.outputFileName()).toStdString(),
+                    std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    pdf.fill('\0');
+    if (!written) {
+        ShowMessage(parent,
+                    PrintCodeMessages::tr("The recovery code could not be written to the file:\n%1")
+                        .arg(FailureText(written)));
+        return false;
+    }
+    return true;
+}
+
 void ShowRecoveryCode(QWidget* parent, const QString& code) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("FRecoveryCode"));
@@ -214,17 +286,13 @@ void ShowRecoveryCode(QWidget* parent, const QString& code) {
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(print, &QPushButton::clicked, &dialog, [&] {
-        QPrinter printer;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(RecoveryCodeTitle());
         QPrintDialog choose(&printer, &dialog);
-        if (choose.exec() != QDialog::Accepted) {
-            return;
+        choose.setObjectName(QStringLiteral("PrintCodeDialog"));
+        if (choose.exec() == QDialog::Accepted) {
+            PrintRecoveryCodeOn(&dialog, printer, code);
         }
-        QPainter painter(&printer);
-        painter.setFont(mono);
-        painter.drawText(printer.pageLayout().paintRectPixels(printer.resolution()),
-                         Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap,
-                         SealMessages::tr("ZirvanDate: recovery code of the sealed record") +
-                             QStringLiteral("\n\n") + code);
     });
     dialog.exec();
     codeText->clear();

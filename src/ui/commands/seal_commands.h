@@ -9,6 +9,7 @@
 #include "storage/data_file.h"
 #include "storage/sealed_record.h"
 
+class QPrinter;
 class QWidget;
 
 namespace zirvan::ui {
@@ -37,6 +38,12 @@ bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath);
 // The recovery code, shown this once (dialog FRecoveryCode: the code in CodeText, a Print
 // button PrintCode).
 void ShowRecoveryCode(QWidget* parent, const QString& code);
+
+// The Print button of FRecoveryCode, once a printer is chosen (dialog PrintCodeDialog): the
+// title and the code on a page of printer; into a PDF file through the program's safe writer
+// (whole or not at all, the user's alone when new), as the printed months are. False, and
+// said, when the printer or the file refused it.
+bool PrintRecoveryCodeOn(QWidget* parent, QPrinter& printer, const QString& code);
 
 // At the sign-in of a sealed record: the recovery code asked, the record opened with it and a
 // new passphrase set. True when opened (the seal is then held).
