@@ -37,6 +37,7 @@ constexpr std::size_t kCodeSymbols = kRecoveryCodeBytes * 8 / 5;  // 32
 static_assert(kNonceSize == 24 && crypto_aead_xchacha20poly1305_ietf_ABYTES == kSealTagSize);
 static_assert(crypto_aead_xchacha20poly1305_ietf_KEYBYTES == kSealKeySize);
 static_assert(crypto_pwhash_SALTBYTES == kPassNonceAt - kSaltAt);
+static_assert(kSaltAt == kSealSaltAt && crypto_pwhash_SALTBYTES == kSealSaltSize);
 static_assert(kPassWrapAt + kWrapSize == kRecoveryNonceAt);
 static_assert(kRecoveryWrapAt + kWrapSize == kBodyNonceAt);
 static_assert(kBodyNonceAt + kNonceSize == kSealedHeaderSize);

@@ -45,6 +45,9 @@ namespace zirvan {
 inline constexpr char kSealMagic[8] = {'Z', 'v', 'S', 'e', 'a', 'l', 'e', 'd'};
 constexpr uint32_t kSealVersion = 1;
 constexpr std::size_t kSealedHeaderSize = 216;
+// Where the salt of the passphrase's key lies in the sealed header, and its length.
+constexpr std::size_t kSealSaltAt = 32;
+constexpr std::size_t kSealSaltSize = 16;
 constexpr std::size_t kSealTagSize = 16;
 constexpr std::size_t kSealKeySize = 32;
 constexpr std::size_t kRecoveryCodeBytes = 20;

@@ -1,10 +1,13 @@
 #include "storage/sealed_record.h"
 
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "storage/export.h"
@@ -57,6 +60,69 @@ std::string WithHeader(std::string_view image, const DataHeader& header) {
     return changed;
 }
 
+// The key a secret gives for the wrap of sealed headers: a recovery code's key once, a
+// passphrase's key once for each salt and limits it meets (Argon2id being the cost of a
+// sign-in).
+class WrapKeys {
+  public:
+    WrapKeys(SealKey kind, std::string_view secret) : kind_(kind), secret_(secret) {}
+
+    // Opens sealed bytes into seal and image: None, or why not (seal and image unchanged).
+    SealFault Open(std::string_view sealed, RecordSeal& seal, SecretBytes& image) {
+        SealedHeader header;
+        if (const SealFault fault = ParseSealedHeader(sealed, header); fault != SealFault::None) {
+            return fault;
+        }
+        if (const SealFault fault = KeyFor(header); fault != SealFault::None) {
+            return fault;
+        }
+        return seal.OpenWithWrapKey(sealed, Slot(), key_.Data(), image);
+    }
+
+  private:
+    WrapSlot Slot() const {
+        return kind_ == SealKey::Passphrase ? WrapSlot::Passphrase : WrapSlot::Recovery;
+    }
+
+    SealFault KeyFor(const SealedHeader& header) {
+        const unsigned char* salt = header.Bytes.data() + kSealSaltAt;
+        if (key_.Size() == kSealKeySize &&
+            (kind_ == SealKey::RecoveryCode ||
+             (std::memcmp(salt_.data(), salt, kSealSaltSize) == 0 &&
+              limits_.Ops == header.Limits.Ops && limits_.Memory == header.Limits.Memory))) {
+            return SealFault::None;
+        }
+        key_ = SecretBytes();
+        if (kind_ == SealKey::RecoveryCode) {
+            SecretBytes codeBytes;
+            if (!ReadRecoveryCode(secret_, codeBytes)) {
+                return SealFault::WrongKey;
+            }
+            return RecoveryKey(codeBytes, key_) ? SealFault::None : SealFault::Library;
+        }
+        if (!PassphraseKey(secret_, salt, header.Limits, key_)) {
+            return SealFault::Library;
+        }
+        std::memcpy(salt_.data(), salt, kSealSaltSize);
+        limits_ = header.Limits;
+        return SealFault::None;
+    }
+
+    SealKey kind_;
+    std::string_view secret_;
+    SecretBytes key_;
+    std::array<unsigned char, kSealSaltSize> salt_{};
+    KdfLimits limits_;
+};
+
+// The plain header of an opened image: its own when it is a data file of the current layout.
+DataHeader HeaderOfImage(const SecretBytes& image) {
+    if (image.Size() >= kHeaderSize && CheckDataBytes(image.View(), CurrentLayout).IsDataFile()) {
+        return DecodeHeader(image.Data());
+    }
+    return FreshHeader();
+}
+
 }  // namespace
 
 bool SealHeld() {
@@ -103,18 +169,85 @@ SealFault OpenSealedRecord(const std::string& path, SealKey kind, std::string_vi
     }
     RecordSeal seal;
     SecretBytes image;
-    const SealFault fault = kind == SealKey::Passphrase
-                                ? seal.OpenWithPassphrase(bytes, secret, image)
-                                : seal.OpenWithRecoveryCode(bytes, secret, image);
-    if (fault != SealFault::None) {
+    WrapKeys keys(kind, secret);
+    if (const SealFault fault = keys.Open(bytes, seal, image); fault != SealFault::None) {
         return fault;
     }
-    DataHeader header = FreshHeader();
-    if (image.Size() >= kHeaderSize && CheckDataBytes(image.View(), CurrentLayout).IsDataFile()) {
-        header = DecodeHeader(image.Data());
-    }
-    HoldSeal(std::move(seal), header);
+    HoldSeal(std::move(seal), HeaderOfImage(image));
     return SealFault::None;
+}
+
+SealedSignIn SignInToSealedRecord(const std::string& path, SealKey kind, std::string_view secret) {
+    SealedSignIn signIn;
+    WrapKeys keys(kind, secret);
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) == ReadResult::Read) {
+        RecordSeal seal;
+        SecretBytes image;
+        signIn.Record = keys.Open(bytes, seal, image);
+        if (signIn.Record == SealFault::None) {
+            HoldSeal(std::move(seal), HeaderOfImage(image));
+            return signIn;
+        }
+        if (signIn.Record == SealFault::Library) {
+            return signIn;  // no key could be derived: the backup would fare no better
+        }
+    }
+    std::string backup;
+    if (ReadWholeFile(BackupPathOf(path), backup) != ReadResult::Read || !LooksSealed(backup)) {
+        return signIn;
+    }
+    SecretBytes image;
+    signIn.Backup = keys.Open(backup, signIn.Opened.Seal, image);
+    if (signIn.Backup == SealFault::None) {
+        signIn.Opened.Header = HeaderOfImage(image);
+        signIn.Opened.Seeings = SeeingsHeld(image.View());
+        signIn.Opened.Sealed = std::move(backup);
+    }
+    return signIn;
+}
+
+std::string DamagedPathOf(const std::string& path) {
+    const std::string kept = ResolveLinks(path) + ".damaged";
+    for (int n = 1; n <= 100; ++n) {
+        const std::string name = n == 1 ? kept : kept + std::to_string(n);
+        struct stat info {};
+        if (lstat(name.c_str(), &info) != 0 && errno == ENOENT) {
+            return name;
+        }
+    }
+    return std::string();
+}
+
+FileResult RestoreSealedBackup(const std::string& path, OpenedBackup&& backup,
+                               std::string& keptAs) {
+    keptAs.clear();
+    const std::string target = ResolveLinks(path);
+    std::string damaged;
+    switch (ReadWholeFile(target, damaged)) {
+        case ReadResult::Read: {
+            // Never lost: a damaged file may still be mended, or hold what the backup does not.
+            const std::string aside = DamagedPathOf(target);
+            if (aside.empty()) {
+                return FileResult::SystemFailure(target + ".damaged", EEXIST);
+            }
+            if (FileResult kept = ReplaceFile(aside, damaged); !kept) {
+                return kept;
+            }
+            keptAs = aside;
+            break;
+        }
+        case ReadResult::Missing:
+            break;
+        case ReadResult::Failed:
+            return FileResult::SystemFailure(target, errno);
+    }
+    // The bytes that opened, not the backup read again: what is put back is what was checked.
+    if (FileResult restored = ReplaceFile(target, backup.Sealed); !restored) {
+        return restored;
+    }
+    HoldSeal(std::move(backup.Seal), backup.Header);
+    return FileResult::Success();
 }
 
 int LoadSealedDataFile(ListDays& list, const std::string& path) {

@@ -8,6 +8,7 @@
 // checked by opening the seal) is held with it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,51 @@ SealFault OpenWithHeldSeal(const std::string& path, SecretBytes& image);
 // A missing or unreadable file is WrongKey with errno set (none of the two can open it).
 enum class SealKey { Passphrase, RecoveryCode };
 SealFault OpenSealedRecord(const std::string& path, SealKey kind, std::string_view secret);
+
+// A sealed backup opened at the sign-in and not yet held: its keys, the plain header of its
+// image, the seeings it holds and its sealed bytes as they opened.
+struct OpenedBackup {
+    RecordSeal Seal;
+    DataHeader Header = FreshHeader();
+    int64_t Seeings = 0;
+    std::string Sealed;
+};
+
+// The sign-in to the sealed data file at path with her passphrase or recovery code. The data
+// file is opened as by OpenSealedRecord (on None its seal is held). When it does not open, its
+// backup is tried with the same secret (a passphrase's key derived once when the two headers
+// share their salt and limits) and, when that opens, Backup holds it; nothing is held and
+// nothing is written.
+struct SealedSignIn {
+    SealFault Record = SealFault::WrongKey;   // the data file's
+    SealFault Backup = SealFault::NotSealed;  // the backup's: NotSealed when missing, plain, or
+                                              // not tried (the data file opened)
+    OpenedBackup Opened;                      // when Backup is None
+
+    // Whether the data file is damaged rather than the secret wrong: the secret opened its key
+    // but not its content, its sealed header cannot be read, or the secret opened its backup's
+    // key.
+    // A data file whose key the secret does not open, with no backup that it opens, may be
+    // damaged as well: its wrap alone cannot tell.
+    bool RecordDamaged() const {
+        // A backup found damaged opened its key too: the secret is right.
+        return Record != SealFault::None && Record != SealFault::Library &&
+               (Record != SealFault::WrongKey || Backup == SealFault::None ||
+                Backup == SealFault::Damaged);
+    }
+};
+SealedSignIn SignInToSealedRecord(const std::string& path, SealKey kind, std::string_view secret);
+
+// Where RestoreSealedBackup keeps the damaged data file of path: its target (links followed)
+// + ".damaged", or + ".damaged2", ".damaged3"... when that name is taken. Empty when all of
+// the first hundred are.
+std::string DamagedPathOf(const std::string& path);
+// Puts a backup opened at the sign-in back in place of the damaged data file at path: the
+// damaged file is first copied whole to DamagedPathOf (keptAs), then the backup's bytes
+// replace the data file, each through the crash-safe path, and the backup's seal is held.
+// The backup file stays as it is. On a failure nothing is held, the data file is as it was
+// (the copy kept aside, when made, stays), and the failure names the file.
+FileResult RestoreSealedBackup(const std::string& path, OpenedBackup&& backup, std::string& keptAs);
 
 // For LoadDataFile: the seeings of the sealed file at path through the held seal; -1 with
 // errno EACCES (no seal held, or it does not open the file) or EBADMSG (damaged).

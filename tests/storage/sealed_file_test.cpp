@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -376,6 +378,144 @@ TEST_F(SealedFileTest, ANewPassphraseReachesTheBackupToo) {
         EXPECT_EQ(seal.OpenWithPassphrase(bytes, "new words", image), SealFault::None) << file;
         EXPECT_EQ(seal.OpenWithRecoveryCode(bytes, code_, image), SealFault::None) << file;
     }
+}
+
+// The names and contents of the files of a folder.
+std::map<std::string, std::string> FolderContent(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename().string()] = ReadFile(entry.path().string());
+    }
+    return files;
+}
+
+// The sign-in tells a damaged data file from a wrong passphrase as far as the seal allows: its
+// key opened but not its content, its header unreadable, or its backup opened by the same
+// secret. Only an intact file is held; nothing is written.
+TEST_F(SealedFileTest, TheSignInTellsADamagedDataFileFromAWrongSecretByItsBackup) {
+    RecordSeal made = NewSeal();
+    const std::string record = made.Seal(ImageOf(DayNumbers(6)));
+    const std::string backup = made.Seal(ImageOf(DayNumbers(4)));
+    const auto changed = [](std::string bytes, std::size_t at) {
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x01);
+        return bytes;
+    };
+    const std::size_t body = kSealedHeaderSize + 10, wrap = 80, salt = kSealSaltAt + 3;
+    using F = SealFault;
+    struct Case {
+        const char* name;
+        std::string record, backup;  // no backup when empty
+        SealKey kind;
+        std::string secret;
+        SealFault recordFault, backupFault;
+        bool damaged;
+    };
+    const SealKey pass = SealKey::Passphrase;
+    const std::vector<Case> cases = {
+        {"intact", record, backup, pass, kPassphrase, F::None, F::NotSealed, false},
+        {"intact, a wrong passphrase", record, backup, pass, "wrong", F::WrongKey, F::WrongKey,
+         false},
+        {"a body byte changed", changed(record, body), backup, pass, kPassphrase, F::Damaged,
+         F::None, true},
+        {"a body byte changed, by the code", changed(record, body), backup, SealKey::RecoveryCode,
+         code_, F::Damaged, F::None, true},
+        {"a body byte changed, no backup", changed(record, body), "", pass, kPassphrase, F::Damaged,
+         F::NotSealed, true},
+        {"a body byte changed, a plain backup", changed(record, body), ImageOf(DayNumbers(4)), pass,
+         kPassphrase, F::Damaged, F::NotSealed, true},
+        {"both bodies changed", changed(record, body), changed(backup, body), pass, kPassphrase,
+         F::Damaged, F::Damaged, true},
+        {"the wrapped key changed", changed(record, wrap), backup, pass, kPassphrase, F::WrongKey,
+         F::None, true},
+        {"the wrapped key changed, a wrong passphrase", changed(record, wrap), backup, pass,
+         "wrong", F::WrongKey, F::WrongKey, false},
+        // Both wraps changed: a wrong passphrase could not be told from this.
+        {"both wrapped keys changed", changed(record, wrap), changed(backup, wrap), pass,
+         kPassphrase, F::WrongKey, F::WrongKey, false},
+        {"the wrapped key changed, the backup's body too", changed(record, wrap),
+         changed(backup, body), pass, kPassphrase, F::WrongKey, F::Damaged, true},
+        // Its key derived anew for the backup's own salt.
+        {"the salt changed", changed(record, salt), backup, pass, kPassphrase, F::WrongKey, F::None,
+         true},
+        {"cut short", record.substr(0, 100), backup, pass, kPassphrase, F::Truncated, F::None,
+         true},
+    };
+    for (const Case& c : cases) {
+        WriteFile(NetNdd(), c.record);
+        std::filesystem::remove(NetNdd() + ".BAK");
+        if (!c.backup.empty()) {
+            WriteFile(NetNdd() + ".BAK", c.backup);
+        }
+        const auto before = FolderContent(folder_.Path());
+        const SealedSignIn signIn = SignInToSealedRecord(NetNdd(), c.kind, c.secret);
+        EXPECT_EQ(signIn.Record, c.recordFault) << c.name;
+        EXPECT_EQ(signIn.Backup, c.backupFault) << c.name;
+        EXPECT_EQ(signIn.RecordDamaged(), c.damaged) << c.name;
+        EXPECT_EQ(SealHeld(), c.recordFault == F::None) << c.name;
+        EXPECT_EQ(signIn.Opened.Seal.Holds(), c.backupFault == F::None) << c.name;
+        if (c.backupFault == F::None) {
+            EXPECT_EQ(signIn.Opened.Seeings, 4) << c.name;
+            EXPECT_EQ(StoredUserName(signIn.Opened.Header), "Leah") << c.name;
+            EXPECT_EQ(signIn.Opened.Sealed, c.backup) << c.name;
+        }
+        EXPECT_EQ(FolderContent(folder_.Path()), before) << c.name;
+        ForgetSeal();
+    }
+}
+
+// Put back, the backup's bytes replace the damaged data file, which is kept aside whole and
+// the user's alone, a second one beside the first; the backup's seal is held and opens it.
+TEST_F(SealedFileTest, ABackupPutBackKeepsTheDamagedFileAside) {
+    RecordSeal made = NewSeal();
+    const std::string backup = made.Seal(ImageOf(DayNumbers(4)));
+    std::vector<std::string> damagedFiles;
+    for (const char* aside : {"Net.ndd.damaged", "Net.ndd.damaged2"}) {
+        std::string damaged = made.Seal(ImageOf(DayNumbers(6)));
+        char& changed = damaged[kSealedHeaderSize + damagedFiles.size()];
+        changed = static_cast<char>(changed ^ 0x01);
+        damagedFiles.push_back(damaged);
+        WriteFile(NetNdd(), damaged);
+        WriteFile(NetNdd() + ".BAK", backup);
+        SealedSignIn signIn = SignInToSealedRecord(NetNdd(), SealKey::Passphrase, kPassphrase);
+        ASSERT_EQ(signIn.Backup, SealFault::None);
+        EXPECT_EQ(DamagedPathOf(NetNdd()), Path(aside));
+        std::string keptAs;
+        ASSERT_TRUE(RestoreSealedBackup(NetNdd(), std::move(signIn.Opened), keptAs));
+        EXPECT_EQ(keptAs, Path(aside));
+        struct stat info {};
+        ASSERT_EQ(stat(keptAs.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+        EXPECT_EQ(ReadFile(NetNdd()), backup);
+        EXPECT_EQ(ReadFile(NetNdd() + ".BAK"), backup);
+        ASSERT_TRUE(SealHeld());
+        EXPECT_EQ(StoredUserName(HeldHeader()), "Leah");
+        ListDays list(64);
+        EXPECT_EQ(LoadDataFile(list, NetNdd(), CurrentLayout), 4);
+        ForgetSeal();
+    }
+    EXPECT_EQ(ReadFile(Path("Net.ndd.damaged")), damagedFiles[0]);
+    EXPECT_EQ(ReadFile(Path("Net.ndd.damaged2")), damagedFiles[1]);
+}
+
+// A data file that cannot be replaced stays as it was, and nothing is held.
+TEST_F(SealedFileTest, ABackupThatCannotBePutBackLeavesTheDataFileAsItWas) {
+    RecordSeal made = NewSeal();
+    std::string damaged = made.Seal(ImageOf(DayNumbers(6)));
+    damaged[kSealedHeaderSize] = static_cast<char>(damaged[kSealedHeaderSize] ^ 0x01);
+    WriteFile(NetNdd(), damaged);
+    WriteFile(NetNdd() + ".BAK", made.Seal(ImageOf(DayNumbers(4))));
+    SealedSignIn signIn = SignInToSealedRecord(NetNdd(), SealKey::Passphrase, kPassphrase);
+    ASSERT_EQ(signIn.Backup, SealFault::None);
+    SetSaveStepHook([](SaveStep step, const std::string& path) {
+        return step == SaveStep::Rename && std::filesystem::path(path).filename() == "Net.ndd" ? EIO
+                                                                                               : 0;
+    });
+    std::string keptAs;
+    const FileResult restored = RestoreSealedBackup(NetNdd(), std::move(signIn.Opened), keptAs);
+    EXPECT_FALSE(restored);
+    EXPECT_EQ(std::filesystem::path(restored.Path).filename(), "Net.ndd");
+    EXPECT_EQ(ReadFile(NetNdd()), damaged);
+    EXPECT_FALSE(SealHeld());
 }
 
 // A sealed save killed at every step of its two replacements (the backup, then the file), with

@@ -1,5 +1,8 @@
-// The sealed record in the window: the first start that seals, the sign-in by passphrase, the
-// offer made once to a plain record, the idle lock and the warning of what writes in the clear.
+// The sealed record in the window: the first start that seals, the sign-in by passphrase, a
+// damaged record and its backup, the offer made once to a plain record, the idle lock, the
+// recovery code's Print and the warning of what writes in the clear.
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -8,15 +11,21 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 #include <functional>
 #include <memory>
 #include <tuple>
 
 #include "calendar/message_table.h"
+#include "paint/language.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
+#include "storage/safe_file.h"
 #include "storage/sealed_record.h"
 #include "storage/storage_files.h"
 #include "ui/commands/seal_commands.h"
@@ -58,6 +67,50 @@ std::string WriteSealedRecord(const std::string& dataFile) {
     QTEST_ASSERT(ResealProgramFiles(dataFile).Ok());
     ForgetSeal();
     return code;
+}
+
+// The record of WriteSealedRecord with a fourth seeing in the data file, so that the data file
+// and its backup (three seeings) tell apart.
+void WriteSealedRecordAndOlderBackup(const std::string& dataFile) {
+    WritePlainRecord(dataFile);
+    QFile file(QString::fromStdString(dataFile));
+    QVERIFY(file.open(QIODevice::Append));
+    const std::string record = RecordBytes(45655, 1, 5, 0);
+    file.write(record.data(), static_cast<qint64>(record.size()));
+    file.close();
+    RecordSeal seal;
+    std::string code;
+    QTEST_ASSERT(seal.Create(kPassphrase, LightestLimits(), code));
+    HoldSeal(std::move(seal), HeaderForSignIn());
+    QTEST_ASSERT(ResealProgramFiles(dataFile).Ok());
+    ForgetSeal();
+}
+
+// One byte of the file at path changed.
+void ChangeByte(const std::string& path, std::size_t at) {
+    QFile file(QString::fromStdString(path));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    QVERIFY(static_cast<std::size_t>(bytes.size()) > at);
+    bytes[static_cast<qsizetype>(at)] = static_cast<char>(bytes[static_cast<qsizetype>(at)] ^ 1);
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString ArtifactFolder() {
+    const QString folder = QStringLiteral(QT_TESTCASE_BUILDDIR "/artifacts");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// The names of the files of a folder, with their contents.
+QMap<QString, QByteArray> FolderContent(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile file(entry.filePath());
+        files[entry.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return files;
 }
 
 // Answers the next message box with button and records its text; then next on what follows.
@@ -124,6 +177,8 @@ class TestSealedRecord : public QObject {
     }
     void cleanup() {
         ForgetSeal();
+        SetSaveStepHook({});
+        ui::RemoveLanguage();
         folder_.reset();
     }
 
@@ -321,6 +376,184 @@ class TestSealedRecord : public QObject {
         QVERIFY(SealHeld());
         QCOMPARE(window->Reckoning.SeeingList.Count(), 3);
         window->SetIdleLockMilliseconds(0);
+    }
+
+    // A sealed data file that does not open at the sign-in: damaged when the passphrase opens
+    // its key but not its content, or opens its backup; then the backup is offered, and put
+    // back (the damaged file kept aside) or not. A passphrase that opens neither file is a
+    // wrong one, as before. Nothing is written unless she puts the backup back.
+    void aDamagedSealedRecordIsSaidAndItsBackupOffered_data() {
+        QTest::addColumn<QString>("damage");  // "body", "wrap", "both bodies" or none
+        QTest::addColumn<QString>("passphrase");
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QStringList>("said");  // what the message holds; none: message 12
+        QTest::addColumn<bool>("offered");
+        const QString right = QString::fromUtf8(kPassphrase);
+        const QString body = QStringLiteral("body");
+        QTest::newRow("a body byte changed, the backup put back")
+            << body << right << false << true
+            << QStringList{QStringLiteral("is damaged: your passphrase opens its key"),
+                           QStringLiteral("holds 3 seeings"), QStringLiteral("Net.ndd.damaged")}
+            << true;
+        QTest::newRow("a body byte changed, the backup not put back")
+            << body << right << false << false << QStringList{QStringLiteral("is damaged")} << true;
+        QTest::newRow("a body byte changed, in the Hebrew set")
+            << body << right << true << true
+            << QStringList{QStringLiteral("פגום: משפט הסיסמה שלך פותח את המפתח שלו"),
+                           QStringLiteral("להחזיר את הגיבוי")}
+            << true;
+        QTest::newRow("a byte of the wrapped key changed")
+            << QStringLiteral("wrap") << right << false << true
+            << QStringList{QStringLiteral("Your passphrase does not open the data file"),
+                           QStringLiteral("the data file is damaged")}
+            << true;
+        QTest::newRow("a wrong passphrase") << QString() << QStringLiteral("wrong words") << false
+                                            << false << QStringList{} << false;
+        QTest::newRow("both damaged") << QStringLiteral("both bodies") << right << false << false
+                                      << QStringList{QStringLiteral("is damaged as well"),
+                                                     QStringLiteral("Nothing was written")}
+                                      << false;
+    }
+    void aDamagedSealedRecordIsSaidAndItsBackupOffered() {
+        QFETCH(QString, damage);
+        QFETCH(QString, passphrase);
+        QFETCH(bool, hebrew);
+        QFETCH(bool, yes);
+        QFETCH(QStringList, said);
+        QFETCH(bool, offered);
+        WriteSealedRecordAndOlderBackup(DataFile());
+        const std::string backupFile = DataFile() + ".BAK";
+        if (damage == QStringLiteral("wrap")) {
+            ChangeByte(DataFile(), 80);
+        } else if (!damage.isEmpty()) {
+            ChangeByte(DataFile(), kSealedHeaderSize + 20);
+            if (damage == QStringLiteral("both bodies")) {
+                ChangeByte(backupFile, kSealedHeaderSize + 20);
+            }
+        }
+        WriteDefinitionsFile();
+        const QByteArray damaged = Bytes(DataFile());
+        const QByteArray backup = Bytes(backupFile);
+        const QMap<QString, QByteArray> before = FolderContent(folder_->Path());
+        if (hebrew) {
+            QVERIFY(ui::InstallLanguage(QString::fromLatin1(ui::kHebrewValue)));
+        }
+        // Each message kept for a look, named after its row.
+        const QString shot =
+            ArtifactFolder() + QStringLiteral("/sealed-damaged-") +
+            QString::fromLatin1(QTest::currentDataTag())
+                .replace(QRegularExpression(QStringLiteral("[^a-zA-Z]+")), QStringLiteral("-")) +
+            QStringLiteral(".png");
+        QString text;
+        bool asked = false;
+        WhenModalOpens([&](QWidget* signIn) {
+            WhenModalOpens(
+                [&, signIn](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    QTEST_ASSERT(box != nullptr);
+                    text = box->text();
+                    asked = box->button(QMessageBox::Yes) != nullptr;
+                    box->grab().save(shot);
+                    if (!(asked && yes)) {
+                        // The sign-in stays open: she leaves it.
+                        QTimer::singleShot(0, signIn,
+                                           [signIn] { static_cast<QDialog*>(signIn)->reject(); });
+                    }
+                    (asked ? box->button(yes ? QMessageBox::Yes : QMessageBox::No)
+                           : box->buttons().constFirst())
+                        ->click();
+                },
+                signIn);
+            TypeSignIn(signIn, QStringLiteral("a"), passphrase);
+        });
+        std::unique_ptr<TForm1> window = ui::StartMainWindow();
+        if (hebrew) {
+            ui::RemoveLanguage();
+        }
+        for (const QString& part : said) {
+            QVERIFY2(text.contains(part), qPrintable(text));
+        }
+        if (said.isEmpty()) {
+            QCOMPARE(text, QString::fromStdString(MessageText(12)));
+        }
+        QCOMPARE(asked, offered);
+        if (offered && yes) {
+            // The backup's three seeings are open and sealed in place of the damaged file,
+            // which is kept beside it as it was.
+            QVERIFY(window != nullptr);
+            QVERIFY(SealHeld());
+            QCOMPARE(window->Reckoning.SeeingList.Count(), 3);
+            QCOMPARE(Bytes(DataFile()), backup);
+            QCOMPARE(Bytes(backupFile), backup);
+            QCOMPARE(Bytes(DataFile() + ".damaged"), damaged);
+            QVERIFY(!PlainCopyLeft(DataFile()));
+            return;
+        }
+        QVERIFY(window == nullptr);
+        QVERIFY(!SealHeld());
+        QCOMPARE(FolderContent(folder_->Path()), before);
+    }
+
+    // The recovery code's Print into a PDF file: the page holds the title and the code in its
+    // groups; the file is written whole by the safe writer and is hers alone. A file that cannot
+    // be written is said, and nothing is left.
+    void theRecoveryCodePrintsIntoAPdfFile() {
+        const QString code = QStringLiteral("ABCD-EFGH-JKMN-PQRS-TVWX-YZ01-2345-6789");
+        const QString pdf = folder_->Path() + QStringLiteral("/code.pdf");
+        QStringList replaced;
+        SetSaveStepHook([&replaced](SaveStep step, const std::string& path) {
+            if (step == SaveStep::Rename) {
+                replaced << QString::fromStdString(path);
+            }
+            return 0;
+        });
+        WhenModalOpens([&pdf](QWidget* shown) {
+            QTEST_ASSERT(shown->objectName() == QStringLiteral("FRecoveryCode"));
+            WhenModalOpens(
+                [&pdf, shown](QWidget* chooser) {
+                    auto* dialog = qobject_cast<QPrintDialog*>(chooser);
+                    QTEST_ASSERT(dialog != nullptr &&
+                                 dialog->objectName() == QStringLiteral("PrintCodeDialog"));
+                    dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                    dialog->printer()->setOutputFileName(pdf);
+                    // Taken as chosen: done(), not accept(), which reads the dialog's own
+                    // fields back into the printer.
+                    dialog->done(QDialog::Accepted);
+                    QTimer::singleShot(0, shown,
+                                       [shown] { static_cast<QDialog*>(shown)->accept(); });
+                },
+                shown);
+            Child<QPushButton>(shown, "PrintCode")->click();
+        });
+        ui::ShowRecoveryCode(nullptr, code);
+        SetSaveStepHook({});
+        QCOMPARE(replaced, QStringList{pdf});
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        QCOMPARE(pdftotext.exitCode(), 0);
+        const QString page = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(page.contains(code), qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("ZirvanDate: recovery code of the sealed record")),
+                 qPrintable(page));
+        struct stat info {};
+        QCOMPARE(stat(QFile::encodeName(pdf).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t{0600});
+        QCOMPARE(QDir(folder_->Path()).entryList({QStringLiteral("code.pdf*")}, QDir::Files),
+                 QStringList{QStringLiteral("code.pdf")});
+
+        const QString missing = folder_->Path() + QStringLiteral("/no-such-folder/code.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(missing);
+        QString message;
+        WhenModalOpens([&message](QWidget* box) { message = AcceptMessageBox(box); });
+        QVERIFY(!ui::PrintRecoveryCodeOn(nullptr, printer, code));
+        QVERIFY2(message.startsWith(QStringLiteral("The recovery code could not be written")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(missing), qPrintable(message));
+        QVERIFY(!QFileInfo::exists(missing));
     }
 
     // An export of a sealed record warns once per session that it writes her dates in the

@@ -1150,6 +1150,150 @@ Check that the folder exists, can be written and has free space.</source>
         </message>
     </context>
     <context>
+        <name>DamagedSealMessages</name>
+        <message>
+            <source>The data file
+%1
+is damaged: the recovery code opens its key, but its content has been changed since it was sealed, so nothing is read from it.</source>
+            <translation>קובץ הנתונים
+%1
+פגום: קוד השחזור פותח את המפתח שלו, אבל תוכנו שונה מאז שנחתם, ולכן דבר לא נקרא ממנו.</translation>
+        </message>
+        <message>
+            <source>The data file
+%1
+is damaged: your passphrase opens its key, but its content has been changed since it was sealed, so nothing is read from it.</source>
+            <translation>קובץ הנתונים
+%1
+פגום: משפט הסיסמה שלך פותח את המפתח שלו, אבל תוכנו שונה מאז שנחתם, ולכן דבר לא נקרא ממנו.</translation>
+        </message>
+        <message>
+            <source>The recovery code does not open the data file
+%1
+but it opens the key of its backup: the data file is damaged (its sealed header has been changed).</source>
+            <translation>קוד השחזור אינו פותח את קובץ הנתונים
+%1
+אבל הוא פותח את המפתח של הגיבוי שלו: קובץ הנתונים פגום (הכותרת החתומה שלו שונתה).</translation>
+        </message>
+        <message>
+            <source>Your passphrase does not open the data file
+%1
+but it opens the key of its backup: the data file is damaged (its sealed header has been changed).</source>
+            <translation>משפט הסיסמה שלך אינו פותח את קובץ הנתונים
+%1
+אבל הוא פותח את המפתח של הגיבוי שלו: קובץ הנתונים פגום (הכותרת החתומה שלו שונתה).</translation>
+        </message>
+        <message>
+            <source>The data file
+%1
+is damaged: it is shorter than a sealed data file can be.</source>
+            <translation>קובץ הנתונים
+%1
+פגום: הוא קצר ממה שקובץ נתונים חתום יכול להיות.</translation>
+        </message>
+        <message>
+            <source>The data file
+%1
+is damaged: its sealed header has been changed.</source>
+            <translation>קובץ הנתונים
+%1
+פגום: הכותרת החתומה שלו שונתה.</translation>
+        </message>
+        <message>
+            <source>The data file
+%1
+is sealed in a way this version of the program does not know.</source>
+            <translation>קובץ הנתונים
+%1
+חתום בדרך שגרסה זו של התוכנה אינה מכירה.</translation>
+        </message>
+        <message>
+            <source>The data file
+%1
+could not be opened: the encryption library failed (there may not be enough memory).</source>
+            <translation>קובץ הנתונים
+%1
+לא נפתח: ספריית ההצפנה נכשלה (ייתכן שאין די זיכרון).</translation>
+        </message>
+        <message>
+            <source>Its backup
+%1
+opens, and holds %2 seeings.</source>
+            <translation>הגיבוי שלו
+%1
+נפתח, ומכיל %2 ימי ראיה.</translation>
+        </message>
+        <message>
+            <source>It has no sealed backup
+%1
+to put in its place.</source>
+            <translation>אין לו גיבוי חתום
+%1
+שאפשר להחזיר במקומו.</translation>
+        </message>
+        <message>
+            <source>Its backup
+%1
+is damaged as well.</source>
+            <translation>גם הגיבוי שלו
+%1
+פגום.</translation>
+        </message>
+        <message>
+            <source>Its backup
+%1
+does not open either: it may be sealed under an earlier passphrase, or damaged as well.</source>
+            <translation>גם הגיבוי שלו
+%1
+אינו נפתח: ייתכן שהוא חתום במשפט סיסמה קודם, או שגם הוא פגום.</translation>
+        </message>
+        <message>
+            <source>Its backup
+%1
+cannot be opened either.</source>
+            <translation>גם הגיבוי שלו
+%1
+אינו ניתן לפתיחה.</translation>
+        </message>
+        <message>
+            <source>Nothing was written: both files are kept as they are.</source>
+            <translation>דבר לא נכתב: שני הקבצים נשארים כפי שהם.</translation>
+        </message>
+        <message>
+            <source>Put the backup back in place of the data file? The damaged file is kept beside it, as
+%1</source>
+            <translation>להחזיר את הגיבוי במקום קובץ הנתונים? הקובץ הפגום יישמר לצידו, בשם
+%1</translation>
+        </message>
+        <message>
+            <source>Choose No to leave both files as they are; nothing is written.</source>
+            <translation>בחירה ב"לא" תשאיר את שני הקבצים כפי שהם; דבר לא ייכתב.</translation>
+        </message>
+        <message>
+            <source>The backup could not be put back:
+%1
+
+The data file is kept as it was.</source>
+            <translation>לא ניתן היה להחזיר את הגיבוי:
+%1
+
+קובץ הנתונים נשאר כפי שהיה.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCodeMessages</name>
+        <message>
+            <source>The recovery code could not be printed: the printer or the file refused the page.</source>
+            <translation>לא ניתן היה להדפיס את קוד השחזור: המדפסת או הקובץ לא קיבלו את הדף.</translation>
+        </message>
+        <message>
+            <source>The recovery code could not be written to the file:
+%1</source>
+            <translation>לא ניתן היה לכתוב את קוד השחזור לקובץ:
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>PrintMonth</name>
         <message>
             <source>night and day</source>

@@ -1,14 +1,17 @@
 #include "ui/commands/seal_commands.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -23,6 +26,7 @@
 #include "storage/sealed_record.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/message_box.h"
+#include "ui/dialogs/print_month_dialog.h"
 
 namespace zirvan::ui {
 
@@ -31,6 +35,108 @@ namespace {
 class SealMessages {
     Q_DECLARE_TR_FUNCTIONS(SealMessages)
 };
+
+// What is said of a recovery code's page that could not be printed.
+class PrintCodeMessages {
+    Q_DECLARE_TR_FUNCTIONS(PrintCodeMessages)
+};
+
+// What is said of a sealed data file that does not open at the sign-in.
+class DamagedSealMessages {
+    Q_DECLARE_TR_FUNCTIONS(DamagedSealMessages)
+
+  public:
+    // Why the data file at path did not open.
+    static QString RecordText(const SealedSignIn& signIn, SealKey kind, const QString& path) {
+        const bool byCode = kind == SealKey::RecoveryCode;
+        switch (signIn.Record) {
+            case SealFault::Damaged:
+                return (byCode ? tr("The data file\n%1\nis damaged: the recovery code opens its "
+                                    "key, but its content has been changed since it was sealed, "
+                                    "so nothing is read from it.")
+                               : tr("The data file\n%1\nis damaged: your passphrase opens its "
+                                    "key, but its content has been changed since it was sealed, "
+                                    "so nothing is read from it."))
+                    .arg(path);
+            case SealFault::WrongKey:
+                return (byCode ? tr("The recovery code does not open the data file\n%1\nbut it "
+                                    "opens the key of its backup: the data file is damaged (its "
+                                    "sealed header has been changed).")
+                               : tr("Your passphrase does not open the data file\n%1\nbut it "
+                                    "opens the key of its backup: the data file is damaged (its "
+                                    "sealed header has been changed)."))
+                    .arg(path);
+            case SealFault::Truncated:
+                return tr("The data file\n%1\nis damaged: it is shorter than a sealed data file "
+                          "can be.")
+                    .arg(path);
+            case SealFault::Limits:
+                return tr("The data file\n%1\nis damaged: its sealed header has been changed.")
+                    .arg(path);
+            case SealFault::Version:
+                return tr("The data file\n%1\nis sealed in a way this version of the program "
+                          "does not know.")
+                    .arg(path);
+            case SealFault::Library:
+                return tr("The data file\n%1\ncould not be opened: the encryption library "
+                          "failed (there may not be enough memory).")
+                    .arg(path);
+            case SealFault::None:
+            case SealFault::NotSealed:
+                break;
+        }
+        return QString();
+    }
+
+    // What became of its backup at path.
+    static QString BackupText(const SealedSignIn& signIn, const QString& path) {
+        switch (signIn.Backup) {
+            case SealFault::None:
+                return tr("Its backup\n%1\nopens, and holds %2 seeings.")
+                    .arg(path)
+                    .arg(signIn.Opened.Seeings);
+            case SealFault::NotSealed:
+                return tr("It has no sealed backup\n%1\nto put in its place.").arg(path);
+            case SealFault::Damaged:
+                return tr("Its backup\n%1\nis damaged as well.").arg(path);
+            case SealFault::WrongKey:
+                return tr("Its backup\n%1\ndoes not open either: it may be sealed under an "
+                          "earlier passphrase, or damaged as well.")
+                    .arg(path);
+            case SealFault::Truncated:
+            case SealFault::Version:
+            case SealFault::Limits:
+            case SealFault::Library:
+                return tr("Its backup\n%1\ncannot be opened either.").arg(path);
+        }
+        return QString();
+    }
+};
+
+QString RecoveryCodeTitle() {
+    return SealMessages::tr("ZirvanDate: recovery code of the sealed record");
+}
+
+// The recovery code's page: its title, and the code in its groups in a fixed-width font.
+bool PaintRecoveryCode(QPagedPaintDevice& device, const QString& code) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    // The painter starts at the top left of the printable area.
+    const QRect page(QPoint(0, 0),
+                     device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSize(14);
+    painter.setFont(mono);
+    painter.drawText(page, Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap,
+                     RecoveryCodeTitle() + QStringLiteral("\n\n") + code);
+    return painter.end();
+}
+
+QString PathText(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
 
 constexpr int kDefaultIdleMinutes = 10;
 constexpr int kMostIdleMinutes = 24 * 60;
@@ -109,6 +215,49 @@ QString AskNewPassphrase(QWidget* parent, const QString& title, const QString& t
     return passphrase;
 }
 
+bool PrintRecoveryCodeOn(QWidget* parent, QPrinter& printer, const QString& code) {
+    const QString failed = PrintCodeMessages::tr(
+        "The recovery code could not be printed: the printer or the file refused the page.");
+    if (!PrintsIntoPdfFile(printer)) {
+        if (PaintRecoveryCode(printer, code)) {
+            return true;
+        }
+        ShowMessage(parent, failed);
+        return false;
+    }
+    // A PDF file is written as the program writes its other files: whole or not at all, and
+    // the user's alone when it is new.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        if (!buffer.open(QIODevice::WriteOnly)) {
+            ShowMessage(parent, failed);
+            return false;
+        }
+        QPdfWriter writer(&buffer);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(QStringLiteral("ZirvanDate"));
+        if (!PaintRecoveryCode(writer, code)) {
+            pdf.fill('\0');
+            ShowMessage(parent, failed);
+            return false;
+        }
+    }
+    const FileResult written =
+        ReplaceFile(QFile::encodeName(printer.outputFileName()).toStdString(),
+                    std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    pdf.fill('\0');
+    if (!written) {
+        ShowMessage(parent,
+                    PrintCodeMessages::tr("The recovery code could not be written to the file:\n%1")
+                        .arg(FailureText(written)));
+        return false;
+    }
+    return true;
+}
+
 void ShowRecoveryCode(QWidget* parent, const QString& code) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("FRecoveryCode"));
@@ -137,17 +286,13 @@ void ShowRecoveryCode(QWidget* parent, const QString& code) {
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(print, &QPushButton::clicked, &dialog, [&] {
-        QPrinter printer;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(RecoveryCodeTitle());
         QPrintDialog choose(&printer, &dialog);
-        if (choose.exec() != QDialog::Accepted) {
-            return;
+        choose.setObjectName(QStringLiteral("PrintCodeDialog"));
+        if (choose.exec() == QDialog::Accepted) {
+            PrintRecoveryCodeOn(&dialog, printer, code);
         }
-        QPainter painter(&printer);
-        painter.setFont(mono);
-        painter.drawText(printer.pageLayout().paintRectPixels(printer.resolution()),
-                         Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap,
-                         SealMessages::tr("ZirvanDate: recovery code of the sealed record") +
-                             QStringLiteral("\n\n") + code);
     });
     dialog.exec();
     codeText->clear();
@@ -249,17 +394,62 @@ bool RecoverWithCode(QWidget* parent, const std::string& dataPath) {
     if (!ok || code.isEmpty()) {
         return false;
     }
-    const QByteArray typed = code.toLatin1();
+    QByteArray typed = code.toLatin1();
     Wipe(code);
-    if (OpenSealedRecord(
-            dataPath, SealKey::RecoveryCode,
-            std::string_view(typed.constData(), static_cast<std::size_t>(typed.size()))) !=
-        SealFault::None) {
-        ShowMessage(parent, SealMessages::tr("The recovery code does not open the record."));
-        return false;
+    SealedSignIn signIn = SignInToSealedRecord(
+        dataPath, SealKey::RecoveryCode,
+        std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
+    typed.fill('\0');
+    if (signIn.Record != SealFault::None) {
+        if (signIn.RecordDamaged() || signIn.Record == SealFault::Library) {
+            if (!OfferSealedBackup(parent, dataPath, SealKey::RecoveryCode, signIn)) {
+                return false;
+            }
+        } else {
+            ShowMessage(parent, SealMessages::tr("The recovery code does not open the record."));
+            return false;
+        }
     }
     if (!ChangeThePassphrase(parent, dataPath)) {
         ForgetSeal();
+        return false;
+    }
+    return true;
+}
+
+bool OfferSealedBackup(QWidget* parent, const std::string& dataPath, SealKey kind,
+                       SealedSignIn& signIn) {
+    const QString said = DamagedSealMessages::RecordText(signIn, kind, PathText(dataPath));
+    if (signIn.Record == SealFault::Library) {
+        ShowMessage(parent, said);
+        return false;
+    }
+    const QString backup =
+        DamagedSealMessages::BackupText(signIn, PathText(BackupPathOf(dataPath)));
+    const QString twoLines = QStringLiteral("\n\n");
+    if (signIn.Backup != SealFault::None) {
+        ShowMessage(parent, said + twoLines + backup + twoLines +
+                                DamagedSealMessages::tr(
+                                    "Nothing was written: both files are kept as they are."));
+        return false;
+    }
+    const std::string aside = DamagedPathOf(dataPath);
+    if (!Ask(parent, said + twoLines + backup + twoLines +
+                         DamagedSealMessages::tr(
+                             "Put the backup back in place of the data file? The damaged file "
+                             "is kept beside it, as\n%1")
+                             .arg(PathText(aside)) +
+                         twoLines +
+                         DamagedSealMessages::tr(
+                             "Choose No to leave both files as they are; nothing is written."))) {
+        return false;
+    }
+    std::string keptAs;
+    if (const FileResult restored = RestoreSealedBackup(dataPath, std::move(signIn.Opened), keptAs);
+        !restored) {
+        ShowMessage(parent, DamagedSealMessages::tr("The backup could not be put back:\n%1\n\n"
+                                                    "The data file is kept as it was.")
+                                .arg(FailureText(restored)));
         return false;
     }
     return true;

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "storage/data_file.h"
+#include "storage/sealed_record.h"
 
+class QPrinter;
 class QWidget;
 
 namespace zirvan::ui {
@@ -37,9 +39,25 @@ bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath);
 // button PrintCode).
 void ShowRecoveryCode(QWidget* parent, const QString& code);
 
+// The Print button of FRecoveryCode, once a printer is chosen (dialog PrintCodeDialog): the
+// title and the code on a page of printer; into a PDF file through the program's safe writer
+// (whole or not at all, the user's alone when new), as the printed months are. False, and
+// said, when the printer or the file refused it.
+bool PrintRecoveryCodeOn(QWidget* parent, QPrinter& printer, const QString& code);
+
 // At the sign-in of a sealed record: the recovery code asked, the record opened with it and a
 // new passphrase set. True when opened (the seal is then held).
 bool RecoverWithCode(QWidget* parent, const std::string& dataPath);
+
+// At the sign-in, when the passphrase or recovery code (kind) did not open the sealed data file
+// at dataPath and signIn does not say the secret is wrong (SealedSignIn::RecordDamaged, or the
+// encryption library failed): says in plain words what is wrong and, when its backup opened
+// with the same secret, asks whether to put the backup back in place, the damaged file kept
+// aside (RestoreSealedBackup). True when the backup is back and its seal held; false when she
+// chose No (nothing written), nothing could be offered, or the backup could not be put back
+// (each said).
+bool OfferSealedBackup(QWidget* parent, const std::string& dataPath, SealKey kind,
+                       SealedSignIn& signIn);
 
 // After the sign-in to a plain record, once per user: the offer to seal it. True when sealed.
 bool OfferSealingOnce(QWidget* parent, const std::string& dataPath);

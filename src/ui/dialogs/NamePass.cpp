@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "storage/password.h"
 #include "storage/program_folder.h"
@@ -139,26 +140,43 @@ void TFNamePas::EnterChangeMode(bool clearName) {
     }
 }
 
-bool TFNamePas::SignsIn() {
+TFNamePas::SignInAnswer TFNamePas::SignsIn() {
     if (sealedRecord_) {
-        // The passphrase opens the seal or nothing; the name is the one inside it.
-        const std::string passphrase = Pass->text().toStdString();
-        if (zirvan::OpenSealedRecord(zirvan::ProgramFile(zirvan::kDataFileName),
-                                     zirvan::SealKey::Passphrase,
-                                     passphrase) != zirvan::SealFault::None) {
-            return false;
+        // The passphrase opens the seal or nothing; the name is the one inside it. A data file
+        // it does not open may be damaged: then its backup is tried with it.
+        const std::string dataPath = zirvan::ProgramFile(zirvan::kDataFileName);
+        std::string passphrase = Pass->text().toStdString();
+        zirvan::SealedSignIn signIn =
+            zirvan::SignInToSealedRecord(dataPath, zirvan::SealKey::Passphrase, passphrase);
+        std::fill(passphrase.begin(), passphrase.end(), '\0');
+        const std::string name = Name->text().toStdString();
+        if (signIn.Record == zirvan::SealFault::None) {
+            if (zirvan::StoredUserName(zirvan::HeldHeader()) != name) {
+                zirvan::ForgetSeal();
+                return SignInAnswer::Refused;
+            }
+            header_ = zirvan::HeldHeader();
+            return SignInAnswer::In;
         }
-        if (zirvan::StoredUserName(zirvan::HeldHeader()) != Name->text().toStdString()) {
-            zirvan::ForgetSeal();
-            return false;
+        if (!signIn.RecordDamaged() && signIn.Record != zirvan::SealFault::Library) {
+            return SignInAnswer::Refused;
+        }
+        if (signIn.Backup == zirvan::SealFault::None &&
+            zirvan::StoredUserName(signIn.Opened.Header) != name) {
+            return SignInAnswer::Refused;
+        }
+        if (!zirvan::ui::OfferSealedBackup(this, dataPath, zirvan::SealKey::Passphrase, signIn)) {
+            return SignInAnswer::Said;
         }
         header_ = zirvan::HeldHeader();
-        return true;
+        return SignInAnswer::In;
     }
     // A password still kept as text in an older file is replaced by its check value on the
     // way; whether that reached the disk or not, the user has signed in.
     return zirvan::SignIn(header_, Name->text().toStdString(), Pass->text().toStdString()) !=
-           zirvan::SignInResult::Rejected;
+                   zirvan::SignInResult::Rejected
+               ? SignInAnswer::In
+               : SignInAnswer::Refused;
 }
 
 TFNamePas::Outcome TFNamePas::Failure() {
@@ -174,11 +192,18 @@ void TFNamePas::ChangeNamePasClick() {
     if (changeMode_) {
         return;
     }
-    if (SignsIn()) {
-        EnterChangeMode(true);
-        Name->setFocus();
-    } else if (Failure() == Outcome::Abort) {
-        QDialog::done(AbortResult);
+    switch (SignsIn()) {
+        case SignInAnswer::In:
+            EnterChangeMode(true);
+            Name->setFocus();
+            return;
+        case SignInAnswer::Refused:
+            if (Failure() == Outcome::Abort) {
+                QDialog::done(AbortResult);
+            }
+            return;
+        case SignInAnswer::Said:
+            return;
     }
 }
 
@@ -188,7 +213,15 @@ void TFNamePas::OkButtonClick() {
 
 TFNamePas::Outcome TFNamePas::CheckOk() {
     if (!changeMode_) {
-        return SignsIn() ? Outcome::Close : Failure();
+        switch (SignsIn()) {
+            case SignInAnswer::In:
+                return Outcome::Close;
+            case SignInAnswer::Refused:
+                return Failure();
+            case SignInAnswer::Said:
+                return Outcome::Stay;
+        }
+        return Outcome::Stay;
     }
     if (Name->text().isEmpty()) {
         zirvan::ui::ShowTableMessage(this, kMessageNameRequired);

@@ -5,9 +5,11 @@
 //
 // A sealed record (storage/sealed_record.h) is signed in to by its passphrase of up to 64
 // characters, which opens the seal (or by its recovery code, button RecoveryCode), and the
-// name is compared with the one inside. The first set-up offers to seal the record (SealRecord,
-// ticked): the password field then takes a passphrase of up to 64 characters; unticked, the
-// 8-character password a plain record's header can check. PassLength says which.
+// name is compared with the one inside. A sealed data file that is damaged is said to be, not
+// taken for a wrong passphrase, and its backup is offered when the passphrase opens it
+// (ui/commands/seal_commands.h, OfferSealedBackup). The first set-up offers to seal the record
+// (SealRecord, ticked): the password field then takes a passphrase of up to 64 characters;
+// unticked, the 8-character password a plain record's header can check. PassLength says which.
 #pragma once
 
 #include <QDialog>
@@ -51,11 +53,14 @@ class TFNamePas : public QDialog {
 
   private:
     enum class Outcome { Stay, Close, Abort };
+    // A sign-in signed in, refused (the name and password do not match: a failed sign-in), or
+    // answered with what is wrong with a damaged sealed record, and its backup offered.
+    enum class SignInAnswer { In, Refused, Said };
 
     Outcome CheckOk();
     // A failed sign-in: message 12 while fewer than kMessagedFailures have failed, else Abort.
     Outcome Failure();
-    bool SignsIn();
+    SignInAnswer SignsIn();
     void EnterChangeMode(bool clearName);
     // The length the password field takes, and the text that says it.
     void ShowPassLength();
