@@ -465,7 +465,48 @@ int64_t RestorableSeeings(const std::string& path) {
     return SeeingsHeld(backup);
 }
 
-FileResult RestoreBackup(const std::string& path) {
+std::string DamagedPathOf(const std::string& path) {
+    const std::string kept = ResolveLinks(path) + ".damaged";
+    for (int n = 1; n <= 100; ++n) {
+        const std::string name = n == 1 ? kept : kept + std::to_string(n);
+        struct stat info {};
+        if (lstat(name.c_str(), &info) != 0 && errno == ENOENT) {
+            return name;
+        }
+    }
+    return std::string();
+}
+
+FileResult KeepDamagedAside(const std::string& path, std::string& keptAs) {
+    keptAs.clear();
+    const std::string target = ResolveLinks(path);
+    std::string damaged;
+    switch (ReadWholeFile(target, damaged)) {
+        case ReadResult::Read:
+            break;
+        case ReadResult::Missing:
+            return FileResult::Success();
+        case ReadResult::Failed:
+            return FileResult::SystemFailure(target, errno);
+    }
+    if (damaged.empty()) {
+        return FileResult::Success();
+    }
+    const std::string aside = DamagedPathOf(target);
+    if (aside.empty()) {
+        return FileResult::SystemFailure(target + ".damaged", EEXIST);
+    }
+    if (FileResult kept = ReplaceFile(aside, damaged); !kept) {
+        return kept;
+    }
+    keptAs = aside;
+    return FileResult::Success();
+}
+
+FileResult RestoreBackup(const std::string& path, std::string& keptAs) {
+    if (FileResult kept = KeepDamagedAside(path, keptAs); !kept) {
+        return kept;
+    }
     return CopyFileWhole(BackupPathOf(path), path);
 }
 

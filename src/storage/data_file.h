@@ -170,9 +170,17 @@ std::string BackupPathOf(const std::string& path);
 // among them), while its backup is a data file of the current layout that holds seeings, the
 // number of seeings in the backup; else 0.
 int64_t RestorableSeeings(const std::string& path);
-// Puts the backup's content back in place of the data file at path (all or nothing); the
-// backup stays as it is.
-FileResult RestoreBackup(const std::string& path);
+// Where a damaged data file of path is kept when its backup is put back: its target (links
+// followed) + ".damaged", or + ".damaged2", ".damaged3"... when that name is taken. Empty when
+// all of the first hundred are.
+std::string DamagedPathOf(const std::string& path);
+// Copies the file at path, when it holds any byte, whole to DamagedPathOf through the crash-safe
+// path (keptAs: where; empty when there was nothing to keep). A damaged file is never lost: it
+// may still be mended, or hold what the backup does not.
+FileResult KeepDamagedAside(const std::string& path, std::string& keptAs);
+// Puts the backup's content back in place of the data file at path (all or nothing), after
+// keeping what stood there aside (KeepDamagedAside, keptAs); the backup stays as it is.
+FileResult RestoreBackup(const std::string& path, std::string& keptAs);
 
 // The first 144 bytes of Net.ndd in the program's folder, when that file exists and holds
 // them: returns 1 then, else -1 with header unchanged. While a seal is held, the header of the

@@ -207,40 +207,11 @@ SealedSignIn SignInToSealedRecord(const std::string& path, SealKey kind, std::st
     return signIn;
 }
 
-std::string DamagedPathOf(const std::string& path) {
-    const std::string kept = ResolveLinks(path) + ".damaged";
-    for (int n = 1; n <= 100; ++n) {
-        const std::string name = n == 1 ? kept : kept + std::to_string(n);
-        struct stat info {};
-        if (lstat(name.c_str(), &info) != 0 && errno == ENOENT) {
-            return name;
-        }
-    }
-    return std::string();
-}
-
 FileResult RestoreSealedBackup(const std::string& path, OpenedBackup&& backup,
                                std::string& keptAs) {
-    keptAs.clear();
     const std::string target = ResolveLinks(path);
-    std::string damaged;
-    switch (ReadWholeFile(target, damaged)) {
-        case ReadResult::Read: {
-            // Never lost: a damaged file may still be mended, or hold what the backup does not.
-            const std::string aside = DamagedPathOf(target);
-            if (aside.empty()) {
-                return FileResult::SystemFailure(target + ".damaged", EEXIST);
-            }
-            if (FileResult kept = ReplaceFile(aside, damaged); !kept) {
-                return kept;
-            }
-            keptAs = aside;
-            break;
-        }
-        case ReadResult::Missing:
-            break;
-        case ReadResult::Failed:
-            return FileResult::SystemFailure(target, errno);
+    if (FileResult kept = KeepDamagedAside(target, keptAs); !kept) {
+        return kept;
     }
     // The bytes that opened, not the backup read again: what is put back is what was checked.
     if (FileResult restored = ReplaceFile(target, backup.Sealed); !restored) {

@@ -78,12 +78,8 @@ struct SealedSignIn {
 };
 SealedSignIn SignInToSealedRecord(const std::string& path, SealKey kind, std::string_view secret);
 
-// Where RestoreSealedBackup keeps the damaged data file of path: its target (links followed)
-// + ".damaged", or + ".damaged2", ".damaged3"... when that name is taken. Empty when all of
-// the first hundred are.
-std::string DamagedPathOf(const std::string& path);
 // Puts a backup opened at the sign-in back in place of the damaged data file at path: the
-// damaged file is first copied whole to DamagedPathOf (keptAs), then the backup's bytes
+// damaged file is first kept aside (KeepDamagedAside, data_file.h; keptAs), then the backup's bytes
 // replace the data file, each through the crash-safe path, and the backup's seal is held.
 // The backup file stays as it is. On a failure nothing is held, the data file is as it was
 // (the copy kept aside, when made, stays), and the failure names the file.

@@ -703,12 +703,24 @@ TEST_F(DataFileTest, AtStartALostDataFileBesideABackupWithSeeingsCanBeRestored) 
         EXPECT_EQ(RestorableSeeings(NetNdd()), 0) << notData.size();
     }
 
+    // An empty file has nothing to keep; anything else that stood in the data file's place is
+    // kept beside it, whole, under a name not yet taken.
+    std::string keptAs;
     WriteFile(NetNdd(), "");
     WriteFile(NetNdd() + ".BAK", backup);
-    ASSERT_TRUE(RestoreBackup(NetNdd()));
+    ASSERT_TRUE(RestoreBackup(NetNdd(), keptAs));
+    EXPECT_EQ(keptAs, "");
     EXPECT_EQ(ReadFile(NetNdd()), backup);
     EXPECT_EQ(ReadFile(NetNdd() + ".BAK"), backup);
     EXPECT_EQ(LoadDataFile(SeeingList, NetNdd(), CurrentLayout), 50);
+    for (const std::string& notData : {table, old}) {
+        WriteFile(NetNdd(), notData);
+        ASSERT_TRUE(RestoreBackup(NetNdd(), keptAs));
+        EXPECT_EQ(ReadFile(NetNdd()), backup);
+        EXPECT_EQ(ReadFile(keptAs), notData);
+    }
+    EXPECT_EQ(keptAs, NetNdd() + ".damaged2");
+    EXPECT_EQ(ReadFile(NetNdd() + ".damaged"), table);
 }
 
 TEST_F(DataFileTest, ADataFileBehindALinkIsSavedInItsTargetsFolderWithItsBackup) {

@@ -191,19 +191,23 @@ class FileCommandsTest : public QObject {
     void aLostDataFileBesideABackupIsOfferedBackBeforeAnythingIsWritten_data() {
         QTest::addColumn<bool>("missing");
         QTest::addColumn<bool>("restore");
-        QTest::newRow("an empty data file, put back") << false << true;
-        QTest::newRow("a missing data file, put back") << true << true;
-        QTest::newRow("an empty data file, kept as it is") << false << false;
-        QTest::newRow("a missing data file, kept as it is") << true << false;
+        QTest::addColumn<QByteArray>("inPlace");  // what stands in the data file's place
+        QTest::newRow("an empty data file, put back") << false << true << QByteArray();
+        QTest::newRow("a missing data file, put back") << true << true << QByteArray();
+        QTest::newRow("an empty data file, kept as it is") << false << false << QByteArray();
+        QTest::newRow("a missing data file, kept as it is") << true << false << QByteArray();
+        QTest::newRow("a table in its place, put back and kept beside")
+            << false << true << QByteArray("civil date,Hebrew date\r\n");
     }
     void aLostDataFileBesideABackupIsOfferedBackBeforeAnythingIsWritten() {
         QFETCH(bool, missing);
         QFETCH(bool, restore);
+        QFETCH(QByteArray, inPlace);
         WriteDefinitionsFile();
         const QByteArray backup = DataFileOf(SeeingsApart(50));
         Put(File("Net.ndd.BAK"), backup);
         if (!missing) {
-            Put(File("Net.ndd"), QByteArray());
+            Put(File("Net.ndd"), inPlace);
         }
         const QStringList before = Names(folder_->Path());
 
@@ -223,10 +227,17 @@ class FileCommandsTest : public QObject {
         QVERIFY2(question.contains(QStringLiteral("50 seeings")), qPrintable(question));
         QVERIFY(question.contains(QString::fromStdString(File("Net.ndd.BAK"))));
         QCOMPARE(Bytes(File("Net.ndd.BAK")), backup);
+        QCOMPARE(question.contains(QStringLiteral("kept beside it")), !inPlace.isEmpty());
         if (restore) {
             QVERIFY(window != nullptr);
             QCOMPARE(Bytes(File("Net.ndd")), backup);
             QCOMPARE(window->Reckoning.SeeingList.Count(), 50);
+            // Nothing that stood in its place is lost.
+            QCOMPARE(QFileInfo::exists(QString::fromStdString(File("Net.ndd.damaged"))),
+                     !inPlace.isEmpty());
+            if (!inPlace.isEmpty()) {
+                QCOMPARE(Bytes(File("Net.ndd.damaged")), inPlace);
+            }
         } else {
             // Nothing written: the start goes on to the sign-in with the files as they were,
             // and a cancelled sign-in leaves them so.

@@ -1148,6 +1148,12 @@ Check that the folder exists, can be written and has free space.</source>
             <source>it is sealed by a passphrase other than the one of the record now open</source>
             <translation>הוא חתום בסיסמה אחרת מזו של הרשומה הפתוחה עכשיו</translation>
         </message>
+        <message>
+            <source>If you choose Yes, the file now in its place is kept beside it, as
+%1</source>
+            <translation>אם תבחרי כן, הקובץ שנמצא עכשיו במקומו יישמר לצדו, בשם
+%1</translation>
+        </message>
     </context>
     <context>
         <name>DamagedSealMessages</name>

@@ -11,6 +11,7 @@
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/program_folder.h"
+#include "storage/safe_file.h"
 #include "storage/save_copies.h"
 #include "storage/sealed_record.h"
 #include "ui/commands/message_box.h"
@@ -150,10 +151,22 @@ bool OfferBackup(QWidget* parent, const std::string& dataPath) {
                       .arg(seeings) +
                   QStringLiteral("\n\n") +
                   FileMessages::tr("Choose No to end the program; nothing is written.");
-    if (!Ask(parent, text)) {
+    // What stands in the data file's place is kept beside it, never written over.
+    std::string inPlace;
+    const bool somethingInPlace =
+        ReadWholeFile(ResolveLinks(dataPath), inPlace) == ReadResult::Read && !inPlace.empty();
+    const QString keptBeside =
+        somethingInPlace
+            ? QStringLiteral("\n\n") +
+                  FileMessages::tr(
+                      "If you choose Yes, the file now in its place is kept beside it, as\n%1")
+                      .arg(PathText(DamagedPathOf(dataPath)))
+            : QString();
+    if (!Ask(parent, text + keptBeside)) {
         return notADataFile.isEmpty();
     }
-    if (const FileResult restored = RestoreBackup(dataPath); !restored) {
+    std::string keptAs;
+    if (const FileResult restored = RestoreBackup(dataPath, keptAs); !restored) {
         ShowMessage(
             parent,
             FileMessages::tr("The backup could not be put back:\n%1").arg(FailureText(restored)));
