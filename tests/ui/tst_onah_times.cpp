@@ -353,7 +353,7 @@ class OnahTimesTest : public QObject {
         for (int row = 0; row < Details()->rowCount(); ++row) {
             times << Details()->item(row, 4)->text();
             // Every row has the times of its own onah of this day.
-            const int32_t onah = Details()->item(row, 1)->text() == QStringLiteral("יום") ? 1 : 0;
+            const int32_t onah = Details()->item(row, 1)->text() == QStringLiteral("day") ? 1 : 0;
             QCOMPARE(Details()->item(row, 4)->text(),
                      OnahTimesText(kept.DayNumber, onah, jerusalem));
         }

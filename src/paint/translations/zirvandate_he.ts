@@ -180,18 +180,6 @@ Check that the program&apos;s folder can be written and has free space, then try
             <translation>פרטי היום</translation>
         </message>
         <message>
-            <source>רגיל</source>
-            <translation>רגיל</translation>
-        </message>
-        <message>
-            <source>ראיה לא לחישוב</source>
-            <translation>ראיה לא לחישוב</translation>
-        </message>
-        <message>
-            <source>תאריך לידה</source>
-            <translation>תאריך לידה</translation>
-        </message>
-        <message>
             <source>Form1</source>
             <translation>לוח ראיות</translation>
         </message>
@@ -360,7 +348,7 @@ Check that the program&apos;s folder can be written and has free space, then try
             <translation>עונה</translation>
         </message>
         <message>
-            <source>night and day</source>
+            <source>night &amp; day</source>
             <translation>לילה ויום</translation>
         </message>
         <message>

@@ -6,6 +6,7 @@
 
 #include "calendar/date_text.h"
 #include "calendar/sun_times.h"
+#include "paint/language.h"
 #include "ui/commands/message_box.h"
 #include "ui/window/list_view.h"
 
@@ -34,8 +35,8 @@ QString InInterfaceDirection(const QString& text) {
 QString LocalTimeText(int64_t seconds, const place::Place& at) {
     const QDateTime local = place::LocalTime(seconds, at);
     const QDate date = local.date();
-    const int sundayFirst = date.dayOfWeek() % 7;  // Qt counts Monday 1 .. Sunday 7
-    const QString weekday = Q(WeekdayNames[sundayFirst]);
+    const int dayOfWeek = date.dayOfWeek() % 7 + 1;  // Qt counts Monday 1 .. Sunday 7
+    const QString weekday = Q(WeekdayName(dayOfWeek, InterfaceLanguage()));
     const QString civil = CivilDateText(DayNumberOfDate(date));
     return weekday + QLatin1Char(' ') +
            LeftToRight(civil + QLatin1Char(' ') + local.time().toString(QStringLiteral("HH:mm")));
