@@ -32,9 +32,11 @@ int RunIcs(int argc, char** argv);
 bool ReadPlaceOption(const char* text, std::optional<place::Place>& out, std::string& problem);
 // The start and end of the onah of each day to keep at a place, in the place's local time
 // (ISO 8601 with its offset; null, or an empty field, where the sun gives no time): as the
-// value of a JSON member, and as a table after the lists of the text format.
+// value of a JSON member, and as a table after the lists of the text format, its onot named in
+// language.
 std::string KeepingDaysTimesJson(const ListDays& keeping, const place::Place& at);
-std::string KeepingDaysTimesText(const ListDays& keeping, const place::Place& at);
+std::string KeepingDaysTimesText(const ListDays& keeping, const place::Place& at,
+                                 NameLanguage language);
 // The printed month as a PDF file, drawn with Qt Gui alone.
 int RunMonth(int argc, char** argv);
 // A plain data file sealed by a passphrase (report_seal.cpp).

@@ -26,10 +26,11 @@ namespace {
 
 const char kUsage[] =
     "usage: zirvandate-report compare DATAFILE [--old-layout] [--format json|text]\n"
-    "                                 [--password-file F]\n"
+    "                                 [--password-file F] [--language hebrew|english]\n"
     "  reckons the seeings of DATAFILE under each of the five customs (the options each\n"
     "  presets) and prints, per custom, the days and onot to keep from the last seeing on;\n"
-    "  a '*' marks an onah that not every custom keeps.\n";
+    "  a '*' marks an onah that not every custom keeps. --language english writes the text's\n"
+    "  Hebrew dates and kinds in English (Hebrew unless given); the JSON keeps its codes.\n";
 
 int Usage(const char* problem) {
     return UsageError(problem, kUsage);
@@ -79,38 +80,35 @@ std::string CivilOf(int32_t dayNumber) {
     return IsoDayText(dayNumber);
 }
 
-std::string KindsText(const OnahKinds& onah) {
+std::string KindsText(const OnahKinds& onah, NameLanguage language) {
     if (onah.orZaruaOnly) {
         return "Or Zarua";
     }
     std::string text;
     for (size_t i = 0; i < onah.kinds.size(); ++i) {
         text += i == 0 ? "" : ", ";
-        text += KindName(onah.kinds[i]);
+        text += KindName(onah.kinds[i], language);
     }
     return text;
 }
 
+// The onot are named in English in either language: the columns of a comparison.
 std::string Text(const ListDays& seeings, const std::vector<CustomResult>& results,
-                 const std::map<Onah, int>& keptBy) {
+                 const std::map<Onah, int>& keptBy, NameLanguage language) {
     std::string out = "Seeings: " + std::to_string(seeings.Count());
     if (seeings.Count() > 0) {
         const NetuniDay& last = seeings[seeings.Count() - 1];
-        HDate date;
-        date.SetFromDayNumber(last.DayNumber, false);
-        out += ", the last on " + CivilOf(last.DayNumber) + " (" + DateText(date) + "), " +
-               OnahWord(last.Onah);
+        out += ", the last on " + CivilOf(last.DayNumber) + " (" +
+               TableDateText(last.DayNumber, language) + "), " + OnahWord(last.Onah);
     }
     out += "\nA '*' marks an onah that not every custom keeps.\n";
-    HDate date;
     for (const CustomResult& result : results) {
         out += "\nCustom " + std::to_string(result.custom) + ": " + kCustomNames[result.custom] +
                " (" + std::to_string(result.onot.size()) + " onot)\n";
         for (const auto& [onah, kept] : result.onot) {
-            date.SetFromDayNumber(onah.first, false);
             out += keptBy.at(onah) == kCustomCount ? "  " : "* ";
-            out += CivilOf(onah.first) + '\t' + DateText(date) + '\t' + OnahWord(onah.second) +
-                   '\t' + KindsText(kept) + '\n';
+            out += CivilOf(onah.first) + '\t' + TableDateText(onah.first, language) + '\t' +
+                   OnahWord(onah.second) + '\t' + KindsText(kept, language) + '\n';
         }
     }
     return out;
@@ -152,6 +150,7 @@ std::string Json(const ListDays& seeings, const std::vector<CustomResult>& resul
 int RunCompare(int argc, char** argv) {
     std::string dataPath, format = "text";
     bool haveData = false, oldLayout = false;
+    NameLanguage language = NameLanguage::Hebrew;
     ReckoningSource source;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -159,11 +158,15 @@ int RunCompare(int argc, char** argv) {
             if (taken < 0) {
                 return Usage("an option lacks its value");
             }
-        } else if (arg == "--format") {
+        } else if (arg == "--format" || arg == "--language") {
             if (i + 1 >= argc) {
                 return Usage("an option lacks its value");
             }
-            format = argv[++i];
+            if (arg == "--format") {
+                format = argv[++i];
+            } else if (!ParseReasonLanguage(argv[++i], language)) {
+                return Usage("--language is hebrew or english");
+            }
         } else if (arg == "--old-layout") {
             oldLayout = true;
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
@@ -183,7 +186,6 @@ int RunCompare(int argc, char** argv) {
     }
 
     FillMessageTable(BuiltInMessages());  // the Hebrew names
-    ChooseWeekdayNames();
     source.DataPath = dataPath;
     source.Layout = oldLayout ? OldLayout : CurrentLayout;
     std::vector<CustomResult> results;
@@ -208,7 +210,7 @@ int RunCompare(int argc, char** argv) {
     }
 
     const std::string out = format == "json" ? Json(shown->SeeingList, results, keptBy)
-                                             : Text(shown->SeeingList, results, keptBy);
+                                             : Text(shown->SeeingList, results, keptBy, language);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFileError;
 }

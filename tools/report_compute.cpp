@@ -25,12 +25,14 @@ const char kUsage[] =
     "usage: zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
     "[--format json|text] [--max-seeings N]\n"
     "                                 [--password-file F]\n"
-    "                                 [--place LAT,LON,ZONE] [--explain [--language "
-    "hebrew|english]]\n"
+    "                                 [--place LAT,LON,ZONE] [--explain] "
+    "[--language hebrew|english]\n"
     "  loads the seeings of DATAFILE (its old header-less layout with --old-layout), the\n"
     "  definitions of DEFFILE (else the defaults), recomputes, and prints the four lists;\n"
     "  with --explain, the reason of every veset and day to keep beside them; with a place,\n"
-    "  also the start and end of the onah of each day to keep there.\n"
+    "  also the start and end of the onah of each day to keep there. --language chooses the\n"
+    "  language of the reasons and of the text tables' Hebrew dates, weekdays, onot, kinds\n"
+    "  and statuses (Hebrew unless given); the JSON keeps its codes.\n"
     "  A file of more than N seeings (2000 unless given) is refused: no lifetime holds so\n"
     "  many, and their reckoning would run for hours.\n";
 
@@ -143,16 +145,16 @@ std::string IsoDayText(int64_t dayNumber) {
 
 namespace {
 
-std::string KindText(const NetuniDay& day, bool seeing) {
+std::string KindText(const NetuniDay& day, bool seeing, NameLanguage language) {
     if (seeing) {
-        return SeeingKindName(day.SeeingKind);
+        return SeeingKindName(day.SeeingKind, language);
     }
-    return std::string(KindName(day.VesetKind)) + " " + StatusText(day.Status);
+    return KindAndStatusText(day.VesetKind, day.Status, language);
 }
 
-std::string Text(const Reckoning& reckoning, const ReckoningReasons* reasons) {
+std::string Text(const Reckoning& reckoning, const ReckoningReasons* reasons,
+                 NameLanguage language) {
     std::string out;
-    HDate date;
     for (const NamedList& named : kLists) {
         const ListDays& list = reckoning.*named.list;
         const bool seeing = named.list == &Reckoning::SeeingList;
@@ -163,18 +165,17 @@ std::string Text(const Reckoning& reckoning, const ReckoningReasons* reasons) {
         out += "Date\tHebrew date\tday\tOna\tDistance\tKind\n";
         for (int r = 0; r < list.Count(); ++r) {
             const NetuniDay& day = list[r];
-            date.SetFromDayNumber(day.DayNumber, false);
             out += IsoDayText(day.DayNumber);
             out += '\t';
-            out += DateText(date);
+            out += TableDateText(day.DayNumber, language);
             out += '\t';
-            out += day.DayOfWeek >= 1 && day.DayOfWeek <= 7 ? WeekdayNames[day.DayOfWeek - 1] : "";
+            out += WeekdayName(day.DayOfWeek, language);
             out += '\t';
-            out += OnahName(day.Onah);
+            out += OnahName(day.Onah, language);
             out += '\t';
             out += std::to_string(day.Interval);
             out += '\t';
-            out += KindText(day, seeing);
+            out += KindText(day, seeing, language);
             out += '\n';
             if (explained != nullptr && r < static_cast<int>(explained->size())) {
                 out += "\t" + (*explained)[static_cast<size_t>(r)].Text + "\n";
@@ -266,12 +267,11 @@ int RunCompute(int argc, char** argv) {
         return Usage("the format is json or text");
     }
     ReasonLanguage language = ReasonLanguage::Hebrew;
-    if (haveLanguage && (!explain || !ParseReasonLanguage(languageText, language))) {
-        return Usage("--language is hebrew or english, and only with --explain");
+    if (haveLanguage && !ParseReasonLanguage(languageText, language)) {
+        return Usage("--language is hebrew or english");
     }
 
     FillMessageTable(BuiltInMessages());  // the Hebrew names
-    ChooseWeekdayNames();
     Reckoning reckoning;
     if (const int loaded = LoadAndReckon(source, reckoning); loaded != kExitOk) {
         return loaded;
@@ -289,9 +289,9 @@ int RunCompute(int argc, char** argv) {
                             KeepingDaysTimesJson(reckoning.KeepingDaysList, *at)
                       : std::string());
     } else {
-        out = Text(reckoning, shown);
+        out = Text(reckoning, shown, language);
         if (at) {
-            out += KeepingDaysTimesText(reckoning.KeepingDaysList, *at);
+            out += KeepingDaysTimesText(reckoning.KeepingDaysList, *at, language);
         }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);

@@ -103,7 +103,8 @@ std::string KeepingDaysTimesJson(const ListDays& keeping, const place::Place& at
     return out;
 }
 
-std::string KeepingDaysTimesText(const ListDays& keeping, const place::Place& at) {
+std::string KeepingDaysTimesText(const ListDays& keeping, const place::Place& at,
+                                 NameLanguage language) {
     const SunPlace sun = place::SunPlaceOf(at);
     std::string out = "KeepingDaysTimes (" + std::to_string(keeping.Count()) + ")\n";
     out += "Date\tOna\tStart\tEnd\n";
@@ -116,7 +117,7 @@ std::string KeepingDaysTimesText(const ListDays& keeping, const place::Place& at
                       date.Month, date.Day);
         out += civil;
         out += '\t';
-        out += OnahName(day.Onah);  // the onah whose times follow
+        out += OnahName(day.Onah, language);  // the onah whose times follow
         out += '\t' + IsoTime(span.HasStart, span.Start, at) + '\t' +
                IsoTime(span.HasEnd, span.End, at) + '\n';
     }

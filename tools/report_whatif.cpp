@@ -14,6 +14,7 @@
 #include "engine/what_if.h"
 #include "place/onah_clock.h"
 #include "tools/report.h"
+#include "tools/report_explain.h"
 #include "tools/report_input.h"
 
 namespace zirvan::report {
@@ -24,13 +25,14 @@ const char kWhatIfUsage[] =
     "usage: zirvandate-report whatif DATAFILE (--add DATE:ONAH[:LENGTH[:KIND]] | "
     "--remove DATE:ONAH)\n"
     "                                [--defs DEFFILE] [--old-layout] [--format json|text]\n"
-    "                                [--password-file F]\n"
+    "                                [--password-file F] [--language hebrew|english]\n"
     "  reckons the seeings of DATAFILE with a seeing added, removed, or both (an edit: the\n"
     "  removal first), and prints what that changes: the days to keep added and lifted, and\n"
     "  the fixed vestot that become fixed, are uprooted or are cancelled. DATE is YYYY-MM-DD,\n"
     "  the date of the Hebrew day the onah belongs to; ONAH is night or day; LENGTH is the\n"
     "  days of the flow (1 to 99, 5 unless given); KIND is regular, not-for-calculation or\n"
-    "  birth. DATAFILE itself is only read.\n";
+    "  birth. DATAFILE itself is only read. --language chooses the language of the text's\n"
+    "  Hebrew dates, onot, kinds and statuses (Hebrew unless given); the JSON keeps its codes.\n";
 
 const char kOnahUsage[] =
     "usage: zirvandate-report onah DATE TIME --place LAT,LON,ZONE [--margin MINUTES]\n"
@@ -124,17 +126,15 @@ std::string ChangeJson(const std::vector<NamedRecords>& lists) {
     return out + "\n}\n";
 }
 
-std::string ChangeText(const std::vector<NamedRecords>& lists) {
+std::string ChangeText(const std::vector<NamedRecords>& lists, NameLanguage language) {
     std::string out;
-    HDate date;
     for (const NamedRecords& named : lists) {
         out += named.name;
         out += " (" + std::to_string(named.records->size()) + ")\n";
         for (const NetuniDay& day : *named.records) {
-            date.SetFromDayNumber(day.DayNumber, false);
-            out += IsoDayText(day.DayNumber) + '\t' + DateText(date) + '\t' + OnahName(day.Onah) +
-                   '\t' + std::to_string(day.Interval) + '\t' + KindName(day.VesetKind) + ' ' +
-                   StatusText(day.Status) + '\n';
+            out += IsoDayText(day.DayNumber) + '\t' + TableDateText(day.DayNumber, language) +
+                   '\t' + OnahName(day.Onah, language) + '\t' + std::to_string(day.Interval) +
+                   '\t' + KindAndStatusText(day.VesetKind, day.Status, language) + '\n';
         }
         out += '\n';
     }
@@ -152,6 +152,7 @@ int RunWhatIf(int argc, char** argv) {
     ReckoningSource source;
     bool haveData = false;
     std::string format = "json";
+    NameLanguage language = NameLanguage::Hebrew;
     SeeingChange change;
     for (int i = 0; i < argc; ++i) {
         if (const int taken = TakePasswordFile(argc, argv, i, source); taken != 0) {
@@ -161,7 +162,8 @@ int RunWhatIf(int argc, char** argv) {
             continue;
         }
         const std::string_view arg = argv[i];
-        if (arg == "--add" || arg == "--remove" || arg == "--defs" || arg == "--format") {
+        if (arg == "--add" || arg == "--remove" || arg == "--defs" || arg == "--format" ||
+            arg == "--language") {
             if (i + 1 >= argc) {
                 return WhatIfUsage("an option lacks its value");
             }
@@ -170,6 +172,10 @@ int RunWhatIf(int argc, char** argv) {
                 source.DefinitionsPath = value;
             } else if (arg == "--format") {
                 format = value;
+            } else if (arg == "--language") {
+                if (!ParseReasonLanguage(value, language)) {
+                    return WhatIfUsage("--language is hebrew or english");
+                }
             } else if (arg == "--add") {
                 if (change.Add) {
                     return WhatIfUsage("--add is given once");
@@ -227,7 +233,7 @@ int RunWhatIf(int argc, char** argv) {
         {"Fixed", &difference.Fixed},         {"Uprooted", &difference.Uprooted},
         {"Cancelled", &difference.Cancelled},
     };
-    return Print(format == "json" ? ChangeJson(lists) : ChangeText(lists));
+    return Print(format == "json" ? ChangeJson(lists) : ChangeText(lists, language));
 }
 
 int RunOnah(int argc, char** argv) {

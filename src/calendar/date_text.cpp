@@ -76,6 +76,18 @@ void ChooseWeekdayNames() {
     WeekdayNames = HebrewInForce() ? kHebrewWeekdayNames : kEnglishWeekdayNames;
 }
 
+void ChooseWeekdayNames(NameLanguage language) {
+    WeekdayNames = language == NameLanguage::Hebrew ? kHebrewWeekdayNames : kEnglishWeekdayNames;
+}
+
+std::string WeekdayName(int64_t weekday, NameLanguage language) {
+    if (weekday < 1 || weekday > 7) {
+        return {};
+    }
+    return (language == NameLanguage::Hebrew ? kHebrewWeekdayNames
+                                             : kEnglishWeekdayNames)[weekday - 1];
+}
+
 std::string MonthName(const char* const* names, int64_t month, int64_t year) {
     if (month == 7 && IsLeapYear(year)) {
         return names[14];
@@ -124,6 +136,28 @@ std::string DateText(const HDate& date) {
 
 std::string MonthYearText(const HDate& date) {
     return YearText(date) + " " + MonthName(NamesOf(date), date.Month, date.Year);
+}
+
+std::string DateName(int64_t dayNumber, NameLanguage language) {
+    HDate date;
+    date.SetFromDayNumber(dayNumber, false);
+    if (language == NameLanguage::Hebrew) {
+        return (date.Day >= 1 && date.Day <= 30 ? std::string(kHebrewDayNumerals[date.Day - 1])
+                                                : std::to_string(date.Day)) +
+               " " + MonthName(kHebrewMonthNames, date.Month, date.Year) + " " + YearText(date);
+    }
+    return std::to_string(date.Day) + " " + MonthName(kEnglishMonthNames, date.Month, date.Year) +
+           " " + std::to_string(date.Year);
+}
+
+std::string TableDateText(int64_t dayNumber, NameLanguage language) {
+    if (language == NameLanguage::English) {
+        return DateName(dayNumber, language);
+    }
+    HDate date;
+    date.MonthNames = kHebrewMonthNames;
+    date.SetFromDayNumber(dayNumber, false);
+    return DateText(date);
 }
 
 std::string GridDayText(const HDate& first, int32_t offset) {

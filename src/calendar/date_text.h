@@ -27,11 +27,19 @@ extern const char* const kEnglishWeekdayNames[7];
 // The weekday-name table in use, chosen once by the main window after its texts are loaded.
 extern const char* const* WeekdayNames;
 
+// The language of a name where its caller chooses it, whatever the language flag reads: the
+// window's interface language, the report's --language.
+enum class NameLanguage { Hebrew, English };
+
 // Gives the date the month-name table of the language in force (LanguageFlag()): its texts keep
 // that language, whatever the flag reads later.
 void ApplyLanguage(HDate& date);
 // Chooses the weekday names by LanguageFlag().
 void ChooseWeekdayNames();
+// Chooses the weekday names of language.
+void ChooseWeekdayNames(NameLanguage language);
+// The name of weekday 1 (Sunday) .. 7 in language; empty for any other.
+std::string WeekdayName(int64_t weekday, NameLanguage language);
 
 // The month name of month in year with the given table: entry 14 for month 7 of a leap year.
 // A month outside 0..14 has an empty name.
@@ -45,6 +53,12 @@ std::string YearText(const HDate& date);
 std::string DateText(const HDate& date);
 // Year and month name: "תשפה חשוון".
 std::string MonthYearText(const HDate& date);
+// The Hebrew date of a day as a sentence names it, day, month and year: "י ניסן תשפה",
+// "10 Nisan 5785". A day past the numerals (never in a date the calendar gives) keeps its digits.
+std::string DateName(int64_t dayNumber, NameLanguage language);
+// The Hebrew date of a day as the tables show it: in Hebrew DateText with the Hebrew names
+// ("תשפה ניסן י"), in English day, month and year in English ("10 Nisan 5785").
+std::string TableDateText(int64_t dayNumber, NameLanguage language);
 // The text of the calendar cell offset days from first, the 1st of the month shown: the month
 // name and day numeral of that day, or empty before Tishri and after Elul.
 std::string GridDayText(const HDate& first, int32_t offset);

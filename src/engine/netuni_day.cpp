@@ -24,6 +24,26 @@ const char* const kKindNames[17] = {
     "ימים נבוכים",
 };
 
+const char* const kEnglishKindNames[17] = {
+    "",
+    "haflagah",
+    "veset hachodesh",
+    "sirug by a haflagah",
+    "onah beinonit, day 30",
+    "onah beinonit, day 31",
+    "sirug by date",
+    "sirug and dilug by haflagah",
+    "sirug and dilug by date",
+    "onah beinonit, the same date next month",
+    "veset of weeks",
+    "fixed veset of the onah",
+    "dilug by haflagah",
+    "dilug by date",
+    "veset rosh chodesh",
+    "-",
+    "days of doubt",
+};
+
 // The double blanks inside texts 3 and 6 are part of the texts.
 const char* const kStatusNames[11] = {
     "",
@@ -37,6 +57,20 @@ const char* const kStatusNames[11] = {
     "בוטל - לא חוזר וניעור",
     "בוטל זהה לתאריך",
     "קבוע במחלוקת",
+};
+
+const char* const kEnglishStatusNames[11] = {
+    "",
+    "not fixed",
+    "fixed",
+    "fixed with an open flow",
+    "not fixed, stringent beside a veset fixed with an open flow",
+    "another concern, ask a rabbi",
+    "haflagah not fixed within a fixed veset",
+    "fixed by all opinions",
+    "cancelled, does not return",
+    "cancelled, the same date as another",
+    "fixed in dispute",
 };
 
 void InitDay(NetuniDay& day) {
@@ -192,24 +226,54 @@ void AddExpectedDay(MPointerArray& list, int32_t interval, int32_t vesetKind, in
     AddSorted(list, day);
 }
 
+namespace {
+
+std::string NameOf(const BilingualName* name, int32_t value, NameLanguage language) {
+    if (name == nullptr) {
+        return std::to_string(value);
+    }
+    return language == NameLanguage::Hebrew ? name->Hebrew : name->English;
+}
+
+}  // namespace
+
 std::string OnahName(int32_t onah) {
-    const BilingualName* name = NameAt(kOnahNames, onah);
-    return name != nullptr ? name->Hebrew : std::to_string(onah);
+    return OnahName(onah, NameLanguage::Hebrew);
+}
+
+std::string OnahName(int32_t onah, NameLanguage language) {
+    return NameOf(NameAt(kOnahNames, onah), onah, language);
 }
 
 std::string SeeingKindName(int32_t seeingKind) {
-    const BilingualName* name = NameAt(kSeeingKindNames, seeingKind);
-    return name != nullptr ? name->Hebrew : std::to_string(seeingKind);
+    return SeeingKindName(seeingKind, NameLanguage::Hebrew);
+}
+
+std::string SeeingKindName(int32_t seeingKind, NameLanguage language) {
+    return NameOf(NameAt(kSeeingKindNames, seeingKind), seeingKind, language);
 }
 
 const char* KindName(int32_t vesetKind) {
-    return vesetKind >= 0 && vesetKind < 17 ? kKindNames[vesetKind] : "";
+    return KindName(vesetKind, NameLanguage::Hebrew);
+}
+
+const char* KindName(int32_t vesetKind, NameLanguage language) {
+    if (vesetKind < 0 || vesetKind >= 17) {
+        return "";
+    }
+    return language == NameLanguage::Hebrew ? kKindNames[vesetKind] : kEnglishKindNames[vesetKind];
 }
 
 std::string StatusText(int32_t status) {
+    return StatusText(status, NameLanguage::Hebrew);
+}
+
+std::string StatusText(int32_t status, NameLanguage language) {
+    const bool hebrew = language == NameLanguage::Hebrew;
+    const char* const* names = hebrew ? kStatusNames : kEnglishStatusNames;
     std::string text;
     if (status & StNotFixed) {
-        text = kStatusNames[(status & StStringent) ? 4 : 1];
+        text = names[(status & StStringent) ? 4 : 1];
     }
     const struct {
         int32_t bit;
@@ -227,11 +291,24 @@ std::string StatusText(int32_t status) {
     };
     for (const auto& part : parts) {
         if (status & part.bit) {
-            text += part.separator;
-            text += kStatusNames[part.name];
+            // In English the names are joined by commas, with nothing before the first.
+            text += hebrew ? part.separator : (text.empty() ? "" : ", ");
+            text += names[part.name];
         }
     }
     return text;
+}
+
+std::string KindAndStatusText(int32_t vesetKind, int32_t status, NameLanguage language) {
+    const std::string state = StatusText(status, language);
+    if (language == NameLanguage::Hebrew) {
+        return std::string(KindName(vesetKind, language)) + " " + state;
+    }
+    const std::string kind = KindName(vesetKind, language);
+    if (kind.empty() || state.empty()) {
+        return kind + state;
+    }
+    return kind + ", " + state;
 }
 
 }  // namespace zirvan

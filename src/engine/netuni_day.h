@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/date_text.h"  // NameLanguage
+
 namespace zirvan {
 
 // Status bits of a veset entry.
@@ -228,15 +230,33 @@ constexpr const Name* NameAt(const Name (&table)[N], int64_t index) {
 // The Hebrew name of an onah. A value that is neither night nor day (a damaged record) is
 // shown as what it is, its number, and never taken for one of the two.
 std::string OnahName(int32_t onah);
+// The name of an onah in language; a value that is neither is shown as its number.
+std::string OnahName(int32_t onah, NameLanguage language);
 // The Hebrew name of a seeing kind; a kind outside SeeingKinds is shown as its number.
 std::string SeeingKindName(int32_t seeingKind);
+// The name of a seeing kind in language; a kind outside SeeingKinds is shown as its number.
+std::string SeeingKindName(int32_t seeingKind, NameLanguage language);
 
-// The kind names table, 17 texts by VesetKind; any other code has an empty name.
+// The kind names table, 17 texts by VesetKind; any other code has an empty name. The files, the
+// JSON and the Hebrew interface show these.
 extern const char* const kKindNames[17];
+// The kind names in English, by VesetKind: the words with which the reasons name a rule.
+extern const char* const kEnglishKindNames[17];
 const char* KindName(int32_t vesetKind);
+// The name of a kind in language; empty for a code outside the tables.
+const char* KindName(int32_t vesetKind, NameLanguage language);
 // The status names table, 11 texts.
 extern const char* const kStatusNames[11];
+// The status names in English, by the same index.
+extern const char* const kEnglishStatusNames[11];
 // The text shown for a Status.
 std::string StatusText(int32_t status);
+// The text of a Status in language: in Hebrew StatusText; in English the same names in the same
+// order, joined by commas ("fixed, fixed by all opinions").
+std::string StatusText(int32_t status, NameLanguage language);
+// The kind and the status of a veset entry or a day to keep as the lists show them: in Hebrew the
+// kind, a blank and StatusText (the blank stays when the status is empty), in English
+// "veset hachodesh, not fixed", or the kind alone.
+std::string KindAndStatusText(int32_t vesetKind, int32_t status, NameLanguage language);
 
 }  // namespace zirvan

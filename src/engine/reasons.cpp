@@ -63,19 +63,6 @@ bool Countable(const ListDays& seeings, int index) {
     return InList(seeings, index) && seeings[index].SeeingKind != KindNotForCalculation;
 }
 
-// A day as the reasons name it: its Hebrew date, e.g. "10 Nisan 5785".
-std::string DateName(int64_t dayNumber, ReasonLanguage language) {
-    HDate date;
-    date.SetFromDayNumber(dayNumber, false);
-    if (Hebrew(language)) {
-        return (date.Day >= 1 && date.Day <= 30 ? std::string(kHebrewDayNumerals[date.Day - 1])
-                                                : std::to_string(date.Day)) +
-               " " + MonthName(kHebrewMonthNames, date.Month, date.Year) + " " + YearText(date);
-    }
-    return std::to_string(date.Day) + " " + MonthName(kEnglishMonthNames, date.Month, date.Year) +
-           " " + std::to_string(date.Year);
-}
-
 // "A, B and C".
 std::string NameSeeings(const ListDays& seeings, const std::vector<int>& indexes,
                         ReasonLanguage language) {
@@ -89,48 +76,59 @@ std::string NameSeeings(const ListDays& seeings, const std::vector<int>& indexes
     return text;
 }
 
+// A rule's words: in Hebrew the whole text; in English what follows the kind's name (KindName),
+// which begins the rule. Each "%" is replaced by the value given.
+struct RuleWords {
+    const char* hebrew;
+    const char* englishAfterKind;
+};
+
+std::string Rule(int32_t kind, const RuleWords& words, ReasonLanguage language, int64_t value = 0) {
+    if (Hebrew(language)) {
+        return Fill({words.hebrew, ""}, language, value);
+    }
+    return KindName(kind, language) + Fill({"", words.englishAfterKind}, language, value);
+}
+
 // The rule of a veset entry by its kind, its interval and its level.
 std::string RuleOf(const NetuniDay& entry, ReasonLanguage language) {
-    switch (entry.VesetKind) {
+    const int32_t kind = entry.VesetKind;
+    switch (kind) {
         case VesetInterval:
-            return Fill({"הפלגה של % ימים", "haflagah of % days"}, language, entry.Interval);
+            return Rule(kind, {"הפלגה של % ימים", " of % days"}, language, entry.Interval);
         case VesetDate:
             if (entry.Interval > 1) {
-                return Fill({"וסת החודש, כל % חודשים", "veset hachodesh, every % months"}, language,
+                return Rule(kind, {"וסת החודש, כל % חודשים", ", every % months"}, language,
                             entry.Interval);
             }
-            return Say({"וסת החודש", "veset hachodesh"}, language);
+            return Rule(kind, {"וסת החודש", ""}, language);
         case VesetAlternatingInterval:
-            return Fill({"סירוג בהפלגה של % ימים", "sirug by a haflagah of % days"}, language,
-                        entry.Interval) +
+            return Rule(kind, {"סירוג בהפלגה של % ימים", " of % days"}, language, entry.Interval) +
                    Fill({", כל % ראיות", ", every % seeings"}, language, entry.Level);
         case VesetAverage30:
-            return Say({"עונה בינונית, יום 30", "onah beinonit, day 30"}, language);
+            return Rule(kind, {"עונה בינונית, יום 30", ""}, language);
         case VesetAverage31:
-            return Say({"עונה בינונית, יום 31", "onah beinonit, day 31"}, language);
+            return Rule(kind, {"עונה בינונית, יום 31", ""}, language);
         case VesetAlternatingDate:
-            return Fill({"סירוג לתאריך, כל % חודשים", "sirug by date, every % months"}, language,
+            return Rule(kind, {"סירוג לתאריך, כל % חודשים", ", every % months"}, language,
                         entry.Interval);
         case VesetAlternatingIntervalDilug:
-            return Fill({"סירוג ודילוג בהפלגה, בצעד של % ימים",
-                         "sirug and dilug by haflagah, in steps of % days"},
+            return Rule(kind, {"סירוג ודילוג בהפלגה, בצעד של % ימים", ", in steps of % days"},
                         language, entry.IntervalDelta);
         case VesetAlternatingDateDilug:
-            return Say({"סירוג ודילוג לתאריך", "sirug and dilug by date"}, language);
+            return Rule(kind, {"סירוג ודילוג לתאריך", ""}, language);
         case VesetAverageByDate:
-            return Say(
-                {"עונה בינונית, אותו תאריך בחודש הבא", "onah beinonit, the same date next month"},
-                language);
+            return Rule(kind, {"עונה בינונית, אותו תאריך בחודש הבא", ""}, language);
         case VesetWeekly:
-            return Fill({"וסת שבועות, כל % ימים", "veset of weeks, every % days"}, language,
+            return Rule(kind, {"וסת שבועות, כל % ימים", ", every % days"}, language,
                         entry.Interval);
         case VesetIntervalDilug:
-            return Fill({"דילוג בהפלגה, בצעד של % ימים", "dilug by haflagah, in steps of % days"},
-                        language, entry.IntervalDelta);
+            return Rule(kind, {"דילוג בהפלגה, בצעד של % ימים", ", in steps of % days"}, language,
+                        entry.IntervalDelta);
         case VesetDateDilug:
-            return Say({"דילוג לתאריך", "dilug by date"}, language);
+            return Rule(kind, {"דילוג לתאריך", ""}, language);
         case VesetNewMonth:
-            return Say({"וסת ראש חודש", "veset rosh chodesh"}, language);
+            return Rule(kind, {"וסת ראש חודש", ""}, language);
         default:
             return Fill({"וסת מסוג %", "veset of kind %"}, language, entry.VesetKind);
     }

@@ -30,13 +30,15 @@
 #include <string>
 #include <vector>
 
+#include "calendar/date_text.h"
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
 
 namespace zirvan {
 
-enum class ReasonLanguage { Hebrew, English };
+// The reasons are written in either language of the names.
+using ReasonLanguage = NameLanguage;
 
 // How a seeing met a fixed veset when the rule compared it: on the day (the same day of the
 // month, haflagah or step), within a flow that began earlier and was still running on the day

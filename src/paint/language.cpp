@@ -129,6 +129,10 @@ bool HebrewInForce() {
     return Hebrew() != nullptr;
 }
 
+NameLanguage InterfaceLanguage() {
+    return HebrewInForce() ? NameLanguage::Hebrew : NameLanguage::English;
+}
+
 std::vector<std::string> LanguageMessages() {
     std::vector<std::string> messages;
     messages.reserve(BuiltInMessages().size());

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/date_text.h"  // NameLanguage
+
 namespace zirvan::ui {
 
 inline constexpr const char* kHebrewValue = "HEB";
@@ -41,6 +43,9 @@ bool InstallLanguage(const QString& value);
 void RemoveLanguage();
 // Whether the Hebrew set is in force.
 bool HebrewInForce();
+// The language of the names the set in force shows (kinds, onot, weekdays, Hebrew dates,
+// reasons): Hebrew in the Hebrew set, English in the English one.
+NameLanguage InterfaceLanguage();
 
 // The message table of the set in force (calendar/message_table.h): each built-in text as the
 // set translates it in the context "RCCombo", in the same order.

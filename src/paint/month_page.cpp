@@ -414,19 +414,17 @@ bool PaintMonth(QPainter& painter, const QSizeF& page, const HDate& month,
                  PrintMonth::tr("No day to keep falls in this month."), Qt::AlignRight);
         return true;
     }
+    const NameLanguage names = request.ReasonsIn.value_or(InterfaceLanguage());
     std::vector<std::vector<QString>> cells;
     std::vector<QString> reasons;
     bool hasTimes = false;
-    HDate hebrew;
     for (const KeptDayRow& row : rows) {
-        hebrew.SetFromDayNumber(row.DayNumber, false);
-        const int weekday = Weekday(row.DayNumber);
         std::vector<QString> texts = {
-            Q(DateText(hebrew)),
-            WeekdayNames != nullptr ? Q(WeekdayNames[weekday - 1]) : QString(),
+            Q(TableDateText(row.DayNumber, names)),
+            Q(WeekdayName(Weekday(row.DayNumber), names)),
             LeftToRight(CivilDateText(row.DayNumber)),
             KeptDayOnahText(row),
-            request.RuleText ? request.RuleText(row) : KeptDayRuleText(row),
+            request.RuleText ? request.RuleText(row) : KeptDayRuleText(row, names),
             request.OnahTimes ? request.OnahTimes(row) : QString(),
         };
         hasTimes = hasTimes || !texts.back().isEmpty();
@@ -514,14 +512,13 @@ std::vector<KeptDayRow> KeptDaysOfMonth(const HDate& month, const MPointerArray&
     return rows;
 }
 
-QString KeptDayRuleText(const KeptDayRow& row) {
+QString KeptDayRuleText(const KeptDayRow& row, NameLanguage language) {
     if (row.OrZarua) {
         return row.Onah == 0 ? PrintMonth::tr("Or Zarua of the day onah after it")
                              : PrintMonth::tr("Or Zarua of the night after it");
     }
-    const QString status = Q(StatusText(row.Entry->Status));
-    return Q(KindName(row.Entry->VesetKind)) +
-           (status.isEmpty() ? QString() : QLatin1Char(' ') + status);
+    // In Hebrew the kind is followed by a blank before its status: none when there is no status.
+    return Q(KindAndStatusText(row.Entry->VesetKind, row.Entry->Status, language)).trimmed();
 }
 
 QString KeptDayReasonText(const KeptDayRow& row, const MPointerArray& keeping,
@@ -575,8 +572,7 @@ bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request
     const qreal toPoints = 72.0 / resolution;
     const QSizeF page(paintRect.width() * toPoints, paintRect.height() * toPoints);
 
-    const ReasonLanguage language = request.ReasonsIn.value_or(
-        HebrewInForce() ? ReasonLanguage::Hebrew : ReasonLanguage::English);
+    const ReasonLanguage language = request.ReasonsIn.value_or(InterfaceLanguage());
     const ReckoningReasons reasons = ExplainReckoning(reckoning, language);
     auto reasonOf = [&](const KeptDayRow& row) {
         return KeptDayReasonText(row, reckoning.KeepingDaysList, reasons, language);

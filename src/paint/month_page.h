@@ -53,10 +53,10 @@ std::vector<KeptDayRow> KeptDaysOfMonth(const HDate& month, const MPointerArray&
 // for a whole-day row; an onah that is neither is printed as its number.
 QString KeptDayOnahText(const KeptDayRow& row);
 
-// The rule of a row as the list prints it: the veset kind and its status, as the list view
-// shows a day to keep (without a blank when there is no status); for an Or Zarua row, the
-// words for it.
-QString KeptDayRuleText(const KeptDayRow& row);
+// The rule of a row as the list prints it: the veset kind and its status in language, as the
+// list view shows a day to keep (without a blank when there is no status); for an Or Zarua row,
+// the words for it.
+QString KeptDayRuleText(const KeptDayRow& row, NameLanguage language);
 
 // The reason of a row, one sentence: that of its record in reasons (explained from keeping, found
 // by the row's Entry), or for an Or Zarua row the onah before by the Or Zarua option. Empty for
@@ -81,8 +81,9 @@ struct MonthPrintRequest {
     QString Name;      // the name for the header; empty: none
     // The rule text of a row; unset: KeptDayRuleText.
     std::function<QString(const KeptDayRow&)> RuleText;
-    // The language of the reasons under the rules; unset: that of the interface (Hebrew when
-    // its translation is installed).
+    // The language of the reasons under the rules and of the list's names (Hebrew date,
+    // weekday, kind and status); unset: that of the interface (Hebrew when its translation is
+    // installed).
     std::optional<ReasonLanguage> ReasonsIn;
     // The times of a row's onah, when a place is set; unset, or empty for every row of a
     // month: the list has no times column.

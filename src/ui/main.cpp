@@ -60,10 +60,6 @@ using namespace zirvan::ui;
 
 namespace {
 
-ReasonLanguage InterfaceLanguage() {
-    return HebrewInForce() ? ReasonLanguage::Hebrew : ReasonLanguage::English;
-}
-
 // Tells of every key press and mouse use in the application, for the idle lock.
 class UseWatch : public QObject {
   public:
@@ -155,7 +151,8 @@ void TForm1::FormCreate() {
         }
     }
     LoadSealedRecord();
-    ChooseWeekdayNames();
+    // The weekday names of the set in force, whatever the message table's language flag reads.
+    ChooseWeekdayNames(InterfaceLanguage());
     CurrentBClick();
     ReckonAndShow();
     DrawGrid1->setFocus(Qt::OtherFocusReason);  // the keyboard starts on today
@@ -288,22 +285,18 @@ QStringList CellParts(const TForm1& window, int column, int row) {
         return {Q(content.Weekday)};
     }
     const int64_t day = content.DayNumber;
-    HDate hebrew;
-    hebrew.MonthNames = window.ShownMonth.MonthNames;
-    hebrew.SetFromDayNumber(day);
-    const bool inHebrew = HebrewInForce();
-    const QLocale civil(inHebrew ? QLocale::Hebrew : QLocale::English);
+    const NameLanguage language = InterfaceLanguage();
+    const QLocale civil(language == NameLanguage::Hebrew ? QLocale::Hebrew : QLocale::English);
     QStringList parts;
-    parts << Q(WeekdayNames[Weekday(day) - 1]) << Q(DateText(hebrew))
+    parts << Q(WeekdayName(Weekday(day), language)) << Q(TableDateText(day, language))
           << civil.toString(DateOfDayNumber(day), QLocale::LongFormat);
     if (content.SeeingMark == 0) {
         parts << TForm1::tr("seen at night");
     } else if (content.SeeingMark == 1) {
         parts << TForm1::tr("seen by day");
     }
-    const std::vector<DetailRow> rows =
-        DayDetailsRows(window.Reckoning.KeepingDaysList, window.Reckoning.Definitions, day,
-                       inHebrew ? ReasonLanguage::Hebrew : ReasonLanguage::English);
+    const std::vector<DetailRow> rows = DayDetailsRows(window.Reckoning.KeepingDaysList,
+                                                       window.Reckoning.Definitions, day, language);
     for (const DetailRow& detail : rows) {
         QStringList words;
         for (const std::string& word : {detail.Ona, detail.Kind, detail.Status}) {
@@ -359,15 +352,13 @@ void TForm1::DrawGrid1SelectCell(int column, int row) {
     ShowNextSunset();
     FillDayDetails(
         ListNetuniDay,
-        DayDetailsRows(Reckoning.KeepingDaysList, Reckoning.Definitions, day,
-                       HebrewInForce() ? ReasonLanguage::Hebrew : ReasonLanguage::English),
+        DayDetailsRows(Reckoning.KeepingDaysList, Reckoning.Definitions, day, InterfaceLanguage()),
         day, place::StoredPlace());
     ShowDayReasons(day);
 }
 
 void TForm1::ShowDayReasons(int64_t day) {
-    const std::vector<DayReasonRow> reasons = DayReasonRows(
-        Reckoning, day, HebrewInForce() ? ReasonLanguage::Hebrew : ReasonLanguage::English);
+    const std::vector<DayReasonRow> reasons = DayReasonRows(Reckoning, day, InterfaceLanguage());
     ShowReasons(ListNetuniDay, reasons, HebrewInForce());
     restingSeeings_ = SeeingsOfRows(reasons);
     if (ShownList == &Reckoning.SeeingList) {
@@ -455,11 +446,12 @@ void TForm1::RefreshList() {
     }
     ListSee->setAccessibleName(CotertPenR->text());  // a screen reader names the list by its title
     const bool seeingsView = ShownList == &Reckoning.SeeingList;
-    FillListView(ListSee,
-                 ShownList == &Reckoning.KeepingDaysList
-                     ? DaysToKeepRows(Reckoning.KeepingDaysList, Reckoning.Definitions)
-                     : ListRows(*ShownList, seeingsView),
-                 seeingsView ? restingSeeings_ : std::vector<int>{}, seeingsView);
+    FillListView(
+        ListSee,
+        ShownList == &Reckoning.KeepingDaysList
+            ? DaysToKeepRows(Reckoning.KeepingDaysList, Reckoning.Definitions, InterfaceLanguage())
+            : ListRows(*ShownList, seeingsView, InterfaceLanguage()),
+        seeingsView ? restingSeeings_ : std::vector<int>{}, seeingsView);
 }
 
 // Rows are there only once a view is shown (RefreshList chooses one): a row's click finds it.

@@ -100,47 +100,19 @@ CellContent CellContentOf(const HDate& shownMonth, const MPointerArray& seeings,
 
 namespace {
 
-// The kinds of the days to keep in English, by VesetKind, in the words of the reasons.
-constexpr const char* kEnglishKindNames[17] = {
-    "",
-    "haflagah",
-    "veset hachodesh",
-    "sirug by days",
-    "onah beinonit, day 30",
-    "onah beinonit, day 31",
-    "sirug by date",
-    "sirug and dilug by haflagah",
-    "sirug and dilug by date",
-    "onah beinonit, the same date next month",
-    "veset of weeks",
-    "fixed veset of the onah",
-    "dilug by haflagah",
-    "dilug by date",
-    "veset rosh chodesh",
-    "-",
-    "confused days",
-};
-
 std::string KindWords(int32_t vesetKind, ReasonLanguage language) {
-    const char* name = language == ReasonLanguage::Hebrew
-                           ? KindName(vesetKind)
-                           : (vesetKind >= 0 && vesetKind < 17 ? kEnglishKindNames[vesetKind] : "");
+    const char* name = KindName(vesetKind, language);
     // A kind the table does not name (a damaged record) is named by its number.
-    return name != nullptr && *name != '\0' ? std::string(name) : std::to_string(vesetKind);
+    return *name != '\0' ? std::string(name) : std::to_string(vesetKind);
 }
 
-// A Hebrew date as the reasons write it: "12 Kislev 5787", "יב כסלו תשפז".
-std::string DateWords(int64_t dayNumber, ReasonLanguage language) {
-    HDate date;
-    date.SetFromDayNumber(dayNumber, false);
-    const bool numeral = date.Day >= 1 && date.Day <= 30;
+// The kind column of an Or Zarua row on onah: the night is the Or Zarua of the day onah of its
+// date, the day onah that of the next night.
+std::string OrZaruaRowKind(int32_t onah, ReasonLanguage language) {
     if (language == ReasonLanguage::Hebrew) {
-        return (numeral ? std::string(kHebrewDayNumerals[date.Day - 1])
-                        : std::to_string(date.Day)) +
-               " " + MonthName(kHebrewMonthNames, date.Month, date.Year) + " " + YearText(date);
+        return onah == 0 ? "אור זרוע מהיום" : "אור זרוע מלילה הבא";
     }
-    return std::to_string(date.Day) + " " + MonthName(kEnglishMonthNames, date.Month, date.Year) +
-           " " + std::to_string(date.Year);
+    return onah == 0 ? "Or Zarua of the day" : "Or Zarua of the next night";
 }
 
 DetailRow RowOf(const MPointerArray& keeping, const DefinitionsRecord& definitions,
@@ -148,12 +120,12 @@ DetailRow RowOf(const MPointerArray& keeping, const DefinitionsRecord& definitio
                 ReasonLanguage language) {
     const NetuniDay& k = keeping[keeper.Entry];
     if (keeper.OrZarua) {
-        return {onah == 0 ? "אור זרוע מהיום" : "אור זרוע מלילה הבא", OnahName(onah),
-                OrZaruaOfText(dayNumber, onah, k.VesetKind, language), ""};
+        return {OrZaruaRowKind(onah, language), OnahName(onah, language),
+                OrZaruaOfText(dayNumber, onah, k.VesetKind, language), "", onah};
     }
     const int32_t shown = KeepsWholeDay(k, definitions) ? onah : k.Onah;
-    return {KindName(k.VesetKind), OnahName(shown), StatusText(k.Status),
-            std::to_string(k.Interval)};
+    return {KindName(k.VesetKind, language), OnahName(shown, language),
+            StatusText(k.Status, language), std::to_string(k.Interval), shown};
 }
 
 }  // namespace
@@ -164,7 +136,7 @@ std::string OrZaruaOfText(int64_t dayNumber, int32_t onah, int32_t vesetKind,
     // of the date after.
     const bool beforeDay = onah == 0;
     const int64_t keptDay = beforeDay ? dayNumber : dayNumber + 1;
-    const std::string date = DateWords(keptDay, language);
+    const std::string date = DateName(keptDay, language);
     const std::string kind = KindWords(vesetKind, language);
     if (language == ReasonLanguage::Hebrew) {
         return std::string("אור זרוע של ") + (beforeDay ? "עונת היום" : "עונת הלילה") + " של " +

@@ -107,6 +107,7 @@ struct DetailRow {
     std::string Ona;
     std::string Status;
     std::string Distance;
+    int32_t Onah = -1;  // the onah Ona names: 0 night, 1 day, any other a damaged record's value
     bool operator==(const DetailRow&) const = default;
 };
 
@@ -137,10 +138,10 @@ std::vector<DayDetailKeeper> DayDetailKeepers(const MPointerArray& keeping,
 std::string OrZaruaOfText(int64_t dayNumber, int32_t onah, int32_t vesetKind,
                           ReasonLanguage language);
 
-// The texts of those rows: a day to keep's kind, onah (its own value, so that a damaged one
-// shows its number; for the whole-day average the onah of the row), status and distance; an Or
-// Zarua row's words for the onah before, its onah, and the onah it comes before (OrZaruaOfText,
-// in language).
+// The texts of those rows, in language: a day to keep's kind, onah (its own value, so that a
+// damaged one shows its number; for the whole-day average the onah of the row), status and
+// distance; an Or Zarua row's words for the onah before, its onah, and the onah it comes before
+// (OrZaruaOfText).
 std::vector<DetailRow> DayDetailsRows(const MPointerArray& keeping,
                                       const DefinitionsRecord& definitions, int64_t dayNumber,
                                       ReasonLanguage language);

@@ -53,6 +53,30 @@ TEST_F(DateTextTest, TheEnglishInterfaceChangesMonthsAndNumeralsButNotTheYear) {
     EXPECT_EQ(GridDayText(HDate(5785, 2, 1), -1), "Tishrei (30)ל");
 }
 
+// The names of a language chosen by the caller (the window's set, the report's --language) do not
+// follow the message table's flag, whichever way it reads.
+TEST_F(DateTextTest, TheNamesOfAChosenLanguageIgnoreTheFlag) {
+    const int64_t day = HDate(5784, 7, 14).DayNumber;  // 14 Adar II 5784, a Sunday
+    for (const bool english : {false, true}) {
+        if (english) {
+            UseEnglish();
+        } else {
+            UseHebrew();
+        }
+        EXPECT_EQ(TableDateText(day, NameLanguage::Hebrew), "תשפד אדר ב יד");
+        EXPECT_EQ(TableDateText(day, NameLanguage::English), "14 Adar (B) 5784");
+        EXPECT_EQ(DateName(day, NameLanguage::Hebrew), "יד אדר ב תשפד");
+        EXPECT_EQ(DateName(HDate(5785, 1, 30).DayNumber, NameLanguage::English), "30 Tishrei 5785");
+        EXPECT_EQ(WeekdayName(Weekday(day), NameLanguage::English), "Sunday");
+        EXPECT_EQ(WeekdayName(7, NameLanguage::Hebrew), "שבת");
+        EXPECT_EQ(WeekdayName(0, NameLanguage::English), "");
+        EXPECT_EQ(WeekdayName(8, NameLanguage::Hebrew), "");
+        ChooseWeekdayNames(english ? NameLanguage::Hebrew : NameLanguage::English);
+        EXPECT_STREQ(WeekdayNames[0], english ? "יום א" : "Sunday");
+    }
+    ChooseWeekdayNames();
+}
+
 // A date is a plain value: making it reads nothing of the language. Its texts follow the
 // language in force when they are made, unless ApplyLanguage gave it a table of its own.
 TEST_F(DateTextTest, TheLanguageIsAppliedWhereTheNamesAreProduced) {

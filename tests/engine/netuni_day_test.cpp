@@ -313,5 +313,64 @@ TEST(KindNames, SeventeenTextsByVesetKind) {
     EXPECT_STREQ(KindName(-1), "");
 }
 
+bool Ascii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The names in either language: the Hebrew ones are the tables the files and the Hebrew set
+// show, whatever is asked of the other language; the English ones are English throughout.
+TEST(NamesInEitherLanguage, TheHebrewStayAndTheEnglishHaveNoHebrewLetter) {
+    for (int32_t kind = -1; kind <= 17; ++kind) {
+        EXPECT_STREQ(KindName(kind, NameLanguage::Hebrew), KindName(kind)) << kind;
+        const std::string english = KindName(kind, NameLanguage::English);
+        EXPECT_TRUE(Ascii(english)) << kind;
+        EXPECT_EQ(english.empty(), std::string(KindName(kind)).empty()) << kind;
+    }
+    for (int32_t status = 0; status <= 0x7ff; ++status) {
+        ASSERT_EQ(StatusText(status, NameLanguage::Hebrew), StatusText(status)) << status;
+        ASSERT_TRUE(Ascii(StatusText(status, NameLanguage::English))) << status;
+        ASSERT_EQ(StatusText(status, NameLanguage::English).empty(), StatusText(status).empty())
+            << status;
+        for (const int32_t kind : {1, 2, 4, 9, 14}) {
+            // The lists' kind column in Hebrew: the kind, a blank and the status, as always.
+            ASSERT_EQ(KindAndStatusText(kind, status, NameLanguage::Hebrew),
+                      std::string(KindName(kind)) + " " + StatusText(status));
+        }
+    }
+    for (int32_t onah = -1; onah <= 2; ++onah) {
+        EXPECT_EQ(OnahName(onah, NameLanguage::Hebrew), OnahName(onah));
+        EXPECT_TRUE(Ascii(OnahName(onah, NameLanguage::English)));
+        EXPECT_EQ(SeeingKindName(onah + 1, NameLanguage::Hebrew), SeeingKindName(onah + 1));
+        EXPECT_TRUE(Ascii(SeeingKindName(onah + 1, NameLanguage::English)));
+    }
+}
+
+TEST(NamesInEitherLanguage, TheEnglishReadAsTheListsShowThem) {
+    const struct {
+        int32_t kind, status;
+        const char* text;
+    } cases[] = {
+        {VesetInterval, StFixed | StFixedAll, "haflagah, fixed, fixed by all opinions"},
+        {VesetDate, StNotFixed | StStringent,
+         "veset hachodesh, not fixed, stringent beside a veset fixed with an open flow"},
+        {VesetAlternatingInterval, StFixedOpen, "sirug by a haflagah, fixed with an open flow"},
+        {VesetAverage30, 0, "onah beinonit, day 30"},
+        {VesetNewMonth, StCancelled | StCancelledSameDate,
+         "veset rosh chodesh, cancelled, does not return, cancelled, the same date as another"},
+        {VesetWeekly, StFixedDisputed, "veset of weeks, fixed in dispute"},
+        {0, StNotFixed, "not fixed"},  // no kind: the status alone, without a comma
+        {17, 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KindAndStatusText(c.kind, c.status, NameLanguage::English), c.text) << c.kind;
+    }
+    EXPECT_EQ(OnahName(0, NameLanguage::English), "night");
+    EXPECT_EQ(OnahName(1, NameLanguage::English), "day");
+    EXPECT_EQ(OnahName(7, NameLanguage::English), "7");  // a damaged record, as it is
+    EXPECT_EQ(SeeingKindName(KindNotForCalculation, NameLanguage::English), "not for calculation");
+    EXPECT_EQ(SeeingKindName(KindBirth, NameLanguage::Hebrew), "תאריך לידה");
+}
+
 }  // namespace
 }  // namespace zirvan

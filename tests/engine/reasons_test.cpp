@@ -85,6 +85,47 @@ class ReasonsTest : public EngineTest {
     }
 };
 
+// In English a rule begins with its kind as the lists name it, and the words of both stay those
+// the reasons have always used: the day details, the lists and the reasons speak of one kind
+// alike.
+TEST(RuleNames, TheEnglishRuleBeginsWithTheKindAsTheListsNameIt) {
+    const struct {
+        int32_t kind, interval, delta, level;
+        const char* english;
+    } cases[] = {
+        {VesetInterval, 27, 0, 1, "haflagah of 27 days"},
+        {VesetDate, 1, 0, 1, "veset hachodesh"},
+        {VesetDate, 3, 0, 1, "veset hachodesh, every 3 months"},
+        {VesetAlternatingInterval, 25, 0, 2, "sirug by a haflagah of 25 days, every 2 seeings"},
+        {VesetAverage30, 30, 0, 1, "onah beinonit, day 30"},
+        {VesetAverage31, 31, 0, 1, "onah beinonit, day 31"},
+        {VesetAlternatingDate, 2, 0, 2, "sirug by date, every 2 months"},
+        {VesetAlternatingIntervalDilug, 0, 2, 2, "sirug and dilug by haflagah, in steps of 2 days"},
+        {VesetAlternatingDateDilug, 0, 0, 2, "sirug and dilug by date"},
+        {VesetAverageByDate, 1, 0, 1, "onah beinonit, the same date next month"},
+        {VesetWeekly, 22, 0, 1, "veset of weeks, every 22 days"},
+        {VesetIntervalDilug, 0, 3, 1, "dilug by haflagah, in steps of 3 days"},
+        {VesetDateDilug, 0, 0, 1, "dilug by date"},
+        {VesetNewMonth, 1, 0, 1, "veset rosh chodesh"},
+    };
+    for (const auto& c : cases) {
+        NetuniDay entry;
+        MakeSeeing(entry, kNisan1, 0, 5);
+        entry.VesetKind = c.kind;
+        entry.Interval = c.interval;
+        entry.IntervalDelta = c.delta;
+        entry.Level = c.level;
+        const std::string rule = RuleName(entry, ReasonLanguage::English);
+        EXPECT_EQ(rule, c.english);
+        EXPECT_EQ(rule.rfind(KindName(c.kind, NameLanguage::English), 0), 0u) << rule;
+    }
+    NetuniDay unknown;
+    MakeSeeing(unknown, kNisan1, 0, 5);
+    unknown.VesetKind = 11;  // a name only, never a rule's
+    EXPECT_EQ(RuleName(unknown, ReasonLanguage::English), "veset of kind 11");
+    EXPECT_EQ(RuleName(unknown, ReasonLanguage::Hebrew), "וסת מסוג 11");
+}
+
 // Small histories and the reason of one of their days to keep, word for word in both
 // languages: the rule, the seeings it rests on and the options without which it would differ,
 // an option that is off among them when setting it on would change the day (Or Zarua would keep

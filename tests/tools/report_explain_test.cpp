@@ -136,6 +136,130 @@ TEST_F(ReportExplainTest, CompareMarksTheOnotOnWhichTheCustomsDiffer) {
               std::string::npos);
 }
 
+bool HasHebrewLetter(const std::string& text) {
+    // The Hebrew letters alef to tav are U+05D0..U+05EA: 0xD7 0x90..0xAA in UTF-8.
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (lead == 0xD7 && next >= 0x90 && next <= 0xAA) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The fields of a line of a table, split at its tabs.
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    for (size_t start = 0;;) {
+        const size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
+        if (tab == std::string::npos) {
+            return fields;
+        }
+        start = tab + 1;
+    }
+}
+
+// Each line of text that begins with a civil date (a row of a table), leading marks dropped.
+std::vector<std::string> TableRows(const std::string& text) {
+    std::vector<std::string> rows;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+        start = end == std::string::npos ? text.size() : end + 1;
+        const size_t first = line.find_first_not_of("* ");
+        if (first != std::string::npos && line.compare(first, 2, "20") == 0 &&
+            line.find('\t') != std::string::npos) {
+            rows.push_back(line.substr(first));
+        }
+    }
+    return rows;
+}
+
+// --language english names the tables' Hebrew dates, weekdays, onot, kinds and statuses in
+// English in compute, whatif and compare, row by row; Hebrew is what is printed unless English is
+// asked for, and the JSON, which carries codes, is the same in either language.
+TEST_F(ReportExplainTest, TheEnglishTablesHaveNoHebrewLetterAndTheDefaultStaysHebrew) {
+    // A haflagah of 30 days fixed, a seeing by day after it, one not for calculation at the end.
+    std::string bytes = ZeroHeader();
+    for (int k = 0; k < 4; ++k) {
+        bytes += RecordBytes(kNisan1 + 29 * k, 0, 5, 0);
+    }
+    bytes += RecordBytes(kNisan1 + 29 * 3 + 12, 1, 5, 0);
+    bytes += RecordBytes(kNisan1 + 29 * 3 + 20, 0, 3, 1);
+    WriteFile(data_, bytes);
+
+    const struct {
+        std::vector<std::string> args;
+        std::vector<size_t> named;  // the fields of a row that hold names
+    } runs[] = {
+        {{"compute", data_, "--format", "text"}, {1, 2, 3, 5}},
+        {{"compute", data_, "--format", "text", "--explain", "--place",
+          "31.7767,35.2345,Asia/Jerusalem"},
+         {1, 2, 3, 5}},
+        {{"whatif", data_, "--add", "2025-08-01:day", "--format", "text"}, {1, 2, 4}},
+        {{"compare", data_}, {1, 2, 3}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.args.front() + " " + run.args.back());
+        const auto plain = RunReport(run.args);
+        ASSERT_EQ(plain.exitCode, 0) << plain.err;
+        std::vector<std::string> args = run.args;
+        args.insert(args.end(), {"--language", "hebrew"});
+        EXPECT_EQ(RunReport(args).out, plain.out);  // Hebrew is the default
+        args.back() = "english";
+        const auto english = RunReport(args);
+        ASSERT_EQ(english.exitCode, 0) << english.err;
+        const std::vector<std::string> rows = TableRows(english.out);
+        ASSERT_EQ(rows.size(), TableRows(plain.out).size());
+        ASSERT_FALSE(rows.empty());
+        bool hebrewBefore = false;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const std::vector<std::string> fields = Fields(rows[r]);
+            const std::vector<std::string> before = Fields(TableRows(plain.out)[r]);
+            for (const size_t f : run.named) {
+                if (f >= fields.size()) {
+                    continue;  // the times table names its onah only
+                }
+                EXPECT_FALSE(HasHebrewLetter(fields[f])) << rows[r];
+                hebrewBefore = hebrewBefore || HasHebrewLetter(before[f]);
+            }
+            EXPECT_EQ(fields.front(), before.front());  // the civil date, in either language
+        }
+        EXPECT_TRUE(hebrewBefore);
+        if (run.args.front() == "compute") {
+            // The reasons under the rows are English too.
+            EXPECT_FALSE(HasHebrewLetter(english.out)) << english.out.substr(0, 2000);
+        }
+    }
+    const auto first = RunReport({"compute", data_, "--format", "text", "--language", "english"});
+    EXPECT_NE(first.out.find("\n2025-03-30\t1 Nisan 5785\tSunday\tnight\t0\tregular\n"),
+              std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find("\tnot for calculation\n"), std::string::npos);
+    EXPECT_NE(first.out.find("\thaflagah, fixed"), std::string::npos);
+
+    for (const std::vector<std::string>& json : {std::vector<std::string>{"compute", data_},
+                                                 {"compute", data_, "--explain"},
+                                                 {"whatif", data_, "--add", "2025-08-01:day"},
+                                                 {"compare", data_, "--format", "json"}}) {
+        std::vector<std::string> english = json;
+        english.insert(english.end(), {"--language", "english"});
+        const auto plain = RunReport(json);
+        const auto named = RunReport(english);
+        ASSERT_EQ(named.exitCode, 0) << named.err;
+        if (json.back() == "--explain") {
+            // The reasons' texts are English; every other byte is the same.
+            EXPECT_EQ(named.out.substr(0, named.out.find("\"Reasons\"")),
+                      plain.out.substr(0, plain.out.find("\"Reasons\"")));
+        } else {
+            EXPECT_EQ(named.out, plain.out);
+        }
+    }
+}
+
 TEST_F(ReportExplainTest, BadArgumentsExit2AndAnUnreadableFileExits1) {
     Write({{kNisan1, 0}});
     const std::vector<std::vector<std::string>> bad = {
@@ -144,9 +268,12 @@ TEST_F(ReportExplainTest, BadArgumentsExit2AndAnUnreadableFileExits1) {
         {"compare", data_, "--format"},
         {"compare", data_, "--format", "xml"},
         {"compare", data_, "--explain"},
-        {"compute", data_, "--language", "english"},  // only with --explain
         {"compute", data_, "--explain", "--language", "french"},
         {"compute", data_, "--explain", "--language"},
+        {"compute", data_, "--language", "English"},
+        {"compare", data_, "--language", "french"},
+        {"compare", data_, "--language"},
+        {"whatif", data_, "--add", "2025-05-01:night", "--language", "hebrew english"},
     };
     for (const auto& args : bad) {
         const auto result = RunReport(args);

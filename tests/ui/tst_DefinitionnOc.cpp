@@ -3,14 +3,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QWhatsThis>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "calendar/message_table.h"
 #include "definitions/definitions.h"
 #include "modal.h"
+#include "paint/language.h"
 #include "storage/definitions_file.h"
 #include "storage/program_folder.h"
 #include "ui/dialogs/DefinitionnOc.h"
@@ -98,6 +103,9 @@ class TestDefDialog : public QObject {
     void failedSaveShowsMessage7AndKeepsTheValues_data();
     void failedSaveShowsMessage7AndKeepsTheValues();
     void valuesOutsideTheListsAreKept();
+    void everyCustomAndOptionIsExplainedInTheSetsLanguage_data();
+    void everyCustomAndOptionIsExplainedInTheSetsLanguage();
+    void cleanup() { zirvan::ui::RemoveLanguage(); }
 
   private:
     static void ClickAndWait(QDialog& dialog, const char* button) {
@@ -275,6 +283,79 @@ void TestDefDialog::valuesOutsideTheListsAreKept() {
     ClickAndWait(dialog, "OKBtn");
     QCOMPARE(Definitions.DefineKind, 9);
     QCOMPARE(Definitions.HaflaghCombo, -7);
+}
+
+namespace {
+
+bool HasHebrewLetter(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA; });
+}
+
+}  // namespace
+
+void TestDefDialog::everyCustomAndOptionIsExplainedInTheSetsLanguage_data() {
+    QTest::addColumn<bool>("hebrew");
+    QTest::newRow("the Hebrew set") << true;
+    QTest::newRow("the English set") << false;
+}
+
+// Each custom and each option says, as its tool tip and in What's This, what it changes, in the
+// language of the set: Hebrew in the Hebrew set, English (no Hebrew letter) in the English one;
+// each item of the two lists has a text of its own, and the list's tip follows the item chosen.
+// The captions stay the Hebrew ones in both sets.
+void TestDefDialog::everyCustomAndOptionIsExplainedInTheSetsLanguage() {
+    QFETCH(bool, hebrew);
+    if (hebrew) {
+        QVERIFY(zirvan::ui::InstallLanguage(QString::fromLatin1(zirvan::ui::kHebrewValue)));
+    }
+    TDefDialog dialog(Definitions);
+    Show(dialog);
+    const auto explained = [hebrew](const QString& text, const QString& what) {
+        QVERIFY2(!QTextDocumentFragment::fromHtml(text).toPlainText().trimmed().isEmpty(),
+                 qPrintable(what));
+        QVERIFY2(HasHebrewLetter(text) == hebrew, qPrintable(what + QStringLiteral(": ") + text));
+    };
+    for (const char* name : kBoxNames) {
+        auto* box = Child<QCheckBox>(dialog, name);
+        explained(box->toolTip(), QString::fromLatin1(name));
+        explained(box->whatsThis(), QString::fromLatin1(name));
+        QVERIFY2(HasHebrewLetter(box->text()), name);  // the fixed caption
+        QVERIFY2(box->toolTip() != Child<QCheckBox>(dialog, "OrZarua")->toolTip() ||
+                     QByteArray(name) == "OrZarua",
+                 name);
+    }
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+        QVERIFY2(HasHebrewLetter(Child<QLabel>(dialog, name)->text()), name);
+    }
+    for (const char* name : {"DefineKind", "HaflaghCombo"}) {
+        auto* list = Child<QComboBox>(dialog, name);
+        explained(list->whatsThis(), QString::fromLatin1(name));
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) {
+            const QString what = QStringLiteral("%1 item %2").arg(QLatin1String(name)).arg(i);
+            const QString tip = list->itemData(i, Qt::ToolTipRole).toString();
+            explained(tip, what);
+            explained(list->itemData(i, Qt::WhatsThisRole).toString(), what);
+            QVERIFY2(HasHebrewLetter(list->itemText(i)), qPrintable(what));  // the fixed item
+            QVERIFY2(!items.contains(tip), qPrintable(what));
+            items << tip;
+        }
+        QCOMPARE(items.size(), QByteArray(name) == "DefineKind" ? zirvan::kCustomCount : 3);
+        if (QByteArray(name) == "HaflaghCombo") {
+            // The list opens with the personal custom.
+            ChooseWithKeys(Child<QComboBox>(dialog, "DefineKind"), 4);
+        }
+        ChooseWithKeys(list, 2);
+        explained(list->toolTip(), QString::fromLatin1(name));
+        const QString chosen = QTextDocumentFragment::fromHtml(items[2]).toPlainText();
+        QVERIFY2(QTextDocumentFragment::fromHtml(list->toolTip()).toPlainText().contains(chosen),
+                 qPrintable(list->toolTip()));
+    }
+    // Shift+F1 asks What's This of the next control clicked, a disabled option too.
+    QTest::keyClick(&dialog, Qt::Key_F1, Qt::ShiftModifier);
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    QWhatsThis::leaveWhatsThisMode();
 }
 
 QTEST_MAIN(TestDefDialog)

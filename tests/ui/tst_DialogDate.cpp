@@ -424,9 +424,9 @@ void TestDialogDate::aDateAfterTodayIsAskedAbout() {
         QCOMPARE(questions.size(), 1);
         QCOMPARE(questions[0], QStringLiteral("FutureDateQuestion:") +
                                    TInsertNet::FutureDateQuestion(day, today));
-        zirvan::HDate hebrew;
-        hebrew.SetFromDayNumber(day, false);
-        QVERIFY2(questions[0].contains(QString::fromStdString(zirvan::DateText(hebrew))),
+        // The Hebrew date in the set's language: English here ("7 Teves 5787").
+        QVERIFY2(questions[0].contains(QString::fromStdString(
+                     zirvan::TableDateText(day, zirvan::NameLanguage::English))),
                  qPrintable(questions[0]));
     }
     QCOMPARE(dialog.isVisible(), !closed);

@@ -81,9 +81,10 @@ struct DetailWithReason {
     std::vector<int> Seeings;
     bool operator==(const DetailWithReason&) const = default;
     bool operator<(const DetailWithReason& o) const {
-        return std::tie(Detail.Kind, Detail.Ona, Detail.Status, Detail.Distance, Reason, Seeings) <
-               std::tie(o.Detail.Kind, o.Detail.Ona, o.Detail.Status, o.Detail.Distance, o.Reason,
-                        o.Seeings);
+        return std::tie(Detail.Kind, Detail.Ona, Detail.Status, Detail.Distance, Detail.Onah,
+                        Reason, Seeings) < std::tie(o.Detail.Kind, o.Detail.Ona, o.Detail.Status,
+                                                    o.Detail.Distance, o.Detail.Onah, o.Reason,
+                                                    o.Seeings);
     }
 };
 
@@ -104,15 +105,16 @@ std::vector<DetailWithReason> PlainDetails(const Reckoning& reckoning, int64_t d
         const std::string orZarua = OrZaruaReason(k, language) + ".";
         if (k.DayNumber == dayNumber) {
             if (k.Onah == 1) {
-                rows.push_back({{kOrZaruaOfNight, OnahName(0), "", ""}, orZarua, reason.Seeings});
+                rows.push_back(
+                    {{kOrZaruaOfNight, OnahName(0), "", "", 0}, orZarua, reason.Seeings});
             }
             rows.push_back({{KindName(k.VesetKind), OnahName(k.Onah), StatusText(k.Status),
-                             std::to_string(k.Interval)},
+                             std::to_string(k.Interval), k.Onah},
                             reason.Text,
                             reason.Seeings});
         }
         if (static_cast<int64_t>(k.DayNumber) - 1 == dayNumber && k.Onah == 0) {
-            rows.push_back({{kOrZaruaOfDay, OnahName(1), "", ""}, orZarua, reason.Seeings});
+            rows.push_back({{kOrZaruaOfDay, OnahName(1), "", "", 1}, orZarua, reason.Seeings});
         }
     }
     return rows;
@@ -238,10 +240,11 @@ int32_t RowOnah(const DetailRow& row) {
 
 void CompareDetails(const Reckoning& r, int64_t day, const ReckoningReasons& reasons,
                     Differences& differences, const std::string& what) {
+    // The rows named as the plain form named them, in Hebrew; the reasons in English.
     const ReasonLanguage language = ReasonLanguage::English;
     const std::vector<DetailWithReason> plain = PlainDetails(r, day, reasons, language);
     const std::vector<DetailRow> details =
-        DayDetailsRows(r.KeepingDaysList, r.Definitions, day, language);
+        DayDetailsRows(r.KeepingDaysList, r.Definitions, day, ReasonLanguage::Hebrew);
     const std::vector<DayDetailKeeper> keepers =
         DayDetailKeepers(r.KeepingDaysList, r.Definitions, day);
     const std::vector<DayReasonRow> reasonRows = DayReasonRows(r, day, reasons, language);
@@ -256,7 +259,7 @@ void CompareDetails(const Reckoning& r, int64_t day, const ReckoningReasons& rea
     for (size_t i = 0; i < details.size(); ++i) {
         DetailRow detail = details[i];
         if (keepers[i].OrZarua()) {
-            if (detail.Status.rfind("Or Zarua of the ", 0) != 0) {
+            if (detail.Status.rfind("אור זרוע של ", 0) != 0) {
                 differences.Fail(
                     what + ", day " + std::to_string(day) +
                     ": an Or Zarua row does not name the onah it comes before: " + detail.Status);
@@ -402,8 +405,9 @@ void ComparePrinted(const Reckoning& r, const HDate& month, Differences& differe
 
 void CompareDaysToKeep(const Reckoning& r, Differences& differences, const std::string& what) {
     const std::map<int64_t, QString> plain = PlainDaysToKeepOnot(r.KeepingDaysList);
-    const std::vector<ListRow> before = ListRows(r.KeepingDaysList, false);
-    const std::vector<ListRow> now = DaysToKeepRows(r.KeepingDaysList, r.Definitions);
+    const std::vector<ListRow> before = ListRows(r.KeepingDaysList, false, NameLanguage::Hebrew);
+    const std::vector<ListRow> now =
+        DaysToKeepRows(r.KeepingDaysList, r.Definitions, NameLanguage::Hebrew);
     if (now.size() != before.size()) {
         differences.Fail(what + ": the days-to-keep view has another number of rows");
         return;
@@ -427,7 +431,7 @@ void CompareDaysToKeep(const Reckoning& r, Differences& differences, const std::
         const auto onot = KeptOnotOfDay(r.KeepingDaysList, r.Definitions, b.DayNumber);
         const auto own = std::count_if(onot.begin(), onot.end(),
                                        [](const KeptOnah& o) { return !o.OrZaruaOnly(); });
-        if (own == 2 && b.Ona == QCoreApplication::translate("TForm1", "night and day")) {
+        if (own == 2 && b.Ona == QCoreApplication::translate("TForm1", "night & day")) {
             differences.Count("days to keep", "a date whose two onot are kept showed one");
         } else {
             differences.Fail(what + ", day " + std::to_string(b.DayNumber) + ": the view showed " +

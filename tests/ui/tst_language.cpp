@@ -5,13 +5,21 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
+#include <memory>
 
+#include "calendar/message_table.h"
+#include "engine/recompute.h"
 #include "paint/language.h"
+#include "place/place.h"
 #include "ui/dialogs/DialogDate.h"
 #include "ui/dialogs/NamePass.h"
+#include "ui/window/day_details.h"
+#include "ui/window/draw_grid.h"
+#include "ui/window/list_view.h"
 #include "ui/window_fixture.h"
 
 using namespace zirvan::ui;
@@ -188,6 +196,100 @@ class LanguageTest : public QObject {
         // Inside the Hebrew date's group each label stands right of its field in both sets.
         QVERIFY(rightOf(Child<QLabel>(entry, "Label1"), Child<QWidget>(entry, "YearC")));
         QCOMPARE(picker->text(), civilDate);
+    }
+
+    // Each set names what the window shows in its own language: in the English set no kind,
+    // onah, weekday, Hebrew date or status of the lists and the day details holds a Hebrew
+    // letter, nor the reasons, the times or the grid's words for a screen reader and its tool
+    // tips; in the Hebrew set the same cells are Hebrew. The built-in texts stay as they are in
+    // both: the title of the seeings view is message 5.
+    void theNamesOfTheWindowAreThoseOfTheSet_data() {
+        QTest::addColumn<bool>("hebrew");
+        QTest::newRow("the Hebrew set") << true;
+        QTest::newRow("the English set") << false;
+    }
+    void theNamesOfTheWindowAreThoseOfTheSet() {
+        QFETCH(bool, hebrew);
+        using zirvan::test::Child;
+        if (hebrew) {
+            QVERIFY(InstallLanguage(QString::fromLatin1(kHebrewValue)));
+        }
+        QVERIFY(zirvan::place::StorePlace(
+            zirvan::place::PlaceOfCity(*zirvan::place::FindCity(QStringLiteral("Jerusalem")))));
+        zirvan::test::ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = zirvan::test::StartSignedIn();
+        QVERIFY(window != nullptr);
+
+        // Four seeings 28 days apart fix a haflagah; a seeing by day, one not for the reckoning
+        // and a birth give every kind of seeing; the days to keep take Or Zarua.
+        const int32_t first = static_cast<int32_t>(zirvan::DayNumberOf(5786, 8, 1));
+        zirvan::ListDays& seeings = window->Reckoning.SeeingList;
+        const auto add = [&seeings](int32_t day, int32_t onah, int32_t kind) {
+            auto* seeing = new zirvan::NetuniDay;
+            zirvan::MakeSeeing(*seeing, day, onah, 5);
+            seeing->SeeingKind = kind;
+            zirvan::AddSorted(seeings, seeing);
+        };
+        add(first - 120, 0, zirvan::KindBirth);
+        add(first - 61, 1, zirvan::KindRegular);
+        for (int k = 0; k < 4; ++k) {
+            add(first + 28 * k, 0, zirvan::KindRegular);
+        }
+        add(first + 28 * 3 + 10, 1, zirvan::KindNotForCalculation);
+        zirvan::Recompute(window->Reckoning);
+        QVERIFY(window->Reckoning.FixedVestotList.Count() > 0);
+
+        // A text of the set's language: Hebrew letters in the Hebrew set, none in the English.
+        int named = 0;
+        const auto check = [&named, hebrew](const QString& text, const QString& where) {
+            QVERIFY2(HasHebrewLetter(text) == hebrew,
+                     qPrintable(where + QStringLiteral(": ") + text));
+            ++named;
+        };
+        auto* list = Child<QTableWidget>(window.get(), "ListSee");
+        const auto views = {&TForm1::ReplaceView, &TForm1::ShowFixed,
+                            &TForm1::ShowNoFixedHflaga1Click, &TForm1::ShowNeedSaveNest1Click};
+        for (const auto view : views) {
+            (window.get()->*view)();
+            QVERIFY(list->rowCount() > 0);
+            for (int row = 0; row < list->rowCount(); ++row) {
+                for (const int column : {ColHebrewDate, ColDay, ColOna, ColKind}) {
+                    check(list->item(row, column)->text(),
+                          QStringLiteral("list %1/%2").arg(row).arg(column));
+                }
+                if (view == &TForm1::ShowNeedSaveNest1Click) {
+                    check(list->item(row, ColKind)->toolTip(), QStringLiteral("records"));
+                }
+            }
+        }
+        window->ReplaceView();
+        QCOMPARE(Child<QLabel>(window.get(), "CotertPenR")->text(),
+                 QString::fromStdString(zirvan::MessageText(5)));
+
+        // The kept night after the last seeing, and the day before it with its Or Zarua.
+        const int64_t kept = first + 28 * 4;
+        auto* details = Child<QTableWidget>(window.get(), "ListNetuniDay");
+        for (const int64_t day : {kept - 1, kept}) {
+            window->GoToDay(day);
+            QVERIFY(details->rowCount() > 0);
+            for (int row = 0; row < details->rowCount(); ++row) {
+                for (const int column :
+                     {DetailsKind, DetailsOna, DetailsStatus, DetailsTimes, DetailsReason}) {
+                    const QString text = details->item(row, column)->text();
+                    if (!text.trimmed().isEmpty() || column == DetailsKind) {
+                        check(text, QStringLiteral("details %1/%2").arg(row).arg(column));
+                    }
+                }
+            }
+            const GridCell cell = Child<TDrawGrid>(window.get(), "DrawGrid1")->Selection();
+            check(window->DrawGrid1CellName(cell.Column, cell.Row), QStringLiteral("cell name"));
+            check(window->DrawGrid1CellTip(cell.Column, cell.Row), QStringLiteral("cell tip"));
+        }
+        for (int column = 0; column < 7; ++column) {
+            check(window->DrawGrid1CellName(column, 0), QStringLiteral("weekday"));
+        }
+        QVERIFY(named > 50);
+        QVERIFY(zirvan::place::StorePlace(std::nullopt));
     }
 
   private:

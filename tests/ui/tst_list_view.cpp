@@ -41,25 +41,42 @@ class ListViewTest : public QObject {
         ChooseWeekdayNames();
     }
 
+    // Each set names the seeings in its own language: the Hebrew date, the weekday, the onah and
+    // the kind.
+    void seeingsViewShowsEverySeeingOfADate_data() {
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<QStringList>("first");  // Hebrew date, weekday, onah, kind
+        QTest::addColumn<QStringList>("kinds");  // of the birth and the seeing not for calculation
+        QTest::newRow("the Hebrew set")
+            << true
+            << QStringList{QStringLiteral("תשפה תשרי א"), QStringLiteral("יום ה"),
+                           QStringLiteral("לילה"), QStringLiteral("רגיל")}
+            << QStringList{QStringLiteral("תאריך לידה"), QStringLiteral("ראיה לא לחישוב")};
+        QTest::newRow("the English set")
+            << false
+            << QStringList{QStringLiteral("1 Tishrei 5785"), QStringLiteral("Thursday"),
+                           QStringLiteral("night"), QStringLiteral("regular")}
+            << QStringList{QStringLiteral("birth"), QStringLiteral("not for calculation")};
+    }
     void seeingsViewShowsEverySeeingOfADate() {
+        QFETCH(bool, hebrew);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, kinds);
         ListDays seeings(4);
         const int64_t day = DayNumberOf(5785, 1, 1);  // Thursday 3 October 2024
         AddSorted(seeings, Record(day, 0));
         AddSorted(seeings, Record(day, 2, 0, KindBirth));
         AddSorted(seeings, Record(day + 30, 1, 0, KindNotForCalculation));
         seeings[1].Interval = 7;
-        const std::vector<ListRow> rows = ListRows(seeings, true);
+        const std::vector<ListRow> rows =
+            ListRows(seeings, true, hebrew ? NameLanguage::Hebrew : NameLanguage::English);
         QCOMPARE(rows.size(), size_t{3});
         QCOMPARE(rows[0].DayNumber, day);
         QCOMPARE(rows[0].Date, CivilDateText(day));
-        QCOMPARE(rows[0].HebrewDate, QStringLiteral("תשפה תשרי א"));
-        QCOMPARE(rows[0].Day, QStringLiteral("יום ה"));
-        QCOMPARE(rows[0].Ona, QStringLiteral("לילה"));
-        QCOMPARE(rows[0].Kind, QStringLiteral("רגיל"));
+        QCOMPARE((QStringList{rows[0].HebrewDate, rows[0].Day, rows[0].Ona, rows[0].Kind}), first);
         QCOMPARE(rows[1].Ona, QStringLiteral("2"));  // neither night nor day: its number
         QCOMPARE(rows[1].Distance, QStringLiteral("7"));
-        QCOMPARE(rows[1].Kind, QStringLiteral("תאריך לידה"));
-        QCOMPARE(rows[2].Kind, QStringLiteral("ראיה לא לחישוב"));
+        QCOMPARE((QStringList{rows[1].Kind, rows[2].Kind}), kinds);
     }
 
     void resultViewsShowTheFirstRecordOfEachDate() {
@@ -70,13 +87,16 @@ class ListViewTest : public QObject {
         AddSorted(results, Record(day + 1, 1, 4));
         AddSorted(results, Record(day + 1, 0, 4));  // same kind: keeps the order of adding
         results[0].Status = StFixed;
-        const std::vector<ListRow> rows = ListRows(results, false);
+        const std::vector<ListRow> rows = ListRows(results, false, NameLanguage::Hebrew);
         QCOMPARE(rows.size(), size_t{2});
         QCOMPARE(rows[0].DayNumber, day);
         QCOMPARE(rows[0].Kind,
                  QString::fromStdString(std::string(KindName(1)) + " " + StatusText(StFixed)));
         QCOMPARE(rows[1].DayNumber, day + 1);
         QCOMPARE(rows[1].Ona, QStringLiteral("יום"));
+        const std::vector<ListRow> english = ListRows(results, false, NameLanguage::English);
+        QCOMPARE(english[0].Kind, QStringLiteral("haflagah, fixed"));
+        QCOMPARE(english[1].Ona, QStringLiteral("day"));
     }
 
     // Night and day go by their names and any other onah (a damaged record) by its number, in
@@ -107,9 +127,12 @@ class ListViewTest : public QObject {
         DefinitionsRecord definitions{};
         SetDefaultDefinitions(definitions);
         definitions.OrZarua = 0;
-        QCOMPARE(ListRows(seeings, true).at(0).Ona, hebrew);
-        QCOMPARE(ListRows(keeping, false).at(0).Ona, hebrew);
-        QCOMPARE(DaysToKeepRows(keeping, definitions).at(0).Ona, hebrew);
+        for (const NameLanguage language : {NameLanguage::Hebrew, NameLanguage::English}) {
+            const QString name = language == NameLanguage::Hebrew ? hebrew : english;
+            QCOMPARE(ListRows(seeings, true, language).at(0).Ona, name);
+            QCOMPARE(ListRows(keeping, false, language).at(0).Ona, name);
+            QCOMPARE(DaysToKeepRows(keeping, definitions, language).at(0).Ona, name);
+        }
 
         const std::vector<DetailRow> details =
             DayDetailsRows(keeping, definitions, day, ReasonLanguage::Hebrew);
@@ -163,23 +186,23 @@ class ListViewTest : public QObject {
         // The onah the tip names for each record, in the order of the list.
         QTest::addColumn<QStringList>("recordOnot");
         QTest::newRow("a night") << QList<int>{0} << QList<int>{VesetDate} << false << 0
-                                 << QStringLiteral("לילה") << QStringLiteral("לילה")
-                                 << QStringList{QStringLiteral("לילה")};
+                                 << QStringLiteral("night") << QStringLiteral("לילה")
+                                 << QStringList{QStringLiteral("night")};
         QTest::newRow("a day onah and a night")
             << QList<int>{1, 0} << QList<int>{VesetInterval, VesetDate} << false << 0
-            << QStringLiteral("night and day") << QStringLiteral("לילה ויום")
-            << QStringList{QStringLiteral("יום"), QStringLiteral("לילה")};
+            << QStringLiteral("night & day") << QStringLiteral("לילה ויום")
+            << QStringList{QStringLiteral("day"), QStringLiteral("night")};
         QTest::newRow("the whole-day average onah")
             << QList<int>{1} << QList<int>{VesetAverage30} << false << 1
-            << QStringLiteral("night and day") << QStringLiteral("לילה ויום")
-            << QStringList{QStringLiteral("night and day")};
+            << QStringLiteral("night & day") << QStringLiteral("לילה ויום")
+            << QStringList{QStringLiteral("night & day")};
         QTest::newRow("the average onah of its onah alone")
-            << QList<int>{1} << QList<int>{VesetAverage30} << false << 0 << QStringLiteral("יום")
-            << QStringLiteral("יום") << QStringList{QStringLiteral("יום")};
+            << QList<int>{1} << QList<int>{VesetAverage30} << false << 0 << QStringLiteral("day")
+            << QStringLiteral("יום") << QStringList{QStringLiteral("day")};
         QTest::newRow("a silent first record")
             << QList<int>{0, 1} << QList<int>{VesetInterval, VesetDate} << true << 0
-            << QStringLiteral("יום") << QStringLiteral("יום")
-            << QStringList{QStringLiteral("לילה"), QStringLiteral("יום")};
+            << QStringLiteral("day") << QStringLiteral("יום")
+            << QStringList{QStringLiteral("night"), QStringLiteral("day")};
     }
     void daysToKeepViewNamesTheOnotOfEachDate() {
         QFETCH(QList<int>, onot);
@@ -201,12 +224,13 @@ class ListViewTest : public QObject {
         SetDefaultDefinitions(definitions);
         definitions.OrZarua = 1;
         definitions.OnaBenonitAllDay = allDay;
-        const std::vector<ListRow> before = ListRows(keeping, false);
-        const std::vector<ListRow> rows = DaysToKeepRows(keeping, definitions);
+        const std::vector<ListRow> before = ListRows(keeping, false, NameLanguage::English);
+        const std::vector<ListRow> rows =
+            DaysToKeepRows(keeping, definitions, NameLanguage::English);
         QCOMPARE(rows.size(), size_t{2});
         QCOMPARE(rows[0].Ona, shown);
         QCOMPARE(rows[0].Kind, before[0].Kind);  // the first record's, as in the other views
-        QCOMPARE(rows[1].Ona, QStringLiteral("לילה"));
+        QCOMPARE(rows[1].Ona, QStringLiteral("night"));
         // The row shows one record; its tip names every record of the date, the silent one
         // too, each with its onah, its kind and its status, in the order of the list.
         const QStringList lines = rows[0].Records.split(QLatin1Char('\n'));
@@ -216,20 +240,25 @@ class ListViewTest : public QObject {
             const NetuniDay& k = keeping[static_cast<int>(i)];
             const QString& line = lines[i + 1];
             QVERIFY2(line.startsWith(recordOnot[i] + QStringLiteral(" – ")), qPrintable(line));
-            QVERIFY2(line.contains(QString::fromUtf8(KindName(k.VesetKind))), qPrintable(line));
-            QVERIFY2(line.endsWith(QString::fromStdString(StatusText(k.Status))), qPrintable(line));
+            QVERIFY2(line.contains(QString::fromUtf8(KindName(k.VesetKind, NameLanguage::English))),
+                     qPrintable(line));
+            QVERIFY2(
+                line.endsWith(QString::fromStdString(StatusText(k.Status, NameLanguage::English))),
+                qPrintable(line));
         }
         QCOMPARE(rows[1].Records.split(QLatin1Char('\n')).size(), 2);
-        QVERIFY(rows[1].Records.contains(QString::fromUtf8(KindName(VesetWeekly))));
+        QVERIFY(rows[1].Records.contains(
+            QString::fromUtf8(KindName(VesetWeekly, NameLanguage::English))));
         // The other views have no such tip.
-        QVERIFY(ListRows(keeping, false).at(0).Records.isEmpty());
+        QVERIFY(ListRows(keeping, false, NameLanguage::English).at(0).Records.isEmpty());
 
         QVERIFY(InstallLanguage(QLatin1String(kHebrewValue)));
-        const ListRow hebrew = DaysToKeepRows(keeping, definitions).at(0);
+        const ListRow hebrew = DaysToKeepRows(keeping, definitions, NameLanguage::Hebrew).at(0);
         RemoveLanguage();
         QCOMPARE(hebrew.Ona, shownInHebrew);
         QVERIFY(hebrew.Records.startsWith(QStringLiteral("כל הרשומות של תאריך זה:\n")));
-        QCOMPARE(hebrew.Records.contains(QStringLiteral("night and day")), false);
+        QCOMPARE(hebrew.Records.contains(QStringLiteral("night & day")), false);
+        QVERIFY(hebrew.Records.contains(QString::fromUtf8(KindName(kinds.front()))));
     }
 
     // In the table a row of the days-to-keep view carries its records as the tool tip of every
@@ -244,9 +273,10 @@ class ListViewTest : public QObject {
         keeping[1].Status = StNotFixed;
         DefinitionsRecord definitions{};
         SetDefaultDefinitions(definitions);
-        const std::vector<ListRow> rows = DaysToKeepRows(keeping, definitions);
+        const std::vector<ListRow> rows =
+            DaysToKeepRows(keeping, definitions, NameLanguage::Hebrew);
         QCOMPARE(rows.size(), size_t{1});
-        QCOMPARE(rows[0].Ona, QStringLiteral("night and day"));
+        QCOMPARE(rows[0].Ona, QStringLiteral("night & day"));
 
         std::unique_ptr<QTableWidget> table(MakeListView(nullptr));
         table->resize(365, 300);
@@ -264,7 +294,7 @@ class ListViewTest : public QObject {
                  qPrintable(kindTip));
         QVERIFY(kindTip.contains(night2));
 
-        FillListView(table.get(), ListRows(keeping, true), {}, true);
+        FillListView(table.get(), ListRows(keeping, true, NameLanguage::Hebrew), {}, true);
         for (int column = 0; column < ColCount; ++column) {
             QVERIFY(!table->item(0, column)->toolTip().contains(night2));
         }
@@ -274,7 +304,7 @@ class ListViewTest : public QObject {
         ListDays list(2);
         AddSorted(list, Record(INT32_MAX, 9, 0, 77));
         list[0].DayOfWeek = 0;
-        const std::vector<ListRow> rows = ListRows(list, true);
+        const std::vector<ListRow> rows = ListRows(list, true, NameLanguage::English);
         QCOMPARE(rows.size(), size_t{1});
         QCOMPARE(rows[0].Day, QString());
         QCOMPARE(rows[0].Kind, QStringLiteral("77"));

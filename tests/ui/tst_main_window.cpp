@@ -209,8 +209,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(Child<QLabel>(window.get(), "CotertPenR")->text(), QStringLiteral("ימי ראיה"));
         QCOMPARE(Child<QTableWidget>(window.get(), "ListSee")->rowCount(), 0);
         QCOMPARE(Child<QTableWidget>(window.get(), "ListNetuniDay")->rowCount(), 0);
-        // The weekday names follow the language flag of the built-in set: Hebrew.
-        QCOMPARE(QString::fromUtf8(WeekdayNames[6]), QStringLiteral("שבת"));
+        // The weekday names are those of the set in force, whatever the language flag of the
+        // built-in message table reads: English here.
+        QCOMPARE(LanguageFlag(), -1);
+        QCOMPARE(QString::fromUtf8(WeekdayNames[6]), QStringLiteral("Shabbat"));
         // The built-in set is English: its entry checked and disabled.
         auto* english = Child<QAction>(window.get(), "English1");
         auto* hebrew = Child<QAction>(window.get(), "Hebrew1");
@@ -415,8 +417,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(CellDayNumber(window->ShownMonth, cell.Column, cell.Row), thirtieth);
         auto* details = Child<QTableWidget>(window.get(), "ListNetuniDay");
         QCOMPARE(details->rowCount(), 2);  // the night before as Or Zarua, then the day onah
-        QCOMPARE(details->item(0, 0)->text(), QStringLiteral("אור זרוע מהיום"));
-        QCOMPARE(details->item(1, 1)->text(), QStringLiteral("יום"));
+        QCOMPARE(details->item(0, 0)->text(), QStringLiteral("Or Zarua of the day"));
+        QCOMPARE(details->item(1, 1)->text(), QStringLiteral("day"));
 
         // Moving by months keeps the selected cell and the details.
         window->NextClick();
@@ -687,7 +689,9 @@ class MainWindowTest : public QObject {
         auto* table = Child<QTableWidget>(window.get(), "ListSee");
         QCOMPARE(table->rowCount(), rows);
         if (rows == 2) {
-            QCOMPARE(table->item(0, ColKind)->text().startsWith(QString::fromUtf8(KindName(1))),
+            QCOMPARE(table->item(0, ColKind)
+                         ->text()
+                         .startsWith(QString::fromUtf8(KindName(1, NameLanguage::English))),
                      true);
         }
     }

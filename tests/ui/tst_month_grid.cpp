@@ -288,25 +288,36 @@ class MonthGridTest : public QObject {
         AppendKeep(keeping, day, {-1, 0, 2, 0});  // another date
         DefinitionsRecord definitions = reckoning_->Definitions;
         definitions.OnaBenonitAllDay = 0;
-        const DetailRow interval{KindName(1), "יום", StatusText(StFixed), "31"};
+        const DetailRow interval{KindName(1), "יום", StatusText(StFixed), "31", 1};
+        const DetailRow englishInterval{"haflagah", "day", "fixed", "31", 1};
         const struct {
             int32_t orZarua;
+            ReasonLanguage language;
             std::vector<DetailRow> rows;
         } cases[] = {
             {1,
+             ReasonLanguage::Hebrew,
              {{"אור זרוע מהיום", "לילה",
-               "אור זרוע של עונת היום של י כסלו תשפה (מרחק ימים-וסת הפלגה)", ""},
+               "אור זרוע של עונת היום של י כסלו תשפה (מרחק ימים-וסת הפלגה)", "", 0},
               interval}},
-            {0, {interval}},
+            {0, ReasonLanguage::Hebrew, {interval}},
+            {1,
+             ReasonLanguage::English,
+             {{"Or Zarua of the day", "night",
+               "Or Zarua of the day onah of 10 Kislev 5785 (haflagah)", "", 0},
+              englishInterval}},
+            {0, ReasonLanguage::English, {englishInterval}},
         };
         for (const auto& c : cases) {
             definitions.OrZarua = c.orZarua;
             const std::vector<DetailRow> rows =
-                DayDetailsRows(keeping, definitions, day, ReasonLanguage::Hebrew);
+                DayDetailsRows(keeping, definitions, day, c.language);
             QCOMPARE(rows.size(), c.rows.size());
             for (size_t i = 0; i < rows.size(); ++i) {
                 QCOMPARE(QString::fromStdString(rows[i].Kind),
                          QString::fromStdString(c.rows[i].Kind));
+                QCOMPARE(QString::fromStdString(rows[i].Status),
+                         QString::fromStdString(c.rows[i].Status));
                 QVERIFY(rows[i] == c.rows[i]);
             }
         }
@@ -320,9 +331,9 @@ class MonthGridTest : public QObject {
         const std::vector<DetailRow> whole =
             DayDetailsRows(keeping, definitions, day, ReasonLanguage::Hebrew);
         const std::string status = StatusText(StNotFixed);
-        const std::vector<DetailRow> expected = {{KindName(4), "לילה", status, "31"},
-                                                 {KindName(9), "יום", status, "31"},
-                                                 {KindName(4), "יום", status, "31"}};
+        const std::vector<DetailRow> expected = {{KindName(4), "לילה", status, "31", 0},
+                                                 {KindName(9), "יום", status, "31", 1},
+                                                 {KindName(4), "יום", status, "31", 1}};
         QVERIFY(whole == expected);
         // An onah that is neither night nor day is shown as its number, as everywhere else.
         keeping.Clear();
@@ -370,7 +381,8 @@ class MonthGridTest : public QObject {
                                                  std::pair{ReasonLanguage::Hebrew, hebrew}}) {
             QStringList named;
             for (const DetailRow& row : DayDetailsRows(keeping, definitions, day, language)) {
-                if (row.Kind == "אור זרוע מהיום" || row.Kind == "אור זרוע מלילה הבא") {
+                if (row.Kind == "אור זרוע מהיום" || row.Kind == "אור זרוע מלילה הבא" ||
+                    row.Kind == "Or Zarua of the day" || row.Kind == "Or Zarua of the next night") {
                     QVERIFY(row.Distance.empty());
                     named << QString::fromStdString(row.Status);
                 }
@@ -408,8 +420,8 @@ class MonthGridTest : public QObject {
         const std::vector<DetailRow> texts =
             DayDetailsRows(keeping, definitions, day, ReasonLanguage::English);
         QCOMPARE(texts.size(), size_t{3});
-        QCOMPARE(texts[1].Status, StatusText(StNotFixed));
-        QCOMPARE(texts[2].Status, StatusText(StFixed));
+        QCOMPARE(texts[1].Status, StatusText(StNotFixed, NameLanguage::English));
+        QCOMPARE(texts[2].Status, StatusText(StFixed, NameLanguage::English));
     }
 
     // What a cell shows, read without painting: the header's weekday, each day's Hebrew text

@@ -382,7 +382,7 @@ class OnahTimesTest : public QObject {
             times << Details()->item(row, 4)->text().remove(
                 QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")));
             // Every row has the times of its own onah of this day.
-            const int32_t onah = Details()->item(row, 1)->text() == QStringLiteral("יום") ? 1 : 0;
+            const int32_t onah = Details()->item(row, 1)->text() == QStringLiteral("day") ? 1 : 0;
             QCOMPARE(Details()->item(row, 4)->text(),
                      OnahTimesText(kept.DayNumber, onah, jerusalem));
         }
@@ -439,8 +439,9 @@ class OnahTimesTest : public QObject {
         // The cell of the kept onah's row, or the text it would show for the other onah.
         QString text = OnahTimesText(kept.DayNumber, onah, jerusalem);
         for (int row = 0; row < details->rowCount(); ++row) {
-            if ((details->item(row, 1)->text() == QString::fromStdString(OnahName(1))) ==
-                (onah == 1)) {
+            const QString dayWord = QString::fromStdString(
+                OnahName(1, hebrew ? NameLanguage::Hebrew : NameLanguage::English));
+            if ((details->item(row, 1)->text() == dayWord) == (onah == 1)) {
                 QCOMPARE(details->item(row, 4)->text(), text);
             }
         }

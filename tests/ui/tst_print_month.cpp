@@ -260,9 +260,15 @@ class PrintMonthTest : public QObject {
         for (const KeptDayRow& row : rows) {
             const int64_t day = row.DayNumber - kislev.DayNumber;
             if (!row.OrZarua && day == 9) {
-                QCOMPARE(KeptDayRuleText(row), QStringLiteral("ווסת החודש לא קבוע"));
+                QCOMPARE(KeptDayRuleText(row, NameLanguage::Hebrew),
+                         QStringLiteral("ווסת החודש לא קבוע"));
+                QCOMPARE(KeptDayRuleText(row, NameLanguage::English),
+                         QStringLiteral("veset hachodesh, not fixed"));
             } else if (!row.OrZarua && day == 19) {
-                QCOMPARE(KeptDayRuleText(row), QStringLiteral("עונה בינונית-30"));
+                QCOMPARE(KeptDayRuleText(row, NameLanguage::Hebrew),
+                         QStringLiteral("עונה בינונית-30"));
+                QCOMPARE(KeptDayRuleText(row, NameLanguage::English),
+                         QStringLiteral("onah beinonit, day 30"));
             }
         }
     }
@@ -368,18 +374,16 @@ class PrintMonthTest : public QObject {
                 KeptDaysOfMonth(month, reckoning_->KeepingDaysList, reckoning_->Definitions);
             keptRows += static_cast<int>(rows.size());
             for (const KeptDayRow& row : rows) {
-                HDate date;
-                date.SetFromDayNumber(row.DayNumber, false);
-                const QString dateText = Q(DateText(date));
+                const QString dateText = Q(TableDateText(row.DayNumber, language));
                 const auto sameDate = std::count_if(
                     rows.begin(), rows.end(),
                     [&row](const KeptDayRow& r) { return r.DayNumber == row.DayNumber; });
                 QCOMPARE(text.count(WholeText(dateText)), static_cast<qsizetype>(sameDate));
                 // The rule whole; where the line reads left to right (English, with times)
                 // extraction may swap the Hebrew parts around a hyphen, so each part is sought.
-                for (const QString& part : KeptDayRuleText(row).split(QLatin1Char('-'))) {
-                    QVERIFY2(squeezedText.contains(Squeezed(part)),
-                             qPrintable(KeptDayRuleText(row)));
+                const QString rule = KeptDayRuleText(row, language);
+                for (const QString& part : rule.split(QLatin1Char('-'))) {
+                    QVERIFY2(squeezedText.contains(Squeezed(part)), qPrintable(rule));
                 }
                 // Under the rule its reason, whole, in the language of the interface.
                 const QString reason =
@@ -432,7 +436,7 @@ class PrintMonthTest : public QObject {
         MonthPrintRequest request;
         request.FirstMonth = kislev;
         request.RuleText = [](const KeptDayRow& row) {
-            return KeptDayRuleText(row) + QStringLiteral(" (reason)");
+            return KeptDayRuleText(row, NameLanguage::English) + QStringLiteral(" (reason)");
         };
         request.OnahTimes = [](const KeptDayRow& row) {
             return row.Onah == 1 ? QStringLiteral("06:01-16:40") : QStringLiteral("16:40-06:01");
@@ -611,12 +615,11 @@ class PrintMonthTest : public QObject {
         QVERIFY(last.contains(QStringLiteral("No day to keep falls in this month.")));
         QVERIFY(!last.contains(QStringLiteral("haflagah of 0 days")));
 
-        // Every row is there once with its reason whole, on whichever page: "תשפה כסלו ד" and
-        // so on; the titles have no day.
+        // Every row is there once with its reason whole, on whichever page: "4 Kislev 5785" and
+        // so on, the English set's names; the titles have no day.
         const QString text = PdfText(pdf);
         QCOMPARE(text.count(QStringLiteral("haflagah of 0 days")), static_cast<qsizetype>(records));
-        const QRegularExpression rowDate(QRegularExpression::escape(Q(MonthYearText(kislev))) +
-                                         QStringLiteral(" \\S"));
+        const QRegularExpression rowDate(QStringLiteral("\\b\\d+ Kislev 5785"));
         QCOMPARE(text.count(rowDate), records);
         QVERIFY2(!text.contains(QChar(0x2026)), "nothing is cut short");
     }

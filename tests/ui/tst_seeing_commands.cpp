@@ -18,6 +18,7 @@
 #include "calendar/message_table.h"
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
+#include "paint/language.h"
 #include "storage/export.h"
 #include "ui/window/draw_grid.h"
 #include "ui/window/list_view.h"
@@ -136,8 +137,8 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         QCOMPARE(Bytes(DataFile()).size(), 144 + 28);
         QCOMPARE(Bytes(DataFile() + ".BAK"), before);
         QCOMPARE(ListSee()->rowCount(), 1);
-        QCOMPARE(ListSee()->item(0, ColHebrewDate)->text(), QStringLiteral("תשפה תשרי א"));
-        QCOMPARE(ListSee()->item(0, ColOna)->text(), QStringLiteral("יום"));
+        QCOMPARE(ListSee()->item(0, ColHebrewDate)->text(), QStringLiteral("1 Tishrei 5785"));
+        QCOMPARE(ListSee()->item(0, ColOna)->text(), QStringLiteral("day"));
         // The grid marks the seeing and the onot the recomputation found to keep.
         QCOMPARE(FirstSeeingOf(Seeings(), kTishri1), 0);
         QVERIFY(KeptDays().Count() > 0);
@@ -224,7 +225,7 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         QCOMPARE(int64_t{Seeings()[1].DayNumber}, kTishri20);
         QCOMPARE(Seeings()[1].SeeingKind, int32_t{KindBirth});
         QCOMPARE(Bytes(DataFile()).size(), 144 + 2 * 28);
-        QCOMPARE(ListSee()->item(1, ColHebrewDate)->text(), QStringLiteral("תשפה תשרי כ"));
+        QCOMPARE(ListSee()->item(1, ColHebrewDate)->text(), QStringLiteral("20 Tishrei 5785"));
     }
 
     void editAndDeleteAnswerOnlyInTheSeeingsView_data() {
@@ -405,7 +406,8 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         }
 
         QVERIFY(window_->ShownList == (daysToKeep ? &KeptDays() : &Seeings()));
-        const std::vector<ListRow> rows = ListRows(*window_->ShownList, !daysToKeep);
+        const std::vector<ListRow> rows =
+            ListRows(*window_->ShownList, !daysToKeep, InterfaceLanguage());
         QCOMPARE(*recomputations, Seeings().Count() > 0 ? 1 : 0);
         QCOMPARE(refills, rows.empty() ? 0 : 1);
         QCOMPARE(ListSee()->rowCount(), static_cast<int>(rows.size()));

@@ -83,6 +83,86 @@
             <source>&amp;Help</source>
             <translation>&amp;עזרה</translation>
         </message>
+        <message>
+            <source>Fixing from an open flow in veset hachodesh: always on. A veset hachodesh can be fixed also by a seeing whose flow covered the date, or by a seeing at night for a veset of the day onah. Example: seeings on 5 Nisan, on 5 Iyar and from 3 to 7 Sivan fix the veset hachodesh of the 5th.</source>
+            <translation>קביעה ממעין פתוח בוסת החודש: מסומנת תמיד. וסת החודש נקבע גם מראיה שהזרימה שלה כיסתה את התאריך, או מראיה בלילה לוסת של עונת היום. דוגמה: ראיות בה׳ ניסן, בה׳ אייר ומג׳ עד ז׳ סיוון קובעות וסת החודש בה׳ בחודש.</translation>
+        </message>
+        <message>
+            <source>Fixing from an open flow in haflagah: a haflagah can be fixed also when, on its expected day, she was still seeing from a flow that began earlier; it is then fixed with an open flow. Cleared, only a seeing that begins on the expected day, in its onah, counts. Example: three seeings 30 days apart and a fourth that begins two days early and flows five days: ticked, the haflagah is fixed with an open flow; cleared, it is not fixed.</source>
+            <translation>קביעה ממעיין פתוח בהפלגה: הפלגה נקבעת גם כשביום הצפוי שלה עדיין ראתה מזרימה שהתחילה קודם לכן; היא קבועה אז עם מעיין פתוח. בלי הסימון נחשבת רק ראיה שמתחילה ביום הצפוי, בעונה שלו. דוגמה: שלוש ראיות בהפרש של 30 ימים, ורביעית שמתחילה יומיים מוקדם ונמשכת חמישה ימים: עם הסימון ההפלגה קבועה עם מעיין פתוח; בלעדיו היא אינה נקבעת.</translation>
+        </message>
+        <message>
+            <source>Keeping Or Zarua: also keep the onah before each onah to keep. Example: an onah to keep on Tuesday by day also keeps the night before it, Monday night; one on Tuesday night also keeps Tuesday by day.</source>
+            <translation>הרחקת אור זרוע: שומרים גם את העונה שלפני כל עונה שיש לשמור. דוגמה: עונה לשמירה ביום שלישי ביום שומרת גם את הלילה שלפניה, ליל שלישי; עונה בליל רביעי שומרת גם את יום שלישי ביום.</translation>
+        </message>
+        <message>
+            <source>Haflagah kept also in the onah of the last seeing: the day of a haflagah that is not fixed is kept in its own onah and, when that differs, also in the onah of the last seeing. Example: a haflagah from a seeing by day, counted from a last seeing at night: its day is kept both at night and by day.</source>
+            <translation>הרחקה בהפלגה גם לפי עונה אחרונה: היום של הפלגה שאינה קבועה נשמר בעונה שלה, וכשהיא שונה, גם בעונת הראיה האחרונה. דוגמה: הפלגה מראיה ביום, שנספרת מראיה אחרונה בלילה: היום שלה נשמר גם בלילה וגם ביום.</translation>
+        </message>
+        <message>
+            <source>Monthly veset - 31: keep the onah beinonit also on the 31st day from the last seeing, beside the 30th, in the same onah. Example: after a seeing on the night of 1 Nisan, the night of 1 Iyar is kept as well as that of 30 Nisan.</source>
+            <translation>וסת חודש - 31: שומרים את העונה הבינונית גם ביום ה-31 מהראיה האחרונה, לצד היום ה-30, באותה עונה. דוגמה: אחרי ראיה בליל א׳ ניסן נשמר גם ליל א׳ אייר, לצד ליל ל׳ ניסן.</translation>
+        </message>
+        <message>
+            <source>In a haflagah veset, kept also from the computed date: when her last seeing came early, in a flow that covered the day a fixed haflagah expected, the next day is counted from that seeing and also from the expected day. Example: a fixed haflagah of 30 days, the last seeing began two days early: the 30th day from it is kept, and also the 30th day from the day it was expected.</source>
+            <translation>בוסת הפלגה הרחקה גם מתאריך מחושב: כשהראיה האחרונה הקדימה, בזרימה שכיסתה את היום שהפלגה קבועה ציפתה לו, היום הבא נספר ממנה וגם מהיום הצפוי. דוגמה: הפלגה קבועה של 30 ימים, והראיה האחרונה התחילה יומיים מוקדם: נשמר היום ה-30 ממנה, וגם היום ה-30 מהיום שבו הייתה צפויה.</translation>
+        </message>
+        <message>
+            <source>End-of-month onah: a veset hachodesh on the 30th is kept on the 29th, the last day, of a month that has no 30th. Example: the veset hachodesh of a seeing on 30 Kislev is kept on 29 Tevet.</source>
+            <translation>עונת סוף חודש: וסת החודש שחל בשלושים לחודש נשמר בכ״ט, היום האחרון, בחודש שאין בו יום שלושים. דוגמה: וסת החודש של ראיה בל׳ כסלו נשמר בכ״ט טבת.</translation>
+        </message>
+        <message>
+            <source>Added blood for a third seeing: a seeing that came between two others does not break a haflagah; the haflagah is also measured across it, from the seeing before it. Example: seeings 30 days apart, and one month an extra seeing 12 days after the last: the next seeing, 30 days after that last one, still continues the haflagah.</source>
+            <translation>תוספת דמים לראיה שלישית: ראיה שבאה בין שתי ראיות אינה שוברת הפלגה; ההפלגה נמדדת גם מעליה, מהראיה שלפניה. דוגמה: ראיות בהפרש של 30 ימים, ובחודש אחד ראיה נוספת 12 ימים אחרי האחרונה: הראיה הבאה, 30 ימים אחרי אותה ראיה אחרונה, עדיין ממשיכה את ההפלגה.</translation>
+        </message>
+        <message>
+            <source>Onah beinonit of 2 onot: the onah beinonit of the 30th and the 31st day is kept night and day, not only in the onah of the seeing. Example: after a seeing at night, the 30th day from it is kept night and day.</source>
+            <translation>עונה בינונית 2 עונות: העונה הבינונית של היום ה-30 ושל היום ה-31 נשמרת לילה ויום, ולא רק בעונת הראיה. דוגמה: אחרי ראיה בלילה נשמר היום ה-30 ממנה לילה ויום.</translation>
+        </message>
+        <message>
+            <source>A short haflagah within a seeing does not cancel a long one: a later, shorter haflagah cancels a longer one only when its seeing was over before the longer one's day. Example: after haflagot of 30 and then 28 days, the last seeing flowing five days, the 30th day fell within it, so the haflagah of 30 days is not cancelled.</source>
+            <translation>הפלגה קצרה לא מבטלת ארוכה בתוך ראיה: הפלגה מאוחרת וקצרה מבטלת הפלגה ארוכה רק כשהראיה שלה נגמרה לפני היום של הארוכה. דוגמה: אחרי הפלגות של 30 ואחר כך 28 ימים, כשהראיה האחרונה נמשכה חמישה ימים, היום ה-30 חל בתוכה, ולכן הפלגת 30 הימים אינה מתבטלת.</translation>
+        </message>
+        <message>
+            <source>Fixing from distant seeings: a haflagah is found even when shorter haflagot came between its recurrences; the search looks on over the next three seeings. Example: after haflagot of 25, 32, 25, 32, 25 and 32 days, ticked, a haflagah of 32 days is found past the shorter ones; cleared, it is not.</source>
+            <translation>קביעה מראיות מרוחקות: הפלגה נמצאת גם כשבין הפעמים שלה באו הפלגות קצרות ממנה; החיפוש ממשיך על פני שלוש הראיות הבאות. דוגמה: אחרי הפלגות של 25, 32, 25, 32, 25 ו-32 ימים, עם הסימון נמצאת הפלגה של 32 ימים מעבר לקצרות; בלעדיו היא אינה נמצאת.</translation>
+        </message>
+        <message>
+            <source>Ashkenaz and part of the Eastern communities: the options as they come. Three shorter haflagot cancel a longer one; Or Zarua is kept; the onah beinonit is kept on the 30th and the 31st day, night and day; a haflagah is fixed also from distant seeings and with added blood. Example: after a seeing at night, the 30th and 31st days from it are kept night and day, and the day onah before them as Or Zarua.</source>
+            <translation>מנהג אשכנז וחלק מעדות המזרח: ההגדרות כברירת המחדל. שלוש הפלגות קצרות מבטלות הפלגה ארוכה; שומרים אור זרוע; העונה הבינונית נשמרת ביום ה-30 וביום ה-31, לילה ויום; הפלגה נקבעת גם מראיות מרוחקות ועם תוספת דמים. דוגמה: אחרי ראיה בלילה נשמרים היום ה-30 והיום ה-31 ממנה לילה ויום, ועונת היום שלפניהם כאור זרוע.</translation>
+        </message>
+        <message>
+            <source>Ashkenaz, stringent: as the first custom, and more: a shorter haflagah never cancels a longer one, a haflagah is kept also in the onah of the last seeing, and a fixed haflagah also from the computed date. Example: after haflagot of 40, 30, 28 and 29 days, the haflagot of 40, 30 and 29 days are all kept.</source>
+            <translation>מנהג אשכנז לחומרא: כמו המנהג הראשון, ועוד: הפלגה קצרה לעולם אינה מבטלת ארוכה, הפלגה נשמרת גם בעונת הראיה האחרונה, והפלגה קבועה גם מהתאריך המחושב. דוגמה: אחרי הפלגות של 40, 30, 28 ו-29 ימים נשמרות כל ההפלגות של 40, 30 ו-29 ימים.</translation>
+        </message>
+        <message>
+            <source>Part of the Eastern communities: a shorter haflagah cancels a longer one; no Or Zarua; the onah beinonit is kept on the 30th and the 31st day in the onah of the seeing alone; no fixing from distant seeings or with added blood. Example: after a seeing at night, only the nights of the 30th and 31st days from it are kept.</source>
+            <translation>מנהג חלק מעדות המזרח: הפלגה קצרה מבטלת ארוכה; אין אור זרוע; העונה הבינונית נשמרת ביום ה-30 וביום ה-31 בעונת הראיה בלבד; אין קביעה מראיות מרוחקות ולא עם תוספת דמים. דוגמה: אחרי ראיה בלילה נשמרים רק הלילות של היום ה-30 ושל היום ה-31 ממנה.</translation>
+        </message>
+        <message>
+            <source>Part of the Eastern communities, extended: as the previous custom, but Or Zarua is kept, the onah beinonit takes night and day, and a shorter haflagah within a seeing does not cancel a longer one. Example: after haflagot of 30 and then 28 days, the last seeing flowing five days, the haflagah of 30 days stays kept.</source>
+            <translation>מנהג חלק מעדות המזרח, מורחב: כמו המנהג הקודם, אבל שומרים אור זרוע, העונה הבינונית נשמרת לילה ויום, והפלגה קצרה בתוך ראיה אינה מבטלת ארוכה. דוגמה: אחרי הפלגות של 30 ואחר כך 28 ימים, כשהראיה האחרונה נמשכה חמישה ימים, הפלגת 30 הימים נשארת שמורה.</translation>
+        </message>
+        <message>
+            <source>Personal: you set each option yourself, starting from those of the first custom. Example: to follow the first custom without Or Zarua, choose this and clear “Keeping Or Zarua”.</source>
+            <translation>התאמה אישית: כל הגדרה נקבעת בידייך, החל מאלה של המנהג הראשון. דוגמה: כדי לנהוג כמנהג הראשון בלי אור זרוע, בחרי בזה ובטלי את הסימון של "הרחקת אור זרוע".</translation>
+        </message>
+        <message>
+            <source>Short non-fixed haflagah: which of her earlier, longer haflagot are still kept after shorter ones came. Each haflagah is counted from the last seeing.</source>
+            <translation>הפלגה קצרה לא קבועה: אילו מההפלגות הקודמות והארוכות עדיין נשמרות אחרי שבאו הפלגות קצרות מהן. כל הפלגה נספרת מהראיה האחרונה.</translation>
+        </message>
+        <message>
+            <source>A short haflagah cancels a long one: only the haflagah of the last seeing is kept, unless “A short haflagah within a seeing does not cancel a long one” keeps earlier ones too. Example: after haflagot of 35 and then 28 days, with that option cleared, only the haflagah of 28 days is kept.</source>
+            <translation>הפלגה קצרה מבטלת ארוכה: נשמרת רק ההפלגה של הראיה האחרונה, אלא אם ההגדרה "הפלגה קצרה לא מבטלת ארוכה בתוך ראיה" שומרת גם קודמות. דוגמה: אחרי הפלגות של 35 ואחר כך 28 ימים, כשההגדרה ההיא אינה מסומנת, נשמרת רק הפלגת 28 הימים.</translation>
+        </message>
+        <message>
+            <source>Three short ones cancel a long one: an earlier, longer haflagah stays kept until three later haflagot have cancelled it. Example: after haflagot of 40, 30, 28 and 29 days, with “A short haflagah within a seeing does not cancel a long one” cleared, the haflagot of 30 and 29 days are kept and that of 40 is not.</source>
+            <translation>שלש קצרות מבטלות ארוכה: הפלגה קודמת וארוכה נשארת שמורה עד ששלוש הפלגות מאוחרות ביטלו אותה. דוגמה: אחרי הפלגות של 40, 30, 28 ו-29 ימים, כשההגדרה "הפלגה קצרה לא מבטלת ארוכה בתוך ראיה" אינה מסומנת, נשמרות ההפלגות של 30 ו-29 ימים, ושל 40 לא.</translation>
+        </message>
+        <message>
+            <source>A short one does not cancel: every earlier haflagah longer than all that came after it stays kept. Example: after haflagot of 40, 30, 28 and 29 days, the haflagot of 40, 30 and 29 days are kept.</source>
+            <translation>קצר לא מבטל: כל הפלגה קודמת שארוכה מכל מה שבא אחריה נשארת שמורה. דוגמה: אחרי הפלגות של 40, 30, 28 ו-29 ימים נשמרות ההפלגות של 40, 30 ו-29 ימים.</translation>
+        </message>
     </context>
     <context>
         <name>TFNamePas</name>
@@ -224,18 +304,6 @@ Check that the program's folder can be written and has free space, then try agai
         <message>
             <source>Day details</source>
             <translation>פרטי היום</translation>
-        </message>
-        <message>
-            <source>רגיל</source>
-            <translation>רגיל</translation>
-        </message>
-        <message>
-            <source>ראיה לא לחישוב</source>
-            <translation>ראיה לא לחישוב</translation>
-        </message>
-        <message>
-            <source>תאריך לידה</source>
-            <translation>תאריך לידה</translation>
         </message>
         <message>
             <source>Form1</source>
@@ -406,7 +474,7 @@ Check that the program's folder can be written and has free space, then try agai
             <translation>עונה</translation>
         </message>
         <message>
-            <source>night and day</source>
+            <source>night &amp; day</source>
             <translation>לילה ויום</translation>
         </message>
         <message>

@@ -77,20 +77,18 @@ int64_t TInsertNet::TodayAtHerPlace() {
 }
 
 QString TInsertNet::FutureDateQuestion(int64_t dayNumber, int64_t today) {
-    zirvan::HDate date;
-    date.SetFromDayNumber(dayNumber, false);
-    zirvan::HDate now;
-    now.SetFromDayNumber(today, false);
-    // Each date is an embedding of its own: the Hebrew date reads right to left in an English
-    // sentence, the civil date left to right in a Hebrew one.
-    const auto hebrew = [](const zirvan::HDate& day) {
-        return QChar(0x202B) + zirvan::ui::Q(zirvan::DateText(day)) + QChar(0x202C);
+    // Each date is an embedding of its own: the Hebrew date reads in the direction of its names
+    // (right to left in Hebrew), the civil date left to right in a Hebrew sentence.
+    const zirvan::NameLanguage language = zirvan::ui::InterfaceLanguage();
+    const auto hebrew = [language](int64_t day) {
+        return QChar(language == zirvan::NameLanguage::Hebrew ? 0x202B : 0x202A) +
+               zirvan::ui::Q(zirvan::TableDateText(day, language)) + QChar(0x202C);
     };
     const auto civil = [](int64_t day) {
         return QChar(0x202A) + zirvan::ui::CivilDateText(day) + QChar(0x202C);
     };
     return tr("The seeing is dated %1 (%2), after today, %3 (%4).\n\nIs this date right?")
-        .arg(hebrew(date), civil(dayNumber), hebrew(now), civil(today));
+        .arg(hebrew(dayNumber), civil(dayNumber), hebrew(today), civil(today));
 }
 
 TInsertNet::TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget* parent)
@@ -245,9 +243,7 @@ void TInsertNet::UpdateChangePanel() {
         change.Remove = zirvan::SeeingInputOf(old);
     }
     change.Add = zirvan::SeeingInputOf(*seeing);
-    const zirvan::ReasonLanguage language = zirvan::ui::HebrewInForce()
-                                                ? zirvan::ReasonLanguage::Hebrew
-                                                : zirvan::ReasonLanguage::English;
+    const zirvan::ReasonLanguage language = zirvan::ui::InterfaceLanguage();
     const zirvan::ui::ChangeReckoned reckoned = zirvan::ui::ReckonChange(*reckoning_, change);
     ChangePanel->setPlainText(zirvan::ui::ChangeAccountText(*reckoning_, reckoned, language));
 }
@@ -306,7 +302,9 @@ void TInsertNet::ProposeOnahFromTime() {
             }
             NightDay->setCurrentIndex(p.Onah);
             const QString date =
-                QChar(0x2068) + zirvan::ui::Q(zirvan::DateText(hebrew)) + QChar(0x2069);
+                QChar(0x2068) +
+                zirvan::ui::Q(zirvan::TableDateText(p.DayNumber, zirvan::ui::InterfaceLanguage())) +
+                QChar(0x2069);
             if (p.Onah == 1) {
                 OnahFromTime->setText(tr("Between sunrise (%1) and sunset (%2): the day of %3.")
                                           .arg(clock(p.Sunrise), clock(p.Sunset), date));

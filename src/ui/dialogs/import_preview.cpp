@@ -17,6 +17,7 @@
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
 #include "paint/civil_text.h"
+#include "paint/language.h"
 #include "place/place.h"
 #include "ui/commands/message_box.h"
 #include "ui/window/list_view.h"
@@ -50,13 +51,11 @@ QString Iso(int64_t dayNumber) {
 }
 
 QString HebrewDateOf(int64_t dayNumber) {
-    zirvan::HDate hebrew;
-    hebrew.SetFromDayNumber(dayNumber, false);
-    return zirvan::ui::Q(zirvan::DateText(hebrew));
+    return zirvan::ui::Q(zirvan::TableDateText(dayNumber, zirvan::ui::InterfaceLanguage()));
 }
 
 QString OnahWord(int32_t onah) {
-    return zirvan::ui::Q(zirvan::OnahName(onah));
+    return zirvan::ui::Q(zirvan::OnahName(onah, zirvan::ui::InterfaceLanguage()));
 }
 
 }  // namespace
@@ -138,20 +137,20 @@ TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImp
                            {tr("Line"), tr("Civil date"), tr("Hebrew date"), tr("Onah"),
                             tr("Length"), tr("Kind"), tr("From the clock"), tr("Note")});
     NewSeeings->setRowCount(toAdd);
-    HDate hebrew;
+    const NameLanguage language = ui::InterfaceLanguage();
     for (int i = 0; i < toAdd; ++i) {
         const TableSeeing& seeing = plan.New[static_cast<size_t>(i)];
-        hebrew.SetFromDayNumber(seeing.DayNumber, false);
         const bool future = seeing.DayNumber > today;
         QTableWidgetItem* line = Item(QString::number(seeing.Line));
         line->setFlags(line->flags() | Qt::ItemIsUserCheckable);
         line->setCheckState(future ? Qt::Unchecked : Qt::Checked);
         NewSeeings->setItem(i, LineColumn, line);
         NewSeeings->setItem(i, CivilDateColumn, Item(Iso(seeing.DayNumber)));
-        NewSeeings->setItem(i, HebrewDateColumn, Item(ui::Q(DateText(hebrew))));
-        NewSeeings->setItem(i, OnahColumn, Item(ui::Q(OnahName(seeing.Onah))));
+        NewSeeings->setItem(i, HebrewDateColumn,
+                            Item(ui::Q(TableDateText(seeing.DayNumber, language))));
+        NewSeeings->setItem(i, OnahColumn, Item(ui::Q(OnahName(seeing.Onah, language))));
         NewSeeings->setItem(i, LengthColumn, Item(QString::number(seeing.SeeingLength)));
-        NewSeeings->setItem(i, KindColumn, Item(ui::SeeingKindText(seeing.SeeingKind)));
+        NewSeeings->setItem(i, KindColumn, Item(ui::SeeingKindText(seeing.SeeingKind, language)));
         NewSeeings->setItem(i, NoteColumn, Item(future ? tr("after today") : QString()));
         const place::RowClock* clockRow = RowClockOf(i);
         NewSeeings->setItem(i, ClockColumn,

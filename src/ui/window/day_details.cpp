@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
+#include <utility>
 
 #include "ui/commands/message_box.h"
 #include "ui/window/onah_times_view.h"
@@ -64,14 +65,17 @@ void FillDayDetails(QTableWidget* details, const std::vector<DetailRow>& rows, i
     details->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const DetailRow& detail = rows[static_cast<size_t>(i)];
-        details->setItem(i, DetailsKind, ReportCell(Q(detail.Kind), true));
-        details->setItem(i, DetailsOna, ReportCell(Q(detail.Ona), true));
-        details->setItem(i, DetailsStatus, ReportCell(Q(detail.Status), true));
+        // The names read from the right where they are Hebrew, from the left in English.
+        for (const auto& [column, text] :
+             {std::pair{DetailsKind, Q(detail.Kind)}, std::pair{DetailsOna, Q(detail.Ona)},
+              std::pair{DetailsStatus, Q(detail.Status)}}) {
+            details->setItem(i, column, ReportCell(text, text.isRightToLeft()));
+        }
         details->setItem(i, DetailsDistance, ReportCell(Q(detail.Distance), false));
         // An onah that is neither night nor day has no times: it is shown as its number, and
         // no time is guessed for it.
-        const bool night = detail.Ona == OnahName(0);
-        const bool day = detail.Ona == OnahName(1);
+        const bool night = detail.Onah == 0;
+        const bool day = detail.Onah == 1;
         details->setItem(
             i, DetailsTimes,
             ReportCell(night || day ? OnahTimesText(dayNumber, day ? 1 : 0, at) : QString(),

@@ -15,14 +15,11 @@
 
 namespace zirvan::ui {
 
-QString SeeingKindText(int32_t seeingKind) {
-    // The Hebrew names are the source texts of the window's translations (context TForm1).
-    const BilingualName* name = NameAt(kSeeingKindNames, seeingKind);
-    return name != nullptr ? QCoreApplication::translate("TForm1", name->Hebrew)
-                           : QString::number(seeingKind);
+QString SeeingKindText(int32_t seeingKind, NameLanguage language) {
+    return Q(SeeingKindName(seeingKind, language));
 }
 
-std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView) {
+std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView, NameLanguage language) {
     std::vector<ListRow> rows;
     rows.reserve(static_cast<size_t>(list.Count()));
     // The result views keep the first record of each date. Dates are compared by day number:
@@ -36,20 +33,12 @@ std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView) {
         ListRow row;
         row.DayNumber = record.DayNumber;
         row.Date = CivilDateText(record.DayNumber);
-        HDate hebrew;
-        hebrew.SetFromDayNumber(record.DayNumber);
-        row.HebrewDate = Q(DateText(hebrew));
-        if (record.DayOfWeek >= 1 && record.DayOfWeek <= 7) {
-            row.Day = Q(WeekdayNames[record.DayOfWeek - 1]);
-        }
-        row.Ona = Q(OnahName(record.Onah));
+        row.HebrewDate = Q(TableDateText(record.DayNumber, language));
+        row.Day = Q(WeekdayName(record.DayOfWeek, language));
+        row.Ona = Q(OnahName(record.Onah, language));
         row.Distance = QString::number(record.Interval);
-        if (seeingsView) {
-            row.Kind = SeeingKindText(record.SeeingKind);
-        } else {
-            row.Kind =
-                Q(KindName(record.VesetKind)) + QLatin1Char(' ') + Q(StatusText(record.Status));
-        }
+        row.Kind = seeingsView ? SeeingKindText(record.SeeingKind, language)
+                               : Q(KindAndStatusText(record.VesetKind, record.Status, language));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -61,14 +50,14 @@ namespace {
 constexpr const char* kSeeingsViewProperty = "seeingsView";
 
 QString NightAndDay() {
-    return QCoreApplication::translate("TForm1", "night and day");
+    return QCoreApplication::translate("TForm1", "night & day");
 }
 
 }  // namespace
 
 std::vector<ListRow> DaysToKeepRows(const MPointerArray& keeping,
-                                    const DefinitionsRecord& definitions) {
-    std::vector<ListRow> rows = ListRows(keeping, false);
+                                    const DefinitionsRecord& definitions, NameLanguage language) {
+    std::vector<ListRow> rows = ListRows(keeping, false, language);
     if (rows.empty()) {
         return rows;
     }
@@ -91,7 +80,7 @@ std::vector<ListRow> DaysToKeepRows(const MPointerArray& keeping,
         if (kept.size() == 2) {
             row.Ona = NightAndDay();
         } else if (kept.size() == 1) {
-            row.Ona = Q(OnahName(kept.front()));
+            row.Ona = Q(OnahName(kept.front(), language));
         }
     }
     // The row shows the first record of its date; its tip names them all, so that no record
@@ -103,9 +92,10 @@ std::vector<ListRow> DaysToKeepRows(const MPointerArray& keeping,
         if (lines.isEmpty()) {
             lines << QCoreApplication::translate("TForm1", "Every record of this date:");
         }
-        const QString onah = KeepsWholeDay(k, definitions) ? NightAndDay() : Q(OnahName(k.Onah));
-        lines << onah + QStringLiteral(" – ") + Q(KindName(k.VesetKind)) + QLatin1Char(' ') +
-                     Q(StatusText(k.Status));
+        const QString onah =
+            KeepsWholeDay(k, definitions) ? NightAndDay() : Q(OnahName(k.Onah, language));
+        lines << onah + QStringLiteral(" – ") +
+                     Q(KindAndStatusText(k.VesetKind, k.Status, language));
     }
     for (ListRow& row : rows) {
         row.Records = records[static_cast<int32_t>(row.DayNumber)].join(QLatin1Char('\n'));
@@ -138,11 +128,13 @@ void FillListView(QTableWidget* listView, const std::vector<ListRow>& rows,
         auto* date = ReportCell(QChar(0x202A) + row.Date + QChar(0x202C), false);
         date->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(row.DayNumber));
         listView->setItem(i, ColDate, date);
-        listView->setItem(i, ColHebrewDate, ReportCell(row.HebrewDate, true));
-        listView->setItem(i, ColDay, ReportCell(row.Day, true));
-        listView->setItem(i, ColOna, ReportCell(row.Ona, true));
+        // The names read from the right where they are Hebrew, from the left in English.
+        listView->setItem(i, ColHebrewDate,
+                          ReportCell(row.HebrewDate, row.HebrewDate.isRightToLeft()));
+        listView->setItem(i, ColDay, ReportCell(row.Day, row.Day.isRightToLeft()));
+        listView->setItem(i, ColOna, ReportCell(row.Ona, row.Ona.isRightToLeft()));
         listView->setItem(i, ColDistance, ReportCell(row.Distance, false));
-        listView->setItem(i, ColKind, ReportCell(row.Kind, true));
+        listView->setItem(i, ColKind, ReportCell(row.Kind, row.Kind.isRightToLeft()));
         if (!row.Records.isEmpty()) {
             for (int column = 0; column < ColCount; ++column) {
                 listView->item(i, column)->setData(kCellNoteRole, row.Records);

@@ -26,8 +26,8 @@ enum ListColumn { ColDate = 0, ColHebrewDate, ColDay, ColOna, ColDistance, ColKi
 struct ListRow {
     int64_t DayNumber = 0;  // the date the row stands for; kept so a click needs no parsing
     QString Date;           // civil date in the system's short date format
-    QString HebrewDate;     // DateText of the record's date
-    QString Day;            // weekday name in use
+    QString HebrewDate;     // TableDateText of the record's date
+    QString Day;            // weekday name
     QString Ona;            // OnahName: night, day, or the number of an onah that is neither
     QString Distance;       // Interval
     QString Kind;           // seeing kind, or veset kind and status
@@ -36,19 +36,20 @@ struct ListRow {
     QString Records;
 };
 
-// The text naming a seeing's kind in the seeings view: its name in kSeeingKindNames, as the
-// language in force translates it; a kind outside 0..2 (a damaged file) shows its number.
-QString SeeingKindText(int32_t seeingKind);
+// The text naming a seeing's kind in the seeings view: its name in kSeeingKindNames in language;
+// a kind outside 0..2 (a damaged file) shows its number.
+QString SeeingKindText(int32_t seeingKind, NameLanguage language);
 
-// The rows of list; seeingsView is true when list is SeeingList.
-std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView);
+// The rows of list, their names (weekday, Hebrew date, onah, kind and status) in language;
+// seeingsView is true when list is SeeingList.
+std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView, NameLanguage language);
 // The rows of the days-to-keep view: ListRows of keeping, each date's onah that of its kept
-// onot (KeptOnot): "night and day" when its days to keep keep both onot of the date on their
+// onot (KeptOnot): "night & day" when its days to keep keep both onot of the date on their
 // own (the whole-day average onah, or two days to keep), else the one kept onah (a damaged
 // record's own number as it is), else, when its days to keep are silent, the first one's onah.
 // Records names every record of the date, in list order: the row shows one, its tip all.
 std::vector<ListRow> DaysToKeepRows(const MPointerArray& keeping,
-                                    const DefinitionsRecord& definitions);
+                                    const DefinitionsRecord& definitions, NameLanguage language);
 
 // ---- The table ListSee ----
 

@@ -6,6 +6,7 @@
 
 #include "calendar/date_text.h"
 #include "calendar/sun_times.h"
+#include "paint/language.h"
 #include "paint/time_range.h"
 #include "ui/commands/message_box.h"
 #include "ui/window/list_view.h"
@@ -23,8 +24,8 @@ QString LeftToRight(const QString& text) {
     return QChar(0x202A) + text + QChar(0x202C);
 }
 
-// A text that reads in the direction of the interface, whatever its first letter: the weekday
-// names are Hebrew in either language set.
+// A text that reads in the direction of the interface, whatever its first letter: a weekday
+// name of the other script than the interface's, or a digit, does not turn it.
 QString InInterfaceDirection(const QString& text) {
     const QChar mark(QGuiApplication::layoutDirection() == Qt::RightToLeft ? 0x200F : 0x200E);
     return mark + text;
@@ -35,8 +36,8 @@ QString InInterfaceDirection(const QString& text) {
 QString LocalTimeText(int64_t seconds, const place::Place& at) {
     const QDateTime local = place::LocalTime(seconds, at);
     const QDate date = local.date();
-    const int sundayFirst = date.dayOfWeek() % 7;  // Qt counts Monday 1 .. Sunday 7
-    const QString weekday = Q(WeekdayNames[sundayFirst]);
+    const int dayOfWeek = date.dayOfWeek() % 7 + 1;  // Qt counts Monday 1 .. Sunday 7
+    const QString weekday = Q(WeekdayName(dayOfWeek, InterfaceLanguage()));
     const QString civil = CivilDateText(DayNumberOfDate(date));
     return weekday + QLatin1Char(' ') +
            LeftToRight(civil + QLatin1Char(' ') + local.time().toString(QStringLiteral("HH:mm")));
