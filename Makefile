@@ -54,17 +54,18 @@ test-plain: build
 
 # Optimised a little less and with line tables only: the sanitizers' reports keep their stacks
 # with file and line, and the build, the longest of `make test`, takes a fifth less time.
-# A test that fails runs once more, and fails the stage only when it fails again: now and then,
-# with both cores busy, LeakSanitizer's own tracer crashes ("Tracer caught signal 11") while
-# it stops the threads of a Qt test at exit, after every case has passed. A fault that shows
-# every time still fails the run.
+# The core's tests fail the stage at their first failure. An interface test that fails runs once
+# more, and fails the stage only when it fails again: now and then, with both cores busy,
+# LeakSanitizer's own tracer crashes ("Tracer caught signal 11") while it stops the threads of a
+# Qt test at exit, after every case has passed. A fault that shows every time still fails the run.
+SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
 test-sanitize: deps
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_FLAGS) -DZIRVAN_SANITIZE=ON -DZIRVAN_BENCH=OFF \
 	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 	cmake --build $(SAN_BUILD)
-	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	    ctest --output-on-failure -j2 --repeat until-pass:2
+	cd $(SAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j2 -E '^ui\.'
+	cd $(SAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j2 -R '^ui\.' --repeat until-pass:2
 
 # The Debian package, built with the other compiler than the plain build (clang), optimised
 # for release, warnings as errors, with Debian's hardening flags (dpkg-buildflags); the
