@@ -261,6 +261,13 @@ std::vector<Case> Cases() {
           "|",
           "S+4 seeing min | earliest S+8 | hefsek - | night - | immersed - | ended - | "
           "hefsek-too-early"}},
+        {"an immersion on its night comes before a seeing by that day",
+         S,
+         {{0}, {12, 1}},
+         whole,
+         five,
+         {"S+0 seeing min | earliest S+4 | hefsek S+4 | night S+12 | immersed S+12 | ended - |",
+          "S+12 seeing min | earliest S+16 | hefsek - | night - | immersed - | ended - |"}},
     };
 }
 
