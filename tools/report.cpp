@@ -28,6 +28,10 @@
 //   zirvandate-report seal IN OUT --password-file F
 //       the plain data file IN sealed by the passphrase of F into OUT, and its recovery code.
 //
+//   zirvandate-report count DATAFILE [--events CSV] [--minimum-days 4|5] [--defs DEFFILE]
+//                           [--place LAT,LON,ZONE] [--format json|text] [--language L]
+//       the counts from each seeing to her immersion (report_count.cpp).
+//
 // Every mode that reads a data file opens a sealed one with --password-file F (F "-": the
 // passphrase on standard input); a passphrase is never taken from the arguments.
 #include "tools/report.h"
@@ -109,6 +113,10 @@ const char kModesUsage[] =
     "[--language hebrew|english]\n"
     "       zirvandate-report onah DATE TIME --place LAT,LON,ZONE [--margin MINUTES]\n"
     "       zirvandate-report seal IN OUT --password-file F\n"
+    "       zirvandate-report count DATAFILE [--events CSV] [--minimum-days 4|5] "
+    "[--defs DEFFILE]\n"
+    "                              [--place LAT,LON,ZONE] [--format json|text] "
+    "[--language hebrew|english]\n"
     "  A sealed DATAFILE is opened with --password-file F in every mode.\n";
 
 // The whole help, on standard output; the manual page is made from it.
@@ -129,6 +137,9 @@ const char kHelp[] =
     "                          [--language hebrew|english]\n"
     "  or:  zirvandate-report onah DATE TIME --place LAT,LON,ZONE [--margin MINUTES]\n"
     "  or:  zirvandate-report seal IN OUT --password-file F\n"
+    "  or:  zirvandate-report count DATAFILE [--events CSV] [--minimum-days 4|5]\n"
+    "                          [--defs DEFFILE] [--place LAT,LON,ZONE]\n"
+    "                          [--format json|text] [--language hebrew|english]\n"
     "  or:  zirvandate-report --help | --version\n"
     "The Hebrew calendar and the reckoning of vestot of ZirvanDate, without its window.\n"
     "\n"
@@ -166,6 +177,9 @@ const char kHelp[] =
     "                      libsodium's Argon2id at its moderate limits and\n"
     "                      XChaCha20-Poly1305, and prints the recovery code that opens it\n"
     "                      too; without one of the two nobody can open it\n"
+    "  count DATAFILE      the counts from each seeing to her immersion, oldest first: the\n"
+    "                      earliest hefsek, the hefsek, the seven clean days, the night of\n"
+    "                      immersion and the points at which she should ask her rabbi\n"
     "\n"
     "Options of every mode that reads a data file:\n"
     "  --password-file F   opens a sealed DATAFILE with the passphrase on the first line\n"
@@ -236,6 +250,27 @@ const char kHelp[] =
     "  --margin MINUTES    within this much of sunset or sunrise the onah is left to her\n"
     "                      rabbi (0 to 30, 15 unless given; 0 always decides)\n"
     "\n"
+    "Options of count:\n"
+    "  --events CSV        the hefsek, the bedikot and the immersions, as the table\n"
+    "                      date,event,part,result (English or Hebrew words; an immersion\n"
+    "                      on the date of the evening she immersed). The record does not\n"
+    "                      keep them yet: without --events the counts are reckoned from\n"
+    "                      the seeings alone, with no event\n"
+    "  --minimum-days 4|5  the days of a count before its earliest hefsek (5 unless\n"
+    "                      given; 4 in some Eastern communities: ask your rabbi which\n"
+    "                      applies to you)\n"
+    "  --defs DEFFILE      the definitions whose onot to keep the last night of\n"
+    "                      immersion is held against; without it, the defaults\n"
+    "  --place LAT,LON,ZONE\n"
+    "                      adds \"HefsekBefore\", the sunset of the earliest hefsek's day,\n"
+    "                      and \"ImmersionAfter\", the nightfall (three stars) that begins\n"
+    "                      the night of immersion, in the place's local time\n"
+    "  --format json|text  {\"Counts\": [...]} with day numbers and the questions' codes\n"
+    "                      (the default), or readable text\n"
+    "  --language hebrew|english\n"
+    "                      the language of the text's Hebrew dates and questions (Hebrew\n"
+    "                      unless given)\n"
+    "\n"
     "Other options:\n"
     "  -h, --help          show this help and exit\n"
     "      --version       show the version and exit\n"
@@ -285,6 +320,9 @@ int main(int argc, char** argv) {
     }
     if (mode == "seal") {
         return RunSeal(argc - 2, argv + 2);
+    }
+    if (mode == "count") {
+        return RunCount(argc - 2, argv + 2);
     }
     std::fprintf(stderr, "zirvandate-report: unknown mode '%s'\n%s", mode.c_str(), kModesUsage);
     return kExitUsage;

@@ -41,5 +41,7 @@ std::string KeepingDaysTimesText(const ListDays& keeping, const place::Place& at
 int RunMonth(int argc, char** argv);
 // A plain data file sealed by a passphrase (report_seal.cpp).
 int RunSeal(int argc, char** argv);
+// The counts from each seeing to her immersion (report_count.cpp).
+int RunCount(int argc, char** argv);
 
 }  // namespace zirvan::report

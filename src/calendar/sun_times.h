@@ -49,6 +49,15 @@ struct SunTimes {
 // Sunrise and sunset of the civil date of dayNumber at place. Dates of years 1..9999 only.
 SunTimes SunTimesOn(int64_t dayNumber, const SunPlace& place);
 
+// Nightfall on the evening of the civil date of dayNumber at place: libhdate's three stars
+// (shlosha kochavim) of the same solar day as SunTimesOn's sunset. Known false where the sun
+// gives none, as SunTimesOn.
+struct Nightfall {
+    bool Known = false;
+    int64_t At = 0;  // seconds from 1970-01-01T00:00Z
+};
+Nightfall NightfallOn(int64_t dayNumber, const SunPlace& place);
+
 // The times of one onah of the Hebrew day of dayNumber: the night onah (any onah but 1) from
 // the sunset of the civil date before to the sunrise of the date, the day onah (1) from that
 // sunrise to that sunset. Either end may be unknown on its own (a polar day).

@@ -223,5 +223,36 @@ TEST(SunTimes, PlacesDatesAndOffsetsOutOfRangeGiveNoTimeAndNoFault) {
     EXPECT_EQ(SunTimesOn(day, noZone).Sunset, plain.Sunset);
 }
 
+// Nightfall (three stars) comes after the sunset of its own evening, on the same solar day: a
+// while after it, longer the farther from the equator, and never where the sun does not go down.
+TEST(SunTimes, NightfallFollowsTheSunsetOfItsEvening) {
+    struct City {
+        const char* name;
+        double latitude, longitude;
+        int32_t offset;
+        int32_t leastMinutes, mostMinutes;
+    };
+    const City cities[] = {{"Jerusalem", 31.7767, 35.2345, 120, 20, 45},
+                           {"Melbourne", -37.8136, 144.9631, 600, 20, 60},
+                           {"Los Angeles", 34.0522, -118.2437, -480, 20, 50},
+                           {"Kiritimati", 1.8721, -157.4278, 14 * 60, 15, 35}};
+    for (const City& c : cities) {
+        const SunPlace place = At(c.latitude, c.longitude, c.offset);
+        for (int64_t day = Day(2024, 1, 1); day <= Day(2024, 12, 31); ++day) {
+            const SunTimes sun = SunTimesOn(day, place);
+            const Nightfall night = NightfallOn(day, place);
+            ASSERT_TRUE(sun.Known && night.Known) << c.name;
+            ASSERT_GE(night.At - sun.Sunset, c.leastMinutes * 60) << c.name << " " << day;
+            ASSERT_LE(night.At - sun.Sunset, c.mostMinutes * 60) << c.name << " " << day;
+        }
+    }
+    const SunPlace tromso = At(69.6492, 18.9553, 120);
+    EXPECT_FALSE(NightfallOn(Day(2024, 6, 21), tromso).Known);  // the midnight sun
+    for (int64_t far : {int64_t{INT32_MIN}, int64_t{INT32_MAX}, Day(10000, 1, 2)}) {
+        EXPECT_FALSE(NightfallOn(far, At(31.7767, 35.2345, 120)).Known) << far;
+    }
+    EXPECT_FALSE(NightfallOn(Day(2024, 6, 21), At(NAN, 35, 120)).Known);
+}
+
 }  // namespace
 }  // namespace zirvan

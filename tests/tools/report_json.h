@@ -9,11 +9,11 @@
 
 namespace zirvan::test {
 
-// Just enough JSON for the report: objects (members kept in order), arrays, integers and
-// strings without escapes. Anything else fails the parse.
+// Just enough JSON for the report: objects (members kept in order), arrays, integers, strings
+// without escapes, true, false and null. Anything else fails the parse.
 struct JsonMember;
 struct Json {
-    enum Type { Object, Array, Integer, String } type = Integer;
+    enum Type { Object, Array, Integer, String, Bool, Null } type = Integer;
     long long number = 0;
     std::string text;
     // Not std::pair<std::string, Json>: a pair may not be named while Json is incomplete.
@@ -97,6 +97,15 @@ class JsonParser {
         if (s_[i_] == '"') {
             v.type = Json::String;
             return Text(v.text);
+        }
+        for (const char* word : {"true", "false", "null"}) {
+            const std::string literal = word;
+            if (s_.compare(i_, literal.size(), literal) == 0) {
+                i_ += literal.size();
+                v.type = literal == "null" ? Json::Null : Json::Bool;
+                v.number = literal == "true" ? 1 : 0;
+                return true;
+            }
         }
         v.type = Json::Integer;
         const std::size_t start = i_;

@@ -45,7 +45,7 @@ TEST(ReportOptions, HelpAndVersionAnswerOnStandardOutput) {
 // is in it. A mode given an unknown option prints its usage on standard error.
 TEST(ReportOptions, HelpNamesEveryModeAndEachOfItsOptions) {
     const std::string help = RunReport({"--help"}).out;
-    for (const char* mode : {"calendar", "compute", "compare", "ics", "month"}) {
+    for (const char* mode : {"calendar", "compute", "compare", "ics", "month", "count"}) {
         EXPECT_NE(help.find(std::string("\n  ") + mode + " "), std::string::npos) << mode;
         const auto r = RunReport({mode, "--no-such-option"});
         EXPECT_EQ(r.exitCode, 2) << mode;
@@ -91,6 +91,10 @@ const Mode kModes[] = {
     {"month", true,
      [](const std::string& data, const std::string& out) {
          return std::vector<std::string>{"month", data, "5785", "2", "--pdf", out};
+     }},
+    {"count", true,
+     [](const std::string& data, const std::string&) {
+         return std::vector<std::string>{"count", data, "--format", "text"};
      }},
 };
 

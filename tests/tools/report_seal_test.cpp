@@ -98,6 +98,7 @@ TEST_F(ReportSealTest, EveryModeOpensASealedFileWithItsPasswordFile) {
         {"compare", "DATA"},
         {"ics", "DATA", "--from", "2024-10-01", "--months", "2"},
         {"month", "DATA", "5785", "2", "--pdf", "PDF"},
+        {"count", "DATA", "--format", "text"},
     };
     for (const std::vector<std::string>& mode : modes) {
         SCOPED_TRACE(mode[0]);
