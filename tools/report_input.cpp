@@ -160,8 +160,6 @@ int LoadOpened(const ReckoningSource& source, Reckoning& reckoning) {
 // kExitOk when the file given with --defs is of the size of a definitions file and no file of
 // another kind (text, a data file...); else its refusal on standard error, kExitFileError.
 int RefuseNotDefinitions(const std::string& path) {
-    uint64_t size = 0;
-    const std::string kind = InsteadOfDefinitions(KindOfFile(path, size));
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
         return FileError("definitions file", path, errno);
@@ -169,7 +167,9 @@ int RefuseNotDefinitions(const std::string& path) {
     if (!S_ISREG(info.st_mode)) {
         return FileError("definitions file", path, EINVAL);
     }
-    size = static_cast<uint64_t>(info.st_size);
+    const auto size = static_cast<uint64_t>(info.st_size);
+    uint64_t read = 0;
+    const std::string kind = InsteadOfDefinitions(KindOfFile(path, read));
     std::string reason;
     if (size == 0) {
         reason = "it is empty, not the 72 bytes of a definitions file (def.net)";
