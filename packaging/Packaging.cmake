@@ -78,6 +78,19 @@ endif()
 add_custom_target(zirvan-manual-pages ALL DEPENDS ${ZIRVAN_MANUAL_PAGES})
 install(FILES ${ZIRVAN_MANUAL_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# The manual pages cover every mode of the report, the sealed record, the recovery code, the
+# idle lock and every settings file, and groff reads them without a warning.
+find_program(ZIRVAN_GROFF groff)
+set(window_page)
+if(TARGET zirvandate)
+    set(window_page -DWINDOW_PAGE=${ZIRVAN_PACKAGING_BINARY_DIR}/man/zirvandate.1.gz)
+endif()
+add_test(NAME packaging.manual-pages
+         COMMAND ${CMAKE_COMMAND} -DREPORT=$<TARGET_FILE:zirvandate-report>
+                 -DREPORT_PAGE=${ZIRVAN_PACKAGING_BINARY_DIR}/man/zirvandate-report.1.gz
+                 ${window_page} -DSOURCES=${CMAKE_SOURCE_DIR}/src -DGROFF=${ZIRVAN_GROFF}
+                 -P ${ZIRVAN_PACKAGING_DIR}/CheckManualPages.cmake)
+
 # The package's documents: where it comes from and what changed.
 set(ZIRVAN_CHANGELOG ${ZIRVAN_PACKAGING_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${ZIRVAN_CHANGELOG}

@@ -35,6 +35,10 @@ struct CommandResult {
 };
 // Runs the report tool with the given arguments (no shell).
 CommandResult RunReport(const std::vector<std::string>& args);
+// What a mode that takes --defs says on standard error when it is not given.
+inline constexpr const char* kDefaultsNote =
+    "zirvandate-report: no --defs given: reckoned by the default definitions, as the program "
+    "does without def.net\n";
 // Runs any program by its path with the given arguments (no shell); extraEnvironment entries
 // ("NAME=value") are added to the environment of the run.
 CommandResult RunProgram(const std::string& program, const std::vector<std::string>& args,

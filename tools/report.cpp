@@ -20,7 +20,7 @@
 //       onot to keep from the last seeing on, those not every custom keeps marked.
 //
 //   zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] [--months N]
-//                           [--place LAT,LON,ZONE]
+//                           [--place LAT,LON,ZONE] [--language hebrew|english]
 //       the printed month (one page per Hebrew month, from MONTH of YEAR) reckoned from the
 //       seeings and the definitions, drawn headless into a PDF file; with a place, the times of
 //       each onah to keep in its list.
@@ -106,7 +106,7 @@ const char kModesUsage[] =
     "                            [--months N]\n"
     "       zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] "
     "[--months N]\n"
-    "                              [--place LAT,LON,ZONE]\n"
+    "                              [--place LAT,LON,ZONE] [--language hebrew|english]\n"
     "       zirvandate-report whatif DATAFILE (--add DATE:ONAH[:LENGTH[:KIND]] | "
     "--remove DATE:ONAH)\n"
     "                               [--defs DEFFILE] [--format json|text] "
@@ -122,19 +122,12 @@ const char kModesUsage[] =
 // The whole help, on standard output; the manual page is made from it.
 const char kHelp[] =
     "Usage: zirvandate-report calendar FROM TO\n"
-    "  or:  zirvandate-report compute DATAFILE [--defs DEFFILE] [--old-layout] "
-    "[--format json|text]\n"
-    "                         [--max-seeings N] [--place LAT,LON,ZONE]\n"
-    "                         [--explain] [--language hebrew|english]\n"
-    "  or:  zirvandate-report compare DATAFILE [--old-layout] [--format json|text]\n"
-    "                         [--language hebrew|english]\n"
-    "  or:  zirvandate-report ics DATAFILE [--defs DEFFILE] [--place LAT,LON,ZONE]\n"
-    "                         [--from YYYY-MM-DD] [--months N]\n"
-    "  or:  zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE]\n"
-    "                          [--months N] [--place LAT,LON,ZONE]\n"
-    "  or:  zirvandate-report whatif DATAFILE (--add DATE:ONAH[:LENGTH[:KIND]] |\n"
-    "                          --remove DATE:ONAH) [--defs DEFFILE] [--format json|text]\n"
-    "                          [--language hebrew|english]\n"
+    "  or:  zirvandate-report compute DATAFILE [OPTION]...\n"
+    "  or:  zirvandate-report compare DATAFILE [OPTION]...\n"
+    "  or:  zirvandate-report ics DATAFILE [OPTION]...\n"
+    "  or:  zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [OPTION]...\n"
+    "  or:  zirvandate-report whatif DATAFILE --add DATE:ONAH[:LENGTH[:KIND]] [OPTION]...\n"
+    "  or:  zirvandate-report whatif DATAFILE --remove DATE:ONAH [OPTION]...\n"
     "  or:  zirvandate-report onah DATE TIME --place LAT,LON,ZONE [--margin MINUTES]\n"
     "  or:  zirvandate-report seal IN OUT --password-file F\n"
     "  or:  zirvandate-report count DATAFILE [--events CSV] [--minimum-days 4|5]\n"
@@ -185,6 +178,12 @@ const char kHelp[] =
     "  --password-file F   opens a sealed DATAFILE with the passphrase on the first line\n"
     "                      of the file F ('-': standard input); a passphrase is never\n"
     "                      given in the arguments, where other users could see it\n"
+    "  An empty DATAFILE is a record without seeings, as the window opens it (saying\n"
+    "  so on standard error, and whether its backup holds seeings).\n"
+    "  The definitions (custom and rule options) of --defs DEFFILE, in every mode that\n"
+    "  takes it: a file that is not of the 72 bytes of def.net, or is another kind of\n"
+    "  file, is refused with status 1. Without --defs the defaults are used, as the\n"
+    "  window does without def.net, and standard error says so.\n"
     "\n"
     "Options of compute:\n"
     "  --defs DEFFILE      the definitions (custom and rule options) to reckon by;\n"
@@ -230,6 +229,9 @@ const char kHelp[] =
     "                      at most 18)\n"
     "  --place LAT,LON,ZONE\n"
     "                      the times of each onah to keep at that place\n"
+    "  --language hebrew|english\n"
+    "                      the window's set the page is printed in: its Hebrew dates,\n"
+    "                      weekdays, onot, kinds and reasons (Hebrew unless given)\n"
     "\n"
     "Options of whatif:\n"
     "  --add DATE:ONAH[:LENGTH[:KIND]]\n"
@@ -238,6 +240,7 @@ const char kHelp[] =
     "                      regular, not-for-calculation or birth\n"
     "  --remove DATE:ONAH  the seeing removed (with --add too: the seeing moved)\n"
     "  --defs DEFFILE      the definitions to reckon by; without it, the defaults\n"
+    "  --old-layout        DATAFILE is in the old layout, without a header\n"
     "  --format json|text  one JSON object with \"Added\", \"Lifted\", \"Fixed\",\n"
     "                      \"Uprooted\" and \"Cancelled\" records (the default), or tables\n"
     "  --language hebrew|english\n"
@@ -276,7 +279,8 @@ const char kHelp[] =
     "      --version       show the version and exit\n"
     "\n"
     "Exit status: 0 when done, 1 when a file cannot be read, DATAFILE is not a data\n"
-    "file of its layout (a table of seeings, an iCalendar file, other text), a sealed\n"
+    "file of its layout (a table of seeings, an iCalendar file, other text: the refusal\n"
+    "says what it is and what to do), DEFFILE is not a definitions file, a sealed\n"
     "DATAFILE is damaged or its passphrase does not open it (nothing is written then),\n"
     "or the output cannot be written, 2 for bad arguments.\n";
 

@@ -188,6 +188,7 @@ int RunCompare(int argc, char** argv) {
     FillMessageTable(BuiltInMessages());  // the Hebrew names
     source.DataPath = dataPath;
     source.Layout = oldLayout ? OldLayout : CurrentLayout;
+    source.DefaultsNoted = false;  // each custom's own definitions
     std::vector<CustomResult> results;
     std::map<Onah, int> keptBy;  // how many customs keep each onah
     std::unique_ptr<Reckoning> shown;

@@ -16,6 +16,7 @@
 #include "engine/recompute.h"
 #include "storage/definitions_file.h"
 #include "tools/report.h"
+#include "tools/report_file_kind.h"
 
 namespace zirvan::report {
 
@@ -86,10 +87,17 @@ int RefuseNotADataFile(const std::string& path, int layout) {
     DataFileCheck other;
     const bool otherLayout =
         CheckDataFile(path, old ? CurrentLayout : OldLayout, other) && other.IsDataFile();
+    // What the file is, when it is a file of another kind, says more than where its bytes go
+    // wrong.
+    uint64_t size = 0;
+    std::string reason = InsteadOfDataFile(KindOfFile(path, size));
+    if (reason.empty()) {
+        reason = NotADataFileReason(check);
+    }
     std::fprintf(stderr,
                  "zirvandate-report: the file '%s' is not a data file of the %s layout: %s; it is "
                  "not reckoned",
-                 path.c_str(), old ? "old" : "current", NotADataFileReason(check).c_str());
+                 path.c_str(), old ? "old" : "current", reason.c_str());
     if (otherLayout) {
         std::fprintf(stderr, " (it is one of the %s layout)", old ? "current" : "old");
     }
@@ -147,6 +155,66 @@ int LoadOpened(const ReckoningSource& source, Reckoning& reckoning) {
     LoadDataImage(reckoning.SeeingList, image, CurrentLayout);
     Recompute(reckoning);
     return kExitOk;
+}
+
+// kExitOk when the file given with --defs is of the size of a definitions file and no file of
+// another kind (text, a data file...); else its refusal on standard error, kExitFileError.
+int RefuseNotDefinitions(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        return FileError("definitions file", path, errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return FileError("definitions file", path, EINVAL);
+    }
+    const auto size = static_cast<uint64_t>(info.st_size);
+    uint64_t read = 0;
+    const std::string kind = InsteadOfDefinitions(KindOfFile(path, read));
+    std::string reason;
+    if (size == 0) {
+        reason = "it is empty, not the 72 bytes of a definitions file (def.net)";
+    } else if (size != kDefinitionsFileSize) {
+        reason =
+            "it has " + std::to_string(size) + " bytes, not the 72 of a definitions file (def.net)";
+    } else if (kind.empty()) {
+        return kExitOk;
+    }
+    if (!kind.empty()) {
+        reason += (reason.empty() ? "" : "; ") + kind;
+    }
+    std::fprintf(stderr,
+                 "zirvandate-report: the definitions file '%s' cannot be read as one: %s; "
+                 "nothing is reckoned\n",
+                 path.c_str(), reason.c_str());
+    return kExitFileError;
+}
+
+// An empty data file is what the program opens as a record without seeings (a new record, or
+// one whose seeings were all deleted), offering first to put back a backup that holds some:
+// reckoned so here too, and said on standard error.
+void NoteEmptyDataFile(const std::string& path, int layout) {
+    std::fprintf(stderr,
+                 "zirvandate-report: the data file '%s' is empty: it is reckoned as a record "
+                 "without seeings, as the program opens it",
+                 path.c_str());
+    if (const int64_t kept = layout == OldLayout ? 0 : RestorableSeeings(path); kept > 0) {
+        std::fprintf(stderr,
+                     "; its backup '%s' holds %lld seeings, which the program offers to put "
+                     "back at its start",
+                     BackupPathOf(path).c_str(), static_cast<long long>(kept));
+    }
+    std::fputc('\n', stderr);
+}
+
+// Without --defs the defaults are used, as the program uses them without def.net: said once
+// the data file is reckoned, so that a script sees that no custom of hers was read.
+void NoteDefaults(const ReckoningSource& source) {
+    if (!source.DefinitionsPath && source.DefaultsNoted) {
+        std::fputs(
+            "zirvandate-report: no --defs given: reckoned by the default definitions, as the "
+            "program does without def.net\n",
+            stderr);
+    }
 }
 
 }  // namespace
@@ -219,12 +287,10 @@ int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning) {
         if (LoadDefinitionsFrom(reckoning.Definitions, path) == 0) {
             return FileError("definitions file", path, errno);
         }
-        struct stat info {};
-        if (stat(path.c_str(), &info) == 0 && info.st_size != kDefinitionsFileSize) {
-            std::fprintf(stderr,
-                         "zirvandate-report: the definitions file '%s' is not of 72 bytes; the "
-                         "defaults are used, as the program does\n",
-                         path.c_str());
+        // The program falls back to the defaults on a def.net of another size; a file named
+        // here is her custom asked for by name, and is not silently left out.
+        if (const int refused = RefuseNotDefinitions(path); refused != kExitOk) {
+            return refused;
         }
     }
 
@@ -237,7 +303,11 @@ int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning) {
             if (const int opened = OpenSealed(source); opened != kExitOk) {
                 return opened;
             }
-            return LoadOpened(source, reckoning);
+            const int loaded = LoadOpened(source, reckoning);
+            if (loaded == kExitOk) {
+                NoteDefaults(source);
+            }
+            return loaded;
         }
     }
     // Counted from the file's size before anything is loaded, so that a damaged file of any
@@ -264,10 +334,16 @@ int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning) {
         checked != kExitOk) {
         return checked;
     }
+    if (struct stat info{};
+        !source.EmptyNoted && stat(source.DataPath.c_str(), &info) == 0 && info.st_size == 0) {
+        NoteEmptyDataFile(source.DataPath, source.Layout);
+        source.EmptyNoted = true;
+    }
     if (LoadDataFile(reckoning.SeeingList, source.DataPath, source.Layout) < 0) {
         return FileError("data file", source.DataPath, errno);
     }
     Recompute(reckoning);
+    NoteDefaults(source);
     return kExitOk;
 }
 

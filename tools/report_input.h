@@ -31,6 +31,9 @@ struct ReckoningSource {
     std::string DataPath;
     int Layout = CurrentLayout;
     std::optional<std::string> DefinitionsPath;  // the defaults when not given
+    // Whether reckoning by the defaults, without DefinitionsPath, is said on standard error (a
+    // mode that takes --defs); compare sets the definitions of each custom itself.
+    bool DefaultsNoted = true;
     // A data file of more seeings is refused before it is read: no lifetime holds so many, and
     // their reckoning would run for hours.
     int64_t MostSeeings = kMostSeeingsOfALife;
@@ -41,6 +44,8 @@ struct ReckoningSource {
     // The image of a sealed data file once opened, so that a mode that reckons it again (compare)
     // derives its key once.
     mutable std::shared_ptr<const SecretBytes> Opened;
+    // An empty data file is said once, however many times a mode reckons it (compare).
+    mutable bool EmptyNoted = false;
 };
 
 // Takes "--password-file F" at argv[i] into source (i moved past its value): 1 when taken, 0
@@ -51,9 +56,10 @@ int TakePasswordFile(int argc, char** argv, int& i, ReckoningSource& source);
 // it: kExitOk, or kExitFileError with the reason on standard error.
 int ReadPassphrase(const std::string& path, SecretBytes& passphrase);
 
-// Loads the definitions (a file not of their size leaves the defaults, with a warning, as the
-// program does) and the seeings into reckoning, and recomputes. kExitOk, or kExitFileError with
-// the reason on standard error and nothing reckoned: a file that cannot be opened, one of more
+// Loads the definitions (without DefinitionsPath the defaults, said on standard error when
+// DefaultsNoted) and the seeings into reckoning, and recomputes. kExitOk, or kExitFileError with
+// the reason on standard error and nothing reckoned: a definitions file that cannot be opened
+// or is not of their size, named with what it is; a data file that cannot be opened, one of more
 // seeings than MostSeeings (found from its size), or one that is no data file of its layout
 // (CheckDataFile), named with the fault and, when it is one, as a file of the other layout.
 // A sealed data file is opened with the passphrase of source.PasswordFile (its image read in

@@ -22,6 +22,7 @@
 #include "paint/month_page.h"
 #include "storage/safe_file.h"
 #include "tools/report.h"
+#include "tools/report_explain.h"
 #include "tools/report_input.h"
 
 namespace zirvan::report {
@@ -31,12 +32,14 @@ namespace {
 const char kUsage[] =
     "usage: zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] "
     "[--months N]\n"
-    "                              [--place LAT,LON,ZONE] [--password-file F]\n"
+    "                              [--place LAT,LON,ZONE] [--language hebrew|english]\n"
+    "                              [--password-file F]\n"
     "  prints the Hebrew month MONTH (1 Tishri .. 13 Elul, 6 Adar I of a leap year, 7 Adar or\n"
     "  Adar II) of YEAR (such as 5785) and the N-1 months after it (N from 1 to 18, 1 when not\n"
     "  given), each from a new page, as the program prints them, reckoned from the seeings of\n"
     "  DATAFILE and the definitions of DEFFILE (else the defaults), into the PDF file OUT.pdf;\n"
-    "  with a place, the list of days to keep gives the times of each onah there.\n";
+    "  with a place, the list of days to keep gives the times of each onah there. --language\n"
+    "  prints the page in the window's Hebrew set (the default) or its English set.\n";
 
 int Usage(const char* problem) {
     return UsageError(problem, kUsage);
@@ -58,13 +61,15 @@ int RunMonth(int argc, char** argv) {
     int32_t months = 1;
     int positional = 0;
     std::optional<place::Place> at;
+    NameLanguage language = NameLanguage::Hebrew;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (const int taken = TakePasswordFile(argc, argv, i, source); taken != 0) {
             if (taken < 0) {
                 return Usage("an option lacks its value");
             }
-        } else if (arg == "--pdf" || arg == "--defs" || arg == "--months" || arg == "--place") {
+        } else if (arg == "--pdf" || arg == "--defs" || arg == "--months" || arg == "--place" ||
+                   arg == "--language") {
             if (i + 1 >= argc) {
                 return Usage("an option lacks its value");
             }
@@ -73,6 +78,10 @@ int RunMonth(int argc, char** argv) {
             if (arg == "--place") {
                 if (!ReadPlaceOption(argv[i], at, problem)) {
                     return Usage(problem.c_str());
+                }
+            } else if (arg == "--language") {
+                if (!ParseReasonLanguage(std::string(value), language)) {
+                    return Usage("--language is hebrew or english");
                 }
             } else if (arg == "--pdf") {
                 pdfPath = value;
@@ -126,11 +135,18 @@ int RunMonth(int argc, char** argv) {
     char name[] = "zirvandate-report";
     char* qtArgv[] = {name, nullptr};
     QGuiApplication application(qtArgc, qtArgv);
-    ui::InstallLanguage(QString::fromLatin1(ui::kHebrewValue));
+    const bool hebrew = language == NameLanguage::Hebrew;
+    ui::InstallLanguage(QString::fromLatin1(hebrew ? ui::kHebrewValue : ui::kEnglishValue));
+    if (!hebrew) {
+        // The English set's names, as the window prints them in that set.
+        FillMessageTable(ui::LanguageMessages());
+        ChooseWeekdayNames(NameLanguage::English);
+    }
 
     ui::MonthPrintRequest request;
     request.FirstMonth = HDate(year, month, 1);
     request.Months = months;
+    request.ReasonsIn = language;
     if (at) {
         request.OnahTimes = [&at](const ui::KeptDayRow& row) {
             return ui::KeptDayTimesText(row, *at);

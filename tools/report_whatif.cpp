@@ -68,16 +68,66 @@ std::optional<int64_t> ParseDate(std::string_view text) {
     return DayNumberFromCivil(date.Year, date.Month, date.Day);
 }
 
-// DATE:ONAH[:LENGTH[:KIND]], the last two only when full is true.
-std::optional<SeeingInput> ParseSeeing(std::string_view text, bool full) {
+const char* const kCivilMonthNames[12] = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
+
+// Why text is not a civil date written YYYY-MM-DD, naming the part that is wrong.
+std::string DateProblem(std::string_view text) {
+    const std::string quoted = "'" + std::string(text) + "'";
+    const auto digits = [&text](std::size_t from, std::size_t count) {
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9') {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !digits(0, 4) || !digits(5, 2) ||
+        !digits(8, 2)) {
+        return "the date " + quoted + " is not written YYYY-MM-DD";
+    }
+    int32_t year = 0, month = 0, day = 0;
+    ParseWhole(text.substr(0, 4), year);
+    ParseWhole(text.substr(5, 2), month);
+    ParseWhole(text.substr(8, 2), day);
+    if (year < 1) {
+        return "the date " + quoted + " has the year 0000; years are 0001 to 9999";
+    }
+    if (month < 1 || month > 12) {
+        return "the date " + quoted + " has the month " + std::string(text.substr(5, 2)) +
+               "; months are 01 to 12";
+    }
+    int32_t last = 31;
+    while (last > 28 && !IsCivilDate(year, month, last)) {
+        --last;
+    }
+    return "the date " + quoted + " has the day " + std::string(text.substr(8, 2)) + ", and " +
+           kCivilMonthNames[month - 1] + " " + std::string(text.substr(0, 4)) + " has " +
+           std::to_string(last) + " days";
+}
+
+// DATE:ONAH[:LENGTH[:KIND]], the last two only when full is true; without a seeing, problem
+// names the part that is wrong.
+std::optional<SeeingInput> ParseSeeing(std::string_view text, bool full, std::string& problem) {
     const std::vector<std::string_view> parts = Split(text, ':');
-    if (parts.size() < 2 || parts.size() > (full ? 4u : 2u)) {
+    const std::string option = full ? "--add" : "--remove";
+    const auto wrong = [&problem, &option](const std::string& part) {
+        problem = option + ": " + part;
         return std::nullopt;
+    };
+    if (parts.size() < 2 || parts.size() > (full ? 4u : 2u)) {
+        return wrong(full ? "'" + std::string(text) +
+                                "' is not DATE:ONAH[:LENGTH[:KIND]] (two to four parts "
+                                "separated by ':')"
+                          : "'" + std::string(text) +
+                                "' is not DATE:ONAH (a seeing to remove is named by its date "
+                                "and onah alone)");
     }
     SeeingInput seeing;
     const std::optional<int64_t> day = ParseDate(parts[0]);
     if (!day) {
-        return std::nullopt;
+        return wrong(DateProblem(parts[0]));
     }
     seeing.DayNumber = static_cast<int32_t>(*day);
     if (parts[1] == "night") {
@@ -85,11 +135,12 @@ std::optional<SeeingInput> ParseSeeing(std::string_view text, bool full) {
     } else if (parts[1] == "day") {
         seeing.Onah = 1;
     } else {
-        return std::nullopt;
+        return wrong("the onah '" + std::string(parts[1]) + "' is neither night nor day");
     }
     if (parts.size() >= 3 && (!ParseWhole(parts[2], seeing.SeeingLength) ||
                               seeing.SeeingLength < 1 || seeing.SeeingLength > 99)) {
-        return std::nullopt;
+        return wrong("the length '" + std::string(parts[2]) +
+                     "' is not a whole number of days from 1 to 99");
     }
     if (parts.size() == 4) {
         if (parts[3] == "regular") {
@@ -99,7 +150,8 @@ std::optional<SeeingInput> ParseSeeing(std::string_view text, bool full) {
         } else if (parts[3] == "birth") {
             seeing.SeeingKind = KindBirth;
         } else {
-            return std::nullopt;
+            return wrong("the kind '" + std::string(parts[3]) +
+                         "' is none of regular, not-for-calculation and birth");
         }
     }
     return seeing;
@@ -180,17 +232,19 @@ int RunWhatIf(int argc, char** argv) {
                 if (change.Add) {
                     return WhatIfUsage("--add is given once");
                 }
-                change.Add = ParseSeeing(value, true);
+                std::string problem;
+                change.Add = ParseSeeing(value, true, problem);
                 if (!change.Add) {
-                    return WhatIfUsage("--add takes DATE:ONAH[:LENGTH[:KIND]]");
+                    return WhatIfUsage(problem.c_str());
                 }
             } else {
                 if (change.Remove) {
                     return WhatIfUsage("--remove is given once");
                 }
-                change.Remove = ParseSeeing(value, false);
+                std::string problem;
+                change.Remove = ParseSeeing(value, false, problem);
                 if (!change.Remove) {
-                    return WhatIfUsage("--remove takes DATE:ONAH");
+                    return WhatIfUsage(problem.c_str());
                 }
             }
         } else if (arg == "--old-layout") {

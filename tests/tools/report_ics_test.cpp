@@ -57,7 +57,7 @@ class ReportIcsTest : public ::testing::Test {
 TEST_F(ReportIcsTest, WritesTheCalendarOfAPlaceOnStandardOutput) {
     const auto r = Ics({"--place", kJerusalem, "--from", "2024-05-24"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, test::kDefaultsNote);
     EXPECT_NE(r.out.find("\r\nDTSTAMP:20240610T061320Z\r\n"), std::string::npos);
     const std::vector<std::string> events = Parsed(r.out);
     ASSERT_EQ(events.size(), 7u);  // the day of 21 June, kept by two rules, is one event

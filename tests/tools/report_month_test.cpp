@@ -175,6 +175,28 @@ TEST_F(ReportMonthTest, WithAPlaceTheListGivesTheTimesOfEachOnah) {
     EXPECT_EQ(bad.exitCode, 2);
 }
 
+// --language english prints the page as the window's English set does: the list's title,
+// weekdays and Hebrew dates in English; without it, or with hebrew, the Hebrew set's.
+TEST_F(ReportMonthTest, TheLanguageChoosesTheSetThePageIsPrintedIn) {
+    struct Case {
+        std::vector<std::string> language;
+        bool english;
+    };
+    for (const Case& c : {Case{{}, false}, Case{{"--language", "hebrew"}, false},
+                          Case{{"--language", "english"}, true}}) {
+        std::vector<std::string> args = {"month", data_, "5785", "3", "--pdf", pdf_};
+        args.insert(args.end(), c.language.begin(), c.language.end());
+        const auto r = RunReport(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string text = Output("pdftotext '" + pdf_ + "' -");
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.find("Days to keep") != std::string::npos, c.english);
+        EXPECT_EQ(text.find("Kislev 5785") != std::string::npos, c.english);
+        EXPECT_EQ(text.find("עונות הפרישה בחודש") != std::string::npos, !c.english);
+        std::filesystem::remove(pdf_);
+    }
+}
+
 // A file of more seeings than a lifetime holds is refused before anything is loaded or drawn.
 TEST_F(ReportMonthTest, AFileOfMoreSeeingsThanALifetimeIsNotPrinted) {
     const std::string huge = folder_.File("huge.ndd");

@@ -100,8 +100,9 @@ const Mode kModes[] = {
 
 // Every mode that reckons a data file reads it the same way: a file that cannot be opened is
 // named, a file of more seeings than a lifetime holds is refused before it is read, and a
-// definitions file not of its size leaves the defaults with a warning. Nothing goes to standard
-// output when a file is refused.
+// definitions file not of its size is refused (her custom is never left out unseen); without
+// --defs the defaults are said on standard error. Nothing goes to standard output when a file
+// is refused.
 TEST(ReportOptions, EveryModeReadsItsFilesWithTheSameRefusals) {
     test::TempFolder folder(false);
     const std::string seeings = folder.File("seeings.ndd");
@@ -121,7 +122,15 @@ TEST(ReportOptions, EveryModeReadsItsFilesWithTheSameRefusals) {
         SCOPED_TRACE(mode.name);
         const auto read = RunReport(mode.args(seeings, pdf));
         EXPECT_EQ(read.exitCode, 0) << read.err;
-        EXPECT_EQ(read.err.find("zirvandate-report:"), std::string::npos) << read.err;
+        // Nothing but the note of the defaults, where the mode takes --defs.
+        std::string said = read.err;
+        if (const std::size_t note = said.find(test::kDefaultsNote); note != std::string::npos) {
+            said.erase(note, std::string(test::kDefaultsNote).size());
+            EXPECT_TRUE(mode.takesDefinitions) << read.err;
+        } else {
+            EXPECT_FALSE(mode.takesDefinitions) << read.err;
+        }
+        EXPECT_EQ(said.find("zirvandate-report:"), std::string::npos) << read.err;
 
         const auto absent = RunReport(mode.args(missing, pdf));
         EXPECT_EQ(absent.exitCode, 1);
@@ -139,11 +148,15 @@ TEST(ReportOptions, EveryModeReadsItsFilesWithTheSameRefusals) {
         if (mode.takesDefinitions) {
             std::vector<std::string> args = mode.args(seeings, pdf);
             args.insert(args.end(), {"--defs", shortDefinitions});
-            const auto warned = RunReport(args);
-            EXPECT_EQ(warned.exitCode, 0) << warned.err;
-            EXPECT_NE(warned.err.find("is not of 72 bytes; the defaults are used"),
+            std::filesystem::remove(pdf);
+            const auto wrong = RunReport(args);
+            EXPECT_EQ(wrong.exitCode, 1) << wrong.err;
+            EXPECT_EQ(wrong.out, "");
+            EXPECT_NE(wrong.err.find("the definitions file '" + shortDefinitions +
+                                     "' cannot be read as one: it has 20 bytes"),
                       std::string::npos)
-                << warned.err;
+                << wrong.err;
+            EXPECT_FALSE(std::filesystem::exists(pdf));
             args.back() = missing;
             const auto lacking = RunReport(args);
             EXPECT_EQ(lacking.exitCode, 1);
