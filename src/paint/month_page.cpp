@@ -387,8 +387,11 @@ bool PaintMonth(QPainter& painter, const QSizeF& page, const HDate& month,
     const qreal width = page.width();
     qreal y = PaintMonthHead(painter, width, month, request, definitions);
 
-    // The grid as wide as the page (smaller only on a page too short to hold it).
-    const QSizeF grid = GridSize();
+    // The grid as wide as the page (smaller only on a page too short to hold it), with a sixth
+    // week when the month needs one.
+    GridRows weeks;
+    weeks.Count = GridRowsOf(month);
+    const QSizeF grid = GridSize(weeks);
     const qreal scale = std::min(width / grid.width(), (page.height() - y) / grid.height());
     painter.save();
     painter.translate((width - grid.width() * scale) / 2, y);
@@ -396,6 +399,7 @@ bool PaintMonth(QPainter& painter, const QSizeF& page, const HDate& month,
     painter.setFont(PageFont(13));
     GridLook look;
     look.Header = QColor(236, 236, 236);
+    look.Rows = weeks;
     PaintGrid(painter, look, [&](QPainter& cellPainter, int column, int row, const QRect& cell) {
         PaintCell(cellPainter, cell,
                   CellContentOf(month, seeings, keeping, definitions, column, row),

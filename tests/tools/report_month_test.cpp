@@ -93,6 +93,22 @@ TEST_F(ReportMonthTest, EachMonthStartsAPageOfThePdfFileThatIsHersAlone) {
     EXPECT_EQ(files, 1);
 }
 
+// Shevat 5787 begins on Shabbat and has 30 days: its page shows a sixth week with 30 Shevat;
+// Tevet before it has five and shows none of Shevat's last days, Adar I after it shows the
+// 30th in its first week (the day before its 1st), as always.
+TEST_F(ReportMonthTest, AMonthOfSixWeeksPrintsItsThirtieth) {
+    const struct {
+        const char* month;
+        bool thirtieth;
+    } cases[] = {{"4", false}, {"5", true}, {"6", true}};
+    for (const auto& c : cases) {
+        const auto r = RunReport({"month", data_, "5787", c.month, "--pdf", pdf_});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string text = Output("pdftotext " + pdf_ + " -");
+        EXPECT_EQ(text.find("שבט ל") != std::string::npos, c.thirtieth) << c.month << "\n" << text;
+    }
+}
+
 TEST_F(ReportMonthTest, TheOtherModesAndTheMonthNeedNoDisplay) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const std::string saved = platform != nullptr ? platform : "";
