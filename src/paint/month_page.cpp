@@ -612,7 +612,7 @@ bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request
 
 std::optional<QByteArray> MonthPagesPdf(const MonthPrintRequest& request,
                                         const Reckoning& reckoning, const QPageLayout& layout,
-                                        int resolution, const QString& title) {
+                                        int resolution) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     if (!buffer.open(QIODevice::WriteOnly)) {
@@ -622,8 +622,10 @@ std::optional<QByteArray> MonthPagesPdf(const MonthPrintRequest& request,
         QPdfWriter writer(&buffer);
         writer.setResolution(resolution);
         writer.setPageLayout(layout);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("ZirvanDate"));
+        // A file that says nothing of her: no title, no creator (Qt names only itself, as
+        // the producer).
+        writer.setTitle(QString());
+        writer.setCreator(QString());
         if (!PaintMonthPages(writer, request, reckoning)) {
             return std::nullopt;
         }

@@ -71,7 +71,20 @@ TEST_F(ReportMonthTest, EachMonthStartsAPageOfThePdfFileThatIsHersAlone) {
     struct stat info {};
     ASSERT_EQ(stat(pdf_.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
-    EXPECT_NE(Output("pdfinfo " + pdf_).find("Pages:           3\n"), std::string::npos);
+    const std::string information = Output("pdfinfo " + pdf_) + Output("pdfinfo -meta " + pdf_);
+    EXPECT_NE(information.find("Pages:           3\n"), std::string::npos);
+    // Its information names neither the program nor the month: no title, no creator.
+    EXPECT_EQ(information.find("Title:           \n") == std::string::npos &&
+                  information.find("Title:") != std::string::npos,
+              false)
+        << information;
+    EXPECT_EQ(information.find("Creator:         \n") == std::string::npos &&
+                  information.find("Creator:") != std::string::npos,
+              false)
+        << information;
+    for (const char* telling : {"ZirvanDate", "zirvandate", "תשפה"}) {
+        EXPECT_EQ(information.find(telling), std::string::npos) << telling << "\n" << information;
+    }
     const std::string text = Output("pdftotext " + pdf_ + " -");
     for (const char* expected :
          {"תשפה כסלו", "תשפה טבת", "ראיה בלילה", "עונות הפרישה בחודש", "אשכנז וחלק מעדות המזרח"}) {

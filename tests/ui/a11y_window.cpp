@@ -9,7 +9,7 @@
 //   READY
 // It ends when its standard input closes, or after a minute at most. With a second argument,
 // "alone", it shows the window without the dialogs (to look at it by keyboard alone); with
-// "six", the day is 30 Shevat 5787, in the sixth week of its month.
+// "six" (also after "alone"), the day is 30 Shevat 5787, in the sixth week of its month.
 #include <unistd.h>
 #include <QApplication>
 #include <QSocketNotifier>
@@ -36,10 +36,14 @@ using namespace zirvan::ui;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zirvandate-accessibility"));
-    const bool alone = argc == 3 && qstrcmp(argv[2], "alone") == 0;
-    const bool six = argc == 3 && qstrcmp(argv[2], "six") == 0;
-    if (argc != 2 && !alone && !six) {
-        std::cerr << "usage: a11y_window HEB|ENG [alone|six]\n";
+    bool alone = false;
+    bool six = false;
+    for (int i = 2; i < argc; ++i) {
+        alone = alone || qstrcmp(argv[i], "alone") == 0;
+        six = six || qstrcmp(argv[i], "six") == 0;
+    }
+    if (argc < 2 || argc - 2 != int(alone) + int(six)) {
+        std::cerr << "usage: a11y_window HEB|ENG [alone] [six]\n";
         return 2;
     }
     QTemporaryDir settings;

@@ -2,7 +2,10 @@
 // poppler's pdftotext and pdfinfo read back; pdftoppm keeps a picture of every page in the
 // build folder (tests/ui/artifacts).
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -707,6 +710,41 @@ class PrintMonthTest : public QObject {
         const QRegularExpression rowDate(QStringLiteral("\\b\\d+ Kislev 5785"));
         QCOMPARE(text.count(rowDate), records);
         QVERIFY2(!text.contains(QChar(0x2026)), "nothing is cut short");
+    }
+
+    // The file the window and the report write: its information has no title and no creator,
+    // and names neither the program nor what its pages are.
+    void thePdfFileSaysNothingOfWhatItIs() {
+        Keep(*reckoning_, DayNumberOf(5785, 3, 10), 1, VesetDate);
+        MonthPrintRequest request;
+        request.FirstMonth = HDate(5785, 3, 1);
+        const std::optional<QByteArray> bytes =
+            MonthPagesPdf(request, *reckoning_,
+                          QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter),
+                          300);
+        QVERIFY(bytes.has_value());
+        const QString pdf = ArtifactFolder() + QStringLiteral("/month-information.pdf");
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(*bytes), bytes->size());
+        file.close();
+        const QString information = Run(QStringLiteral("pdfinfo"), {pdf}) +
+                                    Run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf});
+        QVERIFY2(information.contains(QStringLiteral("Pages:")), qPrintable(information));
+        for (const QString& field : {QStringLiteral("Title"), QStringLiteral("Creator"),
+                                     QStringLiteral("Subject"), QStringLiteral("Author")}) {
+            const QRegularExpression line(QStringLiteral("^%1: *(.*)$").arg(field),
+                                          QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch match = line.match(information);
+            QVERIFY2(!match.hasMatch() || match.captured(1).trimmed().isEmpty(),
+                     qPrintable(information));
+        }
+        for (const QString& telling : {QStringLiteral("zirvan"), MonthTitle(request.FirstMonth),
+                                       QStringLiteral("onah"), QStringLiteral("keep")}) {
+            QVERIFY2(!information.contains(telling, Qt::CaseInsensitive), qPrintable(information));
+        }
+        QVERIFY(!bytes->toLower().contains("zirvan"));
     }
 
     void aFileThatCannotBeWrittenIsReported() {
