@@ -37,7 +37,9 @@ const char kUsage[] =
     "  1200) as an iCalendar file on standard output: with a place (decimal degrees, north and\n"
     "  east positive, an IANA time zone) each onah from its start to its end, without one\n"
     "  all-day events. Import it into a calendar of its own; after a change delete that\n"
-    "  calendar and import the new file.\n";
+    "  calendar and import the new file. The UIDs of the events come through the key in the\n"
+    "  file DATAFILE.key, made at the first export: the same in every export of DATAFILE,\n"
+    "  telling nothing without it.\n";
 
 int Usage(const char* problem) {
     return UsageError(problem, kUsage);
@@ -179,6 +181,13 @@ int RunIcs(int argc, char** argv) {
 
     const int64_t stamp = ExportStamp();
     CalendarExportOptions options;
+    if (const FileResult key = LoadCalendarKey(source.DataPath, options.UidKey); !key) {
+        std::fprintf(stderr,
+                     "zirvandate-report: the key of the calendar's UIDs cannot be kept beside "
+                     "the data file: %s\n",
+                     key.Text().c_str());
+        return kExitFileError;
+    }
     options.FromDay = from ? *from : place::DayNumberAt(stamp, at ? &*at : nullptr);
     options.ToDay = AddCivilMonths(options.FromDay, months);
     std::optional<SunPlace> sun;

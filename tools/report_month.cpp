@@ -156,7 +156,7 @@ int RunMonth(int argc, char** argv) {
         ui::MonthPagesPdf(request, reckoning,
                           QPageLayout(PaperOfLocale(), QPageLayout::Portrait,
                                       QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter),
-                          1200, ui::MonthTitle(request.FirstMonth));
+                          1200);
     if (!pdf) {
         std::fprintf(stderr, "zirvandate-report: the pages could not be drawn\n");
         return kExitFileError;

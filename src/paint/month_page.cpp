@@ -387,8 +387,11 @@ bool PaintMonth(QPainter& painter, const QSizeF& page, const HDate& month,
     const qreal width = page.width();
     qreal y = PaintMonthHead(painter, width, month, request, definitions);
 
-    // The grid as wide as the page (smaller only on a page too short to hold it).
-    const QSizeF grid = GridSize();
+    // The grid as wide as the page (smaller only on a page too short to hold it), with a sixth
+    // week when the month needs one.
+    GridRows weeks;
+    weeks.Count = GridRowsOf(month);
+    const QSizeF grid = GridSize(weeks);
     const qreal scale = std::min(width / grid.width(), (page.height() - y) / grid.height());
     painter.save();
     painter.translate((width - grid.width() * scale) / 2, y);
@@ -396,6 +399,7 @@ bool PaintMonth(QPainter& painter, const QSizeF& page, const HDate& month,
     painter.setFont(PageFont(13));
     GridLook look;
     look.Header = QColor(236, 236, 236);
+    look.Rows = weeks;
     PaintGrid(painter, look, [&](QPainter& cellPainter, int column, int row, const QRect& cell) {
         PaintCell(cellPainter, cell,
                   CellContentOf(month, seeings, keeping, definitions, column, row),
@@ -608,7 +612,7 @@ bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request
 
 std::optional<QByteArray> MonthPagesPdf(const MonthPrintRequest& request,
                                         const Reckoning& reckoning, const QPageLayout& layout,
-                                        int resolution, const QString& title) {
+                                        int resolution) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     if (!buffer.open(QIODevice::WriteOnly)) {
@@ -618,8 +622,10 @@ std::optional<QByteArray> MonthPagesPdf(const MonthPrintRequest& request,
         QPdfWriter writer(&buffer);
         writer.setResolution(resolution);
         writer.setPageLayout(layout);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("ZirvanDate"));
+        // A file that says nothing of her: no title, no creator (Qt names only itself, as
+        // the producer).
+        writer.setTitle(QString());
+        writer.setCreator(QString());
         if (!PaintMonthPages(writer, request, reckoning)) {
             return std::nullopt;
         }

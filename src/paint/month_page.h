@@ -97,11 +97,12 @@ struct MonthPrintRequest {
 bool PaintMonthPages(QPagedPaintDevice& device, const MonthPrintRequest& request,
                      const Reckoning& reckoning);
 
-// The pages of request as the bytes of a PDF file titled title, on the paper and within the
-// margins of layout at resolution dots an inch, for the caller to write through the program's
-// safe writer; nothing when the pages could not be drawn.
+// The pages of request as the bytes of a PDF file, on the paper and within the margins of
+// layout at resolution dots an inch, for the caller to write through the program's safe writer;
+// nothing when the pages could not be drawn. The file has no title and no creator: nothing in
+// its information names the program or says what its pages are.
 std::optional<QByteArray> MonthPagesPdf(const MonthPrintRequest& request,
                                         const Reckoning& reckoning, const QPageLayout& layout,
-                                        int resolution, const QString& title);
+                                        int resolution);
 
 }  // namespace zirvan::ui

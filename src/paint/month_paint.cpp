@@ -20,7 +20,6 @@ namespace zirvan::ui {
 namespace {
 
 constexpr int kPitchX = kCellWidth + kGridLineWidth;
-constexpr int kPitchY = kCellHeight + kGridLineWidth;
 
 void PaintSeeing(QPainter& painter, PaintTarget target, int image, const QPoint& at) {
     if (target == PaintTarget::Screen) {
@@ -110,21 +109,48 @@ int CellTextPixelSize(const QFont& font, QPaintDevice* device) {
     return size;
 }
 
-QRect CellRect(int column, int row) {
-    return QRect(column * kPitchX, row * kPitchY, kCellWidth, kCellHeight);
+GridRows GridRowsIn(int count, int height) {
+    GridRows rows;
+    rows.Count = count > kFiveWeekRows ? kGridRows : kFiveWeekRows;
+    if (rows.Count == kFiveWeekRows || height >= rows.Count * (kCellHeight + kGridLineWidth)) {
+        return rows;
+    }
+    rows.HeaderHeight = kShortHeader;
+    const int weeks = rows.Count - 1;
+    const int shared = (height - kShortHeader - kGridLineWidth) / weeks - kGridLineWidth;
+    rows.CellHeight = std::clamp(shared, kLeastCellHeight, kCellHeight);
+    return rows;
 }
 
-QSize GridSize() {
-    return QSize(kGridColumns * kPitchX, kGridRows * kPitchY);
+QRect CellRect(int column, int row, const GridRows& rows) {
+    const int top = row <= 0 ? 0
+                             : rows.HeaderHeight + kGridLineWidth +
+                                   (row - 1) * (rows.CellHeight + kGridLineWidth);
+    return QRect(column * kPitchX, top, kCellWidth, row <= 0 ? rows.HeaderHeight : rows.CellHeight);
+}
+
+QSize GridSize(const GridRows& rows) {
+    return QSize(kGridColumns * kPitchX, rows.HeaderHeight + kGridLineWidth +
+                                             (rows.Count - 1) * (rows.CellHeight + kGridLineWidth));
+}
+
+bool CellAtPoint(const QPoint& point, const GridRows& rows, int& column, int& row) {
+    if (point.x() < 0 || point.y() < 0) {
+        return false;
+    }
+    column = point.x() / kPitchX;
+    const int below = point.y() - rows.HeaderHeight - kGridLineWidth;
+    row = below < 0 ? 0 : below / (rows.CellHeight + kGridLineWidth) + 1;
+    return column < kGridColumns && row < rows.Count && CellRect(column, row, rows).contains(point);
 }
 
 void PaintGrid(QPainter& painter, const GridLook& look,
                const std::function<void(QPainter&, int, int, const QRect&)>& paintCell) {
     // Grid lines: what shows between the cells.
-    painter.fillRect(QRect(QPoint(0, 0), GridSize()), look.Lines);
-    for (int row = 0; row < kGridRows; ++row) {
+    painter.fillRect(QRect(QPoint(0, 0), GridSize(look.Rows)), look.Lines);
+    for (int row = 0; row < look.Rows.Count; ++row) {
         for (int column = 0; column < kGridColumns; ++column) {
-            const QRect cell = CellRect(column, row);
+            const QRect cell = CellRect(column, row, look.Rows);
             QColor background = look.Day;
             if (row == 0) {
                 background = look.Header;

@@ -22,9 +22,25 @@ namespace zirvan::ui {
 // Where a cell is painted: the window, or a page (a printer or a PDF file).
 enum class PaintTarget { Screen, Page };
 
-// The rectangle of cell (column, row), and the size of the whole grid with its lines.
-QRect CellRect(int column, int row);
-QSize GridSize();
+// The rows of a grid and their heights: the header row's and each week's, in the window's pixels.
+struct GridRows {
+    int Count = kFiveWeekRows;  // the header row and the weeks: kFiveWeekRows or kGridRows
+    int HeaderHeight = kCellHeight;
+    int CellHeight = kCellHeight;
+};
+
+// The rows of a grid of count rows within height pixels: every row kCellHeight high where they
+// fit, as five weeks always do; six weeks that do not fit take a header row of kShortHeader and
+// share the rest, never less than kLeastCellHeight a week (below that they are cut).
+inline constexpr int kShortHeader = 30;
+inline constexpr int kLeastCellHeight = 50;
+GridRows GridRowsIn(int count, int height);
+
+// The rectangle of cell (column, row), the size of the whole grid with its lines, and the cell
+// under a point (false when the point is on no cell).
+QRect CellRect(int column, int row, const GridRows& rows = {});
+QSize GridSize(const GridRows& rows = {});
+bool CellAtPoint(const QPoint& point, const GridRows& rows, int& column, int& row);
 
 // The colours of the grid: its lines, the header row, day cells and the selected cell.
 struct GridLook {
@@ -33,10 +49,11 @@ struct GridLook {
     QColor Day = Qt::white;
     QColor Selected;
     GridCell Selection{-1, -1};  // a cell outside the grid: none shown selected
+    GridRows Rows;               // five weeks of cells kCellHeight high unless set
 };
 
-// Paints the lines and the background of every cell, then calls paintCell for each cell with
-// the painter clipped to the cell (its state is restored after each call).
+// Paints the lines and the background of every cell of look.Rows, then calls paintCell for each
+// cell with the painter clipped to the cell (its state is restored after each call).
 void PaintGrid(
     QPainter& painter, const GridLook& look,
     const std::function<void(QPainter&, int column, int row, const QRect& cell)>& paintCell);

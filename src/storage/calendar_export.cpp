@@ -1,5 +1,6 @@
 #include "storage/calendar_export.h"
 
+#include <sodium.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -17,14 +18,46 @@ const char* const kDefaultSeeingTitle = "Note";
 
 namespace {
 
-// The onot of the calendar are each night or day (KeptOnot and the seeings' events make them so).
-std::string OnahWord(int32_t onah) {
-    const BilingualName* name = NameAt(kOnahNames, onah);
-    return name != nullptr ? name->English : std::to_string(onah);
+// 128 bits of BLAKE2b keyed with key over words, as a UUID's groups of hex digits. A key
+// libsodium does not take (none is longer than kCalendarKeyBytes here) gives a random UID.
+std::string OpaqueUid(const std::string& key, const std::string& words) {
+    unsigned char hash[16];
+    if (sodium_init() < 0 || key.size() < crypto_generichash_KEYBYTES_MIN ||
+        key.size() > crypto_generichash_KEYBYTES_MAX ||
+        crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(words.data()),
+                           words.size(), reinterpret_cast<const unsigned char*>(key.data()),
+                           key.size()) != 0) {
+        randombytes_buf(hash, sizeof hash);
+    }
+    static const char kHex[] = "0123456789abcdef";
+    std::string uid;
+    for (size_t i = 0; i < sizeof hash; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) {
+            uid += '-';
+        }
+        uid += kHex[hash[i] >> 4];
+        uid += kHex[hash[i] & 15];
+    }
+    return uid;
 }
 
-// The end of every kept onah's UID.
-constexpr char kKeptUidEnd[] = "-kept@zirvandate";
+// The key of an export: hers, or a random one for this export alone.
+std::string ExportKey(const std::string& key) {
+    if (key.size() == kCalendarKeyBytes) {
+        return key;
+    }
+    std::string random(kCalendarKeyBytes, '\0');
+    if (sodium_init() >= 0) {
+        randombytes_buf(random.data(), random.size());
+    }
+    return random;
+}
+
+bool IsHexKey(std::string_view text) {
+    return text.size() == 2 * kCalendarKeyBytes &&
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
 
 // One onah as an event: timed with a place whose sun rises and sets, else all day on the civil
 // date on which it begins.
@@ -48,12 +81,57 @@ CalendarEvent OnahEvent(int64_t dayNumber, int32_t onah, const SunPlace* place,
 
 }  // namespace
 
-std::string KeptOnahUid(const KeptOnah& onah) {
-    return DateValue(onah.DayNumber) + "-" + OnahWord(onah.Onah) + kKeptUidEnd;
+std::string CalendarKeyPath(const std::string& dataPath) {
+    return dataPath + ".key";
 }
 
-std::string SeeingUid(int64_t dayNumber, int32_t onah) {
-    return DateValue(dayNumber) + "-" + OnahWord(onah) + "-seeing@zirvandate";
+FileResult LoadCalendarKey(const std::string& dataPath, std::string& key) {
+    key.clear();
+    const std::string path = CalendarKeyPath(dataPath);
+    std::string text;
+    const ReadResult read = ReadWholeFile(path, text);
+    if (read == ReadResult::Failed) {
+        return FileResult::SystemFailure(path, errno != 0 ? errno : EIO);
+    }
+    if (read == ReadResult::Read) {
+        if (!text.empty() && text.back() == '\n') {
+            text.pop_back();
+        }
+        std::string bytes(kCalendarKeyBytes, '\0');
+        size_t length = 0;
+        if (!IsHexKey(text) ||
+            sodium_hex2bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(),
+                           text.data(), text.size(), nullptr, &length, nullptr) != 0 ||
+            length != kCalendarKeyBytes) {
+            return FileResult::SystemFailure(path, EINVAL);
+        }
+        key = std::move(bytes);
+        return FileResult::Success();
+    }
+    if (sodium_init() < 0) {
+        return FileResult::SystemFailure(path, EIO);
+    }
+    std::string bytes(kCalendarKeyBytes, '\0');
+    randombytes_buf(bytes.data(), bytes.size());
+    std::string hex(2 * kCalendarKeyBytes + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                   bytes.size());
+    hex.back() = '\n';
+    // A new file is made readable and writable by its owner alone.
+    if (FileResult written = ReplaceFile(path, hex); !written) {
+        return written;
+    }
+    key = std::move(bytes);
+    return FileResult::Success();
+}
+
+std::string KeptOnahUid(const KeptOnah& onah, const std::string& key) {
+    return OpaqueUid(
+        key, "kept onah " + std::to_string(onah.DayNumber) + " " + std::to_string(onah.Onah));
+}
+
+std::string SeeingUid(int64_t dayNumber, int32_t onah, const std::string& key) {
+    return OpaqueUid(key, "seeing " + std::to_string(dayNumber) + " " + std::to_string(onah));
 }
 
 std::string KeptOnahDescription(const KeptOnah& onah, const MPointerArray& keeping,
@@ -93,12 +171,14 @@ std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunP
     if (options.RuleNames) {
         reasons = ExplainReckoning(reckoning, options.Language).KeepingDays;
     }
+    const std::string key = ExportKey(options.UidKey);
     std::vector<CalendarEvent> events;
     for (const KeptOnah& onah :
          KeptOnot(keeping, reckoning.Definitions, options.FromDay, options.ToDay)) {
         CalendarEvent event =
             OnahEvent(onah.DayNumber, onah.Onah, place, options.KeptTitle, options);
-        event.Uid = KeptOnahUid(onah);
+        event.Uid = KeptOnahUid(onah, key);
+        event.Kept = true;
         if (options.RuleNames) {
             event.Description = KeptOnahDescription(onah, keeping, reasons, options.Language);
         }
@@ -115,7 +195,7 @@ std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunP
             }
             CalendarEvent event =
                 OnahEvent(seeings[i].DayNumber, onah, place, options.SeeingTitle, options);
-            event.Uid = SeeingUid(seeings[i].DayNumber, onah);
+            event.Uid = SeeingUid(seeings[i].DayNumber, onah, key);
             events.push_back(std::move(event));
         }
     }
@@ -124,9 +204,8 @@ std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunP
 
 size_t KeptOnotWritten(const std::vector<CalendarEvent>& events) {
     return static_cast<size_t>(
-        std::count_if(events.begin(), events.end(), [](const CalendarEvent& event) {
-            return Writable(event) && event.Uid.ends_with(kKeptUidEnd);
-        }));
+        std::count_if(events.begin(), events.end(),
+                      [](const CalendarEvent& event) { return Writable(event) && event.Kept; }));
 }
 
 FileResult WriteCalendarFile(const std::string& path, const std::string& text) {

@@ -8,11 +8,13 @@
 // night.
 //
 // Every export is whole: the file holds every kept onah of its range and nothing is remembered
-// between exports. Each kept onah is one event, however many rules keep it, and its UID comes
-// from its day and onah alone: importing a new file updates the events of an earlier one
-// instead of doubling them, also when the rules that keep an onah change. An onah that is no
-// longer kept is simply absent, and a calendar application keeps what it imported before, so
-// the way to follow a change is to delete the calendar imported before and import the new file.
+// between exports but the key of her record's UIDs. Each kept onah is one event, however many
+// rules keep it, and its UID comes from its day and onah alone, through that key: importing a
+// new file updates the events of an earlier one instead of doubling them, also when the rules
+// that keep an onah change, while a UID tells nobody without the key the date, the onah or the
+// kind of its event, nor which program wrote it. An onah that is no longer kept is simply
+// absent, and a calendar application keeps what it imported before, so the way to follow a
+// change is to delete the calendar imported before and import the new file.
 #pragma once
 
 #include <cstddef>
@@ -47,16 +49,30 @@ struct CalendarExportOptions {
     int32_t AlarmMinutes = -1;  // an alarm this many minutes before each kept onah; below 0 none
     int64_t FromDay = 0;        // the kept onot of the days FromDay ..
     int64_t ToDay = INT32_MAX;  // .. ToDay - 1
+    // The key of her record's UIDs (LoadCalendarKey); any other length than kCalendarKeyBytes:
+    // a random key for this export alone, whose UIDs the next export does not repeat.
+    std::string UidKey;
 };
 
 // The longest alarm offered: a week before.
 constexpr int32_t kMaxAlarmMinutes = 7 * 24 * 60;
 
-// The UID of a kept onah: "20241008-night-kept@zirvandate" (the civil date of its Hebrew day
-// and its onah), the same whichever rules keep it.
-std::string KeptOnahUid(const KeptOnah& onah);
-// The UID of a seeing's onah: "20241008-night-seeing@zirvandate".
-std::string SeeingUid(int64_t dayNumber, int32_t onah);
+// The key of a record's UIDs: kCalendarKeyBytes random bytes, written in hex in the file
+// beside its data file (CalendarKeyPath: "Net.ndd.key" beside "Net.ndd"), where her
+// definitions are kept too, readable and writable by her alone.
+constexpr size_t kCalendarKeyBytes = 32;
+std::string CalendarKeyPath(const std::string& dataPath);
+// The key of the record whose data file is at dataPath into key, made at random and written
+// through the safe path when there is no key file yet. A key file that cannot be read or holds
+// no key fails, naming it, and is left as it is; so does a new key that cannot be written.
+FileResult LoadCalendarKey(const std::string& dataPath, std::string& key);
+
+// The UID of a kept onah: 128 bits of BLAKE2b keyed with key (crypto_generichash) over its day
+// and onah, written as a UUID ("1b4e28ba-2fa1-11d2-883f-0016d3cca427"); the same whichever
+// rules keep it.
+std::string KeptOnahUid(const KeptOnah& onah, const std::string& key);
+// The UID of a seeing's onah, the same way over other words: never that of a kept onah.
+std::string SeeingUid(int64_t dayNumber, int32_t onah, const std::string& key);
 
 // The description of a kept onah when she asks for it: a line for each rule that keeps it (each
 // rule once, by the first day to keep of that rule), the rule's name (after "אור זרוע" for the
@@ -72,8 +88,8 @@ std::string KeptOnahDescription(const KeptOnah& onah, const MPointerArray& keepi
 std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunPlace* place,
                                           const CalendarExportOptions& options);
 
-// How many of the events are kept onot (by their UIDs) that CalendarText writes: what the file
-// holds of the onot to keep.
+// How many of the events are kept onot (CalendarEvent::Kept) that CalendarText writes: what
+// the file holds of the onot to keep.
 size_t KeptOnotWritten(const std::vector<CalendarEvent>& events);
 
 // Writes a calendar file all or nothing (the crash-safe path), readable and writable by the

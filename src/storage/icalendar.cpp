@@ -7,7 +7,7 @@
 
 namespace zirvan {
 
-const char* const kCalendarProductId = "-//ZirvanDate//ZirvanDate 0.1//EN";
+const char* const kCalendarProductId = "-//Calendar//Calendar 1.0//EN";
 
 namespace {
 

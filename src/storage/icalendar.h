@@ -24,9 +24,10 @@ struct CalendarEvent {
     int64_t Start = 0;          // timed: seconds from 1970-01-01T00:00Z
     int64_t End = 0;            // timed: after Start
     int32_t AlarmMinutes = -1;  // an alarm this many minutes before the start; below 0 none
+    bool Kept = false;          // a kept onah (not written: the file does not tell the kinds)
 };
 
-// The product's identifier in PRODID.
+// The product's identifier in PRODID: neutral words that name no program.
 extern const char* const kCalendarProductId;
 
 // Whether CalendarText can write the event: its dates fall within the years 1..9999 and, timed,

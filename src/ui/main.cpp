@@ -412,6 +412,7 @@ void TForm1::ShowMonthTitle() {
 
 void TForm1::RepaintMonth() {
     HebDate_->update();
+    DrawGrid1->SetRowCount(GridRowsOf(ShownMonth));
     DrawGrid1->update();
 }
 

@@ -25,6 +25,15 @@ int WeekdayOfFirst(const HDate& shownMonth) {
     return Weekday(shownMonth.DayNumber);
 }
 
+int WeeksOfMonth(const HDate& shownMonth) {
+    const int64_t last = shownMonth.MonthLength(shownMonth.Month) - 1;
+    return last > 35 - WeekdayOfFirst(shownMonth) ? 6 : 5;
+}
+
+int GridRowsOf(const HDate& shownMonth) {
+    return WeeksOfMonth(shownMonth) + 1;
+}
+
 int64_t CellDayNumber(const HDate& shownMonth, int column, int row) {
     return shownMonth.DayNumber + CellOffset(column, row, WeekdayOfFirst(shownMonth));
 }
@@ -41,6 +50,11 @@ void MonthOfDay(int64_t dayNumber, HDate& shownMonth, int64_t& offset) {
 }
 
 void MonthShowingDay(int64_t dayNumber, HDate& shownMonth, int64_t& offset) {
+    shownMonth.SetFromDayNumber(dayNumber, true);
+    offset = dayNumber - shownMonth.DayNumber;
+    if (offset >= 29 && WeeksOfMonth(shownMonth) == 6) {
+        return;  // the 30th stands in the sixth week of its own month
+    }
     MonthOfDay(dayNumber, shownMonth, offset);
     if (CellOfOffset(offset, WeekdayOfFirst(shownMonth)).Column >= kGridColumns) {
         shownMonth.SetFromDayNumber(dayNumber, true);

@@ -1,7 +1,8 @@
 // The arithmetic of the month calendar grid, apart from painting and input.
 //
 // The grid shows the Hebrew month held by the window's ShownMonth (always the 1st of a month)
-// as a header row of weekday names over five weeks, Sunday in the rightmost column. Which day
+// as a header row of weekday names over five weeks (six when its last day would fall after the
+// fifth: a month of 30 days that begins on Shabbat), Sunday in the rightmost column. Which day
 // a cell holds, which cell a day falls in, the marks a day cell carries and the rows of the day
 // details are all computed here from the day lists, so the window only paints what these
 // functions answer.
@@ -19,8 +20,9 @@
 
 namespace zirvan::ui {
 
-constexpr int kGridColumns = 7;  // 0 at the left (Saturday) .. 6 at the right (Sunday)
-constexpr int kGridRows = 6;     // 0 the weekday names, 1..5 the weeks
+constexpr int kGridColumns = 7;   // 0 at the left (Saturday) .. 6 at the right (Sunday)
+constexpr int kGridRows = 7;      // the most rows: 0 the weekday names, 1..6 the weeks
+constexpr int kFiveWeekRows = 6;  // the rows of a month of five weeks
 constexpr int kCellWidth = 80;
 constexpr int kCellHeight = 70;
 constexpr int kGridLineWidth = 2;
@@ -39,6 +41,11 @@ int64_t CellOffset(int column, int row, int weekdayOfFirst);
 // The inverse: i = offset + weekdayOfFirst - 1; column 6 - (i rem 7), row (i quot 7) + 1, with
 // division truncating toward zero. No range test: -1 in a month starting on Sunday is (7, 1).
 GridCell CellOfOffset(int64_t offset, int weekdayOfFirst);
+// The weeks of the grid of the month whose 1st is shownMonth: five, or six when the month's last
+// day would fall after the fifth week's last cell (offset 35 - weekdayOfFirst).
+int WeeksOfMonth(const HDate& shownMonth);
+// The rows of that grid: the header row and the weeks (kFiveWeekRows or kGridRows).
+int GridRowsOf(const HDate& shownMonth);
 // The day number of a cell of the month whose 1st is shownMonth.
 int64_t CellDayNumber(const HDate& shownMonth, int column, int row);
 // The weekday of the 1st of the shown month.
@@ -48,8 +55,9 @@ int WeekdayOfFirst(const HDate& shownMonth);
 // shown in the next month's grid, as the cell before its 1st (offset -1).
 void MonthOfDay(int64_t dayNumber, HDate& shownMonth, int64_t& offset);
 // The month whose grid shows a day inside it, and the day's offset: MonthOfDay's month, unless
-// there the day would fall before the grid (a 30th on Saturday, its next month starting on
-// Sunday); such a 30th is shown in its own month, as the last cell of its fifth week.
+// the day is the 30th of a month of six weeks, or would fall before the next month's grid (a
+// 30th on Saturday, its next month starting on Sunday); such a 30th is shown in its own month,
+// in its sixth week or as the last cell of its fifth.
 void MonthShowingDay(int64_t dayNumber, HDate& shownMonth, int64_t& offset);
 
 // The marks of one day cell, from the kept onot of its day.

@@ -32,6 +32,17 @@ using test::LineFaults;
 
 constexpr int64_t kStamp = 1718000000;  // 2024-06-10T06:13:20Z
 
+// A record's key: the bytes 0, 1, .. 31. The UIDs the tables expect under it are BLAKE2b's as
+// Python's hashlib gives them: blake2b(b"kept onah 45463 0", key=bytes(range(32)),
+// digest_size=16), in a UUID's groups.
+std::string TestKey() {
+    std::string key;
+    for (int i = 0; i < 32; ++i) {
+        key += static_cast<char>(i);
+    }
+    return key;
+}
+
 int32_t Civil(int year, int month, int day) {
     return static_cast<int32_t>(DayNumberFromCivil(year, month, day));
 }
@@ -68,6 +79,7 @@ class CalendarExportTest : public test::EngineTest {
     CalendarExportOptions FromMay24() const {
         CalendarExportOptions options;
         options.FromDay = Civil(2024, 5, 24);
+        options.UidKey = TestKey();
         return options;
     }
 
@@ -96,13 +108,20 @@ struct ExpectedOnah {
 };
 // The day of 21 June is kept by two rules, the date veset and the day 30 onah: one event.
 const ExpectedOnah kSmallHistoryOnot[] = {
-    {"20240620-night-kept@zirvandate", "20240619T164700Z", "20240620T023400Z", "20240619", "night"},
-    {"20240620-day-kept@zirvandate", "20240620T023400Z", "20240620T164800Z", "20240620", "day"},
-    {"20240621-night-kept@zirvandate", "20240620T164800Z", "20240621T023400Z", "20240620", "night"},
-    {"20240621-day-kept@zirvandate", "20240621T023400Z", "20240621T164800Z", "20240621", "day"},
-    {"20240622-night-kept@zirvandate", "20240621T164800Z", "20240622T023400Z", "20240621", "night"},
-    {"20240622-day-kept@zirvandate", "20240622T023400Z", "20240622T164800Z", "20240622", "day"},
-    {"20240623-night-kept@zirvandate", "20240622T164800Z", "20240623T023500Z", "20240622", "night"},
+    {"8668af01-956a-2b62-a339-cf2dbb221fbf", "20240619T164700Z", "20240620T023400Z", "20240619",
+     "night"},
+    {"eecf4958-7fe1-efa4-9e36-2fdb8d1161f7", "20240620T023400Z", "20240620T164800Z", "20240620",
+     "day"},
+    {"32087370-a283-da36-03c8-7848efbd1582", "20240620T164800Z", "20240621T023400Z", "20240620",
+     "night"},
+    {"80e6fb40-7fcc-60aa-bb08-84f26e43dde8", "20240621T023400Z", "20240621T164800Z", "20240621",
+     "day"},
+    {"fadca760-0004-43c4-bbdd-ae9039afc184", "20240621T164800Z", "20240622T023400Z", "20240621",
+     "night"},
+    {"7b52cf77-0200-906b-21c8-4f4aee9e8dac", "20240622T023400Z", "20240622T164800Z", "20240622",
+     "day"},
+    {"0a1e69a6-073a-aed4-ca70-b5febefd8a54", "20240622T164800Z", "20240623T023500Z", "20240622",
+     "night"},
 };
 
 TEST_F(CalendarExportTest, WithAPlaceEachOnahRunsFromItsStartToItsEnd) {
@@ -202,10 +221,10 @@ TEST_F(CalendarExportTest, RuleNamesSeeingsAndAlarmsOnlyWhenAsked) {
         EXPECT_EQ(Fields(events[i])[5], "-45") << events[i];
     }
     EXPECT_EQ(events[kept],
-              "20240425-night-seeing@zirvandate\t20240424\t20240425\tNote, private "
+              "7d921748-6656-bfea-8b67-172dc3aaf4b7\t20240424\t20240425\tNote, private "
               "(night)\t\t");
     EXPECT_EQ(events[kept + 1],
-              "20240523-day-seeing@zirvandate\t20240523\t20240524\tNote, private "
+              "0b729feb-80c4-d38d-2940-114b6e8aa9d3\t20240523\t20240524\tNote, private "
               "(day)\t\t");
 }
 
@@ -285,6 +304,101 @@ TEST_F(CalendarExportTest, WithoutBeingAskedNoEventHasADescription) {
               std::string::npos);
 }
 
+// The key of a record's UIDs: made once beside its data file, hers alone, and read back the
+// same; another record has its own. A key file that holds no key is refused and left as it is.
+TEST_F(CalendarExportTest, EachRecordKeepsItsOwnKeyBesideIt) {
+    const std::string first = folder_.File("Net.ndd");
+    const std::string second = folder_.File("other.ndd");
+    std::string key, again, other;
+    ASSERT_TRUE(LoadCalendarKey(first, key));
+    ASSERT_EQ(key.size(), kCalendarKeyBytes);
+    EXPECT_EQ(CalendarKeyPath(first), first + ".key");
+    const std::string text = test::ReadFile(CalendarKeyPath(first));
+    ASSERT_EQ(text.size(), 2 * kCalendarKeyBytes + 1);
+    EXPECT_EQ(text.back(), '\n');
+    struct stat info {};
+    ASSERT_EQ(stat(CalendarKeyPath(first).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    ASSERT_TRUE(LoadCalendarKey(first, again));
+    EXPECT_EQ(again, key);
+    EXPECT_EQ(test::ReadFile(CalendarKeyPath(first)), text);
+    ASSERT_TRUE(LoadCalendarKey(second, other));
+    EXPECT_NE(other, key);
+
+    for (const std::string& damaged :
+         {std::string("not a key\n"), text.substr(0, 20), std::string(64, 'G'), std::string(),
+          text.substr(0, 64) + "00\n"}) {
+        test::WriteFile(CalendarKeyPath(second), damaged);
+        std::string none = "left";
+        const FileResult refused = LoadCalendarKey(second, none);
+        EXPECT_FALSE(refused) << damaged;
+        EXPECT_EQ(refused.Path, CalendarKeyPath(second));
+        EXPECT_EQ(none, "");
+        EXPECT_EQ(test::ReadFile(CalendarKeyPath(second)), damaged);
+    }
+    // A folder that cannot be written keeps no key: the failure names the file.
+    const std::string missing = folder_.File("no-such-folder/Net.ndd");
+    const FileResult unwritable = LoadCalendarKey(missing, key);
+    EXPECT_FALSE(unwritable);
+    EXPECT_EQ(unwritable.Path.rfind(folder_.File("no-such-folder/Net.ndd.key"), 0), 0u)
+        << unwritable.Path;
+}
+
+// No line of the file names the program, and no UID tells the date, the onah or the kind of
+// its event: two exports of one record give each onah the same UID, two records different
+// ones; a seeing's UID is never a kept onah's.
+TEST_F(CalendarExportTest, TheFileNamesNoProgramAndItsUidsTellNothing) {
+    SmallHistory();
+    std::string key, otherKey;
+    ASSERT_TRUE(LoadCalendarKey(folder_.File("Net.ndd"), key));
+    ASSERT_TRUE(LoadCalendarKey(folder_.File("other.ndd"), otherKey));
+    CalendarExportOptions options = FromMay24();
+    options.Seeings = true;
+    options.FromDay = Civil(2024, 4, 1);
+    options.UidKey = key;
+    const std::string text = CalendarText(CalendarEvents(reckoning, nullptr, options), kStamp);
+    const std::string later =
+        CalendarText(CalendarEvents(reckoning, nullptr, options), kStamp + 3600);
+    options.UidKey = otherKey;
+    const std::string otherRecord =
+        CalendarText(CalendarEvents(reckoning, nullptr, options), kStamp);
+
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_EQ(lower.find("zirvan"), std::string::npos) << text;
+    EXPECT_NE(text.find("PRODID:-//Calendar//Calendar 1.0//EN\r\n"), std::string::npos);
+
+    auto uids = [this](const std::string& file) {
+        std::vector<std::string> out;
+        for (const std::string& e : Parsed(file)) {
+            out.push_back(Fields(e)[0]);
+        }
+        return out;
+    };
+    const std::vector<std::string> mine = uids(text);
+    ASSERT_EQ(mine.size(), std::size(kSmallHistoryOnot) + 2);
+    EXPECT_EQ(uids(later), mine);
+    const std::vector<std::string> theirs = uids(otherRecord);
+    ASSERT_EQ(theirs.size(), mine.size());
+    std::set<std::string> all(mine.begin(), mine.end());
+    all.insert(theirs.begin(), theirs.end());
+    EXPECT_EQ(all.size(), 2 * mine.size()) << "no UID is shared, within a file or between two";
+    for (const std::string& uid : mine) {
+        ASSERT_EQ(uid.size(), 36u) << uid;
+        for (const char* telling : {"2024", "night", "day", "kept", "seeing", "@"}) {
+            EXPECT_EQ(uid.find(telling), std::string::npos) << uid;
+        }
+    }
+    // Without her key an export is opaque still, only not the same the next time.
+    options.UidKey.clear();
+    const std::vector<std::string> keyless =
+        uids(CalendarText(CalendarEvents(reckoning, nullptr, options), kStamp));
+    ASSERT_EQ(keyless.size(), mine.size());
+    EXPECT_NE(keyless, mine);
+    EXPECT_NE(keyless, uids(CalendarText(CalendarEvents(reckoning, nullptr, options), kStamp)));
+}
+
 TEST_F(CalendarExportTest, TheRangeStartsAtItsFirstDay) {
     SmallHistory();
     CalendarExportOptions options = FromMay24();
@@ -294,8 +408,8 @@ TEST_F(CalendarExportTest, TheRangeStartsAtItsFirstDay) {
     for (const CalendarEvent& e : CalendarEvents(reckoning, nullptr, options)) {
         uids.push_back(e.Uid);
     }
-    EXPECT_EQ(uids, (std::vector<std::string>{"20240622-night-kept@zirvandate",
-                                              "20240622-day-kept@zirvandate"}));
+    EXPECT_EQ(uids, (std::vector<std::string>{"fadca760-0004-43c4-bbdd-ae9039afc184",
+                                              "7b52cf77-0200-906b-21c8-4f4aee9e8dac"}));
 }
 
 TEST_F(CalendarExportTest, TheFileIsReplacedWholeAndReadableByTheUserAlone) {
@@ -376,11 +490,16 @@ TEST_F(CalendarExportTest, HostileDaysToKeepAlwaysGiveAWellFormedFile) {
         const std::vector<std::string> parsed = EventsByLibical(text, error);
         ASSERT_EQ(error, "") << round;
         ASSERT_LE(parsed.size(), events.size());
-        std::set<std::string> uids;
+        std::set<std::string> uids, keptUids;
+        for (const CalendarEvent& e : events) {
+            if (e.Kept) {
+                keptUids.insert(e.Uid);
+            }
+        }
         size_t kept = 0;
         for (const std::string& e : parsed) {
             ASSERT_TRUE(uids.insert(Fields(e)[0]).second) << e;
-            kept += Fields(e)[0].ends_with("-kept@zirvandate") ? 1 : 0;
+            kept += keptUids.count(Fields(e)[0]);
         }
         // What the window counts is what the file holds.
         EXPECT_EQ(KeptOnotWritten(events), kept) << round;
@@ -459,7 +578,7 @@ std::vector<PlainEvent> PlainKeptEvents(const Reckoning& reckoning,
         event.Day = k.Onah == 1 ? k.DayNumber : k.DayNumber - 1;
         event.Summary = options.KeptTitle + " (" + (k.Onah == 1 ? "day" : "night") + ")";
         event.Uid = DateValue(k.DayNumber) + (k.Onah == 1 ? "-day-" : "-night-") +
-                    (k.OrZarua ? "oz" : "k") + std::to_string(k.VesetKind) + "@zirvandate";
+                    (k.OrZarua ? "oz" : "k") + std::to_string(k.VesetKind);
         const std::string reason = k.OrZarua
                                        ? OrZaruaReason(keeping[k.Entry], options.Language) + "."
                                        : reasons[static_cast<size_t>(k.Entry)].Text;
@@ -489,6 +608,7 @@ TEST(CalendarExportForms, EachKeptOnahIsOneEventWithTheRulesOfThePlainFormsEvent
         options.ToDay = int64_t{INT32_MAX} + 1;
         options.RuleNames = true;
         options.AlarmMinutes = 30;
+        options.UidKey = TestKey();
         const std::vector<PlainEvent> plain = PlainKeptEvents(reckoning, options);
         std::vector<CalendarEvent> expected;
         int64_t lastDay = 0;
@@ -500,8 +620,11 @@ TEST(CalendarExportForms, EachKeptOnahIsOneEventWithTheRulesOfThePlainFormsEvent
             lastOnah = plain[i].Onah;
             if (!sameOnah) {
                 expected.push_back(plain[i].Event);
-                expected.back().Uid = DateValue(plain[i].DayNumber) +
-                                      (plain[i].Onah == 1 ? "-day" : "-night") + "-kept@zirvandate";
+                KeptOnah onah;
+                onah.DayNumber = plain[i].DayNumber;
+                onah.Onah = plain[i].Onah;
+                expected.back().Uid = KeptOnahUid(onah, options.UidKey);
+                expected.back().Kept = true;
                 continue;
             }
             ++merged;

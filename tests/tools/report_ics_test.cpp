@@ -1,7 +1,13 @@
 // zirvandate-report ics, and the onah times that compute --place adds.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,9 +35,13 @@ class ReportIcsTest : public ::testing::Test {
     std::string data_ = folder_.File("seeings.ndd");
 
     // A seeing in the night of 25 April 2024 and one in the day of 23 May.
+    // The key of its UIDs beside it: the bytes 0, 1, .. 31, under which the UIDs are BLAKE2b's
+    // as Python's hashlib gives them (storage/calendar_export_test.cpp).
     void SetUp() override {
         test::WriteFile(data_, test::ZeroHeader() + test::RecordBytes(Civil(2024, 4, 25), 0, 5, 0) +
                                    test::RecordBytes(Civil(2024, 5, 23), 1, 5, 0));
+        test::WriteFile(data_ + ".key",
+                        "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f\n");
     }
 
     // ics on the data file with options; the export's moment fixed at 2024-06-10T06:13:20Z.
@@ -64,11 +74,11 @@ TEST_F(ReportIcsTest, WritesTheCalendarOfAPlaceOnStandardOutput) {
     // The first: the Or Zarua night before the interval veset's day onah, from the sunset of
     // 19 June (19:47 in Jerusalem) to the sunrise of 20 June (05:34).
     const std::vector<std::string> first = Fields(events[0]);
-    EXPECT_EQ(first[0], "20240620-night-kept@zirvandate");
+    EXPECT_EQ(first[0], "8668af01-956a-2b62-a339-cf2dbb221fbf");
     EXPECT_EQ(first[1].substr(0, 12), "20240619T164");
     EXPECT_EQ(first[2].substr(0, 12), "20240620T023");
     EXPECT_EQ(first[3], "Reminder");
-    EXPECT_EQ(Fields(events[6])[0], "20240623-night-kept@zirvandate");
+    EXPECT_EQ(Fields(events[6])[0], "0a1e69a6-073a-aed4-ca70-b5febefd8a54");
 }
 
 TEST_F(ReportIcsTest, WithoutAPlaceTheOnotAreAllDayEvents) {
@@ -77,8 +87,56 @@ TEST_F(ReportIcsTest, WithoutAPlaceTheOnotAreAllDayEvents) {
     const std::vector<std::string> events = Parsed(r.out);
     ASSERT_EQ(events.size(), 7u);
     EXPECT_EQ(events[0],
-              "20240620-night-kept@zirvandate\t20240619\t20240620\tReminder (night)\t\t");
-    EXPECT_EQ(events[1], "20240620-day-kept@zirvandate\t20240620\t20240621\tReminder (day)\t\t");
+              "8668af01-956a-2b62-a339-cf2dbb221fbf\t20240619\t20240620\tReminder "
+              "(night)\t\t");
+    EXPECT_EQ(events[1],
+              "eecf4958-7fe1-efa4-9e36-2fdb8d1161f7\t20240620\t20240621\tReminder (day)\t\t");
+}
+
+// A data file without a key gets one at its first export, hers alone: a second export is the
+// same to the byte, another data file's UIDs differ, and no line names the program. Where the
+// key cannot be kept, nothing is exported.
+TEST_F(ReportIcsTest, TheUidsComeThroughAKeyKeptBesideTheDataFile) {
+    const std::string other = folder_.File("other.ndd");
+    test::WriteFile(other, test::ReadFile(data_));
+    const auto withKey = Ics({"--from", "2024-05-24"});
+    std::remove((data_ + ".key").c_str());
+    const auto first = Ics({"--from", "2024-05-24"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(test::ReadFile(data_ + ".key").size(), 65u);
+    struct stat info {};
+    ASSERT_EQ(stat((data_ + ".key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    const auto second = Ics({"--from", "2024-05-24"});
+    EXPECT_EQ(second.out, first.out);
+    EXPECT_NE(first.out, withKey.out);
+    const auto otherRecord = RunProgram(ZIRVAN_REPORT_TOOL, {"ics", other, "--from", "2024-05-24"},
+                                        {"SOURCE_DATE_EPOCH=1718000000"});
+    ASSERT_EQ(otherRecord.exitCode, 0) << otherRecord.err;
+    const std::vector<std::string> mine = Parsed(first.out);
+    const std::vector<std::string> theirs = Parsed(otherRecord.out);
+    ASSERT_EQ(mine.size(), 7u);
+    ASSERT_EQ(theirs.size(), 7u);
+    for (size_t i = 0; i < mine.size(); ++i) {
+        EXPECT_NE(Fields(mine[i])[0], Fields(theirs[i])[0]);
+        EXPECT_EQ(Fields(mine[i])[1], Fields(theirs[i])[1]);  // the same onot
+    }
+    for (const std::string* out : {&first.out, &otherRecord.out, &withKey.out}) {
+        std::string lower = *out;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        EXPECT_EQ(lower.find("zirvan"), std::string::npos) << *out;
+    }
+
+    // A folder where the key should be: nothing is exported, and the error names the key.
+    std::filesystem::create_directory(other + ".key.tmp");
+    std::remove((other + ".key").c_str());
+    std::filesystem::rename(other + ".key.tmp", other + ".key");
+    const auto refused = RunReport({"ics", other, "--from", "2024-05-24"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find(other + ".key"), std::string::npos) << refused.err;
 }
 
 TEST_F(ReportIcsTest, TheRangeRunsFromItsDateForItsMonths) {

@@ -71,7 +71,20 @@ TEST_F(ReportMonthTest, EachMonthStartsAPageOfThePdfFileThatIsHersAlone) {
     struct stat info {};
     ASSERT_EQ(stat(pdf_.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
-    EXPECT_NE(Output("pdfinfo " + pdf_).find("Pages:           3\n"), std::string::npos);
+    const std::string information = Output("pdfinfo " + pdf_) + Output("pdfinfo -meta " + pdf_);
+    EXPECT_NE(information.find("Pages:           3\n"), std::string::npos);
+    // Its information names neither the program nor the month: no title, no creator.
+    EXPECT_EQ(information.find("Title:           \n") == std::string::npos &&
+                  information.find("Title:") != std::string::npos,
+              false)
+        << information;
+    EXPECT_EQ(information.find("Creator:         \n") == std::string::npos &&
+                  information.find("Creator:") != std::string::npos,
+              false)
+        << information;
+    for (const char* telling : {"ZirvanDate", "zirvandate", "תשפה"}) {
+        EXPECT_EQ(information.find(telling), std::string::npos) << telling << "\n" << information;
+    }
     const std::string text = Output("pdftotext " + pdf_ + " -");
     for (const char* expected :
          {"תשפה כסלו", "תשפה טבת", "ראיה בלילה", "עונות הפרישה בחודש", "אשכנז וחלק מעדות המזרח"}) {
@@ -91,6 +104,22 @@ TEST_F(ReportMonthTest, EachMonthStartsAPageOfThePdfFileThatIsHersAlone) {
         files += entry.path().filename() != "Net.ndd";
     }
     EXPECT_EQ(files, 1);
+}
+
+// Shevat 5787 begins on Shabbat and has 30 days: its page shows a sixth week with 30 Shevat;
+// Tevet before it has five and shows none of Shevat's last days, Adar I after it shows the
+// 30th in its first week (the day before its 1st), as always.
+TEST_F(ReportMonthTest, AMonthOfSixWeeksPrintsItsThirtieth) {
+    const struct {
+        const char* month;
+        bool thirtieth;
+    } cases[] = {{"4", false}, {"5", true}, {"6", true}};
+    for (const auto& c : cases) {
+        const auto r = RunReport({"month", data_, "5787", c.month, "--pdf", pdf_});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string text = Output("pdftotext " + pdf_ + " -");
+        EXPECT_EQ(text.find("שבט ל") != std::string::npos, c.thirtieth) << c.month << "\n" << text;
+    }
 }
 
 TEST_F(ReportMonthTest, TheOtherModesAndTheMonthNeedNoDisplay) {

@@ -8,7 +8,8 @@
 //   DIALOG <a dialog's title>
 //   READY
 // It ends when its standard input closes, or after a minute at most. With a second argument,
-// "alone", it shows the window without the dialogs (to look at it by keyboard alone).
+// "alone", it shows the window without the dialogs (to look at it by keyboard alone); with
+// "six" (also after "alone"), the day is 30 Shevat 5787, in the sixth week of its month.
 #include <unistd.h>
 #include <QApplication>
 #include <QSocketNotifier>
@@ -35,9 +36,14 @@ using namespace zirvan::ui;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zirvandate-accessibility"));
-    const bool alone = argc == 3 && qstrcmp(argv[2], "alone") == 0;
-    if (argc != 2 && !alone) {
-        std::cerr << "usage: a11y_window HEB|ENG [alone]\n";
+    bool alone = false;
+    bool six = false;
+    for (int i = 2; i < argc; ++i) {
+        alone = alone || qstrcmp(argv[i], "alone") == 0;
+        six = six || qstrcmp(argv[i], "six") == 0;
+    }
+    if (argc < 2 || argc - 2 != int(alone) + int(six)) {
+        std::cerr << "usage: a11y_window HEB|ENG [alone] [six]\n";
         return 2;
     }
     QTemporaryDir settings;
@@ -50,7 +56,7 @@ int main(int argc, char** argv) {
         std::cerr << "the sign-in did not open the window\n";
         return 1;
     }
-    const int64_t day = DayNumberOf(5785, 3, 10);
+    const int64_t day = six ? DayNumberOf(5787, 5, 30) : DayNumberOf(5785, 3, 10);
     auto* seeing = new NetuniDay;
     MakeSeeing(*seeing, static_cast<int32_t>(day), 0, 5);
     AddSorted(window->Reckoning.SeeingList, seeing);

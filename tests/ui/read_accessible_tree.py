@@ -4,7 +4,7 @@
 Run inside a private D-Bus session and an X server of its own (the test's command does both):
 starts the accessibility bus and its registry, then the program given (a11y_window) with the
 language set given, and checks what the program says the reader must find: the month grid with
-its 42 cells, every cell named and the selected one named as the window names it, and in every
+its 42 cells (49 with "six": a month of six weeks, its 30th selected in the sixth), every cell named and the selected one named as the window names it, and in every
 dialog a name for each control. Ends the program and the buses it started, whatever happens.
 """
 
@@ -97,18 +97,18 @@ def describe(node):
     return " < ".join(path)
 
 
-def check_grid(main, grid_name, cell_name):
+def check_grid(main, grid_name, cell_name, weeks):
     grids = [n for n in walk(main) if n.getRole() == pyatspi.ROLE_TABLE and n.name == grid_name]
     if len(grids) != 1:
         fail("no table named %r in the main window" % grid_name)
     grid = grids[0]
-    if grid.childCount != 42:
-        fail("the grid has %d cells, not 42" % grid.childCount)
+    if grid.childCount != 7 * (weeks + 1):
+        fail("the grid has %d cells, not %d" % (grid.childCount, 7 * (weeks + 1)))
     cells = [grid.getChildAtIndex(i) for i in range(grid.childCount)]
     headers = [c for c in cells
                if c.getRole() in (pyatspi.ROLE_COLUMN_HEADER, pyatspi.ROLE_TABLE_COLUMN_HEADER)]
     days = [c for c in cells if c.getRole() == pyatspi.ROLE_TABLE_CELL]
-    if len(headers) != 7 or len(days) != 35:
+    if len(headers) != 7 or len(days) != 7 * weeks:
         fail("the grid's cells: %d headers and %d days" % (len(headers), len(days)))
     unnamed = [describe(c) for c in cells if not c.name.strip()]
     if unnamed:
@@ -122,6 +122,8 @@ def check_grid(main, grid_name, cell_name):
     if [c.name for c in selected] != [cell_name]:
         fail("the selected cell reads %r, the window says %r"
              % ([c.name for c in selected], cell_name))
+    if weeks == 6 and days.index(selected[0]) != 35:
+        fail("the 30th is not the first cell of the sixth week")
     return len(days)
 
 
@@ -142,6 +144,7 @@ def check_controls(window):
 
 def main():
     program, language = sys.argv[1], sys.argv[2]
+    six = sys.argv[3:] == ["six"]
     signal.alarm(DEADLINE_SECONDS + 10)  # the last guard: never hang the test run
     deadline = time.monotonic() + DEADLINE_SECONDS
     started = []
@@ -152,7 +155,7 @@ def main():
         wait_for_accessibility_bus(deadline)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                            QT_QPA_PLATFORM="xcb")
-        window = subprocess.Popen([program, language], stdin=subprocess.PIPE,
+        window = subprocess.Popen([program, language] + (["six"] if six else []), stdin=subprocess.PIPE,
                                   stdout=subprocess.PIPE, text=True, env=environment)
         started.append(window)
         expected = {"DIALOG": []}
@@ -177,7 +180,7 @@ def main():
                     main_title = candidate.name
             time.sleep(0.05)
         windows = windows_of(app, [main_title] + expected["DIALOG"], deadline)
-        days = check_grid(windows[main_title], expected["GRID"], expected["CELL"])
+        days = check_grid(windows[main_title], expected["GRID"], expected["CELL"], 6 if six else 5)
         counts = {title: check_controls(windows[title]) for title in expected["DIALOG"]}
         print("%s: %d day cells named; controls named per dialog: %s"
               % (language, days, counts))

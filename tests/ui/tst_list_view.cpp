@@ -160,7 +160,7 @@ class ListViewTest : public QObject {
 
         const int expectedMark = onah == 0 || onah == 1 ? onah : -1;
         bool found = false;
-        for (int row = 1; row < kGridRows && !found; ++row) {
+        for (int row = 1; row < GridRowsOf(month) && !found; ++row) {
             for (int column = 0; column < 7 && !found; ++column) {
                 const CellContent cell =
                     CellContentOf(month, seeings, keeping, definitions, column, row);

@@ -432,7 +432,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(Child<QLabel>(window.get(), "HebDate_")->text(), QStringLiteral("תשפה תשרי"));
 
         // A click on a header cell selects nothing.
-        QTest::mouseClick(grid, Qt::LeftButton, {}, TDrawGrid::CellRect(3, 0).center());
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(3, 0).center());
         QCOMPARE(grid->Selection().Row, cell.Row);
     }
 
@@ -455,7 +455,25 @@ class MainWindowTest : public QObject {
         row("left: 29 Adar to 1 Nisan", {5785, 7, 29}, Qt::Key_Left, {5785, 8, 1}, {5785, 8});
         row("right: 1 Nisan to 29 Adar", {5785, 8, 1}, Qt::Key_Right, {5785, 7, 29}, {5785, 7});
         row("left: 30 Adar I to 1 Adar II", {5784, 6, 30}, Qt::Key_Left, {5784, 7, 1}, {5784, 7});
-        row("right: 1 Adar II to 30 Adar I", {5784, 7, 1}, Qt::Key_Right, {5784, 6, 30}, {5784, 7});
+        // Adar I 5784 begins on Shabbat and has 30 days: its 30th is in its own sixth week.
+        row("right: 1 Adar II to 30 Adar I, in Adar I's sixth week", {5784, 7, 1}, Qt::Key_Right,
+            {5784, 6, 30}, {5784, 6});
+        // Shevat 5787 too: the sixth week holds 30 Shevat alone, at the right (Sunday).
+        row("left: 29 Shevat to the 30th, in Shevat's sixth week", {5787, 5, 29}, Qt::Key_Left,
+            {5787, 5, 30}, {5787, 5});
+        row("down: 23 Shevat to the 30th, in the sixth week", {5787, 5, 23}, Qt::Key_Down,
+            {5787, 5, 30}, {5787, 5});
+        row("up: the sixth week to the fifth", {5787, 5, 30}, Qt::Key_Up, {5787, 5, 23}, {5787, 5});
+        row("down: from the sixth week into Adar I", {5787, 5, 30}, Qt::Key_Down, {5787, 6, 7},
+            {5787, 6});
+        row("up: from Adar I to Shevat's sixth week", {5787, 6, 7}, Qt::Key_Up, {5787, 5, 30},
+            {5787, 5});
+        row("left: from the sixth week to 1 Adar I", {5787, 5, 30}, Qt::Key_Left, {5787, 6, 1},
+            {5787, 6});
+        row("right: 1 Adar I back to Shevat's sixth week", {5787, 6, 1}, Qt::Key_Right,
+            {5787, 5, 30}, {5787, 5});
+        row("page up: 30 Adar I 5787 to the sixth week of Shevat", {5787, 6, 30}, Qt::Key_PageUp,
+            {5787, 5, 30}, {5787, 5});
         row("down: a week, over the new year", {5784, 13, 25}, Qt::Key_Down, {5785, 1, 3},
             {5785, 1});
         row("up: a week, back over the new year", {5785, 1, 3}, Qt::Key_Up, {5784, 13, 25},
@@ -486,6 +504,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->ShownMonth.Month, shown[1]);
         const GridCell cell = grid->Selection();
         QVERIFY(cell.Column >= 0 && cell.Column < kGridColumns);
+        QVERIFY(cell.Row >= 1 && cell.Row < grid->RowCount());
+        QCOMPARE(grid->RowCount(), GridRowsOf(window->ShownMonth));
         QCOMPARE(CellDayNumber(window->ShownMonth, cell.Column, cell.Row), day);
         // The details follow the selection, as a click does: the day's kept onah is there.
         QVERIFY(details->rowCount() > 0);
@@ -501,7 +521,7 @@ class MainWindowTest : public QObject {
             const GridCell cell = grid->Selection();
             // The selected cell is always one the grid draws.
             QTEST_ASSERT(cell.Column >= 0 && cell.Column < kGridColumns && cell.Row >= 1 &&
-                         cell.Row < kGridRows);
+                         cell.Row < grid->RowCount());
             return CellDayNumber(window->ShownMonth, cell.Column, cell.Row);
         };
         window->GoToDay(first);
@@ -589,7 +609,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(table->role(), QAccessible::Table);
         QCOMPARE(table->text(QAccessible::Name),
                  hebrew ? QStringLiteral("לוח החודש") : QStringLiteral("Month grid"));
-        QCOMPARE(table->childCount(), kGridColumns * kGridRows);
+        QCOMPARE(table->childCount(), kGridColumns * kFiveWeekRows);
         // The weekday names first, from Sunday at the right.
         QCOMPARE(table->child(0)->role(), QAccessible::ColumnHeader);
         QCOMPARE(table->child(0)->text(QAccessible::Name), QString::fromUtf8(WeekdayNames[0]));
@@ -626,6 +646,72 @@ class MainWindowTest : public QObject {
                  qPrintable(plainTip));
     }
 
+    // Shevat 5787 begins on Shabbat and has 30 days: the grid shows a sixth week, which holds
+    // 30 Shevat with its marks, clicks, names and details; the months around it keep five.
+    void aMonthOfSixWeeksShowsItsLastDayInItsOwnGrid() {
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        const int64_t thirtieth = DayNumberOf(5787, 5, 30);
+        KeepOnah(window->Reckoning.KeepingDaysList, thirtieth, 1, 1);
+        window->GoToDay(DayNumberOf(5787, 4, 10));
+        auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+        auto* details = Child<QTableWidget>(window.get(), "ListNetuniDay");
+        QCOMPARE(grid->RowCount(), kFiveWeekRows);
+        const QRect fiveWeeks = grid->CellRect(0, 5);
+        QCOMPARE(fiveWeeks, QRect(0, 5 * 72, 80, 70));  // five weeks look as they always did
+
+        window->NextClick();  // Tevet to Shevat
+        QCOMPARE(window->ShownMonth.Month, 5);
+        QCOMPARE(grid->RowCount(), kGridRows);
+        QCOMPARE(table->childCount(), kGridColumns * kGridRows);
+        // Every row inside the grid, the sixth too, and 30 Shevat at its right (Sunday).
+        const QRect last = grid->CellRect(6, 6);
+        QVERIFY(grid->rect().contains(last));
+        QVERIFY(last.height() >= kLeastCellHeight);
+        QVERIFY(grid->CellRect(6, 5).bottom() < last.top());
+        QCOMPARE(CellDayNumber(window->ShownMonth, 6, 6), thirtieth);
+        int column = -1;
+        int row = -1;
+        QVERIFY(grid->CellAt(last.center(), column, row));
+        QCOMPARE(column, 6);
+        QCOMPARE(row, 6);
+        // Its kept day onah is painted there.
+        const QImage image = grid->grab().toImage();
+        QVERIFY(PixelsNear(image, QRect(last.left() + 2, last.top() + 30, 15, 15),
+                           QColor(150, 150, 150)) > 40);
+        // A click selects it and shows its details; a screen reader reads it.
+        QTest::mouseClick(grid, Qt::LeftButton, {}, last.center());
+        QCOMPARE(grid->Selection().Row, 6);
+        QCOMPARE(details->rowCount(), 2);
+        QAccessibleInterface* cell = table->child(AccessibleIndexOfCell(6, 6));
+        QVERIFY(cell != nullptr && cell->isValid());
+        QVERIFY(cell->state().selected);
+        QCOMPARE(cell->text(QAccessible::Name), window->DrawGrid1CellName(6, 6));
+        QCOMPARE(table->childAt(grid->mapToGlobal(last.center()).x(),
+                                grid->mapToGlobal(last.center()).y()),
+                 cell);
+        // GoToDay of the 30th stays in Shevat, in the sixth week.
+        window->GoToDay(DayNumberOf(5787, 5, 1));
+        window->GoToDay(thirtieth);
+        QCOMPARE(window->ShownMonth.Month, 5);
+        QCOMPARE(grid->Selection().Row, 6);
+
+        // Both ways out of it, the neighbours have five weeks again, and the cells of the sixth
+        // are no longer the screen reader's.
+        window->NextClick();
+        QCOMPARE(window->ShownMonth.Month, 6);
+        QCOMPARE(grid->RowCount(), kFiveWeekRows);
+        QCOMPARE(table->childCount(), kGridColumns * kFiveWeekRows);
+        QVERIFY(!cell->isValid());
+        QCOMPARE(grid->CellRect(0, 5), fiveWeeks);
+        window->BefClick();
+        QCOMPARE(grid->RowCount(), kGridRows);
+        window->BefClick();
+        QCOMPARE(window->ShownMonth.Month, 4);
+        QCOMPARE(grid->RowCount(), kFiveWeekRows);
+    }
+
     void aCellIsPaintedWithItsSeeingAndKeepingMarks() {
         ProgramFolderForTest folder;
         std::unique_ptr<TForm1> window = StartSignedIn();
@@ -638,7 +724,7 @@ class MainWindowTest : public QObject {
         window->GoToDay(day);
         auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
         const QImage image = grid->grab().toImage();
-        const QRect cell = TDrawGrid::CellRect(grid->Selection().Column, grid->Selection().Row);
+        const QRect cell = grid->CellRect(grid->Selection().Column, grid->Selection().Row);
         const int L = cell.left(), T = cell.top(), R = cell.left() + cell.width();
         const int B = cell.top() + cell.height();
         const QColor grey(150, 150, 150), red(200, 30, 30);

@@ -168,17 +168,19 @@ class MonthGridTest : public QObject {
     }
 
     // Where the keyboard and GoToDay take a day: a cell the grid draws, holding that day, in
-    // the month MonthOfDay shows except for a 30th whose next month starts on Sunday.
+    // the month MonthOfDay shows except for a 30th whose next month starts on Sunday and the
+    // 30th of a month of six weeks (on Sunday, in the sixth week).
     void everyDayIsShownInsideTheGrid() {
         const int64_t first = DayNumberOf(5784, 1, 1);
         int ownMonthThirtieths = 0;
+        int sixthWeeks = 0;
         for (int64_t day = first; day < first + 3 * 385; ++day) {
             HDate shown;
             int64_t offset = 0;
             MonthShowingDay(day, shown, offset);
             const GridCell cell = CellOfOffset(offset, WeekdayOfFirst(shown));
             QVERIFY(cell.Column >= 0 && cell.Column < kGridColumns);
-            QVERIFY(cell.Row >= 1 && cell.Row < kGridRows);
+            QVERIFY(cell.Row >= 1 && cell.Row < GridRowsOf(shown));
             QCOMPARE(CellDayNumber(shown, cell.Column, cell.Row), day);
             HDate usual;
             int64_t usualOffset = 0;
@@ -187,12 +189,78 @@ class MonthGridTest : public QObject {
                 HDate date;
                 date.SetFromDayNumber(day);
                 QCOMPARE(date.Day, 30);
-                QCOMPARE(Weekday(day), 7);
                 QCOMPARE(offset, int64_t{29});
-                ++ownMonthThirtieths;
+                if (WeeksOfMonth(shown) == 6) {
+                    QCOMPARE(Weekday(day), 1);
+                    QCOMPARE(cell.Row, 6);
+                    ++sixthWeeks;
+                } else {
+                    QCOMPARE(Weekday(day), 7);
+                    ++ownMonthThirtieths;
+                }
             }
         }
         QVERIFY(ownMonthThirtieths > 0);
+        QVERIFY(sixthWeeks > 0);
+    }
+
+    // Six weeks exactly when the last day would fall after the fifth week: a month of 30 days
+    // that begins on Shabbat, and no other.
+    void aMonthHasSixWeeksWhenItsLastDayNeedsThem_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("weeks");
+        QTest::addColumn<int>("lastColumn");
+        QTest::addColumn<int>("lastRow");
+        // Shevat 5787: 30 days from Shabbat; 30 Shevat is Sunday, first cell of the sixth week.
+        QTest::newRow("Shevat 5787, 30 days from Shabbat") << 5787 << 5 << 6 << 6 << 6;
+        QTest::newRow("Adar I 5784, 30 days from Shabbat") << 5784 << 6 << 6 << 6 << 6;
+        // A day less, or a day earlier, and five weeks hold it: the 29th or the 30th ends on
+        // Shabbat in the last cell of the fifth week.
+        QTest::newRow("Adar 5785, 29 days from Shabbat") << 5785 << 7 << 5 << 0 << 5;
+        QTest::newRow("Kislev 5786, 30 days from Friday") << 5786 << 3 << 5 << 0 << 5;
+        QTest::newRow("Adar I 5787, 30 days from Monday") << 5787 << 6 << 5 << 4 << 5;
+        QTest::newRow("Tevet 5787, 29 days from Friday") << 5787 << 4 << 5 << 1 << 5;
+        QTest::newRow("Tishri 5785, 30 days from Thursday") << 5785 << 1 << 5 << 1 << 5;
+    }
+    void aMonthHasSixWeeksWhenItsLastDayNeedsThem() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, weeks);
+        QFETCH(int, lastColumn);
+        QFETCH(int, lastRow);
+        const HDate first(year, month, 1);
+        QCOMPARE(WeeksOfMonth(first), weeks);
+        QCOMPARE(GridRowsOf(first), weeks + 1);
+        const int64_t last = first.DayNumber + first.MonthLength(first.Month) - 1;
+        const GridCell cell = CellOfOffset(last - first.DayNumber, WeekdayOfFirst(first));
+        QCOMPARE(cell.Column, lastColumn);
+        QCOMPARE(cell.Row, lastRow);
+        QCOMPARE(CellDayNumber(first, cell.Column, cell.Row), last);
+        // Every day of the month stands in the rows the grid shows.
+        for (int64_t day = first.DayNumber; day <= last; ++day) {
+            QVERIFY(CellOfOffset(day - first.DayNumber, WeekdayOfFirst(first)).Row <= weeks);
+        }
+    }
+
+    // Over many years: six weeks only where five would lose the last day, and then the sixth
+    // week begins with it (the 30th on Sunday) and the first week ends with the 1st.
+    void sixWeeksAreNeverMoreThanTheMonthNeeds() {
+        HDate month(5700, 1, 1);
+        int six = 0;
+        for (int i = 0; i < 12 * 200; ++i, month.AddMonths(1, ClampDay)) {
+            const int length = month.MonthLength(month.Month);
+            const int weekday = WeekdayOfFirst(month);
+            const bool needed = length - 1 > CellOffset(0, 5, weekday);
+            QCOMPARE(WeeksOfMonth(month) == 6, needed);
+            if (needed) {
+                ++six;
+                QCOMPARE(length, 30);
+                QCOMPARE(weekday, 7);
+                QCOMPARE(CellOffset(6, 6, weekday), int64_t{29});
+            }
+        }
+        QVERIFY(six > 100);
     }
 
     void marksOfACell_data() {

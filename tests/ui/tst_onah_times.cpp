@@ -36,6 +36,8 @@
 #include "paint/language.h"
 #include "place/day_date.h"
 #include "place/place.h"
+#include "storage/data_file.h"
+#include "storage/program_folder.h"
 #include "ui/dialogs/calendar_export_dialog.h"
 #include "ui/dialogs/place_dialog.h"
 #include "ui/window/draw_grid.h"
@@ -532,11 +534,25 @@ class OnahTimesTest : public QObject {
         QCOMPARE(lines.filter(QStringLiteral("DESCRIPTION:Groceries")).size(),
                  qsizetype(onot.size()));
         QCOMPARE(lines.filter(QStringLiteral("DTSTART;VALUE=DATE")).size(), 0);
-        QVERIFY(lines.contains(QStringLiteral("UID:") +
-                               QString::fromStdString(KeptOnahUid(onot.front()))));
+        // The UIDs come through the key kept beside her record, hers alone; no line names the
+        // program, and a second export gives the same onah the same UID.
+        std::string key;
+        QVERIFY(LoadCalendarKey(ProgramFile(kDataFileName), key));
+        const QString uid =
+            QStringLiteral("UID:") + QString::fromStdString(KeptOnahUid(onot.front(), key));
+        QVERIFY(lines.contains(uid));
+        for (const QString& line : lines) {
+            QVERIFY2(!line.contains(QStringLiteral("zirvan"), Qt::CaseInsensitive),
+                     qPrintable(line));
+        }
         struct stat info {};
         QCOMPARE(stat(QFile::encodeName(path).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, 0600u);
+        QCOMPARE(stat(CalendarKeyPath(ProgramFile(kDataFileName)).c_str(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0600u);
+        const QString again = exports_.filePath(QStringLiteral("again.ics"));
+        Export(again, [](QWidget*) {});
+        QVERIFY(CalendarLines(again).contains(uid));
     }
 
     void withoutAPlaceTheExportIsOfAllDayEvents() {

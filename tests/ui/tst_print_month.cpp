@@ -2,11 +2,15 @@
 // poppler's pdftotext and pdfinfo read back; pdftoppm keeps a picture of every page in the
 // build folder (tests/ui/artifacts).
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "calendar/date_text.h"
@@ -133,6 +137,26 @@ int GridWidth(const QImage& image) {
         }
     }
     return right < 0 ? 0 : right - left + 1;
+}
+
+// The rows of a page's picture that the yellow of the grid's day cells crosses, top to bottom:
+// one band of rows for each week.
+QList<int> GridWeekBands(const QImage& image) {
+    QList<int> bands;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int yellow = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            yellow += pixel.red() > 230 && pixel.green() > 230 && pixel.blue() < 150;
+        }
+        const bool band = yellow > image.width() / 20;
+        if (band && !inBand) {
+            bands << y;
+        }
+        inBand = band;
+    }
+    return bands;
 }
 
 int PdfPages(const QString& pdf) {
@@ -421,6 +445,70 @@ class PrintMonthTest : public QObject {
         QVERIFY(!QFile::exists(prefix + QStringLiteral("-%1.png").arg(pages + 1)));
     }
 
+    // Shevat 5787 begins on Shabbat and has 30 days: its page has a sixth week, which holds 30
+    // Shevat (kept here) inside the grid, above the list; the months beside it keep five.
+    void aMonthOfSixWeeksPrintsItsLastDayInItsGrid_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("weeks");
+        QTest::newRow("Tevet 5787") << 4 << 5;
+        QTest::newRow("Shevat 5787") << 5 << 6;
+        QTest::newRow("Adar I 5787") << 6 << 5;
+    }
+    void aMonthOfSixWeeksPrintsItsLastDayInItsGrid() {
+        QFETCH(int, month);
+        QFETCH(int, weeks);
+        const int64_t thirtieth = DayNumberOf(5787, 5, 30);
+        Keep(*reckoning_, thirtieth, 1, VesetDate);
+        MonthPrintRequest request;
+        request.FirstMonth = HDate(5787, month, 1);
+        const QString name = QStringLiteral("month-weeks-%1").arg(month);
+        const QString pdf = ArtifactFolder() + QLatin1Char('/') + name + QStringLiteral(".pdf");
+        QVERIFY(Render(pdf, request, *reckoning_));
+        QCOMPARE(PdfPages(pdf), 1);
+        const QList<int> bands = GridWeekBands(PageImage(pdf, 1, name));
+        QCOMPARE(bands.size(), weeks);
+        // Every week's band as tall as the others: the sixth is a whole week.
+        QList<int> heights;
+        for (int i = 1; i < bands.size(); ++i) {
+            heights << bands[i] - bands[i - 1];
+        }
+        QVERIFY2(*std::max_element(heights.begin(), heights.end()) -
+                         *std::min_element(heights.begin(), heights.end()) <=
+                     1,
+                 qPrintable(QString::number(heights.size())));
+
+        // 30 Shevat's civil date stands in the grid: Shevat's last week and Adar I's first
+        // hold it, above the list's heading; the list of Shevat names it once more.
+        const QStringList civil = CivilDateText(thirtieth).split(QLatin1Char(' '));
+        const QList<PdfWord> words = PdfWords(pdf, 1);
+        qreal heading = -1;
+        QList<qreal> dates;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            if (heading < 0 && words[i].text == QStringLiteral("Days")) {
+                heading = words[i].box.top();
+            }
+            bool same = i + civil.size() <= words.size();
+            for (qsizetype k = 0; same && k < civil.size(); ++k) {
+                same = words[i + k].text == civil[k];
+            }
+            if (same) {
+                dates << words[i].box.top();
+            }
+        }
+        const bool inGrid = month != 4;
+        const std::vector<KeptDayRow> rows = KeptDaysOfMonth(
+            request.FirstMonth, reckoning_->KeepingDaysList, reckoning_->Definitions);
+        const auto inList = std::count_if(rows.begin(), rows.end(), [&](const KeptDayRow& row) {
+            return row.DayNumber == thirtieth;
+        });
+        QCOMPARE(inList > 0, month == 5);
+        QCOMPARE(dates.size(), (inGrid ? 1 : 0) + inList);
+        if (inGrid) {
+            QVERIFY(heading > 0);
+            QVERIFY(dates.front() < heading);
+        }
+    }
+
     void theNameIsPrintedOnlyWhenAsked() {
         MonthPrintRequest request;
         request.FirstMonth = HDate(5785, 3, 1);
@@ -622,6 +710,41 @@ class PrintMonthTest : public QObject {
         const QRegularExpression rowDate(QStringLiteral("\\b\\d+ Kislev 5785"));
         QCOMPARE(text.count(rowDate), records);
         QVERIFY2(!text.contains(QChar(0x2026)), "nothing is cut short");
+    }
+
+    // The file the window and the report write: its information has no title and no creator,
+    // and names neither the program nor what its pages are.
+    void thePdfFileSaysNothingOfWhatItIs() {
+        Keep(*reckoning_, DayNumberOf(5785, 3, 10), 1, VesetDate);
+        MonthPrintRequest request;
+        request.FirstMonth = HDate(5785, 3, 1);
+        const std::optional<QByteArray> bytes =
+            MonthPagesPdf(request, *reckoning_,
+                          QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter),
+                          300);
+        QVERIFY(bytes.has_value());
+        const QString pdf = ArtifactFolder() + QStringLiteral("/month-information.pdf");
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(*bytes), bytes->size());
+        file.close();
+        const QString information = Run(QStringLiteral("pdfinfo"), {pdf}) +
+                                    Run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf});
+        QVERIFY2(information.contains(QStringLiteral("Pages:")), qPrintable(information));
+        for (const QString& field : {QStringLiteral("Title"), QStringLiteral("Creator"),
+                                     QStringLiteral("Subject"), QStringLiteral("Author")}) {
+            const QRegularExpression line(QStringLiteral("^%1: *(.*)$").arg(field),
+                                          QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch match = line.match(information);
+            QVERIFY2(!match.hasMatch() || match.captured(1).trimmed().isEmpty(),
+                     qPrintable(information));
+        }
+        for (const QString& telling : {QStringLiteral("zirvan"), MonthTitle(request.FirstMonth),
+                                       QStringLiteral("onah"), QStringLiteral("keep")}) {
+            QVERIFY2(!information.contains(telling, Qt::CaseInsensitive), qPrintable(information));
+        }
+        QVERIFY(!bytes->toLower().contains("zirvan"));
     }
 
     void aFileThatCannotBeWrittenIsReported() {

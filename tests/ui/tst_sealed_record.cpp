@@ -537,6 +537,28 @@ class TestSealedRecord : public QObject {
         QVERIFY2(page.contains(code), qPrintable(page));
         QVERIFY2(page.contains(QStringLiteral("ZirvanDate: recovery code of the sealed record")),
                  qPrintable(page));
+        // The file's information names neither the program nor the page.
+        QString information;
+        for (const QStringList& arguments :
+             {QStringList{pdf}, QStringList{QStringLiteral("-meta"), pdf}}) {
+            QProcess pdfinfo;
+            pdfinfo.start(QStringLiteral("pdfinfo"), arguments);
+            QVERIFY(pdfinfo.waitForFinished(60000));
+            QCOMPARE(pdfinfo.exitCode(), 0);
+            information += QString::fromUtf8(pdfinfo.readAllStandardOutput());
+        }
+        QVERIFY2(information.contains(QRegularExpression(QStringLiteral("^Title: *\n"),
+                                                         QRegularExpression::MultilineOption)) ||
+                     !information.contains(QStringLiteral("Title:")),
+                 qPrintable(information));
+        QVERIFY2(information.contains(QRegularExpression(QStringLiteral("^Creator: *\n"),
+                                                         QRegularExpression::MultilineOption)) ||
+                     !information.contains(QStringLiteral("Creator:")),
+                 qPrintable(information));
+        for (const QString& telling :
+             {QStringLiteral("zirvan"), QStringLiteral("recovery"), QStringLiteral("seal")}) {
+            QVERIFY2(!information.contains(telling, Qt::CaseInsensitive), qPrintable(information));
+        }
         struct stat info {};
         QCOMPARE(stat(QFile::encodeName(pdf).constData(), &info), 0);
         QCOMPARE(info.st_mode & 07777, mode_t{0600});

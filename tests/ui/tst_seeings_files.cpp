@@ -647,13 +647,15 @@ class SeeingsFilesTest : public QObject, public SignedInWindowTest {
         umask(umaskBefore);
         QVERIFY(nameOff);
         QCOMPARE(shownMonth, 2);  // the month the window shows
-        QCOMPARE(pages, 2);
+        // Cheshvan 5785 begins on Shabbat and has 30 days: under its six weeks its list runs on
+        // to a second page, and Kislev begins the third.
+        QCOMPARE(pages, 3);
         QFile printed(pdf);
         QVERIFY2(printed.open(QIODevice::ReadOnly), "the pages went into the PDF file");
         const QByteArray bytes = printed.readAll();
         QVERIFY(bytes.startsWith("%PDF"));
         const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
-        QCOMPARE(QString::fromLatin1(bytes).count(page), 2);
+        QCOMPARE(QString::fromLatin1(bytes).count(page), 3);
         QCOMPARE(QFile::permissions(pdf),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         struct stat info {};

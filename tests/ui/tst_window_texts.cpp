@@ -307,9 +307,8 @@ class WindowTextsTest : public QObject {
             sizes.insert(text.font.pixelSize());
             int column = 0;
             int row = 0;
-            QVERIFY2(TDrawGrid::CellAt(text.box.center().toPoint(), column, row),
-                     qPrintable(text.text));
-            const QRectF cell = TDrawGrid::CellRect(column, row);
+            QVERIFY2(grid->CellAt(text.box.center().toPoint(), column, row), qPrintable(text.text));
+            const QRectF cell = grid->CellRect(column, row);
             QVERIFY2(cell.contains(text.box),
                      qPrintable(QStringLiteral("%1 at %2,%3 %4 wide in the cell at %5,%6")
                                     .arg(text.text)

@@ -237,8 +237,9 @@ bool PrintRecoveryCodeOn(QWidget* parent, QPrinter& printer, const QString& code
         QPdfWriter writer(&buffer);
         writer.setResolution(printer.resolution());
         writer.setPageLayout(printer.pageLayout());
-        writer.setTitle(printer.docName());
-        writer.setCreator(QStringLiteral("ZirvanDate"));
+        // No title and no creator: the file's information says nothing of the page.
+        writer.setTitle(QString());
+        writer.setCreator(QString());
         if (!PaintRecoveryCode(writer, code)) {
             pdf.fill('\0');
             ShowMessage(parent, failed);
@@ -286,8 +287,9 @@ void ShowRecoveryCode(QWidget* parent, const QString& code) {
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(print, &QPushButton::clicked, &dialog, [&] {
+        // No document name: a printer's queue, and the file name the dialog offers, do not
+        // say what the page is.
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(RecoveryCodeTitle());
         QPrintDialog choose(&printer, &dialog);
         choose.setObjectName(QStringLiteral("PrintCodeDialog"));
         if (choose.exec() == QDialog::Accepted) {

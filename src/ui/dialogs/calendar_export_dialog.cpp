@@ -15,7 +15,9 @@
 
 #include "calendar/civil_date.h"
 #include "paint/language.h"
+#include "storage/data_file.h"
 #include "storage/icalendar.h"
+#include "storage/program_folder.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/message_box.h"
 #include "ui/dialogs/dialog_font.h"
@@ -150,6 +152,13 @@ void ExportCalendar(QWidget* parent, const Reckoning& reckoning, int64_t now) {
     std::optional<SunPlace> sun;
     if (at) {
         sun = place::SunPlaceOf(*at);
+    }
+    // The UIDs through the key kept beside her record, the same in every export of it.
+    if (const FileResult key = LoadCalendarKey(ProgramFile(kDataFileName), options.UidKey); !key) {
+        ShowMessage(parent, QCoreApplication::translate("OnahTimes",
+                                                        "The calendar could not be written:\n%1")
+                                .arg(FailureText(key)));
+        return;
     }
     const std::vector<CalendarEvent> events =
         CalendarEvents(reckoning, sun ? &*sun : nullptr, options);

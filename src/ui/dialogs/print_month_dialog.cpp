@@ -116,8 +116,8 @@ bool PrintMonthsOn(QWidget* parent, QPrinter& printer, const MonthPrintRequest& 
     }
     // A PDF file is written as the program writes its other files: whole or not at all, and
     // the user's alone when it is new.
-    const std::optional<QByteArray> pdf = MonthPagesPdf(request, reckoning, printer.pageLayout(),
-                                                        printer.resolution(), printer.docName());
+    const std::optional<QByteArray> pdf =
+        MonthPagesPdf(request, reckoning, printer.pageLayout(), printer.resolution());
     if (!pdf) {
         ShowMessage(parent, TPrintMonthDialog::tr("The months could not be printed: the "
                                                   "printer or the file refused the pages."));

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "paint/month_paint.h"
 #include "ui/window/grid_accessible.h"
 
 namespace zirvan::ui {
@@ -25,17 +24,31 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent) {
     (void)factoryInstalled;
 }
 
-QRect TDrawGrid::CellRect(int column, int row) {
-    return ui::CellRect(column, row);
+void TDrawGrid::SetRowCount(int count) {
+    const int rows = count > kFiveWeekRows ? kGridRows : kFiveWeekRows;
+    if (rows == rowCount_) {
+        return;
+    }
+    if (rows < rowCount_) {
+        AnnounceSixthWeek(this, false);
+    }
+    rowCount_ = rows;
+    update();
+    if (rows == kGridRows) {
+        AnnounceSixthWeek(this, true);
+    }
 }
 
-bool TDrawGrid::CellAt(const QPoint& point, int& column, int& row) {
-    if (point.x() < 0 || point.y() < 0) {
-        return false;
-    }
-    column = point.x() / (kCellWidth + kGridLineWidth);
-    row = point.y() / (kCellHeight + kGridLineWidth);
-    return column < kGridColumns && row < kGridRows && CellRect(column, row).contains(point);
+GridRows TDrawGrid::Rows() const {
+    return GridRowsIn(rowCount_, height());
+}
+
+QRect TDrawGrid::CellRect(int column, int row) const {
+    return ui::CellRect(column, row, Rows());
+}
+
+bool TDrawGrid::CellAt(const QPoint& point, int& column, int& row) const {
+    return CellAtPoint(point, Rows(), column, row);
 }
 
 void TDrawGrid::SetSelection(GridCell cell) {
@@ -45,7 +58,7 @@ void TDrawGrid::SetSelection(GridCell cell) {
 }
 
 void TDrawGrid::UserSelects(int column, int row) {
-    if (row < 1 || row >= kGridRows || column < 0 || column >= kGridColumns) {
+    if (row < 1 || row >= rowCount_ || column < 0 || column >= kGridColumns) {
         return;
     }
     selection_ = GridCell{column, row};
@@ -61,8 +74,9 @@ void TDrawGrid::paintEvent(QPaintEvent* /*event*/) {
     look.Header = palette().color(QPalette::Button);
     look.Selected = palette().color(QPalette::Highlight);
     look.Selection = selection_;
+    look.Rows = Rows();
     PaintGrid(painter, look, DrawCell);
-    if (hasFocus() && selection_.Row >= 1 && selection_.Row < kGridRows && selection_.Column >= 0 &&
+    if (hasFocus() && selection_.Row >= 1 && selection_.Row < rowCount_ && selection_.Column >= 0 &&
         selection_.Column < kGridColumns) {
         // Where the keyboard is: a dotted frame inside the selected cell.
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));

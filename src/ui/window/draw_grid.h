@@ -1,5 +1,6 @@
 // The owner-drawn month grid: 7 columns of 80 pixels and 6 rows of 70, with 2-pixel lines
-// between all cells. Row 0 is a fixed header row that cannot be selected. The grid keeps only
+// between all cells; 7 rows for a month of six weeks, shorter when they do not fit the grid's
+// height (GridRowsIn). Row 0 is a fixed header row that cannot be selected. The grid keeps only
 // its selected cell; its lines and backgrounds are painted by PaintGrid (month_paint.h) and
 // each cell by the window's cell handler.
 #pragma once
@@ -8,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "paint/month_paint.h"
 #include "views/month_grid.h"
 
 class QPainter;
@@ -27,10 +29,16 @@ class TDrawGrid : public QWidget {
     // The tool tip of a day cell: its name and what its marks mean; empty for none.
     std::function<QString(int, int)> CellTip;
 
+    // The rows shown: kFiveWeekRows, or kGridRows for a month of six weeks (GridRowsOf). A
+    // change tells a screen reader that the table has new cells, or fewer.
+    void SetRowCount(int count);
+    int RowCount() const { return rowCount_; }
+    // The rows with their heights at the grid's height.
+    GridRows Rows() const;
     // The cell rectangle of (column, row).
-    static QRect CellRect(int column, int row);
+    QRect CellRect(int column, int row) const;
     // The cell under a point, or false when the point is on no cell.
-    static bool CellAt(const QPoint& point, int& column, int& row);
+    bool CellAt(const QPoint& point, int& column, int& row) const;
 
     GridCell Selection() const { return selection_; }
     // Makes cell the selected one, with no range test: a cell outside the grid leaves no cell
@@ -62,6 +70,7 @@ class TDrawGrid : public QWidget {
   private:
     void UserSelects(int column, int row);
     GridCell selection_;
+    int rowCount_ = kFiveWeekRows;
 };
 
 }  // namespace zirvan::ui

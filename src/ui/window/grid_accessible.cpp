@@ -12,7 +12,10 @@ namespace zirvan::ui {
 
 namespace {
 
-constexpr int kCellCount = kGridColumns * kGridRows;
+// The cells of the grid's rows: 42 for five weeks, 49 for six.
+int CellCount(const TDrawGrid* grid) {
+    return grid != nullptr ? kGridColumns * grid->RowCount() : 0;
+}
 
 GridCell CellOfIndex(int index) {
     return GridCell{kGridColumns - 1 - index % kGridColumns, index / kGridColumns};
@@ -28,7 +31,7 @@ class GridCellAccessible : public QAccessibleInterface {
   public:
     GridCellAccessible(TDrawGrid* grid, int index) : grid_(grid), index_(index) {}
 
-    bool isValid() const override { return !grid_.isNull(); }
+    bool isValid() const override { return !grid_.isNull() && index_ < CellCount(grid_); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
@@ -51,7 +54,7 @@ class GridCellAccessible : public QAccessibleInterface {
             return QRect();
         }
         const GridCell cell = CellOfIndex(index_);
-        const QRect local = TDrawGrid::CellRect(cell.Column, cell.Row);
+        const QRect local = grid_->CellRect(cell.Column, cell.Row);
         return QRect(grid_->mapToGlobal(local.topLeft()), local.size());
     }
     QAccessible::Role role() const override {
@@ -87,9 +90,9 @@ class GridAccessible : public QAccessibleWidget {
         }
     }
 
-    int childCount() const override { return kCellCount; }
+    int childCount() const override { return CellCount(Grid()); }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= kCellCount) {
+        if (index < 0 || index >= CellCount(Grid())) {
             return nullptr;
         }
         const auto found = ids_.find(index);
@@ -111,7 +114,7 @@ class GridAccessible : public QAccessibleWidget {
     QAccessibleInterface* childAt(int x, int y) const override {
         int column = 0;
         int row = 0;
-        if (!TDrawGrid::CellAt(Grid()->mapFromGlobal(QPoint(x, y)), column, row)) {
+        if (!Grid()->CellAt(Grid()->mapFromGlobal(QPoint(x, y)), column, row)) {
             return nullptr;
         }
         return child(AccessibleIndexOfCell(column, row));
@@ -121,7 +124,7 @@ class GridAccessible : public QAccessibleWidget {
             return nullptr;
         }
         const GridCell cell = Grid()->Selection();
-        if (cell.Row < 1 || cell.Row >= kGridRows || cell.Column < 0 ||
+        if (cell.Row < 1 || cell.Row >= Grid()->RowCount() || cell.Column < 0 ||
             cell.Column >= kGridColumns) {
             return nullptr;
         }
@@ -153,7 +156,8 @@ void AnnounceSelectedCell(TDrawGrid* grid) {
         return;
     }
     const GridCell cell = grid->Selection();
-    if (cell.Row < 1 || cell.Row >= kGridRows || cell.Column < 0 || cell.Column >= kGridColumns) {
+    if (cell.Row < 1 || cell.Row >= grid->RowCount() || cell.Column < 0 ||
+        cell.Column >= kGridColumns) {
         return;
     }
     const int index = AccessibleIndexOfCell(cell.Column, cell.Row);
@@ -165,6 +169,26 @@ void AnnounceSelectedCell(TDrawGrid* grid) {
         focus.setChild(index);
         QAccessible::updateAccessibility(&focus);
     }
+}
+
+void AnnounceSixthWeek(TDrawGrid* grid, bool shown) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    if (table == nullptr) {
+        return;
+    }
+    const int first = kGridColumns * kFiveWeekRows;
+    for (int index = first; index < first + kGridColumns; ++index) {
+        if (QAccessibleInterface* cell = table->child(index)) {
+            QAccessibleEvent event(
+                cell, shown ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    QAccessibleEvent reorder(grid, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
 }
 
 }  // namespace zirvan::ui
