@@ -103,7 +103,7 @@ TEST_F(ReportIcsTest, TheUidsComeThroughAKeyKeptBesideTheDataFile) {
     std::remove((data_ + ".key").c_str());
     const auto first = Ics({"--from", "2024-05-24"});
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(first.err, test::kDefaultsNote);
     EXPECT_EQ(test::ReadFile(data_ + ".key").size(), 65u);
     struct stat info {};
     ASSERT_EQ(stat((data_ + ".key").c_str(), &info), 0);
