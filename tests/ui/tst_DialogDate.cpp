@@ -187,6 +187,7 @@ class TestDialogDate : public QObject {
     void onahLineHasHerPlacesSunTimes_data();
     void onahLineHasHerPlacesSunTimes();
     void onePickIsOneReckoning();
+    void thePanelSaysWhatTheLengthKeeps();
 
     void initTestCase();
     void cleanup();
@@ -918,6 +919,48 @@ void TestDialogDate::onePickIsOneReckoning() {
     QCOMPARE(dialog.ChangeReckonings(), 4);
     Child<QLineEdit>(dialog, "MerSee")->setText(QStringLiteral("3"));
     QCOMPARE(dialog.ChangeReckonings(), 5);
+}
+
+// A date veset of the 28th, fixed by three seeings on the 28th, then two seeings whose flows
+// end before the 28th: the seeing of the 25th kept fixed only because its flow covers the 28th.
+void TestDialogDate::thePanelSaysWhatTheLengthKeeps() {
+    zirvan::Reckoning reckoning;
+    const auto add = [&reckoning](int month, int day, int length) {
+        auto* seeing = new zirvan::NetuniDay;
+        zirvan::MakeSeeing(*seeing, Heb(5785, month, day), 1, length);
+        zirvan::AddSorted(reckoning.SeeingList, seeing);
+    };
+    add(1, 28, 5);
+    add(2, 28, 5);
+    add(3, 28, 5);
+    add(4, 20, 5);
+    add(5, 20, 5);
+    zirvan::Recompute(reckoning);
+    const QString kept = QStringLiteral(
+        "What the length changes:\n  • kept because the flow of 5 days covers its day: if it "
+        "lasted fewer days, this veset would be uprooted (veset hachodesh)");
+    {
+        TInsertNet dialog(Heb(5785, 7, 25), 1, 5);  // 25 Adar, the assumed 5 days
+        dialog.ShowChangeAgainst(&reckoning, -1);
+        QVERIFY2(dialog.ChangeAccount().endsWith(kept), qPrintable(dialog.ChangeAccount()));
+        QVERIFY(!dialog.ChangeAccount().contains(QStringLiteral("would be uprooted:")));
+        // A flow of one day: the veset is uprooted, and the length has nothing more to say.
+        Child<QLineEdit>(dialog, "MerSee")->setText(QStringLiteral("1"));
+        QVERIFY(dialog.ChangeAccount().startsWith(QStringLiteral("A veset would be uprooted:")));
+        QVERIFY(!dialog.ChangeAccount().contains(QStringLiteral("What the length changes")));
+        // A flow of three days ends before the 28th: nothing is kept by it.
+        Child<QLineEdit>(dialog, "MerSee")->setText(QStringLiteral("3"));
+        QVERIFY(!dialog.ChangeAccount().contains(QStringLiteral("What the length changes")));
+        // The field says what it is.
+        QCOMPARE(Child<QLineEdit>(dialog, "MerSee")->accessibleDescription(),
+                 QStringLiteral("days the flow lasted; 5 if you do not know"));
+    }
+    const LanguageSet hebrew(true);
+    TInsertNet dialog(Heb(5785, 7, 25), 1, 5);
+    dialog.ShowChangeAgainst(&reckoning, -1);
+    QVERIFY2(dialog.ChangeAccount().contains(QStringLiteral(
+                 "מה אורך הראיה משנה:\n  • נשאר קבוע כי זיבה של 5 ימים מכסה את יומו")),
+             qPrintable(dialog.ChangeAccount()));
 }
 
 QTEST_MAIN(TestDialogDate)
