@@ -204,15 +204,20 @@ TInsertNet::TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget*
     Label4->setBuddy(NightDay);
     Label5->setBuddy(MerSee);
     Label6->setBuddy(KindSee);
-    YearC->setAccessibleName(tr("Hebrew year"));
-    monthC->setAccessibleName(tr("Hebrew month"));
-    DayC->setAccessibleName(tr("Hebrew day"));
-    NightDay->setAccessibleName(tr("Onah"));
-    NightOf->setAccessibleName(tr("Which night"));
-    MerSee->setAccessibleName(tr("Length of the flow"));
+    // A list is read by its label (on Linux a list's own name is its value): each label names
+    // its field in the interface's language, whatever caption it shows.
+    const std::pair<QLabel*, QString> named[] = {
+        {Label1, tr("Hebrew year")},       {Label2, tr("Hebrew month")},
+        {Label3, tr("Hebrew day")},        {Label4, tr("Onah")},
+        {NightOfLabel, tr("Which night")}, {Label5, tr("Length of the flow")},
+        {Label6, tr("Kind of seeing")},
+    };
+    for (const auto& [label, name] : named) {
+        label->setAccessibleName(name);
+        label->buddy()->setAccessibleName(name);
+    }
     MerSee->setAccessibleDescription(tr("days the flow lasted; 5 if you do not know"));
     MerSee->setToolTip(tr("days the flow lasted; 5 if you do not know"));
-    KindSee->setAccessibleName(tr("Kind of seeing"));
     DateTimePicker1->setAccessibleName(tr("Civil date"));
     OnahLine->setAccessibleName(tr("The onah"));
 
