@@ -188,6 +188,8 @@ class TestDialogDate : public QObject {
     void onahLineHasHerPlacesSunTimes();
     void onePickIsOneReckoning();
     void thePanelSaysWhatTheLengthKeeps();
+    void noControlCoversAnother_data();
+    void noControlCoversAnother();
 
     void initTestCase();
     void cleanup();
@@ -961,6 +963,35 @@ void TestDialogDate::thePanelSaysWhatTheLengthKeeps() {
     QVERIFY2(dialog.ChangeAccount().contains(QStringLiteral(
                  "מה אורך הראיה משנה:\n  • נשאר קבוע כי זיבה של 5 ימים מכסה את יומו")),
              qPrintable(dialog.ChangeAccount()));
+}
+
+// With the time seen and the panel, in either direction, every control has a place of its own
+// inside the dialog.
+void TestDialogDate::noControlCoversAnother_data() {
+    QTest::addColumn<bool>("hebrew");
+    QTest::newRow("ENG") << false;
+    QTest::newRow("HEB") << true;
+}
+
+void TestDialogDate::noControlCoversAnother() {
+    QFETCH(bool, hebrew);
+    const LanguageSet set(hebrew);
+    zirvan::Reckoning reckoning;
+    TInsertNet dialog(Heb(5787, 4, 23), 0, 5);
+    dialog.OfferTimeOfSeeing({QString(), 31.78, 35.22, QByteArrayLiteral("Asia/Jerusalem")}, 15);
+    dialog.ShowChangeAgainst(&reckoning, -1);
+    QCOMPARE(dialog.layoutDirection(), hebrew ? Qt::RightToLeft : Qt::LeftToRight);
+    const QList<QWidget*> controls = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(controls.size() >= 12);
+    for (int i = 0; i < controls.size(); ++i) {
+        QVERIFY2(dialog.rect().contains(controls[i]->geometry()),
+                 qPrintable(controls[i]->objectName()));
+        for (int j = i + 1; j < controls.size(); ++j) {
+            QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                     qPrintable(controls[i]->objectName() + QStringLiteral(" covers ") +
+                                controls[j]->objectName()));
+        }
+    }
 }
 
 QTEST_MAIN(TestDialogDate)

@@ -504,7 +504,7 @@ void TInsertNet::ShowChangeAgainst(const zirvan::Reckoning* reckoning, int repla
         ChangePanel = new QPlainTextEdit(this);
         ChangePanel->setObjectName(QStringLiteral("ChangePanel"));
         ChangePanel->setReadOnly(true);
-        ChangePanel->setGeometry(8, 228, width() - 16, kPanelHeight);
+        ChangePanel->setGeometry(8, OKBtn->y(), width() - 16, kPanelHeight);
         ChangePanel->setAccessibleName(tr("What this seeing would change"));
         OKBtn->move(OKBtn->x(), OKBtn->y() + kPanelHeight + 8);
         CancelBtn->move(CancelBtn->x(), CancelBtn->y() + kPanelHeight + 8);
@@ -571,6 +571,15 @@ void TInsertNet::OfferTimeOfSeeing(const zirvan::place::Place& place, int margin
     OnahFromTime->setObjectName(QStringLiteral("OnahFromTime"));
     OnahFromTime->setGeometry(206, 170, 160, 48);
     OnahFromTime->setWordWrap(true);
+    // Placed after the rest of the dialog was mirrored: these are mirrored here.
+    if (layoutDirection() == Qt::RightToLeft) {
+        for (QWidget* control : {static_cast<QWidget*>(TimeSeenC), static_cast<QWidget*>(TimeSeen),
+                                 static_cast<QWidget*>(OnahFromTime)}) {
+            QRect at = control->geometry();
+            at.moveLeft(width() - at.left() - at.width());
+            control->setGeometry(at);
+        }
+    }
     connect(TimeSeenC, &QCheckBox::toggled, this, [this](bool on) {
         TimeSeen->setEnabled(on);
         if (on) {
