@@ -34,7 +34,7 @@ const char kUsage[] =
     "[--months N]\n"
     "                              [--place LAT,LON,ZONE] [--language hebrew|english]\n"
     "                              [--password-file F]\n"
-    "  prints the Hebrew month MONTH (1 Tishri .. 13 Elul, 6 Adar I of a leap year, 7 Adar or\n"
+    "  prints the Hebrew month MONTH (1 Tishrei .. 13 Elul, 6 Adar I of a leap year, 7 Adar or\n"
     "  Adar II) of YEAR (such as 5785) and the N-1 months after it (N from 1 to 18, 1 when not\n"
     "  given), each from a new page, as the program prints them, reckoned from the seeings of\n"
     "  DATAFILE and the definitions of DEFFILE (else the defaults), into the PDF file OUT.pdf;\n"
@@ -116,7 +116,7 @@ int RunMonth(int argc, char** argv) {
         return Usage("YEAR is a Hebrew year from 1 to 9999, such as 5785");
     }
     if (!ParseWhole(monthText, month) || month < 1 || month > 13) {
-        return Usage("MONTH is a Hebrew month from 1 (Tishri) to 13 (Elul)");
+        return Usage("MONTH is a Hebrew month from 1 (Tishrei) to 13 (Elul)");
     }
     if (month == 6 && !IsLeapYear(year)) {
         return Usage("month 6 (Adar I) is in leap years only; Adar of a common year is month 7");

@@ -9,7 +9,14 @@ const char* const kHebrewMonthNames[15] = {
     "ניסן", "אייר", "סיוון", "תמוז", "אב",  "אלול", "אדר ב",
 };
 
+// One spelling in every English text of the window, the report and the README.
 const char* const kEnglishMonthNames[15] = {
+    "",      "Tishrei", "Cheshvan", "Kislev", "Tevet", "Shevat", "Adar I",  "Adar",
+    "Nisan", "Iyar",    "Sivan",    "Tamuz",  "Av",    "Elul",   "Adar II",
+};
+
+// The English names the exported files have always been written with: their bytes stay.
+const char* const kFileEnglishMonthNames[15] = {
     "",      "Tishrei", "Cheshvan", "Kislev", "Teves", "Shevat", "Adar A",   "Adar",
     "Nisan", "Iyar",    "Sivan",    "Tamuz",  "Av",    "Elul",   "Adar (B)",
 };
@@ -56,7 +63,9 @@ const char* const* NamesOf(const HDate& date) {
 
 // The day numerals that go with a month-name table: the English ones with the English names.
 const char* const* NumeralsFor(const char* const* monthNames) {
-    return monthNames == kEnglishMonthNames ? kEnglishDayNumerals : kHebrewDayNumerals;
+    return monthNames == kEnglishMonthNames || monthNames == kFileEnglishMonthNames
+               ? kEnglishDayNumerals
+               : kHebrewDayNumerals;
 }
 
 std::string NumeralIn(const char* const* numerals, int64_t day) {
@@ -70,6 +79,10 @@ std::string NumeralIn(const char* const* numerals, int64_t day) {
 
 void ApplyLanguage(HDate& date) {
     date.MonthNames = HebrewInForce() ? kHebrewMonthNames : kEnglishMonthNames;
+}
+
+void ApplyFileLanguage(HDate& date) {
+    date.MonthNames = HebrewInForce() ? kHebrewMonthNames : kFileEnglishMonthNames;
 }
 
 void ChooseWeekdayNames() {

@@ -17,6 +17,9 @@ namespace zirvan {
 // names month 7 of a leap year (Adar II).
 extern const char* const kHebrewMonthNames[15];
 extern const char* const kEnglishMonthNames[15];
+// The English names of the exported seeing files (the tab-separated export and the table),
+// kept as those files have always spelled them ("Teves", "Adar A", "Adar (B)").
+extern const char* const kFileEnglishMonthNames[15];
 // Day-numeral tables, 31 entries: entry i is the numeral of day i + 1.
 extern const char* const kHebrewDayNumerals[31];
 extern const char* const kEnglishDayNumerals[31];
@@ -34,6 +37,8 @@ enum class NameLanguage { Hebrew, English };
 // Gives the date the month-name table of the language in force (LanguageFlag()): its texts keep
 // that language, whatever the flag reads later.
 void ApplyLanguage(HDate& date);
+// The same for a date written into an exported file: in English its file spellings.
+void ApplyFileLanguage(HDate& date);
 // Chooses the weekday names by LanguageFlag().
 void ChooseWeekdayNames();
 // Chooses the weekday names of language.

@@ -20,7 +20,8 @@ constexpr std::string_view kTitleLine = "FloatData\tמרחק\t תאריך עבר
 std::string ExportText(const ListDays& list) {
     std::string bytes = "\xFF\xFE";
     AppendUtf16LE(bytes, kTitleLine);
-    HDate date;  // the language in force when the export is made
+    HDate date;  // the language in force when the export is made, in the file's spellings
+    ApplyFileLanguage(date);
     std::string line;
     for (int i = 0; i < list.Count(); ++i) {
         const NetuniDay& day = list[i];

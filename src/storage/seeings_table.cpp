@@ -279,6 +279,7 @@ std::string SeeingsTableText(const MPointerArray& seeings, TableLanguage languag
     }
     AppendRecord(text, fields);
     HDate hebrew;
+    ApplyFileLanguage(hebrew);  // the table's spellings of the months stay as they were
     for (int i = 0; i < seeings.Count(); ++i) {
         const NetuniDay& seeing = seeings[i];
         hebrew.SetFromDayNumber(seeing.DayNumber, false);

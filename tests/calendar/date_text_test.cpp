@@ -49,8 +49,28 @@ TEST_F(DateTextTest, DateTextNamesAdarByTheKindOfYear) {
 TEST_F(DateTextTest, TheEnglishInterfaceChangesMonthsAndNumeralsButNotTheYear) {
     UseEnglish();
     EXPECT_EQ(DateText(HDate(5785, 1, 1)), "תשפה Tishrei (1)א");
-    EXPECT_EQ(DateText(HDate(5784, 7, 30)), "תשפד Adar (B) (30)ל");
+    EXPECT_EQ(DateText(HDate(5784, 7, 30)), "תשפד Adar II (30)ל");
+    EXPECT_EQ(DateText(HDate(5784, 6, 1)), "תשפד Adar I (1)א");
+    EXPECT_EQ(DateText(HDate(5785, 7, 1)), "תשפה Adar (1)א");
+    EXPECT_EQ(DateText(HDate(5785, 4, 1)), "תשפה Tevet (1)א");
     EXPECT_EQ(GridDayText(HDate(5785, 2, 1), -1), "Tishrei (30)ל");
+}
+
+// The exported files keep the English spellings they have always had, whatever the window
+// shows; in Hebrew they are the window's names.
+TEST_F(DateTextTest, TheFilesKeepTheirEnglishSpellings) {
+    UseEnglish();
+    HDate date;
+    ApplyFileLanguage(date);
+    date.SetFromDayNumber(HDate(5784, 7, 29).DayNumber, false);
+    EXPECT_EQ(DateText(date), "תשפד Adar (B) (29)כט");
+    date.SetFromDayNumber(HDate(5784, 6, 1).DayNumber, false);
+    EXPECT_EQ(DateText(date), "תשפד Adar A (1)א");
+    date.SetFromDayNumber(HDate(5785, 4, 1).DayNumber, false);
+    EXPECT_EQ(DateText(date), "תשפה Teves (1)א");
+    UseHebrew();
+    ApplyFileLanguage(date);
+    EXPECT_EQ(DateText(date), "תשפה טבת א");
 }
 
 // The names of a language chosen by the caller (the window's set, the report's --language) do not
@@ -64,7 +84,7 @@ TEST_F(DateTextTest, TheNamesOfAChosenLanguageIgnoreTheFlag) {
             UseHebrew();
         }
         EXPECT_EQ(TableDateText(day, NameLanguage::Hebrew), "תשפד אדר ב יד");
-        EXPECT_EQ(TableDateText(day, NameLanguage::English), "14 Adar (B) 5784");
+        EXPECT_EQ(TableDateText(day, NameLanguage::English), "14 Adar II 5784");
         EXPECT_EQ(DateName(day, NameLanguage::Hebrew), "יד אדר ב תשפד");
         EXPECT_EQ(DateName(HDate(5785, 1, 30).DayNumber, NameLanguage::English), "30 Tishrei 5785");
         EXPECT_EQ(WeekdayName(Weekday(day), NameLanguage::English), "Sunday");

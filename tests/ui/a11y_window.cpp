@@ -9,9 +9,12 @@
 //   READY
 // It ends when its standard input closes, or after a minute at most. With a second argument,
 // "alone", it shows the window without the dialogs (to look at it by keyboard alone); with
-// "six" (also after "alone"), the day is 30 Shevat 5787, in the sixth week of its month.
+// "six" (also after "alone"), the day is 30 Shevat 5787, in the sixth week of its month; with
+// "entry", the entry dialog alone, active, with the time seen offered and its first field
+// focused, for the reader to walk it with Tab (writing only its DIALOG line and READY).
 #include <unistd.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -38,18 +41,52 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("zirvandate-accessibility"));
     bool alone = false;
     bool six = false;
+    bool entryAlone = false;
     for (int i = 2; i < argc; ++i) {
         alone = alone || qstrcmp(argv[i], "alone") == 0;
         six = six || qstrcmp(argv[i], "six") == 0;
+        entryAlone = entryAlone || qstrcmp(argv[i], "entry") == 0;
     }
-    if (argc < 2 || argc - 2 != int(alone) + int(six)) {
-        std::cerr << "usage: a11y_window HEB|ENG [alone] [six]\n";
+    if (argc < 2 || argc - 2 != int(alone) + int(six) + int(entryAlone) ||
+        (entryAlone && argc != 3)) {
+        std::cerr << "usage: a11y_window HEB|ENG [alone] [six] | a11y_window HEB|ENG entry\n";
         return 2;
     }
     QTemporaryDir settings;
     IsolateUserSettings(settings);
     ProgramFolderForTest folder;
     InstallLanguage(QString::fromLatin1(argv[1]));
+
+    // A screen reader names a window by its accessible name when it has one, else its title.
+    const auto announced = [](const QWidget& dialog) {
+        return (dialog.accessibleName().isEmpty() ? dialog.windowTitle() : dialog.accessibleName())
+            .toStdString();
+    };
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
+        char buffer[64];
+        if (::read(0, buffer, sizeof buffer) <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
+    QTimer::singleShot(60 * 1000, &app, &QCoreApplication::quit);
+
+    if (entryAlone) {
+        // A night seeing (so that its night is asked about) at a place (so that the time seen
+        // is offered), as Ins opens it.
+        TInsertNet entry(static_cast<int32_t>(DayNumberOf(5785, 3, 10)), 0, -1, nullptr);
+        const place::Place jerusalem{QString(), 31.78, 35.22, QByteArrayLiteral("Asia/Jerusalem")};
+        entry.OfferTimeOfSeeing(jerusalem, 15);
+        entry.setModal(false);
+        entry.show();
+        entry.activateWindow();
+        entry.raise();
+        Child<QComboBox>(&entry, "YearC")->setFocus();
+        std::cout << "DIALOG " << announced(entry) << '\n';
+        std::cout << "READY" << std::endl;
+        return app.exec();
+    }
 
     std::unique_ptr<TForm1> window = StartSignedIn();
     if (!window) {
@@ -83,18 +120,8 @@ int main(int argc, char** argv) {
                             static_cast<QDialog*>(&calendar)}) {
         dialog->setModal(false);
         dialog->setVisible(!alone);
-        std::cout << "DIALOG " << dialog->windowTitle().toStdString() << '\n';
+        std::cout << "DIALOG " << announced(*dialog) << '\n';
     }
     std::cout << "READY" << std::endl;
-
-    QSocketNotifier input(0, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
-        char buffer[64];
-        if (::read(0, buffer, sizeof buffer) <= 0) {
-            input.setEnabled(false);
-            QCoreApplication::quit();
-        }
-    });
-    QTimer::singleShot(60 * 1000, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -4,8 +4,12 @@
 Run inside a private D-Bus session and an X server of its own (the test's command does both):
 starts the accessibility bus and its registry, then the program given (a11y_window) with the
 language set given, and checks what the program says the reader must find: the month grid with
-its 42 cells (49 with "six": a month of six weeks, its 30th selected in the sixth), every cell named and the selected one named as the window names it, and in every
-dialog a name for each control. Ends the program and the buses it started, whatever happens.
+its 42 cells (49 with "six": a month of six weeks, its 30th selected in the sixth), every cell
+named and the selected one named as the window names it, and in every dialog a name for each
+control. With a third argument "entry" the program shows the seeing entry dialog alone: every
+control must bear the name of what it is, in the set's language, the dialog and its group too,
+and Tab must go through them in the reading order and come back to the first. Ends the program
+and the buses it started, whatever happens.
 """
 
 import os
@@ -142,9 +146,90 @@ def check_controls(window):
     return checked
 
 
+# The entry dialog read in each set: its name, its group's, and its controls in the Tab order
+# (a control Tab does not reach, the time seen before its box is ticked, is not listed).
+ENTRY = {
+    "ENG": {
+        "dialog": "Enter a seeing",
+        "group": "The seeing",
+        "order": ["Hebrew year", "Hebrew month", "Hebrew day", "Civil date", "Onah",
+                  "Which night", "Time seen:", "Length of the flow", "Kind of seeing", "OK",
+                  "Cancel"],
+    },
+    "HEB": {
+        "dialog": "הזנת ראיה",
+        "group": "הראיה",
+        "order": ["שנה עברית", "חודש עברי", "יום בחודש העברי", "תאריך לועזי", "עונה",
+                  "איזה לילה", "שעת הראיה:", "אורך הראיה", "סוג הראיה", "אישור", "ביטול"],
+    },
+}
+
+
+def announced(node):
+    """A control as a screen reader names it: a list by the label it is labelled by (on Linux
+    Qt gives a list's value as its name), any other by its name."""
+    if node.getRole() == pyatspi.ROLE_COMBO_BOX:
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                return relation.getTarget(0).name
+        return None
+    return node.name
+
+
+def focused(window):
+    found = [n for n in walk(window)
+             if n.getRole() in CONTROL_ROLES and n.getState().contains(pyatspi.STATE_FOCUSED)]
+    return found[0] if found else None
+
+
+def wait_for_focus(window, previous, deadline, patience=1.0):
+    """The control that has the focus once it is another than previous, or after patience
+    seconds the one that has it (Tab steps through the sections of the civil date first)."""
+    until = min(deadline, time.monotonic() + patience)
+    while time.monotonic() < until:
+        node = focused(window)
+        if node is not None and announced(node) != previous:
+            return node
+        time.sleep(0.05)
+    return focused(window)
+
+
+def check_entry(window, language, deadline):
+    expected = ENTRY[language]
+    groups = [n for n in walk(window) if n.getRole() in (pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING)
+              and n.name == expected["group"]]
+    if not groups:
+        fail("no group named %r in the entry dialog" % expected["group"])
+    named = {announced(n) for n in walk(window) if n.getRole() in CONTROL_ROLES and showing(n)}
+    missing = [name for name in expected["order"] if name not in named]
+    if missing:
+        fail("entry dialog controls not named %s; named: %s"
+             % (missing, sorted(name or "" for name in named)))
+    # Tab from the first field, as she would press it, until the focus is back on it; Tab
+    # passes the civil date's sections one by one, which read as the one control.
+    order = []
+    node = wait_for_focus(window, None, deadline, patience=DEADLINE_SECONDS)
+    if node is None:
+        fail("no control of the entry dialog has the focus")
+    order.append(announced(node))
+    tab = 0xFF09  # XK_Tab
+    for _ in range(3 * len(expected["order"])):
+        pyatspi.Registry.generateKeyboardEvent(tab, None, pyatspi.KEY_SYM)
+        node = wait_for_focus(window, order[-1], deadline)
+        name = announced(node) if node is not None else None
+        if name != order[-1]:
+            order.append(name)
+        if len(order) > 1 and name == order[0]:
+            break
+    if order != expected["order"] + expected["order"][:1]:
+        fail("the Tab order of the entry dialog: %s" % order)
+    return len(order) - 1
+
+
 def main():
     program, language = sys.argv[1], sys.argv[2]
     six = sys.argv[3:] == ["six"]
+    entry_alone = sys.argv[3:] == ["entry"]
     signal.alarm(DEADLINE_SECONDS + 10)  # the last guard: never hang the test run
     deadline = time.monotonic() + DEADLINE_SECONDS
     started = []
@@ -155,7 +240,7 @@ def main():
         wait_for_accessibility_bus(deadline)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                            QT_QPA_PLATFORM="xcb")
-        window = subprocess.Popen([program, language] + (["six"] if six else []), stdin=subprocess.PIPE,
+        window = subprocess.Popen([program, language] + sys.argv[3:4], stdin=subprocess.PIPE,
                                   stdout=subprocess.PIPE, text=True, env=environment)
         started.append(window)
         expected = {"DIALOG": []}
@@ -172,6 +257,14 @@ def main():
             fail("the program ended before it was ready")
 
         app = find_application("zirvandate-accessibility", deadline)
+        if entry_alone:
+            entry = windows_of(app, expected["DIALOG"], deadline)[expected["DIALOG"][0]]
+            if entry.name != ENTRY[language]["dialog"]:
+                fail("the entry dialog is announced as %r" % entry.name)
+            steps = check_entry(entry, language, deadline)
+            print("%s: the entry dialog's controls named, %d Tab steps in the reading order"
+                  % (language, steps))
+            return
         main_title = None
         while main_title is None and time.monotonic() < deadline:
             for i in range(app.childCount):

@@ -55,6 +55,9 @@ void AddThroughTheWindow(TForm1* window, int64_t dayNumber, int onah) {
     WhenModalOpens([dayNumber, onah](QWidget* dialog) {
         Child<QDateEdit>(dialog, "DateTimePicker1")->setDate(CivilDate(dayNumber));
         Child<QComboBox>(dialog, "NightDay")->setCurrentIndex(onah);
+        if (onah == 0) {
+            Child<QComboBox>(dialog, "NightOf")->setCurrentIndex(1);  // before dawn on the date
+        }
         Child<QPushButton>(dialog, "OKBtn")->click();
     });
     window->BitBtn1Click();

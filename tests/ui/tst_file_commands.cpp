@@ -464,6 +464,7 @@ class FileCommandsTest : public QObject {
             WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); }, dialog);
             Child<QDateEdit>(dialog, "DateTimePicker1")->setDate(QDate(2024, 10, 3));
             Child<QComboBox>(dialog, "NightDay")->setCurrentIndex(0);
+            Child<QComboBox>(dialog, "NightOf")->setCurrentIndex(1);  // before dawn on the date
             Child<QPushButton>(dialog, "OKBtn")->click();
         });
         window->BitBtn1Click();

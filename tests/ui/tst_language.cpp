@@ -187,7 +187,7 @@ class LanguageTest : public QObject {
             QVERIFY(signIn.rect().contains(control->geometry()));
         }
 
-        TInsertNet entry(static_cast<int32_t>(zirvan::DayNumberOf(5785, 3, 10)), 0, 5, nullptr);
+        TInsertNet entry(static_cast<int32_t>(zirvan::DayNumberOf(5785, 3, 10)), 1, 5, nullptr);
         auto* picker = Child<QDateEdit>(entry, "DateTimePicker1");
         QCOMPARE(rightOf(Child<QWidget>(entry, "GroupBox1"), picker), hebrew);
         QCOMPARE(

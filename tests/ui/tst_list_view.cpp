@@ -77,6 +77,14 @@ class ListViewTest : public QObject {
         QCOMPARE(rows[1].Ona, QStringLiteral("2"));  // neither night nor day: its number
         QCOMPARE(rows[1].Distance, QStringLiteral("7"));
         QCOMPARE((QStringList{rows[1].Kind, rows[2].Kind}), kinds);
+        // The night's tip names the evening it began on, the civil date before its daylight;
+        // the day onah and an onah that is neither have none.
+        const QString evening = hebrew ? QStringLiteral("יום רביעי 2 באוקטובר 2024")
+                                       : QStringLiteral("Wednesday 2 October 2024");
+        QVERIFY2(rows[0].Records.contains(evening) && rows[0].Records.contains(first[0]),
+                 qPrintable(rows[0].Records));
+        QVERIFY(rows[1].Records.isEmpty());
+        QVERIFY(rows[2].Records.isEmpty());
     }
 
     void resultViewsShowTheFirstRecordOfEachDate() {

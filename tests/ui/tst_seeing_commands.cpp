@@ -43,10 +43,14 @@ QDate CivilDate(int64_t dayNumber) {
     return QDate(1899, 12, 30).addDays(dayNumber);
 }
 
-// Sets the entry dialog's date through its civil date picker, chooses the onah and presses OK.
+// Sets the entry dialog's date through its civil date picker, chooses the onah (a night as the
+// one before dawn on that date, the night of its Hebrew day) and presses OK.
 void EnterSeeing(QWidget* dialog, int64_t dayNumber, int onah) {
     Child<QDateEdit>(dialog, "DateTimePicker1")->setDate(CivilDate(dayNumber));
     Child<QComboBox>(dialog, "NightDay")->setCurrentIndex(onah);
+    if (onah == 0) {
+        Child<QComboBox>(dialog, "NightOf")->setCurrentIndex(1);
+    }
     Child<QPushButton>(dialog, "OKBtn")->click();
 }
 
@@ -323,14 +327,21 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         QCOMPARE(int64_t{Seeings()[0].DayNumber}, kTishri10);
 
         // On a day with a seeing the dialog shows its onah and OK replaces it.
+        // A night shows as the evening before the day, in the words she would enter it by.
         int shownOnah = -1;
-        WhenModalOpens([&shownOnah](QWidget* dialog) {
+        QString shownNight;
+        QDate shownCivil;
+        WhenModalOpens([&](QWidget* dialog) {
             shownOnah = Child<QComboBox>(dialog, "NightDay")->currentIndex();
+            shownNight = Child<QComboBox>(dialog, "NightOf")->currentText();
+            shownCivil = Child<QDateEdit>(dialog, "DateTimePicker1")->date();
             Child<QComboBox>(dialog, "NightDay")->setCurrentIndex(1);
             Press(dialog, "OKBtn");
         });
         window_->DrawGrid1DblClick();
         QCOMPARE(shownOnah, 0);
+        QCOMPARE(shownCivil, QDate(1899, 12, 30).addDays(kTishri10 - 1));
+        QVERIFY2(shownNight.startsWith(QStringLiteral("the evening of")), qPrintable(shownNight));
         QCOMPARE(Seeings().Count(), 1);
         QCOMPARE(Seeings()[0].Onah, 1);
         QCOMPARE(Bytes(DataFile()).size(), 144 + 28);

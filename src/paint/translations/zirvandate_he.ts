@@ -599,6 +599,10 @@ Check that the program's folder can be written and has free space, then try agai
             <source>Lock when left|The minutes without use after which a sealed record locks</source>
             <translation>נעילה בהיעדרות|מספר הדקות ללא שימוש שאחריהן רשומה חתומה ננעלת</translation>
         </message>
+        <message>
+            <source>The night of %1 began on the evening of %2.</source>
+            <translation>ליל %1 התחיל בערב %2.</translation>
+        </message>
     </context>
     <context>
         <name>TInsertNet</name>
@@ -709,6 +713,98 @@ Is this date right?</source>
         <message>
             <source>עליך לבחור את התאריך</source>
             <translation>עליך לבחור את התאריך</translation>
+        </message>
+        <message>
+            <source>Enter a seeing</source>
+            <translation>הזנת ראיה</translation>
+        </message>
+        <message>
+            <source>The seeing</source>
+            <translation>הראיה</translation>
+        </message>
+        <message>
+            <source>Which night:</source>
+            <translation>איזה לילה:</translation>
+        </message>
+        <message>
+            <source>Length: days the flow lasted; 5 if you do not know.</source>
+            <translation>אורך: ימי הזיבה; 5 אם אינך יודעת.</translation>
+        </message>
+        <message>
+            <source>Hebrew year</source>
+            <translation>שנה עברית</translation>
+        </message>
+        <message>
+            <source>Hebrew month</source>
+            <translation>חודש עברי</translation>
+        </message>
+        <message>
+            <source>Hebrew day</source>
+            <translation>יום בחודש העברי</translation>
+        </message>
+        <message>
+            <source>Onah</source>
+            <translation>עונה</translation>
+        </message>
+        <message>
+            <source>Which night</source>
+            <translation>איזה לילה</translation>
+        </message>
+        <message>
+            <source>Length of the flow</source>
+            <translation>אורך הראיה</translation>
+        </message>
+        <message>
+            <source>days the flow lasted; 5 if you do not know</source>
+            <translation>ימי הזיבה; 5 אם אינך יודעת</translation>
+        </message>
+        <message>
+            <source>Kind of seeing</source>
+            <translation>סוג הראיה</translation>
+        </message>
+        <message>
+            <source>The onah</source>
+            <translation>העונה</translation>
+        </message>
+        <message>
+            <source>the evening of %1 (after sunset)</source>
+            <translation>ערב %1 (אחרי השקיעה)</translation>
+        </message>
+        <message>
+            <source>before dawn on %1 (after midnight)</source>
+            <translation>לפני עלות השחר של %1 (אחרי חצות)</translation>
+        </message>
+        <message>
+            <source>Which night of %1: its evening, or before dawn?</source>
+            <translation>איזה לילה של %1: הערב שלו, או לפני עלות השחר?</translation>
+        </message>
+        <message>
+            <source>%1: its night begins on the evening of %2.</source>
+            <translation>%1: הלילה שלו מתחיל בערב של %2.</translation>
+        </message>
+        <message>
+            <source>night of %1: from sunset on %2 (%3) to sunrise on %4 (%5)</source>
+            <translation>עונת הלילה של %1: משקיעת השמש ב%2 (%3) עד הזריחה ב%4 (%5)</translation>
+        </message>
+        <message>
+            <source>night of %1: from the evening of %2 to the morning of %3</source>
+            <translation>עונת הלילה של %1: מהערב של %2 עד הבוקר של %3</translation>
+        </message>
+        <message>
+            <source>day of %1: from sunrise on %2 (%3) to sunset (%4)</source>
+            <translation>עונת היום של %1: מהזריחה ב%2 (%3) עד השקיעה (%4)</translation>
+        </message>
+        <message>
+            <source>day of %1: the daytime of %2</source>
+            <translation>עונת היום של %1: שעות היום של %2</translation>
+        </message>
+        <message>
+            <source>Say which night: the evening of the date (after sunset), or before dawn on it (after midnight).</source>
+            <translation>אמרי איזה לילה: ערב התאריך (אחרי השקיעה), או לפני עלות השחר שלו (אחרי חצות).</translation>
+        </message>
+        <message>
+            <source>What the length changes:</source>
+            <translation>מה אורך הראיה משנה:</translation>
         </message>
     </context>
     <context>
@@ -1812,6 +1908,18 @@ The data file is kept as it was.</source>
         <message>
             <source>A veset was uprooted: %1</source>
             <translation>נעקר וסת: %1</translation>
+        </message>
+        <message>
+            <source>kept because the flow of %1 days covers its day: if it lasted fewer days, this veset would be uprooted (%2)</source>
+            <translation>נשאר קבוע כי זיבה של %1 ימים מכסה את יומו: אילו נמשכה פחות ימים, הווסת הזה היה נעקר (%2)</translation>
+        </message>
+        <message>
+            <source>fixed because the flow of %1 days covers its day: if it lasted fewer days, this veset would not be fixed (%2)</source>
+            <translation>נקבע כי זיבה של %1 ימים מכסה את יומו: אילו נמשכה פחות ימים, הווסת הזה לא היה נקבע (%2)</translation>
+        </message>
+        <message>
+            <source>uprooted because the flow lasted %1 days: if it lasted fewer days, this veset would stay fixed (%2)</source>
+            <translation>נעקר כי הזיבה נמשכה %1 ימים: אילו נמשכה פחות ימים, הווסת הזה היה נשאר קבוע (%2)</translation>
         </message>
     </context>
     <context>

@@ -1,10 +1,13 @@
 // The seeing entry dialog: the Hebrew date (year, month, day), the onah, the length of the
-// seeing and its kind, with a civil date picker that fills the Hebrew fields. At OK only the
-// Hebrew fields count; SeeingFromDialog turns them into a new seeing record.
+// seeing and its kind, with a civil date picker. The Hebrew fields and the civil date always
+// name the same Hebrew day: a change of either moves the other. A night onah chosen from a
+// civil date is asked about (the evening of that date, or before dawn on it), and a line under
+// the fields says the onah in civil terms. SeeingFromDialog turns the fields into a new seeing.
 #pragma once
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/netuni_day.h"
@@ -30,23 +33,25 @@ class TInsertNet : public QDialog {
     // The length field's start, and the length stored when the field holds no number.
     static constexpr int kDefaultLength = 5;
 
-    // Opens for a day number, an onah and a length: the picker shows dayNumber when it is above
-    // 100, else today; the picker's change handling runs once to fill the Hebrew fields (so a
-    // date before 5767 shows message 16 here); onah item onah is chosen when onah >= 0; the
-    // length field shows length when it is above 0. The kind list starts at "רגיל".
+    // Opens for a day number, an onah and a length: the Hebrew fields show the Hebrew day of
+    // dayNumber when it is above 100 (a night onah shown as the evening of the civil date
+    // before), else the picker shows today and fills them (a date before 5767 shows message 16
+    // here); onah item onah is chosen when onah >= 0; the length field shows length when it is
+    // above 0. The kind list starts at "רגיל".
     TInsertNet(int32_t dayNumber, int32_t onah, int32_t length, QWidget* parent = nullptr);
 
     // Chooses kind item kindItem. A kind the list does not hold (a damaged record) leaves the
     // list without a choice and is kept as it was unless the user picks one.
     void SetKind(int kindItem);
 
-    // A new seeing made from the fields (the caller owns it): the Hebrew date without clamping
-    // (day 30 of a 29-day month is the 1st of the next month, month 6 of a common year is
-    // Adar), the onah item, the length field read as a decimal integer or 5, and the kind.
+    // A new seeing made from the fields (the caller owns it): the Hebrew date (the lists offer
+    // only the months of the year and the days of the month), the onah item, the length field
+    // read as a decimal integer or 5, and the kind.
     zirvan::NetuniDay* SeeingFromDialog() const;
 
-    // Closing with OK is refused, with a message, while no onah is chosen (message 1) or the
-    // Hebrew date is incomplete. A date after today is asked about first (FutureDateQuestion):
+    // Closing with OK is refused, with a message, while no onah is chosen (message 1), the
+    // night chosen from a civil date is not said, or the Hebrew date is incomplete. A Hebrew
+    // day after today's at her place (HebrewToday) is asked about first (FutureDateQuestion):
     // "No" keeps the dialog open, so that nothing is saved, "Yes" closes it. Every other close
     // is allowed.
     bool FormCloseQuery(int result);
@@ -72,13 +77,22 @@ class TInsertNet : public QDialog {
     // Today's date as a day number: at her place when one is stored (its zone's date now),
     // else by this computer's clock and zone.
     static int64_t TodayAtHerPlace();
+    // The Hebrew day at the instant now (seconds from 1970-01-01T00:00Z), as the day number of
+    // its daylight: at a place, after the sunset of its civil date the next date's; without a
+    // place (or where the sun does not set that day) the civil date in this computer's zone.
+    static int64_t HebrewToday(int64_t now, const zirvan::place::Place* place);
+    // The instant now for the question about a date after today; the system clock unless set.
+    void SetClock(std::function<int64_t()> now);
+    // How many times the "before OK" panel was reckoned: once for each change of the seeing.
+    int ChangeReckonings() const { return changeReckonings_; }
     // The question asked before a seeing dated after today is kept, naming its date and today.
     static QString FutureDateQuestion(int64_t dayNumber, int64_t today);
 
   public slots:
-    // The picker's date changed: the Hebrew fields show its Hebrew date. A date before 5767
-    // shows message 16 and chooses the year 5767, the month and day keeping their choice; a
-    // date after 5810 leaves the year without a choice.
+    // The picker's date changed: the Hebrew fields show its Hebrew day (of the next date for
+    // the evening of a night onah). A day before 5767 shows message 16 and chooses the year
+    // 5767, the month and day keeping their choice; a day after 5810 leaves the year without a
+    // choice.
     void DateTimePicker1Change();
 
     void done(int result) override;
@@ -102,6 +116,32 @@ class TInsertNet : public QDialog {
     QPushButton* CancelBtn = nullptr;
 
     int32_t unlistedKind_ = 0;  // a kind SetKind could not show, stored when none is chosen
+
+    // The night question's answers, as NightOf's items.
+    enum NightAnswer { kEvening = 0, kBeforeDawn = 1 };
+    QLabel* NightOfLabel = nullptr;
+    QComboBox* NightOf = nullptr;
+    QLabel* OnahLine = nullptr;
+    QLabel* LengthHint = nullptr;
+    bool syncing_ = false;       // the fields are being set to agree: their signals wait
+    bool hebrewOrigin_ = false;  // the Hebrew fields, not the picker, were set last
+    int changeReckonings_ = 0;
+    std::function<int64_t()> now_;
+
+    void FillMonths(int year, int month);
+    void FillDays(int year, int month, int day);
+    void ShowHebrewDay(int64_t dayNumber, bool opening);
+    int64_t HebrewDayOfFields() const;
+    int EveningShift() const;
+    void HebrewFieldChanged(QComboBox* field);
+    void OnahChanged();
+    void NightAnswerChanged();
+    void SetPickerQuietly(int64_t dayNumber);
+    void NameTheNights();
+    void Changed();
+    void UpdateOnahLine();
+    void OrderTabs();
+    void ClearOnahQuietly();
 
     void UpdateChangePanel();
     void ProposeOnahFromTime();

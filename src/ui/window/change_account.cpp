@@ -105,6 +105,52 @@ QString ChangeAccountText(const Reckoning& before, const ChangeReckoned& reckone
     return lines.join(QLatin1Char('\n'));
 }
 
+QStringList LengthLines(const Reckoning& before, const SeeingChange& change,
+                        const ChangeReckoned& reckoned, ReasonLanguage language) {
+    QStringList lines;
+    if (!reckoned.After || !change.Add || change.Add->SeeingLength <= 1) {
+        return lines;
+    }
+    SeeingChange oneDay = change;
+    oneDay.Add->SeeingLength = 1;
+    ChangeFault fault = ChangeFault::None;
+    const std::unique_ptr<Reckoning> shorter = ReckonChanged(before, oneDay, fault);
+    if (!shorter) {
+        return lines;
+    }
+    // From the seeing of one day to the seeing as long as she says.
+    const ReckoningChange byLength = CompareReckonings(*shorter, *reckoned.After);
+    const int32_t length = change.Add->SeeingLength;
+    const auto fixedBefore = [&before](const NetuniDay& v) {
+        for (int i = 0; i < before.FixedVestotList.Count(); ++i) {
+            const NetuniDay& e = before.FixedVestotList[i];
+            if (std::tie(e.VesetKind, e.DayNumber, e.Onah, e.Level, e.Interval) ==
+                    std::tie(v.VesetKind, v.DayNumber, v.Onah, v.Level, v.Interval) &&
+                (e.Status & (StFixed | StFixedOpen | StFixedDisputed)) != 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const NetuniDay& v : byLength.Fixed) {
+        const QString rule = Q(RuleName(v, language));
+        lines << (fixedBefore(v)
+                      ? Tr("kept because the flow of %1 days covers its day: if it lasted fewer "
+                           "days, this veset would be uprooted (%2)")
+                      : Tr("fixed because the flow of %1 days covers its day: if it lasted "
+                           "fewer days, this veset would not be fixed (%2)"))
+                     .arg(length)
+                     .arg(rule);
+    }
+    for (const NetuniDay& v : byLength.Uprooted) {
+        lines << Tr("uprooted because the flow lasted %1 days: if it lasted fewer days, this "
+                    "veset would stay fixed (%2)")
+                     .arg(length)
+                     .arg(Q(RuleName(v, language)));
+    }
+    return lines;
+}
+
 std::vector<VesetNotice> VesetNotices(const ChangeReckoned& reckoned, ReasonLanguage language) {
     std::vector<VesetNotice> notices;
     if (!reckoned.After) {

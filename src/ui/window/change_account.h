@@ -29,6 +29,14 @@ ChangeReckoned ReckonChange(const Reckoning& before, const SeeingChange& change)
 QString ChangeAccountText(const Reckoning& before, const ChangeReckoned& reckoned,
                           ReasonLanguage language);
 
+// What the length of the added seeing changes: a line for each veset that is fixed or kept only
+// because its flow of that many days covers the veset's day (a seeing of one day would leave it
+// unfixed or uprooted), and for each one its length uproots. Empty when the length changes
+// nothing, or the change adds no seeing longer than a day. Reckons the change once more, with
+// the seeing one day long.
+QStringList LengthLines(const Reckoning& before, const SeeingChange& change,
+                        const ChangeReckoned& reckoned, ReasonLanguage language);
+
 // A veset the change fixed or uprooted, as the window announces it after the change.
 struct VesetNotice {
     QString Sentence;        // one sentence, with its reason

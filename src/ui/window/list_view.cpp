@@ -1,6 +1,7 @@
 #include "ui/window/list_view.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 #include <QTableWidget>
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "calendar/date_text.h"
 #include "engine/kept_onot.h"
+#include "place/day_date.h"
 #include "ui/commands/message_box.h"
 #include "ui/window/day_reasons.h"
 #include "ui/window/report_table.h"
@@ -39,6 +41,18 @@ std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView, NameL
         row.Distance = QString::number(record.Interval);
         row.Kind = seeingsView ? SeeingKindText(record.SeeingKind, language)
                                : Q(KindAndStatusText(record.VesetKind, record.Status, language));
+        if (seeingsView && record.Onah == 0) {
+            // A night is named by its evening, the civil date before its daylight's.
+            const bool hebrew = language == NameLanguage::Hebrew;
+            const QLocale locale(hebrew ? QLocale::Hebrew : QLocale::English);
+            const QString evening = locale.toString(DateOfDayNumber(int64_t{record.DayNumber} - 1),
+                                                    hebrew ? QString::fromUtf8("dddd d בMMMM yyyy")
+                                                           : QStringLiteral("dddd d MMMM yyyy"));
+            row.Records =
+                QCoreApplication::translate("TForm1", "The night of %1 began on the evening of %2.")
+                    .arg(QChar(0x2068) + row.HebrewDate + QChar(0x2069),
+                         QChar(0x2068) + evening + QChar(0x2069));
+        }
         rows.push_back(std::move(row));
     }
     return rows;

@@ -32,7 +32,8 @@ struct ListRow {
     QString Distance;       // Interval
     QString Kind;           // seeing kind, or veset kind and status
     // The days-to-keep view: every record of the date, a line each with its onah, kind and
-    // status, under a title; the tool tip of the row. Empty in the other views.
+    // status, under a title; the seeings view: for a night, the evening it began on. The tool
+    // tip of the row; empty otherwise.
     QString Records;
 };
 
