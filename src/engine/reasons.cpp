@@ -11,6 +11,7 @@
 
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
+#include "engine/confirm/turns.h"
 #include "engine/kept_onot.h"
 #include "engine/recompute.h"
 #include "engine/rule_lookups.h"
@@ -203,6 +204,12 @@ struct Walk {
     std::vector<DefinitionOption> searchFlips;
 };
 
+MatchHow HowOf(MatchKind kind) {
+    return kind == MatchKind::Exact  ? MatchHow::Exact
+           : kind == MatchKind::Open ? MatchHow::Open
+                                     : MatchHow::Missed;
+}
+
 void AddFlip(std::vector<DefinitionOption>& flips, DefinitionOption option) {
     if (std::find(flips.begin(), flips.end(), option) == flips.end()) {
         flips.push_back(option);
@@ -263,49 +270,33 @@ void WalkInterval(const RegularSeeings& regular, const DefinitionsRecord& defini
                   const NetuniDay& entry, Walk& walk) {
     const ListDays& seeings = regular.List();
     const bool weekly = entry.VesetKind == VesetWeekly;
-    const int openFlag = definitions.V_DistanceOff == 0 ? 1 : 0;
     const bool distanceOff = definitions.V_DistanceOff == 1;
-    const int level = EntryLevel(entry);
-    const int count = seeings.Count();
+    const IntervalSearch search = IntervalTurns::SearchOf(definitions);
     // The same search with fewer of the options that widen it, to tell how a match was found.
     DefinitionsRecord nearOnly = definitions;
     nearOnly.KavuaBigAfterSamll = 0;
 
-    int64_t day = entry.DayNumber;
-    for (int c = entry.SourceIndex < 0 ? 0 : entry.SourceIndex; c < count;
-         c = regular.Next(c, level)) {
+    IntervalTurns turns(regular, definitions, entry);
+    for (IntervalTurn step; turns.Next(step);) {
+        const int c = step.start;
+        const Found found = step.found;
         Turn turn;
-        int match = 0;
-        int f = -1;
-        if (weekly) {
-            turn.expected = day;
-            f = FindDayMatch(day, c, 1, seeings, match, 0, 1);
-            day += int64_t{entry.Interval} - 1;
-        } else {
-            f = FindIntervalIn(regular, entry.Interval, c, entry.Level, openFlag,
-                               definitions.PithTauva, match, 1, definitions);
-            if (f >= 0) {
-                int m = 0;
-                if (FindIntervalIn(regular, entry.Interval, c, entry.Level, openFlag, 0, m, 1,
-                                   nearOnly) == f &&
-                    m == match) {
-                    turn.from = regular.Prev(f, 1);
-                } else if (FindIntervalIn(regular, entry.Interval, c, entry.Level, openFlag,
-                                          definitions.PithTauva, m, 1, nearOnly) == f &&
-                           m == match) {
-                    turn.way = Turn::BySum;
-                    turn.from = regular.Prev(c, entry.Level);
-                } else {
-                    turn.way = Turn::PastShorter;
-                    turn.from = regular.Prev(f, 1);
-                }
-                if (turn.from >= 0) {
-                    turn.expected = int64_t{seeings[turn.from].DayNumber} + entry.Interval - 1;
-                }
+        turn.expected = step.expected;
+        if (!weekly && found.index >= 0) {
+            if (FindIntervalIn(regular, entry.Interval, c, entry.Level,
+                               {.open = search.open, .noAdvance = true}, nearOnly) == found) {
+                turn.from = regular.Prev(found.index, 1);
+            } else if (FindIntervalIn(regular, entry.Interval, c, entry.Level, search, nearOnly) ==
+                       found) {
+                turn.way = Turn::BySum;
+                turn.from = regular.Prev(c, entry.Level);
+            } else {
+                turn.way = Turn::PastShorter;
+                turn.from = regular.Prev(found.index, 1);
             }
-        }
-        if (f < 0) {
-            match = 0;
+            if (turn.from >= 0) {
+                turn.expected = int64_t{seeings[turn.from].DayNumber} + entry.Interval - 1;
+            }
         }
         if (!weekly) {
             // The search of the turn with each option that steers it set the other way.
@@ -313,23 +304,19 @@ void WalkInterval(const RegularSeeings& regular, const DefinitionsRecord& defini
                  {DefinitionOption::V_DistanceOff, DefinitionOption::PithTauva,
                   DefinitionOption::KavuaBigAfterSamll}) {
                 const DefinitionsRecord other = Flipped(definitions, option);
-                int m = 0;
-                const int g =
-                    FindIntervalIn(regular, entry.Interval, c, entry.Level,
-                                   other.V_DistanceOff == 0 ? 1 : 0, other.PithTauva, m, 1, other);
-                if ((g < 0 ? 0 : m) != match || (match != 0 && g != f)) {
+                const Found g = FindIntervalIn(regular, entry.Interval, c, entry.Level,
+                                               IntervalTurns::SearchOf(other), other);
+                if (g.kind != found.kind ||
+                    (found.kind != MatchKind::None && g.index != found.index)) {
                     turn.flipped.push_back(option);
                 }
-                if ((g < 0 ? 0 : m) != match || g != f) {
+                if (g != found) {
                     AddFlip(walk.searchFlips, option);
                 }
             }
         }
-        if (f > c) {
-            c = f;
-        }
-        turn.seeing = c;
-        turn.how = match == 1 ? MatchHow::Exact : match == 2 ? MatchHow::Open : MatchHow::Missed;
+        turn.seeing = step.seeing;
+        turn.how = HowOf(found.kind);
         walk.turns.push_back(turn);
     }
 
@@ -409,50 +396,31 @@ void WalkDate(const RegularSeeings& regular, MonthMoves& moves,
               const DefinitionsRecord& definitions, const NetuniDay& entry, Walk& walk) {
     const ListDays& seeings = regular.List();
     const bool vDate = definitions.V_date == 1;
-    const int count = seeings.Count();
-    HDate sought = RecordDate(entry);
-    int64_t extra = 0;
-    for (int c = entry.SourceIndex < 0 ? 0 : entry.SourceIndex; c < count;
-         c = regular.Next(c, EntryLevel(entry))) {
+    DateTurns turns(regular, moves, definitions, entry);
+    for (DateTurn step; turns.Next(step);) {
         Turn turn;
-        turn.expected = sought.DayNumber;
-        int match = 0;
-        const int f =
-            FindMonthMatchIn(regular, moves, sought, c, vDate ? 1 : 0, 0, match, entry.Interval, 1);
-        if (f < 0) {
-            match = 0;
-        }
+        turn.expected = step.sought.DayNumber;
+        const Found found = step.found;
         // The same search with fixing from an open flow in veset hachodesh set the other way.
-        int otherMatch = 0;
-        const int g = FindMonthMatchIn(regular, moves, sought, c, vDate ? 0 : 1, 0, otherMatch,
-                                       entry.Interval, 1);
-        if (g < 0) {
-            otherMatch = 0;
-        }
-        const auto met = [&](int at, int how, bool openAllowed) {
-            return (how == 1 && seeings[at].Onah == entry.Onah) ||
-                   (openAllowed && (how == 2 || (how == 1 && seeings[at].Onah < entry.Onah)));
+        const Found g = FindMonthMatchIn(regular, moves, step.sought, step.start,
+                                         DateTurns::SearchOf(entry.Interval, !vDate));
+        const auto met = [&](const Found& at, bool openAllowed) {
+            return (at.kind == MatchKind::Exact && seeings[at.index].Onah == entry.Onah) ||
+                   (openAllowed &&
+                    (at.kind == MatchKind::Open ||
+                     (at.kind == MatchKind::Exact && seeings[at.index].Onah < entry.Onah)));
         };
-        if (g != f || otherMatch != match ||
-            (match != 0 && met(f, match, vDate) != met(f, match, !vDate))) {
+        if (g != found ||
+            (found.kind != MatchKind::None && met(found, vDate) != met(found, !vDate))) {
             turn.flipped.push_back(DefinitionOption::V_date);
             AddFlip(walk.searchFlips, DefinitionOption::V_date);
         }
-        if (f > 0) {
-            c = f;
-        }
-        if (moves.AddMonths(sought, ClampToInt32(int64_t{entry.Interval} + extra), FailIfMissing) <
-            0) {
-            ++extra;
-        } else {
-            extra = 0;
-        }
-        turn.seeing = c;
-        if (match == 1 && seeings[f].Onah == entry.Onah) {
+        turn.seeing = step.seeing;
+        if (step.met == DateMet::OnDate) {
             turn.how = MatchHow::Exact;
-        } else if (vDate && match == 2) {
+        } else if (step.met == DateMet::WithinFlow) {
             turn.how = MatchHow::Open;
-        } else if (vDate && match == 1 && seeings[f].Onah < entry.Onah) {
+        } else if (step.met == DateMet::EarlierOnah) {
             turn.how = MatchHow::Open;
             turn.way = Turn::EarlierOnah;
         }
