@@ -78,6 +78,13 @@ struct ReckoningReasons {
 // The reasons of every entry of the three result lists of a recomputed reckoning.
 ReckoningReasons ExplainReckoning(const Reckoning& reckoning, ReasonLanguage language);
 
+// The same, made once for each recomputation and language: the first read after a recomputation
+// explains the reckoning (and tells Notices.ReasonsBegin), every later one reads the reasons
+// kept beside the results until the next recomputation empties them. The day details read
+// them here, so that selecting a day, or moving over the grid, reckons nothing. The
+// reference holds until the results are next emptied (Recompute, ClearResults, ClearLists).
+const ReckoningReasons& ReasonsOf(const Reckoning& reckoning, ReasonLanguage language);
+
 // The reason of one entry of FixedVestotList (index within the list), as ExplainReckoning gives
 // it but without Options, whose finding reckons the seeings again for each option: quick enough
 // to follow typing, for the entry dialog's account of what a seeing would change.

@@ -13,6 +13,9 @@ void Reckoning::ClearResults() {
     UnfixedVestotList.Clear();
     FixedVestotList.Clear();
     KeepingDaysList.Clear();
+    for (std::shared_ptr<const ReckoningReasons>& reasons : reasons_) {
+        reasons.reset();
+    }
 }
 
 void Reckoning::ClearLists() {

@@ -276,11 +276,14 @@ void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRe
 
 namespace {
 
+CellContent ContentOfCell(const TForm1& window, int column, int row) {
+    return CellContentOf(window.ShownMonth, window.Reckoning.SeeingList,
+                         window.Reckoning.KeepingDaysList, window.Reckoning.Definitions, column,
+                         row);
+}
+
 // The parts of a cell's words, in reading order.
-QStringList CellParts(const TForm1& window, int column, int row) {
-    const CellContent content =
-        CellContentOf(window.ShownMonth, window.Reckoning.SeeingList,
-                      window.Reckoning.KeepingDaysList, window.Reckoning.Definitions, column, row);
+QStringList CellParts(const TForm1& window, const CellContent& content) {
     if (content.Header) {
         return {Q(content.Weekday)};
     }
@@ -316,17 +319,16 @@ QStringList CellParts(const TForm1& window, int column, int row) {
 }  // namespace
 
 QString TForm1::DrawGrid1CellName(int column, int row) const {
-    return CellParts(*this, column, row).join(QStringLiteral("; "));
+    return CellParts(*this, ContentOfCell(*this, column, row)).join(QStringLiteral("; "));
 }
 
 QString TForm1::DrawGrid1CellTip(int column, int row) const {
     if (row < 1) {
         return QString();
     }
-    QStringList lines = CellParts(*this, column, row);
-    const CellContent content =
-        CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
-                      Reckoning.Definitions, column, row);
+    // The cell is derived once, for its words and its marks.
+    const CellContent content = ContentOfCell(*this, column, row);
+    QStringList lines = CellParts(*this, content);
     const auto explain = [&lines](HalfMark mark, const QString& kept, const QString& orZarua) {
         if (mark == KeptMark) {
             lines << kept;
