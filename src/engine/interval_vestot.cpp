@@ -35,27 +35,12 @@ int64_t SaturatingSum(int64_t a, int64_t b) {
 
 }  // namespace
 
-// FindInterval over the given lookups of the regular seeings.
-Found FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int level,
-                     const IntervalSearch& search, const DefinitionsRecord& definitions) {
+// The search of FindIntervalIn past the interval of seeing j itself, which is shorter than the
+// target.
+Found FindIntervalPast(const RegularSeeings& regular, int64_t target, int j, int64_t e, int level,
+                       IntervalSearch search, const DefinitionsRecord& definitions) {
     const ListDays& list = regular.List();
     const int count = list.Count();
-    if (index < 0 || index >= count) {
-        return {};
-    }
-    const int j = search.noAdvance ? index : regular.Next(index, level);
-    if (j >= count) {
-        return {};
-    }
-
-    // The interval of seeing j itself.
-    const int64_t e = regular.IntervalBefore(j);
-    if (target == e) {
-        return {j, MatchKind::Exact};
-    }
-    if (target < e) {
-        return {};
-    }
     if (search.open && WithinFlow(target, e, list[j].SeeingLength)) {
         // The day sought fell within seeing j, which began earlier (an open flow).
         return {j, MatchKind::Open};

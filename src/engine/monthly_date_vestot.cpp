@@ -60,8 +60,8 @@ int MonthsToNextIn(const RegularSeeings& regular, MonthMoves& moves, int index, 
 }
 
 // FindMonthMatch over the given lookups of the regular seeings.
-Found FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDate& date,
-                       int index, const MonthSearch& search) {
+Found FindMonthMatchFrom(const RegularSeeings& regular, MonthMoves& moves, const HDate& date,
+                         int index, MonthSearch search) {
     const ListDays& list = regular.List();
     const MonthMode mode = search.clamp ? ClampDay : FailIfMissing;
     const int count = list.Count();

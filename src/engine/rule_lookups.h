@@ -270,13 +270,49 @@ struct MonthSearch {
     bool noAdvance = false;
 };
 
+// The search of FindIntervalIn past the interval e of seeing j, shorter than the target.
+Found FindIntervalPast(const RegularSeeings& regular, int64_t target, int j, int64_t e, int level,
+                       IntervalSearch search, const DefinitionsRecord& definitions);
+
 // The searches of the pattern rules over given lookups of the regular seeings; FindInterval,
-// MonthsToNext and FindMonthMatch are these over plain lookups.
-Found FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int level,
-                     const IntervalSearch& search, const DefinitionsRecord& definitions);
+// MonthsToNext and FindMonthMatch are these over plain lookups. The interval rule's search
+// settles most turns at the interval of the seeing it reaches, here inline; a longer target is
+// sought further by FindIntervalPast.
+inline Found FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int level,
+                            IntervalSearch search, const DefinitionsRecord& definitions) {
+    const int count = regular.List().Count();
+    if (index < 0 || index >= count) {
+        return {};
+    }
+    const int j = search.noAdvance ? index : regular.Next(index, level);
+    if (j >= count) {
+        return {};
+    }
+    // The interval of seeing j itself.
+    const int64_t e = regular.IntervalBefore(j);
+    if (target == e) {
+        return {j, MatchKind::Exact};
+    }
+    if (target < e) {
+        return {};
+    }
+    return FindIntervalPast(regular, target, j, e, level, search, definitions);
+}
 int MonthsToNextIn(const RegularSeeings& regular, MonthMoves& moves, int index, int level);
-Found FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDate& date,
-                       int index, const MonthSearch& search);
+// The search of FindMonthMatchIn itself.
+Found FindMonthMatchFrom(const RegularSeeings& regular, MonthMoves& moves, const HDate& date,
+                         int index, MonthSearch search);
+// A date sought from a seeing that comes after it is missed at once, here inline.
+inline Found FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDate& date,
+                              int index, MonthSearch search) {
+    if (search.noAdvance) {
+        const int i = index < 0 ? 0 : index;
+        if (i >= regular.List().Count() || regular.List()[i].DayNumber > date.DayNumber) {
+            return {};
+        }
+    }
+    return FindMonthMatchFrom(regular, moves, date, index, search);
+}
 
 // The plain search's matchKind for a kind: 0, 1 (exact) or 2 (within an open flow).
 inline int MatchKindNumber(MatchKind kind) {

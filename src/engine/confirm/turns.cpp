@@ -17,11 +17,6 @@ int StartOfWalk(const NetuniDay& entry) {
     return entry.SourceIndex < 0 ? 0 : entry.SourceIndex;
 }
 
-// The kind of a match as FindDayMatch numbers it.
-MatchKind KindOfNumber(int match) {
-    return match == 1 ? MatchKind::Exact : match == 2 ? MatchKind::Open : MatchKind::None;
-}
-
 }  // namespace
 
 IntervalSearch IntervalTurns::SearchOf(const DefinitionsRecord& definitions) {
@@ -43,29 +38,6 @@ IntervalTurns::IntervalTurns(const RegularSeeings& regular, const DefinitionsRec
       next_(StartOfWalk(entry)),
       day_(entry.DayNumber) {}
 
-bool IntervalTurns::Next(IntervalTurn& turn) {
-    const ListDays& seeings = regular_.List();
-    if (next_ >= seeings.Count()) {
-        return false;
-    }
-    turn = IntervalTurn{};
-    turn.start = next_;
-    if (weekly_) {
-        turn.expected = day_;
-        int match = 0;
-        const int f = FindDayMatch(day_, next_, 1, seeings, match, 0, 1);
-        if (f >= 0) {
-            turn.found = {f, KindOfNumber(match)};
-        }
-        day_ += interval_ - 1;
-    } else {
-        turn.found = FindIntervalIn(regular_, interval_, next_, level_, search_, definitions_);
-    }
-    turn.seeing = std::max(turn.found.index, turn.start);
-    next_ = regular_.Next(turn.seeing, step_);
-    return true;
-}
-
 MonthSearch DateTurns::SearchOf(int32_t months, bool open) {
     return {.months = months, .open = open, .pastFlow = !open, .noAdvance = true};
 }
@@ -80,37 +52,6 @@ DateTurns::DateTurns(const RegularSeeings& regular, MonthMoves& moves,
       step_(ConfirmationStep(entry)),
       next_(StartOfWalk(entry)),
       sought_(RecordDate(entry)) {}
-
-bool DateTurns::Next(DateTurn& turn) {
-    const ListDays& seeings = regular_.List();
-    if (next_ >= seeings.Count()) {
-        return false;
-    }
-    turn = DateTurn{};
-    turn.start = next_;
-    turn.sought = sought_;
-    turn.found = FindMonthMatchIn(regular_, moves_, sought_, next_, SearchOf(months_, open_));
-    turn.seeing = std::max(turn.found.index, turn.start);
-
-    // A failed move leaves the date in the new month with its old day number, which the next
-    // turn seeks again; the months it missed are added to the next move.
-    if (moves_.AddMonths(sought_, ClampToInt32(int64_t{months_} + extra_), FailIfMissing) < 0) {
-        ++extra_;
-    } else {
-        extra_ = 0;
-    }
-
-    const int f = turn.found.index;
-    if (turn.found.kind == MatchKind::Exact && seeings[f].Onah == onah_) {
-        turn.met = DateMet::OnDate;
-    } else if (open_ && turn.found.kind == MatchKind::Open) {
-        turn.met = DateMet::WithinFlow;
-    } else if (open_ && turn.found.kind == MatchKind::Exact && seeings[f].Onah < onah_) {
-        turn.met = DateMet::EarlierOnah;
-    }
-    next_ = regular_.Next(turn.seeing, step_);
-    return true;
-}
 
 NewMonthTurns::NewMonthTurns(const ListDays& seeings, const NetuniDay& entry)
     : seeings_(seeings),

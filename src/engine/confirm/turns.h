@@ -10,12 +10,14 @@
 // 4 (None), 5 (Exact) and 6 (Exact), and the veset is fixed from the third exact one on.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "calendar/hdate.h"
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
 #include "engine/rule_lookups.h"
+#include "engine/rules.h"
 
 namespace zirvan {
 
@@ -116,5 +118,65 @@ class NewMonthTurns {
     int hits_ = 0;
     int64_t lastHit_ = -1;  // day number of the last hit
 };
+
+// The walks' turns are made inline: the confirmation takes them for every candidate of every
+// level, the bulk of a recomputation.
+
+// The kind of a match as FindDayMatch numbers it.
+inline MatchKind MatchKindOf(int match) {
+    return match == 1 ? MatchKind::Exact : match == 2 ? MatchKind::Open : MatchKind::None;
+}
+
+inline bool IntervalTurns::Next(IntervalTurn& turn) {
+    const ListDays& seeings = regular_.List();
+    if (next_ >= seeings.Count()) {
+        return false;
+    }
+    turn.start = next_;
+    if (weekly_) {
+        turn.expected = day_;
+        int match = 0;
+        const int f = FindDayMatch(day_, next_, 1, seeings, match, 0, 1);
+        turn.found = f >= 0 ? Found{f, MatchKindOf(match)} : Found{};
+        day_ += interval_ - 1;
+    } else {
+        turn.expected = INT64_MIN;
+        turn.found = FindIntervalIn(regular_, interval_, next_, level_, search_, definitions_);
+    }
+    turn.seeing = std::max(turn.found.index, turn.start);
+    next_ = regular_.Next(turn.seeing, step_);
+    return true;
+}
+
+inline bool DateTurns::Next(DateTurn& turn) {
+    const ListDays& seeings = regular_.List();
+    if (next_ >= seeings.Count()) {
+        return false;
+    }
+    turn.start = next_;
+    turn.sought = sought_;
+    turn.found = FindMonthMatchIn(regular_, moves_, sought_, next_, SearchOf(months_, open_));
+    turn.seeing = std::max(turn.found.index, turn.start);
+
+    // A failed move leaves the date in the new month with its old day number, which the next
+    // turn seeks again; the months it missed are added to the next move.
+    if (moves_.AddMonths(sought_, ClampToInt32(int64_t{months_} + extra_), FailIfMissing) < 0) {
+        ++extra_;
+    } else {
+        extra_ = 0;
+    }
+
+    const int f = turn.found.index;
+    turn.met = DateMet::Missed;
+    if (turn.found.kind == MatchKind::Exact && seeings[f].Onah == onah_) {
+        turn.met = DateMet::OnDate;
+    } else if (open_ && turn.found.kind == MatchKind::Open) {
+        turn.met = DateMet::WithinFlow;
+    } else if (open_ && turn.found.kind == MatchKind::Exact && seeings[f].Onah < onah_) {
+        turn.met = DateMet::EarlierOnah;
+    }
+    next_ = regular_.Next(turn.seeing, step_);
+    return true;
+}
 
 }  // namespace zirvan
