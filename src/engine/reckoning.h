@@ -68,6 +68,13 @@ class Reckoning {
 
     // Shows a message through Notices.ShowMessage, or on standard error without one.
     void ShowMessage(const std::string& text) const;
+    // The messages shown since the results were last emptied: by the last recomputation.
+    int MessagesShown() const { return messagesShown_; }
+
+    // Swaps the four lists with those of other, with what is kept beside them (the steps the
+    // dilug by date prepared, the reasons): what other reckoned becomes this reckoning's without
+    // reckoning it again. The definitions, the notices and the numbering of the groups stay.
+    void SwapLists(Reckoning& other) noexcept;
 
     // The number of a new group of the level filter: 3 for the first group of this reckoning,
     // one more for each after it, across recomputations. Only the equality of two group numbers
@@ -89,6 +96,7 @@ class Reckoning {
     std::vector<PreparedDateStep> preparedDateSteps_;
 
     int32_t groupCounter_ = 2;  // the number of the last group formed
+    mutable int messagesShown_ = 0;
 };
 
 }  // namespace zirvan

@@ -500,6 +500,22 @@ void TForm1::ReckonAndShow(bool chooseSeeingsView) {
     }
 }
 
+void TForm1::ShowEnteredReckoning(bool chooseSeeingsView) {
+    const std::unique_ptr<zirvan::Reckoning> entered = std::move(enteredReckoning_);
+    if (!entered || !TakeReckoned(Reckoning, *entered)) {
+        ReckonAndShow(chooseSeeingsView);
+        return;
+    }
+    // As a recomputation shows its end (RecomputeBegins, RecomputeEnded), or, without seeings,
+    // as ReckonAndShow does.
+    RecomputeBegins();
+    if (Reckoning.SeeingList.Count() != 0) {
+        RecomputeEnded();
+    } else if (ShownList != nullptr || chooseSeeingsView) {
+        RefreshList();
+    }
+}
+
 // ---- The seeing commands ----
 
 void TForm1::SaveSeeings() {
@@ -539,9 +555,10 @@ std::vector<VesetNotice> TForm1::EnterSeeing(int32_t dayNumber, int index) {
         change.Remove = SeeingInputOf(*seeing);
     }
     change.Add = SeeingInputOf(*chosen);
-    const std::vector<VesetNotice> notices =
-        VesetNotices(ReckonChange(Reckoning, change), InterfaceLanguage());
+    ChangeReckoned reckoned = ReckonChange(Reckoning, change);
+    const std::vector<VesetNotice> notices = VesetNotices(reckoned, InterfaceLanguage());
     PutSeeing(chosen.release(), known ? index : -1);
+    enteredReckoning_ = std::move(reckoned.After);
     return notices;
 }
 
@@ -577,7 +594,7 @@ void TForm1::AnnounceVestot(const std::vector<VesetNotice>& notices) {
 
 void TForm1::BitBtn1Click() {
     const std::vector<VesetNotice> notices = EnterSeeing(0, -1);
-    ReckonAndShow();
+    ShowEnteredReckoning();
     AnnounceVestot(notices);
 }
 
@@ -595,7 +612,7 @@ void TForm1::EditNetClick() {
         return;  // the table always mirrors the list; nothing to edit otherwise
     }
     const std::vector<VesetNotice> notices = EnterSeeing(Reckoning.SeeingList[row].DayNumber, row);
-    ReckonAndShow();
+    ShowEnteredReckoning();
     AnnounceVestot(notices);
 }
 
@@ -640,7 +657,7 @@ void TForm1::DrawGrid1DblClick() {
     const int64_t day = CellDayNumber(ShownMonth, cell.Column, cell.Row);
     const std::vector<VesetNotice> notices =
         EnterSeeing(ClampToInt32(day), FirstSeeingOf(Reckoning.SeeingList, day));
-    ReckonAndShow(/*chooseSeeingsView=*/true);
+    ShowEnteredReckoning(/*chooseSeeingsView=*/true);
     if (!SealHeld()) {  // a sealed record keeps no table of its dates in the clear
         ShowExportFailure(this, ExportSeeings(Reckoning.SeeingList, std::string()));
     }
