@@ -5,9 +5,10 @@
 // turns into the veset's status and indexes; the reasons read the same turns to show how the
 // veset was reckoned.
 //
-// For example, a haflagah of 29 days counted from the seeing of 1 Nisan, the seeings that follow
-// 29, 29, 31, 29 and 29 days after each other: the turns are the seeings 2 (Exact), 3 (Exact),
-// 4 (None), 5 (Exact) and 6 (Exact), and the veset is fixed from the third exact one on.
+// For example, six seeings 29, 29, 29, 31 and 29 days apart and a haflagah of 29 days counted
+// from the second: the turns are the seeings 1, 2 and 3 (Exact), 4 (None: its haflagah is
+// longer) and 5 (Exact); the third exact one fixes the veset (FixedIndex 3), and the miss after
+// it does not uproot it.
 #pragma once
 
 #include <algorithm>
