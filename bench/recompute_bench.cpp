@@ -2,10 +2,13 @@
 // the reasons of everything it found.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "bench/history.h"
 #include "engine/reasons.h"
 #include "engine/recompute.h"
 #include "engine/what_if.h"
+#include "views/month_grid.h"
 
 namespace zirvan {
 namespace {
@@ -34,6 +37,34 @@ void BM_Explain(benchmark::State& state) {
     state.counters["keep"] = reckoning.KeepingDaysList.Count();
 }
 BENCHMARK(BM_Explain)->Arg(120)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// What the window pays after a change: the seeings reckoned again, then ten days selected one
+// after another (the days to keep, in turn), each showing the reasons of its rows as the day
+// details do (ReasonsOf: explained at the first, read at the others).
+void BM_SelectDays(benchmark::State& state) {
+    Reckoning reckoning;
+    bench::GenerateHistory(reckoning.SeeingList, static_cast<int>(state.range(0)));
+    Recompute(reckoning);
+    std::vector<int64_t> kept;
+    for (int i = 0; i < reckoning.KeepingDaysList.Count(); ++i) {
+        kept.push_back(reckoning.KeepingDaysList[i].DayNumber);
+    }
+    if (kept.empty()) {
+        state.SkipWithError("the history keeps no day");
+        return;
+    }
+    for (auto _ : state) {
+        Recompute(reckoning);
+        for (size_t k = 0; k < 10; ++k) {
+            const int64_t day = kept[k % kept.size()];
+            if (!ui::DayDetailKeepers(reckoning.KeepingDaysList, reckoning.Definitions, day)
+                     .empty()) {
+                benchmark::DoNotOptimize(ReasonsOf(reckoning, ReasonLanguage::English));
+            }
+        }
+    }
+}
+BENCHMARK(BM_SelectDays)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // What the entry dialog's panel pays at each change of its fields: the seeings reckoned again
 // with one more, 28 days after the last, and the two reckonings compared.

@@ -35,42 +35,24 @@ int64_t SaturatingSum(int64_t a, int64_t b) {
 
 }  // namespace
 
-// FindInterval over the given lookups of the regular seeings.
-int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int level,
-                   int openFlag, int sumFlag, int& matchKind, int noAdvance,
-                   const DefinitionsRecord& definitions) {
+// The search of FindIntervalIn past the interval of seeing j itself, which is shorter than the
+// target.
+Found FindIntervalPast(const RegularSeeings& regular, int64_t target, int j, int64_t e, int level,
+                       IntervalSearch search, const DefinitionsRecord& definitions) {
     const ListDays& list = regular.List();
     const int count = list.Count();
-    if (index < 0 || index >= count) {
-        return -1;
-    }
-    const int j = noAdvance == 1 ? index : regular.Next(index, level);
-    if (j >= count) {
-        return -1;
-    }
-
-    // The interval of seeing j itself.
-    const int64_t e = regular.IntervalBefore(j);
-    if (target == e) {
-        matchKind = 1;
-        return j;
-    }
-    if (target < e) {
-        return -1;
-    }
-    if (openFlag == 1 && WithinFlow(target, e, list[j].SeeingLength)) {
+    if (search.open && WithinFlow(target, e, list[j].SeeingLength)) {
         // The day sought fell within seeing j, which began earlier (an open flow).
-        matchKind = 2;
-        return j;
+        return {j, MatchKind::Open};
     }
     if (level > 1) {
-        return -1;
+        return {};
     }
 
     // Sums of intervals: the seeings after j are measured from the regular seeing before j,
     // as if the seeings between were one stretch.
     const int before = regular.Prev(j, level);
-    if (sumFlag == 1 && before >= 0) {
+    if (search.sum && before >= 0) {
         const int64_t from = list[before].DayNumber;
         for (int k = regular.Next(j, level); k < count; k = regular.Next(k, 1)) {
             const int64_t s = int64_t{list[k].DayNumber} - from + 1;
@@ -78,18 +60,16 @@ int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int
                 break;
             }
             if (target == s) {
-                matchKind = 1;
-                return k;
+                return {k, MatchKind::Exact};
             }
-            if (openFlag == 1 && WithinFlow(target, s, list[k].SeeingLength)) {
-                matchKind = 2;
-                return k;
+            if (search.open && WithinFlow(target, s, list[k].SeeingLength)) {
+                return {k, MatchKind::Open};
             }
         }
     }
 
     if (definitions.KavuaBigAfterSamll == 0) {
-        return -1;
+        return {};
     }
     // Distant seeings: the interval may recur at one of the next few seeings after shorter
     // intervals in between.
@@ -97,24 +77,26 @@ int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int
     for (int n = 0; n < kDistantSeeings && f < count; ++n, f = regular.Next(f, 1)) {
         const int64_t g = regular.IntervalBefore(f);
         if (target < g) {
-            return -1;
+            return {};
         }
         if (target == g) {
-            matchKind = 1;
-            return f;
+            return {f, MatchKind::Exact};
         }
-        if (openFlag == 1 && WithinFlow(target, g, list[f].SeeingLength)) {
-            matchKind = 2;
-            return f;
+        if (search.open && WithinFlow(target, g, list[f].SeeingLength)) {
+            return {f, MatchKind::Open};
         }
     }
-    return -1;
+    return {};
 }
 
 int FindInterval(int64_t target, int index, int level, int openFlag, const ListDays& list,
                  int sumFlag, int& matchKind, int noAdvance, const DefinitionsRecord& definitions) {
-    return FindIntervalIn(RegularSeeings(list, false), target, index, level, openFlag, sumFlag,
-                          matchKind, noAdvance, definitions);
+    const Found found = FindIntervalIn(RegularSeeings(list, false), target, index, level,
+                                       {openFlag == 1, sumFlag == 1, noAdvance == 1}, definitions);
+    if (found.index >= 0) {
+        matchKind = MatchKindNumber(found.kind);
+    }
+    return found.index;
 }
 
 int FindDayMatch(int64_t day, int index, int openFlag, const ListDays& list, int& matchKind,
@@ -154,7 +136,7 @@ void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& reg
     const DefinitionsRecord& definitions = reckoning.Definitions;
     const int32_t kind = level == 1 ? VesetInterval : VesetAlternatingInterval;
     const int count = list.Count();
-    const int openFlag = definitions.V_DistanceOff == 0 ? 1 : 0;
+    const bool open = definitions.V_DistanceOff == 0;
 
     // One starting point; answers the one the next starts from (g, or the last seeing of a
     // chain that g began).
@@ -179,21 +161,21 @@ void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& reg
         }
 
         // Interval veset: the interval of g recurs at l and again at l2.
-        int m3 = 0;
-        const int l = FindIntervalIn(regular, iv, g, level, 0, 0, m3, 0, definitions);
+        const Found second = FindIntervalIn(regular, iv, g, level, {}, definitions);
+        const int l = second.index;
         if (l < 0) {
             return g;
         }
-        int m4 = 0;
-        const int l2 = FindIntervalIn(regular, iv, l, level, openFlag, definitions.PithTauva, m4, 0,
-                                      definitions);
+        const Found third = FindIntervalIn(
+            regular, iv, l, level, {.open = open, .sum = definitions.PithTauva == 1}, definitions);
+        const int l2 = third.index;
         if (l2 < 0) {
             return g;
         }
-        if (m3 != 1 || list[g].Onah != list[l].Onah) {
+        if (second.kind != MatchKind::Exact || list[g].Onah != list[l].Onah) {
             return g;
         }
-        if (m4 == 1) {
+        if (third.kind == MatchKind::Exact) {
             // Without fixing from an open flow the third recurrence must keep the onah; with
             // it, a night veset may be fixed by a third seeing in the day onah.
             if (definitions.V_DistanceOff == 1 && list[l2].Onah != list[g].Onah) {
@@ -203,7 +185,9 @@ void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& reg
                 return g;
             }
         }
-        const int32_t status = (m4 == 1 && list[l2].Onah == list[g].Onah) ? StFixed : StFixedOpen;
+        const int32_t status = (third.kind == MatchKind::Exact && list[l2].Onah == list[g].Onah)
+                                   ? StFixed
+                                   : StFixedOpen;
         AddExpectedDay(reckoning.FixedVestotList, ClampToInt32(iv), kind, status, list[g], g,
                        level);
 
@@ -211,10 +195,9 @@ void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& reg
         // interval gives this one entry, at its start: move g to the last seeing of the chain.
         if (level == 1 && l == regular.Next(g, 1) && l2 == regular.Next(l, 1)) {
             while (g < count) {
-                int m5 = 0;
                 const int next = regular.Next(g, 1);
-                if (FindIntervalIn(regular, iv, g, 1, 0, 0, m5, 0, definitions) != next ||
-                    m5 != 1) {
+                if (FindIntervalIn(regular, iv, g, 1, {}, definitions) !=
+                    Found{next, MatchKind::Exact}) {
                     break;
                 }
                 g = next;

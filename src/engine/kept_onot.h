@@ -10,6 +10,12 @@
 // before: the onah before a kept onah is kept with it. A whole-day average keeps the Or Zarua of
 // its night when it was reckoned from a night (onah 0), and none when from a day, as the grid has
 // always marked it. An onah that a day to keep keeps on its own outweighs its Or Zarua.
+//
+// For example, four seeings at night 28 days apart (1 Nisan, 29 Nisan, 27 Iyar and 26 Sivan
+// 5785) fix a haflagah of 29 days, and a veset of weeks every 29 days beside it: two days to
+// keep, both on the night of 24 Tamuz. KeptOnot over 23 and 24 Tamuz, Or Zarua on, yields two
+// kept onot: the day onah of 23 Tamuz, kept by both days as their Or Zarua (OrZaruaOnly), then
+// the night of 24 Tamuz, kept by both on their own.
 #pragma once
 
 #include <cstdint>

@@ -60,15 +60,16 @@ int MonthsToNextIn(const RegularSeeings& regular, MonthMoves& moves, int index, 
 }
 
 // FindMonthMatch over the given lookups of the regular seeings.
-int FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDate& date, int index,
-                     int openFlag, int clampFlag, int& matchKind, int months, int noAdvance) {
+Found FindMonthMatchFrom(const RegularSeeings& regular, MonthMoves& moves, const HDate& date,
+                         int index, MonthSearch search) {
     const ListDays& list = regular.List();
-    const MonthMode mode = clampFlag == 0 ? FailIfMissing : ClampDay;
+    const MonthMode mode = search.clamp ? ClampDay : FailIfMissing;
     const int count = list.Count();
+    const int months = search.months;
     HDate target = date;
     int64_t total = 0;
     int i = index < 0 ? 0 : index;
-    if (noAdvance == 0) {
+    if (!search.noAdvance) {
         target = moves.Moved(date, months, mode);
         total = months;
         i = regular.Next(index, 1);
@@ -79,24 +80,22 @@ int FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDa
     for (; i < count; i = regular.Next(i, 1)) {
         const int64_t e = list[i].DayNumber;
         if (e > t) {
-            return -1;
+            return {};
         }
         const bool withinFlow = e < t && t < e + int64_t{list[i].SeeingLength};
-        if (withinFlow && openFlag == 1) {
-            matchKind = 2;
-            return i;
+        if (withinFlow && search.open) {
+            return {i, MatchKind::Open};
         }
         if (e == t) {
-            matchKind = 1;
-            return i;
+            return {i, MatchKind::Exact};
         }
-        if (withinFlow && openFlag == 0) {
+        if (withinFlow && search.pastFlow) {
             // Not fixed from an open flow: the date is sought one step further on.
             total += months;
             t = moves.Moved(date, total, mode).DayNumber;
         }
     }
-    return -1;
+    return {};
 }
 
 int MonthsToNext(int index, const ListDays& list, int level) {
@@ -107,8 +106,13 @@ int MonthsToNext(int index, const ListDays& list, int level) {
 int FindMonthMatch(const HDate& date, int index, int openFlag, const ListDays& list, int clampFlag,
                    int& matchKind, int months, int noAdvance) {
     MonthMoves moves;
-    return FindMonthMatchIn(RegularSeeings(list, false), moves, date, index, openFlag, clampFlag,
-                            matchKind, months, noAdvance);
+    const Found found =
+        FindMonthMatchIn(RegularSeeings(list, false), moves, date, index,
+                         {months, openFlag == 1, openFlag == 0, clampFlag != 0, noAdvance != 0});
+    if (found.index >= 0) {
+        matchKind = MatchKindNumber(found.kind);
+    }
+    return found.index;
 }
 
 int MonthsToRecord(const NetuniDay& record, const HDate& fromDate) {
@@ -213,13 +217,15 @@ void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const Regul
     // Whether the date of record i recurs d months on and d months after that, as the pattern
     // asks.
     const auto recurs = [&](int i, int d) {
-        int m = 0;
-        const int i2 = FindMonthMatchIn(regular, moves, RecordDate(list[i]), i, 0, 0, m, d, 0);
+        const int i2 =
+            FindMonthMatchIn(regular, moves, RecordDate(list[i]), i, {.months = d}).index;
         if (i2 < 0) {
             return false;
         }
-        const int i3 =
-            FindMonthMatchIn(regular, moves, RecordDate(list[i2]), i2, vDate, 0, m, d, 0);
+        const Found third =
+            FindMonthMatchIn(regular, moves, RecordDate(list[i2]), i2,
+                             {.months = d, .open = vDate == 1, .pastFlow = vDate == 0});
+        const int i3 = third.index;
         if (i3 < 0) {
             return false;
         }
@@ -229,7 +235,7 @@ void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const Regul
         }
         // The third seeing may come in the night onah of a day-onah veset, not the reverse,
         // and in another onah at all only when fixing from an open flow is allowed.
-        if (m == 1 && list[i3].Onah > onah) {
+        if (third.kind == MatchKind::Exact && list[i3].Onah > onah) {
             return false;
         }
         return list[i3].Onah == onah || vDate != 0;

@@ -7,6 +7,13 @@
 // it, and the options of the definitions without which the entry would differ, named by the
 // captions of the definitions dialog. It changes nothing.
 //
+// For example, four seeings at night 28 days apart (1 Nisan, 29 Nisan, 27 Iyar and 26 Sivan
+// 5785) fix a haflagah of 29 days, which keeps the night of 24 Tamuz. The reason of that day to
+// keep: the Rule "fixed veset of 29 days"; the four seeings as Seeings and FixedBy; the Or Zarua
+// option among Options; and the Text "fixed veset of 29 days, fixed by the seeings of 1 Nisan
+// 5785, night, 29 Nisan 5785, night, 27 Iyar 5785, night and 26 Sivan 5785, night; Or Zarua: the
+// onah before it too, 23 Tamuz 5785, day; by the definitions: “Keeping Or Zarua”."
+//
 // The options are found by the rules themselves, never read off the kind of an entry: each
 // option is set to every other value it can take and the seeings are reckoned again. An entry
 // cites the option when it no longer stands as it was (the same fields, for a fixed veset the
@@ -16,11 +23,10 @@
 //
 // A fixed veset's reason shows how it was reckoned: the seeing it is counted from and every
 // seeing the confirmation compared with it, in turn, each met exactly, met within a flow still
-// running on the day expected, or missed. The turns are walked again with the rules' own
-// searches (FindIntervalIn, FindMonthMatchIn, FindDayMatch), over the same steps as the
-// confirmation, so the run of three that fixed the veset and the misses that uprooted it are
-// read from the same comparisons that set its status; the dilug patterns, which no
-// confirmation examines, show the run of steps their pass found.
+// running on the day expected, or missed. The turns are those the confirmation counts, from the
+// same walkers (engine/confirm/turns.h), so the run of three that fixed the veset and the misses
+// that uprooted it are read from the same comparisons that set its status; the dilug patterns,
+// which no confirmation examines, show the run of steps their pass found.
 //
 // A seeing not for calculation is never a source: where the engine counts a stringent day from
 // one, the text names it, and Seeings leaves it out.
@@ -77,6 +83,13 @@ struct ReckoningReasons {
 
 // The reasons of every entry of the three result lists of a recomputed reckoning.
 ReckoningReasons ExplainReckoning(const Reckoning& reckoning, ReasonLanguage language);
+
+// The same, made once for each recomputation and language: the first read after a recomputation
+// explains the reckoning (and tells Notices.ReasonsBegin), every later one reads the reasons
+// kept beside the results until the next recomputation empties them. The day details read
+// them here, so that selecting a day, or moving over the grid, reckons nothing. The
+// reference holds until the results are next emptied (Recompute, ClearResults, ClearLists).
+const ReckoningReasons& ReasonsOf(const Reckoning& reckoning, ReasonLanguage language);
 
 // The reason of one entry of FixedVestotList (index within the list), as ExplainReckoning gives
 // it but without Options, whose finding reckons the seeings again for each option: quick enough

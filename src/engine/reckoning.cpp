@@ -1,6 +1,7 @@
 #include "engine/reckoning.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace zirvan {
 
@@ -13,6 +14,22 @@ void Reckoning::ClearResults() {
     UnfixedVestotList.Clear();
     FixedVestotList.Clear();
     KeepingDaysList.Clear();
+    for (std::shared_ptr<const ReckoningReasons>& reasons : reasons_) {
+        reasons.reset();
+    }
+    messagesShown_ = 0;
+}
+
+void Reckoning::SwapLists(Reckoning& other) noexcept {
+    SeeingList.Swap(other.SeeingList);
+    FixedVestotList.Swap(other.FixedVestotList);
+    UnfixedVestotList.Swap(other.UnfixedVestotList);
+    KeepingDaysList.Swap(other.KeepingDaysList);
+    preparedDateSteps_.swap(other.preparedDateSteps_);
+    for (size_t language = 0; language < 2; ++language) {
+        reasons_[language].swap(other.reasons_[language]);
+    }
+    std::swap(messagesShown_, other.messagesShown_);
 }
 
 void Reckoning::ClearLists() {
@@ -21,6 +38,7 @@ void Reckoning::ClearLists() {
 }
 
 void Reckoning::ShowMessage(const std::string& text) const {
+    ++messagesShown_;
     if (Notices.ShowMessage) {
         Notices.ShowMessage(text);
     } else {

@@ -15,9 +15,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "calendar/date_text.h"
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
 
@@ -30,7 +32,12 @@ struct EngineNotices {
     std::function<void()> RecomputeEnded;   // the views rebuild and repaint
     // A plain message box with an OK button. Without one the text goes to standard error.
     std::function<void(const std::string&)> ShowMessage;
+    // The reasons of the results are being explained (ReasonsOf, engine/reasons.h): once after
+    // each recomputation for each language they are read in, however often they are read.
+    std::function<void()> ReasonsBegin;
 };
+
+struct ReckoningReasons;  // engine/reasons.h
 
 // One seeing's month gap and day step as the dilug by date prepared them, with the date fields
 // they were made from.
@@ -55,11 +62,19 @@ class Reckoning {
     // Empties the four lists, the seeings too. The definitions, the notices and the numbering
     // of the groups stay.
     void ClearLists();
-    // Empties the three lists a recomputation derives, keeping the seeings.
+    // Empties the three lists a recomputation derives, keeping the seeings, and the reasons kept
+    // beside them.
     void ClearResults();
 
     // Shows a message through Notices.ShowMessage, or on standard error without one.
     void ShowMessage(const std::string& text) const;
+    // The messages shown since the results were last emptied: by the last recomputation.
+    int MessagesShown() const { return messagesShown_; }
+
+    // Swaps the four lists with those of other, with what is kept beside them (the steps the
+    // dilug by date prepared, the reasons): what other reckoned becomes this reckoning's without
+    // reckoning it again. The definitions, the notices and the numbering of the groups stay.
+    void SwapLists(Reckoning& other) noexcept;
 
     // The number of a new group of the level filter: 3 for the first group of this reckoning,
     // one more for each after it, across recomputations. Only the equality of two group numbers
@@ -68,6 +83,11 @@ class Reckoning {
 
   private:
     friend void FindDateDilug(Reckoning& reckoning, int level, int first);
+    friend const ReckoningReasons& ReasonsOf(const Reckoning& reckoning, NameLanguage language);
+
+    // The reasons of the results in English and in Hebrew, made when first read after the
+    // results were last emptied (every recomputation empties them first); null until then.
+    mutable std::shared_ptr<const ReckoningReasons> reasons_[2];
 
     // The month gaps and day steps of the seeings as the dilug by date last prepared them,
     // with the date fields they were made from. A recomputation prepares the same seeings once
@@ -76,6 +96,7 @@ class Reckoning {
     std::vector<PreparedDateStep> preparedDateSteps_;
 
     int32_t groupCounter_ = 2;  // the number of the last group formed
+    mutable int messagesShown_ = 0;
 };
 
 }  // namespace zirvan

@@ -235,14 +235,89 @@ class MonthMoves {
     KnownYear known_[kKnownYears];
 };
 
+// How a search of a pattern rule met the day it sought: not at all, on the day (a seeing began
+// on it, or the interval or date recurs exactly), or within the flow of a seeing that began
+// earlier and was still running on it.
+enum class MatchKind { None, Exact, Open };
+
+// What a search found: the index of the seeing, or -1 and MatchKind::None.
+struct Found {
+    int index = -1;
+    MatchKind kind = MatchKind::None;
+    bool operator==(const Found&) const = default;
+};
+
+// How a search of the interval rule seeks. open: a match within an open flow counts (as Open);
+// sum: the interval may recur as a sum of those of the seeings between (at level 1);
+// noAdvance: the search begins at the seeing given instead of a level after it.
+struct IntervalSearch {
+    bool open = false;
+    bool sum = false;
+    bool noAdvance = false;
+};
+
+// How a search of the date rule seeks: the date moved by months (a count below 1 moves back one
+// month) unless noAdvance, where the date itself is sought from the seeing given on. A seeing
+// whose flow covers the date sought meets it within an open flow (Open) when open; else, when
+// pastFlow, the date is sought a step of months further on, and otherwise the search goes on to
+// the next seeing for the same day. clamp: a move to a month without the day lands on its last
+// day, else it leaves the day number.
+struct MonthSearch {
+    int months = 1;
+    bool open = false;
+    bool pastFlow = true;
+    bool clamp = false;
+    bool noAdvance = false;
+};
+
+// The search of FindIntervalIn past the interval e of seeing j, shorter than the target.
+Found FindIntervalPast(const RegularSeeings& regular, int64_t target, int j, int64_t e, int level,
+                       IntervalSearch search, const DefinitionsRecord& definitions);
+
 // The searches of the pattern rules over given lookups of the regular seeings; FindInterval,
-// MonthsToNext and FindMonthMatch are these over plain lookups.
-int FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int level,
-                   int openFlag, int sumFlag, int& matchKind, int noAdvance,
-                   const DefinitionsRecord& definitions);
+// MonthsToNext and FindMonthMatch are these over plain lookups. The interval rule's search
+// settles most turns at the interval of the seeing it reaches, here inline; a longer target is
+// sought further by FindIntervalPast.
+inline Found FindIntervalIn(const RegularSeeings& regular, int64_t target, int index, int level,
+                            IntervalSearch search, const DefinitionsRecord& definitions) {
+    const int count = regular.List().Count();
+    if (index < 0 || index >= count) {
+        return {};
+    }
+    const int j = search.noAdvance ? index : regular.Next(index, level);
+    if (j >= count) {
+        return {};
+    }
+    // The interval of seeing j itself.
+    const int64_t e = regular.IntervalBefore(j);
+    if (target == e) {
+        return {j, MatchKind::Exact};
+    }
+    if (target < e) {
+        return {};
+    }
+    return FindIntervalPast(regular, target, j, e, level, search, definitions);
+}
 int MonthsToNextIn(const RegularSeeings& regular, MonthMoves& moves, int index, int level);
-int FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDate& date, int index,
-                     int openFlag, int clampFlag, int& matchKind, int months, int noAdvance);
+// The search of FindMonthMatchIn itself.
+Found FindMonthMatchFrom(const RegularSeeings& regular, MonthMoves& moves, const HDate& date,
+                         int index, MonthSearch search);
+// A date sought from a seeing that comes after it is missed at once, here inline.
+inline Found FindMonthMatchIn(const RegularSeeings& regular, MonthMoves& moves, const HDate& date,
+                              int index, MonthSearch search) {
+    if (search.noAdvance) {
+        const int i = index < 0 ? 0 : index;
+        if (i >= regular.List().Count() || regular.List()[i].DayNumber > date.DayNumber) {
+            return {};
+        }
+    }
+    return FindMonthMatchFrom(regular, moves, date, index, search);
+}
+
+// The plain search's matchKind for a kind: 0, 1 (exact) or 2 (within an open flow).
+inline int MatchKindNumber(MatchKind kind) {
+    return kind == MatchKind::Exact ? 1 : kind == MatchKind::Open ? 2 : 0;
+}
 
 // The pattern rules over lookups that a recomputation makes once for all its levels (the
 // seeings do not change while it runs); IntervalVestot, MonthlyDateVestot and
@@ -275,27 +350,6 @@ int ConfirmFixedVestotIn(Reckoning& reckoning, int level, const RegularSeeings& 
 // one level, in any order.
 int ConfirmEntriesIn(Reckoning& reckoning, const std::vector<NetuniDay*>& entries,
                      const RegularSeeings& regular, MonthMoves& moves);
-
-// The turns of the new-month confirmation (kind 14) along one entry: from three steps of its
-// level before the veset's seeing, every seeing a level on; one within a month of the last hit
-// is passed over, and a miss moves the last hit on by a month. A hit is a seeing on a day of the
-// new month a whole step of months on: counted from the veset's own date for the first hit of a
-// run, from the seeing before for the next ones. The confirmation and the reasons both walk it.
-class NewMonthTurns {
-  public:
-    NewMonthTurns(const ListDays& seeings, const NetuniDay& entry);
-    // The index of the next seeing compared, with whether it met the pattern; -1 at the end.
-    int64_t Next(bool& hit);
-
-  private:
-    const ListDays& seeings_;
-    int64_t level_;
-    int64_t step_;  // months
-    HDate own_;
-    int64_t next_;
-    int hits_ = 0;
-    int64_t lastHit_ = -1;  // day number of the last hit
-};
 
 // The level candidate filter over the entries that the rule of a later level (2 or more) has
 // just added, held in added apart from FixedVestotList: what FilterLevelCandidates does once

@@ -122,6 +122,25 @@ std::unique_ptr<Reckoning> ReckonChanged(const Reckoning& reckoning, const Seein
     return changed;
 }
 
+bool TakeReckoned(Reckoning& reckoning, Reckoning& changed) {
+    const ListDays& mine = reckoning.SeeingList;
+    const ListDays& theirs = changed.SeeingList;
+    if (changed.MessagesShown() != 0 || mine.Count() != theirs.Count() ||
+        EncodeDefinitions(reckoning.Definitions) != EncodeDefinitions(changed.Definitions)) {
+        return false;
+    }
+    for (int i = 0; i < mine.Count(); ++i) {
+        const SeeingInput a = SeeingInputOf(mine[i]);
+        const SeeingInput b = SeeingInputOf(theirs[i]);
+        if (a.DayNumber != b.DayNumber || a.Onah != b.Onah || a.SeeingLength != b.SeeingLength ||
+            a.SeeingKind != b.SeeingKind) {
+            return false;
+        }
+    }
+    reckoning.SwapLists(changed);
+    return true;
+}
+
 ReckoningChange CompareReckonings(const Reckoning& before, const Reckoning& after) {
     ReckoningChange change;
     change.Added = KeptOnlyIn(after.KeepingDaysList, before.KeepingDaysList);

@@ -51,6 +51,15 @@ enum class ChangeFault {
 std::unique_ptr<Reckoning> ReckonChanged(const Reckoning& reckoning, const SeeingChange& change,
                                          ChangeFault& fault);
 
+// Once the change is made to the seeings of reckoning too, its reckoning (changed, from
+// ReckonChanged) becomes reckoning's own: the seeings, the results and what is kept beside them
+// are taken from changed, which gets reckoning's, and nothing is reckoned again. Taken only when
+// the two stand for the same reckoning: the same definitions, the same seeings as the data file
+// keeps them (date, onah, length, kind, in order), and no message shown while changed was
+// reckoned (the messages of a reckoning for a change are not heard: reckoning is then left to be
+// recomputed, where they are). False when nothing was taken.
+bool TakeReckoned(Reckoning& reckoning, Reckoning& changed);
+
 struct ReckoningChange {
     std::vector<NetuniDay> Added;      // days to keep the change brings
     std::vector<NetuniDay> Lifted;     // days to keep it takes away

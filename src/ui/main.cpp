@@ -276,11 +276,14 @@ void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRe
 
 namespace {
 
+CellContent ContentOfCell(const TForm1& window, int column, int row) {
+    return CellContentOf(window.ShownMonth, window.Reckoning.SeeingList,
+                         window.Reckoning.KeepingDaysList, window.Reckoning.Definitions, column,
+                         row);
+}
+
 // The parts of a cell's words, in reading order.
-QStringList CellParts(const TForm1& window, int column, int row) {
-    const CellContent content =
-        CellContentOf(window.ShownMonth, window.Reckoning.SeeingList,
-                      window.Reckoning.KeepingDaysList, window.Reckoning.Definitions, column, row);
+QStringList CellParts(const TForm1& window, const CellContent& content) {
     if (content.Header) {
         return {Q(content.Weekday)};
     }
@@ -316,17 +319,16 @@ QStringList CellParts(const TForm1& window, int column, int row) {
 }  // namespace
 
 QString TForm1::DrawGrid1CellName(int column, int row) const {
-    return CellParts(*this, column, row).join(QStringLiteral("; "));
+    return CellParts(*this, ContentOfCell(*this, column, row)).join(QStringLiteral("; "));
 }
 
 QString TForm1::DrawGrid1CellTip(int column, int row) const {
     if (row < 1) {
         return QString();
     }
-    QStringList lines = CellParts(*this, column, row);
-    const CellContent content =
-        CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
-                      Reckoning.Definitions, column, row);
+    // The cell is derived once, for its words and its marks.
+    const CellContent content = ContentOfCell(*this, column, row);
+    QStringList lines = CellParts(*this, content);
     const auto explain = [&lines](HalfMark mark, const QString& kept, const QString& orZarua) {
         if (mark == KeptMark) {
             lines << kept;
@@ -499,6 +501,22 @@ void TForm1::ReckonAndShow(bool chooseSeeingsView) {
     }
 }
 
+void TForm1::ShowEnteredReckoning(bool chooseSeeingsView) {
+    const std::unique_ptr<zirvan::Reckoning> entered = std::move(enteredReckoning_);
+    if (!entered || !TakeReckoned(Reckoning, *entered)) {
+        ReckonAndShow(chooseSeeingsView);
+        return;
+    }
+    // As a recomputation shows its end (RecomputeBegins, RecomputeEnded), or, without seeings,
+    // as ReckonAndShow does.
+    RecomputeBegins();
+    if (Reckoning.SeeingList.Count() != 0) {
+        RecomputeEnded();
+    } else if (ShownList != nullptr || chooseSeeingsView) {
+        RefreshList();
+    }
+}
+
 // ---- The seeing commands ----
 
 void TForm1::SaveSeeings() {
@@ -538,9 +556,10 @@ std::vector<VesetNotice> TForm1::EnterSeeing(int32_t dayNumber, int index) {
         change.Remove = SeeingInputOf(*seeing);
     }
     change.Add = SeeingInputOf(*chosen);
-    const std::vector<VesetNotice> notices =
-        VesetNotices(ReckonChange(Reckoning, change), InterfaceLanguage());
+    ChangeReckoned reckoned = ReckonChange(Reckoning, change);
+    const std::vector<VesetNotice> notices = VesetNotices(reckoned, InterfaceLanguage());
     PutSeeing(chosen.release(), known ? index : -1);
+    enteredReckoning_ = std::move(reckoned.After);
     return notices;
 }
 
@@ -576,7 +595,7 @@ void TForm1::AnnounceVestot(const std::vector<VesetNotice>& notices) {
 
 void TForm1::BitBtn1Click() {
     const std::vector<VesetNotice> notices = EnterSeeing(0, -1);
-    ReckonAndShow();
+    ShowEnteredReckoning();
     AnnounceVestot(notices);
 }
 
@@ -594,7 +613,7 @@ void TForm1::EditNetClick() {
         return;  // the table always mirrors the list; nothing to edit otherwise
     }
     const std::vector<VesetNotice> notices = EnterSeeing(Reckoning.SeeingList[row].DayNumber, row);
-    ReckonAndShow();
+    ShowEnteredReckoning();
     AnnounceVestot(notices);
 }
 
@@ -639,7 +658,7 @@ void TForm1::DrawGrid1DblClick() {
     const int64_t day = CellDayNumber(ShownMonth, cell.Column, cell.Row);
     const std::vector<VesetNotice> notices =
         EnterSeeing(ClampToInt32(day), FirstSeeingOf(Reckoning.SeeingList, day));
-    ReckonAndShow(/*chooseSeeingsView=*/true);
+    ShowEnteredReckoning(/*chooseSeeingsView=*/true);
     if (!SealHeld()) {  // a sealed record keeps no table of its dates in the clear
         ShowExportFailure(this, ExportSeeings(Reckoning.SeeingList, std::string()));
     }

@@ -8,7 +8,8 @@
 // The window owns the Reckoning: the seeings, the definitions in force and the lists derived from
 // them; the grid, the list views and the dialogs are handed it, or the parts of it they show.
 // Data flows one way. A command changes its SeeingList (through the entry dialog or a file
-// command), saves the data file at once and calls ReckonAndShow, which runs Recompute.
+// command), saves the data file at once and calls ReckonAndShow, which runs Recompute (after the
+// entry dialog's OK, the reckoning made of the change for the notices is shown instead).
 // Recompute empties and rebuilds the three result lists from the seeings and tells the window
 // through its two notices: RecomputeBegins (the title of the seeings view before any view is
 // chosen) and RecomputeEnded (ListSee rebuilt from ShownList, the month title and the grid
@@ -29,6 +30,7 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "calendar/hdate.h"
@@ -215,6 +217,9 @@ class TForm1 : public QMainWindow {
     // and the grid. A recomputation with seeings shows the seeings view when no view was
     // chosen; one without seeings then leaves the empty list alone, unless chooseSeeingsView.
     void ReckonAndShow(bool chooseSeeingsView = false);
+    // The same after the entry dialog's OK: the reckoning EnterSeeing made of the change, when it
+    // is the reckoning of the seeings as they now stand, is shown without reckoning them again.
+    void ShowEnteredReckoning(bool chooseSeeingsView = false);
     // Saves the seeings to their file; a failure is shown to the user, the seeings stay.
     void SaveSeeings();
     // The seeing commands' shared step: the dialog's seeing replaces the one at index (or is
@@ -223,7 +228,8 @@ class TForm1 : public QMainWindow {
     // The entry dialog for the seeing at index, or for a new seeing on dayNumber (0: the
     // dialog's own default) when index is -1; an accepted seeing is put in its place. The
     // dialog shows what the seeing would change, and with a place offers its time. Returns
-    // the vestot the change fixed or uprooted, for AnnounceVestot after the recomputation.
+    // the vestot the change fixed or uprooted, for AnnounceVestot after the recomputation, and
+    // keeps the reckoning of the change for ShowEnteredReckoning.
     std::vector<zirvan::ui::VesetNotice> EnterSeeing(int32_t dayNumber, int index);
     // Says in the status bar, once, that a veset became fixed or was uprooted, with a button
     // to the day it falls on, and keeps each sentence in the notices' history of the session.
@@ -241,6 +247,8 @@ class TForm1 : public QMainWindow {
     int idleLockMilliseconds_ = 0;
     // The seeings the selected day rests on, marked in the seeings view.
     std::vector<int> restingSeeings_;
+    // The reckoning of the change the entry dialog's OK made, until it is shown.
+    std::unique_ptr<zirvan::Reckoning> enteredReckoning_;
     bool terminated_ = false;
 
     QAction* Days_FileNew1 = nullptr;

@@ -75,8 +75,10 @@ TEST_F(RecomputeTest, StartIndexWithoutBirthsOrRegularSeeings) {
 
 TEST_F(RecomputeTest, NoticesFrameARunAndAnEmptyListEndsItEarly) {
     std::vector<std::string> heard;
-    reckoning.Notices = {[&] { heard.push_back("begins"); }, [&] { heard.push_back("ended"); },
-                         [&](const std::string& text) { heard.push_back("message " + text); }};
+    reckoning.Notices = {[&] { heard.push_back("begins"); },
+                         [&] { heard.push_back("ended"); },
+                         [&](const std::string& text) { heard.push_back("message " + text); },
+                         {}};
     NetuniDay stale;
     MakeSeeing(stale, 1, 0, 5);
     AddExpectedDay(FixedVestotList, 1, 1, 0, stale, 0, 1);

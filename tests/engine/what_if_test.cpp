@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/reasons.h"
 #include "engine/recompute.h"
 #include "engine/scenario.h"
 #include "reckoning/histories.h"
@@ -78,6 +82,80 @@ TEST_F(WhatIfTest, NoChangeReckonsTheSameLists) {
         EXPECT_EQ(Records(KeepingDaysList), keeping);
     }
     EXPECT_EQ(tried, 40);
+}
+
+// Over generated histories of every custom, a seeing added to a reckoning and to the reckoning
+// of its change: the reckoning of the change is taken as the reckoning's own, the four lists as
+// a recomputation of the changed seeings gives them, and the reasons read as explained afresh.
+// It is refused, and nothing taken, when the seeings or the definitions are not the same.
+TEST_F(WhatIfTest, TheReckoningOfAChangeIsTakenOnlyForTheSameSeeings) {
+    int taken = 0;
+    for (uint64_t number = 0; taken < 20 && number < 100; ++number) {
+        const History history = MakeHistory(number);
+        if (history.seeings.empty() || history.seeings.size() > 200) {
+            continue;
+        }
+        SCOPED_TRACE(Describe(history));
+        Definitions = history.definitions;
+        LoadSeeings(SeeingList, HistoryRows(history));
+        Recompute(reckoning);
+        const SeeingInput added{SeeingList[SeeingList.Count() - 1].DayNumber + 27, 0, 5,
+                                KindRegular};
+        ChangeFault fault = ChangeFault::None;
+        std::unique_ptr<Reckoning> changed = ReckonChanged(reckoning, {std::nullopt, added}, fault);
+        ASSERT_TRUE(changed != nullptr);
+        const auto expected = [&changed] {
+            return std::vector{Records(changed->SeeingList), Records(changed->FixedVestotList),
+                               Records(changed->UnfixedVestotList),
+                               Records(changed->KeepingDaysList)};
+        }();
+
+        // Not yet made here: refused.
+        EXPECT_FALSE(TakeReckoned(reckoning, *changed));
+        auto* seeing = new NetuniDay;
+        MakeSeeing(*seeing, added.DayNumber, added.Onah, added.SeeingLength);
+        AddSorted(SeeingList, seeing);
+        // Other definitions: refused.
+        DefinitionsRecord other = Definitions;
+        other.OrZarua = other.OrZarua == 0 ? 1 : 0;
+        std::swap(other, Definitions);
+        EXPECT_FALSE(TakeReckoned(reckoning, *changed));
+        std::swap(other, Definitions);
+
+        ASSERT_TRUE(TakeReckoned(reckoning, *changed));
+        ++taken;
+        EXPECT_EQ((std::vector{Records(SeeingList), Records(FixedVestotList),
+                               Records(UnfixedVestotList), Records(KeepingDaysList)}),
+                  expected);
+        const ReckoningReasons& kept = ReasonsOf(reckoning, ReasonLanguage::English);
+        const ReckoningReasons fresh = ExplainReckoning(reckoning, ReasonLanguage::English);
+        ASSERT_EQ(kept.KeepingDays.size(), fresh.KeepingDays.size());
+        for (size_t k = 0; k < fresh.KeepingDays.size(); ++k) {
+            EXPECT_EQ(kept.KeepingDays[k].Text, fresh.KeepingDays[k].Text);
+        }
+        Recompute(reckoning);
+        EXPECT_EQ((std::vector{Records(SeeingList), Records(FixedVestotList),
+                               Records(UnfixedVestotList), Records(KeepingDaysList)}),
+                  expected);
+    }
+    EXPECT_EQ(taken, 20);
+}
+
+// A reckoning of a change that showed a message is not taken: its messages went unheard, and
+// the reckoning is left to be recomputed where they are shown.
+TEST_F(WhatIfTest, AReckoningThatShowedAMessageIsNotTaken) {
+    LoadSeeingsAt(SeeingList, {Heb(5785, 8, 1), Heb(5785, 8, 29)});
+    Reckoning changed;
+    changed.Notices.ShowMessage = [](const std::string&) {};
+    changed.Definitions = Definitions;
+    LoadSeeingsAt(changed.SeeingList, {Heb(5785, 8, 1), Heb(5785, 8, 29)});
+    Recompute(changed);
+    changed.ShowMessage("Problem Accured");
+    EXPECT_FALSE(TakeReckoned(reckoning, changed));
+    EXPECT_EQ(FixedVestotList.Count() + KeepingDaysList.Count(), 0);
+    Recompute(changed);  // a recomputation forgets the messages of the one before
+    EXPECT_TRUE(TakeReckoned(reckoning, changed));
+    EXPECT_GT(KeepingDaysList.Count(), 0);
 }
 
 // A change that cannot be made is refused and reckons nothing.

@@ -303,14 +303,20 @@ void PutInt32(std::string& bytes, int64_t value) {
 
 }  // namespace
 
-History MakeHistory(uint64_t number) {
+namespace {
+
+// The history of the number and seed given, of the size picked from the same stream after its
+// definitions.
+History MakeSeededHistory(uint64_t number, uint64_t seed, int32_t size) {
     History history{};
     history.number = number;
-    history.seed = SplitMix64(number ^ 0x7a6972766e646174ULL).Next();
+    history.seed = seed;
     history.custom = static_cast<int32_t>(number % 5);
     SplitMix64 random(history.seed);
     PickDefinitions(random, history);
-    const int32_t size = PickSize(random);
+    if (size < 0) {
+        size = PickSize(random);
+    }
     SeeingWriter writer(random, history.seeings, size);
     while (!writer.Full()) {
         writer.Run();
@@ -320,6 +326,17 @@ History MakeHistory(uint64_t number) {
         history.seeings.begin(), history.seeings.end(),
         [](const HistorySeeing& a, const HistorySeeing& b) { return a.DayNumber < b.DayNumber; });
     return history;
+}
+
+}  // namespace
+
+History MakeHistory(uint64_t number) {
+    return MakeSeededHistory(number, SplitMix64(number ^ 0x7a6972766e646174ULL).Next(), -1);
+}
+
+History MakeLongHistory(uint64_t number, int32_t size) {
+    return MakeSeededHistory(number, SplitMix64(number ^ 0x6c6f6e6768697374ULL).Next(),
+                             size < 0 ? 0 : size);
 }
 
 std::string DataFileBytes(const History& history) {

@@ -59,6 +59,9 @@ struct History {
 
 // History number n. Sizes run from 0 to 500 seeings; about one history in seven has 300 or more.
 History MakeHistory(uint64_t number);
+// A long history, number n of a series apart from MakeHistory's: the same customs (n mod 5) and
+// the same kinds of seeings, size seeings of them.
+History MakeLongHistory(uint64_t number, int32_t size);
 
 // The data file of the history in the current layout: a header with nothing in it but the
 // offset of the records, then one record per seeing.

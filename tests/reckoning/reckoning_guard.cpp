@@ -6,10 +6,12 @@
 //   reckoning-guard check GOLDEN REPORT [EVERY]
 //       runs REPORT on the histories GOLDEN lists (every EVERY-th of them) and names each
 //       history whose output no longer has the digest kept for it. Exit status 1 when any does.
-//   reckoning-guard compare OLD NEW COUNT SCRATCH
-//       runs two report tools on the days from 1898 to 2119 (calendar) and on histories
-//       0..COUNT-1 (compute), and compares their whole outputs; the two outputs of the first
-//       that differs are left in SCRATCH as old.out and new.out. Exit status 1 when any differs.
+//   reckoning-guard compare OLD NEW COUNT SCRATCH [LONG]
+//       runs two report tools on the days from 1898 to 2119 (calendar), on histories
+//       0..COUNT-1 and on LONG long histories of 1,000 seeings (default COUNT / 100), each in
+//       JSON and text, without and with --explain (compute), and compares their whole outputs;
+//       the two outputs of the first that differs are left in SCRATCH as old.out and new.out.
+//       Exit status 1 when any differs.
 #include <fcntl.h>
 #include <sodium.h>
 #include <spawn.h>
@@ -142,6 +144,27 @@ std::array<Output, 2> Reports(const std::string& tool, const Scratch& scratch) {
     Output text = Report(tool, scratch, kFormats[1]);
     return {json.get(), std::move(text)};
 }
+
+// The outputs compare holds against each other: JSON and text, without and with the reasons.
+constexpr size_t kCompared = 4;
+const char* const kComparedNames[kCompared] = {"json", "text", "json --explain", "text --explain"};
+
+Output ExplainedReport(const std::string& tool, const Scratch& scratch, const char* format) {
+    return Run(tool, {"compute", scratch.DataFile(), "--defs", scratch.DefinitionsFile(),
+                      "--format", format, "--explain"});
+}
+
+std::array<Output, kCompared> ComparedReports(const std::string& tool, const Scratch& scratch) {
+    auto explainedJson =
+        std::async(std::launch::async, ExplainedReport, tool, std::cref(scratch), kFormats[0]);
+    auto explainedText =
+        std::async(std::launch::async, ExplainedReport, tool, std::cref(scratch), kFormats[1]);
+    std::array<Output, 2> plain = Reports(tool, scratch);
+    return {std::move(plain[0]), std::move(plain[1]), explainedJson.get(), explainedText.get()};
+}
+
+// The length of the long histories compare reckons.
+constexpr int32_t kLongHistory = 1000;
 
 struct GoldenLine {
     uint64_t number = 0;
@@ -294,7 +317,7 @@ size_t FirstDifferingLine(const std::string& a, const std::string& b) {
 }
 
 int Compare(const std::string& oldTool, const std::string& newTool, uint64_t count,
-            const std::string& keep) {
+            const std::string& keep, uint64_t longCount) {
     Scratch scratch;
     if (!scratch.Ok()) {
         std::fprintf(stderr, "reckoning-guard: no scratch folder\n");
@@ -312,8 +335,9 @@ int Compare(const std::string& oldTool, const std::string& newTool, uint64_t cou
         kept = WriteBytes(keep + "/old.out", oldDays.text) &&
                WriteBytes(keep + "/new.out", newDays.text);
     }
-    for (uint64_t number = 0; number < count; ++number) {
-        const History history = MakeHistory(number);
+    for (uint64_t number = 0; number < count + longCount; ++number) {
+        const History history =
+            number < count ? MakeHistory(number) : MakeLongHistory(number - count, kLongHistory);
         seeings += history.seeings.size();
         largest = std::max<uint64_t>(largest, history.seeings.size());
         large += history.seeings.size() >= 300 ? 1 : 0;
@@ -322,20 +346,19 @@ int Compare(const std::string& oldTool, const std::string& newTool, uint64_t cou
                          Describe(history).c_str());
             return 2;
         }
-        auto old = std::async(std::launch::async, Reports, oldTool, std::cref(scratch));
-        const std::array<Output, 2> afters = Reports(newTool, scratch);
-        const std::array<Output, 2> befores = old.get();
-        for (int f = 0; f < 2; ++f) {
-            const char* format = kFormats[f];
-            const Output& before = befores[static_cast<size_t>(f)];
-            const Output& after = afters[static_cast<size_t>(f)];
+        auto old = std::async(std::launch::async, ComparedReports, oldTool, std::cref(scratch));
+        const std::array<Output, kCompared> afters = ComparedReports(newTool, scratch);
+        const std::array<Output, kCompared> befores = old.get();
+        for (size_t f = 0; f < kCompared; ++f) {
+            const Output& before = befores[f];
+            const Output& after = afters[f];
             if (before.status == after.status && before.text == after.text) {
                 continue;
             }
             ++differing;
-            std::printf("%s: the %s output differs (exit %d and %d, from line %zu)\n",
-                        Describe(history).c_str(), format, before.status, after.status,
-                        FirstDifferingLine(before.text, after.text));
+            std::printf("%s%s: the %s output differs (exit %d and %d, from line %zu)\n",
+                        number < count ? "" : "long ", Describe(history).c_str(), kComparedNames[f],
+                        before.status, after.status, FirstDifferingLine(before.text, after.text));
             if (!kept) {
                 kept = WriteBytes(keep + "/old.out", before.text) &&
                        WriteBytes(keep + "/new.out", after.text);
@@ -344,11 +367,13 @@ int Compare(const std::string& oldTool, const std::string& newTool, uint64_t cou
         }
     }
     std::printf(
-        "The calendar of 80401 days (1898 to 2119) and %llu histories compared (%llu seeings in "
-        "all, up to %llu, %llu of 300 or more): %llu differ\n",
-        static_cast<unsigned long long>(count), static_cast<unsigned long long>(seeings),
-        static_cast<unsigned long long>(largest), static_cast<unsigned long long>(large),
-        static_cast<unsigned long long>(differing));
+        "The calendar of 80401 days (1898 to 2119) and %llu histories compared, %llu of them of "
+        "%d seeings, each without and with --explain (%llu seeings in all, up to %llu, %llu of "
+        "300 or more): %llu differ\n",
+        static_cast<unsigned long long>(count + longCount),
+        static_cast<unsigned long long>(longCount), kLongHistory,
+        static_cast<unsigned long long>(seeings), static_cast<unsigned long long>(largest),
+        static_cast<unsigned long long>(large), static_cast<unsigned long long>(differing));
     return differing == 0 ? 0 : 1;
 }
 
@@ -356,7 +381,7 @@ int Usage() {
     std::fputs(
         "usage: reckoning-guard write GOLDEN REPORT COUNT\n"
         "       reckoning-guard check GOLDEN REPORT [EVERY]\n"
-        "       reckoning-guard compare OLD_REPORT NEW_REPORT COUNT SCRATCH\n",
+        "       reckoning-guard compare OLD_REPORT NEW_REPORT COUNT SCRATCH [LONG]\n",
         stderr);
     return 2;
 }
@@ -381,8 +406,13 @@ int main(int argc, char** argv) {
         }
         return Check(argv[2], argv[3], every);
     }
+    uint64_t longCount = 0;
     if (mode == "compare" && argc == 6 && ParseCount(argv[4], count)) {
-        return Compare(argv[2], argv[3], count, argv[5]);
+        return Compare(argv[2], argv[3], count, argv[5], count / 100);
+    }
+    if (mode == "compare" && argc == 7 && ParseCount(argv[4], count) &&
+        ParseCount(argv[6], longCount)) {
+        return Compare(argv[2], argv[3], count, argv[5], longCount);
     }
     return Usage();
 }

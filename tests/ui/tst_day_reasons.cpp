@@ -183,6 +183,41 @@ class DayReasonsTest : public QObject {
         RemoveLanguage();
     }
 
+    // After a change, ten days selected one after another, their tool tips read, explain the
+    // reasons of the reckoning once; the next change explains them once more, when a day is
+    // next selected.
+    void selectingTenDaysAfterAChangeExplainsTheReasonsOnce() {
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        int explained = 0;
+        window->Reckoning.Notices.ReasonsBegin = [&explained] { ++explained; };
+        const int32_t first = DayOf(5785, 8, 1);
+        ListDays& seeings = window->Reckoning.SeeingList;
+        for (int k = 0; k < 4; ++k) {
+            AddSeeing(seeings, first + 28 * k, KindRegular);
+        }
+        const auto selectTenDays = [&window] {
+            const ListDays& keeping = window->Reckoning.KeepingDaysList;
+            QVERIFY(keeping.Count() > 0);
+            for (int k = 0; k < 10; ++k) {
+                window->GoToDay(keeping[k % keeping.Count()].DayNumber);
+                const GridCell cell = window->findChild<TDrawGrid*>()->Selection();
+                QVERIFY(!window->DrawGrid1CellTip(cell.Column, cell.Row).isEmpty());
+            }
+        };
+        Recompute(window->Reckoning);
+        window->ReplaceView();
+        QCOMPARE(explained, 0);
+        selectTenDays();
+        QCOMPARE(explained, 1);
+
+        AddSeeing(seeings, first + 28 * 4, KindRegular);
+        Recompute(window->Reckoning);
+        QCOMPARE(explained, 1);
+        selectTenDays();
+        QCOMPARE(explained, 2);
+    }
+
     // Days to keep whose rows would read the same share one row, whose reason gives the reason
     // of each (an Or Zarua row first says what it is) and whose seeings are those of them all;
     // the reason's tool tip holds it whole.

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "calendar/date_text.h"
@@ -149,6 +150,53 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         const CellMarks marks =
             GatherCellMarks(KeptDays(), window_->Reckoning.Definitions, KeptDays()[0].DayNumber);
         QVERIFY(marks.NightKept || marks.DayKept);
+    }
+
+    // Four seeings on the 1st of four months, then a fifth through the dialog: the reckoning
+    // of the change made for the notices is the one the window shows, not reckoned again, and
+    // it is what a recomputation of the seeings gives.
+    void addShowsTheReckoningOfTheChangeWithoutReckoningAgain() {
+        for (int k = 0; k < 4; ++k) {
+            AddSeeing(Seeings(), DayNumberOf(5785, 1 + k, 1), 1);
+        }
+        Recompute(window_->Reckoning);
+        window_->ReplaceView();
+        int recomputed = 0;
+        const std::function<void()> begins = window_->Reckoning.Notices.RecomputeBegins;
+        window_->Reckoning.Notices.RecomputeBegins = [&recomputed, begins] {
+            ++recomputed;
+            begins();
+        };
+        const int64_t fifth = DayNumberOf(5785, 5, 1);
+        WhenModalOpens([fifth](QWidget* dialog) { EnterSeeing(dialog, fifth, 1); });
+        window_->BitBtn1Click();
+        QCOMPARE(recomputed, 0);
+        QCOMPARE(Seeings().Count(), 5);
+        QCOMPARE(ListSee()->rowCount(), 5);
+
+        Reckoning fresh;
+        fresh.Definitions = window_->Reckoning.Definitions;
+        for (int i = 0; i < Seeings().Count(); ++i) {
+            AddSeeing(fresh.SeeingList, Seeings()[i].DayNumber, Seeings()[i].Onah);
+        }
+        Recompute(fresh);
+        const auto same = [](const ListDays& a, const ListDays& b) {
+            if (a.Count() != b.Count()) {
+                return false;
+            }
+            for (int i = 0; i < a.Count(); ++i) {
+                if (a[i].DayNumber != b[i].DayNumber || a[i].Onah != b[i].Onah ||
+                    a[i].VesetKind != b[i].VesetKind || a[i].Status != b[i].Status ||
+                    a[i].SourceIndex != b[i].SourceIndex) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(KeptDays().Count() > 0);
+        QVERIFY(same(KeptDays(), fresh.KeepingDaysList));
+        QVERIFY(same(window_->Reckoning.FixedVestotList, fresh.FixedVestotList));
+        QVERIFY(same(window_->Reckoning.UnfixedVestotList, fresh.UnfixedVestotList));
     }
 
     void addCancelledChangesNothingYetRecomputes() {
@@ -352,6 +400,8 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
     // Every command that changes the seeings or the definitions recomputes once and refills
     // the list once, in the view it shows: the recomputation's notice is the one refresh, and
     // only a recomputation without seeings (which sends none) leaves the refill to the command.
+    // The entry dialog's OK recomputes nothing: the reckoning of the change is shown, with the
+    // same one refresh.
     void aChangeRecomputesOnceAndRefillsTheListOnce_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("daysToKeep");
@@ -419,7 +469,9 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         QVERIFY(window_->ShownList == (daysToKeep ? &KeptDays() : &Seeings()));
         const std::vector<ListRow> rows =
             ListRows(*window_->ShownList, !daysToKeep, InterfaceLanguage());
-        QCOMPARE(*recomputations, Seeings().Count() > 0 ? 1 : 0);
+        const bool entered =
+            command == "add" || command == "edit" || command == "double click on a day";
+        QCOMPARE(*recomputations, Seeings().Count() > 0 && !entered ? 1 : 0);
         QCOMPARE(refills, rows.empty() ? 0 : 1);
         QCOMPARE(ListSee()->rowCount(), static_cast<int>(rows.size()));
         for (int row = 0; row < ListSee()->rowCount(); ++row) {

@@ -15,7 +15,7 @@ std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayN
     if (DayDetailKeepers(reckoning.KeepingDaysList, reckoning.Definitions, dayNumber).empty()) {
         return {};
     }
-    return DayReasonRows(reckoning, dayNumber, ExplainReckoning(reckoning, language), language);
+    return DayReasonRows(reckoning, dayNumber, ReasonsOf(reckoning, language), language);
 }
 
 std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayNumber,

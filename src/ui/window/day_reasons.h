@@ -26,7 +26,8 @@ struct DayReasonRow {
 // One row per row of DayDetailsRows(reckoning.KeepingDaysList, reckoning.Definitions,
 // dayNumber), in its order: both are made from the same DayDetailKeepers. A row that several
 // days to keep share gives the reason of each, one a line (an Or Zarua row first says what it
-// is), and the seeings of them all. The reasons are explained only when the day has rows.
+// is), and the seeings of them all. The reasons are read only when the day has rows, from those
+// kept beside the reckoning (ReasonsOf): explained once after each recomputation.
 std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayNumber,
                                         ReasonLanguage language);
 // The same from the reasons of the reckoning explained already (ExplainReckoning).

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "definitions/definitions.h"
+#include "engine/confirm/turns.h"
 #include "engine/recompute.h"
 #include "engine/rule_lookups.h"
 #include "engine/rules.h"
@@ -17,62 +18,33 @@ namespace {
 // Runs of three make a veset fixed, and three misses uproot it.
 constexpr int kFixingRun = 3;
 
-// A new-month seeing counts only when it lies more than 28 days after the last hit.
-constexpr int64_t kNewMonthQuietDays = 28;
-constexpr int64_t kMissedMonthDays = 29;
-
 void ResetIndexes(NetuniDay& entry) {
     entry.FirstMatchIndex = -1;
     entry.FixedIndex = -1;
     entry.FixedOpenIndex = -1;
 }
 
-int StartOfWalk(const NetuniDay& entry) {
-    return entry.SourceIndex < 0 ? 0 : entry.SourceIndex;
-}
-
-// The step from one examined seeing to the next, in regular seeings.
-int LevelOf(const NetuniDay& entry) {
-    return entry.Level < 1 ? 1 : entry.Level;
-}
-
-// ConfirmIntervalVeset over the given lookups of the regular seeings.
+// ConfirmIntervalVeset over the given lookups of the regular seeings: the turns of the haflagah
+// walk counted.
 int ConfirmIntervalIn(const RegularSeeings& regular, const DefinitionsRecord& definitions,
                       NetuniDay& entry) {
-    const ListDays& seeings = regular.List();
     ResetIndexes(entry);
     const bool weekly = entry.VesetKind == VesetWeekly;
-    // Open matches are sought when fixing from an open flow is on (the option off), and
-    // count against the run only when it is off (the option on).
-    const int openFlag = definitions.V_DistanceOff == 0 ? 1 : 0;
+    // Open matches count against the run only when fixing from an open flow is off (the
+    // option on).
     const bool distanceOff = definitions.V_DistanceOff == 1;
-    const int count = seeings.Count();
 
     int exact = 0;    // consecutive exact matches
     int matched = 0;  // consecutive matches, exact or within an open flow
     int misses = 0;   // consecutive misses (open matches too when fixing from them is off)
     int pure = 0;     // consecutive turns with no match at all
-    int64_t day = entry.DayNumber;  // the weekly veset's expected day
 
-    for (int c = StartOfWalk(entry); c < count; c = regular.Next(c, LevelOf(entry))) {
-        int match = 0;
-        int f = -1;
-        if (weekly) {
-            f = FindDayMatch(day, c, 1, seeings, match, 0, 1);
-            day += int64_t{entry.Interval} - 1;
-        } else {
-            f = FindIntervalIn(regular, entry.Interval, c, entry.Level, openFlag,
-                               definitions.PithTauva, match, 1, definitions);
-        }
-        if (f < 0) {
-            match = 0;
-        }
-        if (f > c) {
-            c = f;
-        }
-
+    IntervalTurns turns(regular, definitions, entry);
+    for (IntervalTurn turn; turns.Next(turn);) {
+        const int c = turn.seeing;
+        const int f = turn.found.index;
         bool openTurn = false;
-        if (match == 1) {
+        if (turn.found.kind == MatchKind::Exact) {
             ++exact;
             ++matched;
             misses = 0;
@@ -81,7 +53,7 @@ int ConfirmIntervalIn(const RegularSeeings& regular, const DefinitionsRecord& de
                 entry.FirstMatchIndex = f;
                 matched = 1;
             }
-        } else if (match == 2) {
+        } else if (turn.found.kind == MatchKind::Open) {
             pure = 0;
             if (distanceOff) {
                 exact = 0;
@@ -128,42 +100,21 @@ int ConfirmIntervalIn(const RegularSeeings& regular, const DefinitionsRecord& de
     return entry.Status & (StFixed | StFixedOpen | StFixedDisputed);
 }
 
-// ConfirmDateVeset over the given lookups of the regular seeings.
+// ConfirmDateVeset over the given lookups of the regular seeings: the turns of the date walk
+// counted.
 int ConfirmDateIn(const RegularSeeings& regular, MonthMoves& moves,
                   const DefinitionsRecord& definitions, NetuniDay& entry) {
-    const ListDays& seeings = regular.List();
     ResetIndexes(entry);
-    const bool vDate = definitions.V_date == 1;
-    const int count = seeings.Count();
-    const int32_t step = entry.Interval;  // months
 
     int misses = 0;
     int exact = 0;  // consecutive matches on the date in the veset's onah
     int hits = 0;   // consecutive matches of any accepted sort
-    HDate sought = RecordDate(entry);
-    int64_t extra = 0;  // months carried on by moves that found no such day
 
-    for (int c = StartOfWalk(entry); c < count; c = regular.Next(c, LevelOf(entry))) {
-        int match = 0;
-        const int f = FindMonthMatchIn(regular, moves, sought, c, vDate ? 1 : 0, 0, match, step, 1);
-        if (f < 0) {
-            match = 0;
-        }
-        if (f > 0) {
-            c = f;
-        }
-
-        // A failed move leaves the date in the new month with its old day number, which the
-        // next turn seeks again; the months it missed are added to the next move.
-        if (moves.AddMonths(sought, ClampToInt32(int64_t{step} + extra), FailIfMissing) < 0) {
-            ++extra;
-        } else {
-            extra = 0;
-        }
-
-        const bool sameOnah = match == 1 && seeings[f].Onah == entry.Onah;
-        const bool hit = (vDate && match == 2) || sameOnah ||
-                         (match == 1 && vDate && seeings[f].Onah < entry.Onah);
+    DateTurns turns(regular, moves, definitions, entry);
+    for (DateTurn turn; turns.Next(turn);) {
+        const int c = turn.seeing;
+        const bool sameOnah = turn.met == DateMet::OnDate;
+        const bool hit = turn.met != DateMet::Missed;
         if (hit) {
             misses = 0;
             ++hits;
@@ -260,43 +211,6 @@ int ConfirmDateVeset(const ListDays& seeings, const DefinitionsRecord& definitio
                      NetuniDay& entry) {
     MonthMoves moves;
     return ConfirmDateIn(RegularSeeings(seeings, false), moves, definitions, entry);
-}
-
-NewMonthTurns::NewMonthTurns(const ListDays& seeings, const NetuniDay& entry)
-    : seeings_(seeings),
-      level_(LevelOf(entry)),
-      step_(entry.Interval),
-      own_(RecordDate(entry)),
-      next_(std::max<int64_t>(int64_t{entry.SourceIndex} - 3 * int64_t{LevelOf(entry)}, 0)) {}
-
-int64_t NewMonthTurns::Next(bool& hit) {
-    for (; next_ < seeings_.Count(); next_ += level_) {
-        const int64_t i = next_;
-        const NetuniDay& seeing = seeings_[static_cast<int>(i)];
-        if (int64_t{seeing.DayNumber} <= lastHit_ + kNewMonthQuietDays) {
-            continue;  // within a month of the last hit: passed over
-        }
-        hit = false;
-        if (seeing.NewMonth == 1) {
-            // The gap is measured from the seeing before this one while a run is going on,
-            // else from the veset's own date.
-            const HDate from =
-                hits_ != 0 && i != 0 ? RecordDate(seeings_[static_cast<int>(i - 1)]) : own_;
-            const int64_t gap = from.MonthsBetween(RecordDate(seeing));
-            // A step of 0 months is a multiple only of a gap of 0.
-            hit = hits_ == 0 ? (step_ == 0 ? gap == 0 : gap % step_ == 0) : gap == step_;
-        }
-        if (hit) {
-            ++hits_;
-            lastHit_ = seeing.DayNumber;
-        } else {
-            lastHit_ += kMissedMonthDays;
-            hits_ = 0;
-        }
-        next_ += level_;
-        return i;
-    }
-    return -1;
 }
 
 int ConfirmNewMonthVeset(const ListDays& seeings, NetuniDay& entry) {
