@@ -23,11 +23,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/netuni_day.h"
 #include "storage/safe_file.h"
+#include "storage/sealed_file.h"
 
 namespace zirvan {
 
@@ -108,7 +110,30 @@ std::string DataImage(const ListDays& list, const DataHeader& header);
 // some. Success once the new content is on the disk; a failure (a read-only file is refused
 // before anything is written) leaves the previous file and its backup intact.
 // While a seal is held (storage/sealed_record.h) the file and its backup are written sealed.
-FileResult SaveDataFile(const ListDays& list, const std::string& path);
+// The previous file becomes the backup only when it opens (BackUpBeforeSave): else it is kept
+// aside, and keptAside (when given) tells where.
+FileResult SaveDataFile(const ListDays& list, const std::string& path,
+                        std::string* keptAside = nullptr);
+
+// How a save reads and writes the files of a record: in the clear, or sealed.
+struct RecordCodec {
+    // Whether bytes open: a plain data file that passes its check, or a sealed one that
+    // authenticates under the session's key. Then plain views its image (opened holds it).
+    std::function<bool(std::string_view bytes, SecretBytes& opened, std::string_view& plain)> Open;
+    // The bytes that store an image.
+    std::function<std::string(std::string_view plain)> Store;
+    // Whether a backup that is kept is written again through Store (sealed anew).
+    bool StoreKeptBackup = false;
+};
+// The one rule of a save's backup, for plain and sealed records alike. The previous file at
+// target becomes target + ".BAK" (through Store) only when it opens; a previous file without
+// seeings (emptied or cut short by some accident) never replaces a backup that holds some.
+// A previous file that does not open (changed, cut, another file put in its place) is kept
+// aside (KeepDamagedAside; keptAs tells where) and the good backup stays. A missing file is no
+// error. Failure (nothing replaced) when the file cannot be read, the backup cannot be
+// written, or the damaged file cannot be kept aside.
+FileResult BackUpBeforeSave(const std::string& target, const RecordCodec& codec,
+                            std::string& keptAs);
 
 // Whether bytes can be a data file of a layout. Refused is only what no version of the program
 // writes and no data file can be, so that text (a table of seeings, an iCalendar file) and

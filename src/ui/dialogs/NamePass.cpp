@@ -148,7 +148,7 @@ TFNamePas::SignInAnswer TFNamePas::SignsIn() {
         std::string passphrase = Pass->text().toStdString();
         zirvan::SealedSignIn signIn =
             zirvan::SignInToSealedRecord(dataPath, zirvan::SealKey::Passphrase, passphrase);
-        std::fill(passphrase.begin(), passphrase.end(), '\0');
+        zirvan::WipeText(passphrase);
         const std::string name = Name->text().toStdString();
         if (signIn.Record == zirvan::SealFault::None) {
             if (zirvan::StoredUserName(zirvan::HeldHeader()) != name) {
@@ -173,10 +173,11 @@ TFNamePas::SignInAnswer TFNamePas::SignsIn() {
     }
     // A password still kept as text in an older file is replaced by its check value on the
     // way; whether that reached the disk or not, the user has signed in.
-    return zirvan::SignIn(header_, Name->text().toStdString(), Pass->text().toStdString()) !=
-                   zirvan::SignInResult::Rejected
-               ? SignInAnswer::In
-               : SignInAnswer::Refused;
+    std::string password = Pass->text().toStdString();
+    const bool in = zirvan::SignIn(header_, Name->text().toStdString(), password) !=
+                    zirvan::SignInResult::Rejected;
+    zirvan::WipeText(password);
+    return in ? SignInAnswer::In : SignInAnswer::Refused;
 }
 
 TFNamePas::Outcome TFNamePas::Failure() {
@@ -281,14 +282,8 @@ TFNamePas::Outcome TFNamePas::StoreSealed() {
     }
     header_ = zirvan::HeldHeader();
     if (!Pass->text().isEmpty()) {
-        const std::string passphrase = Pass->text().toStdString();
-        if (!zirvan::ChangeHeldPassphrase(passphrase, zirvan::ShippedLimits())) {
-            zirvan::ui::ShowMessage(this, tr("The passphrase could not be changed."));
-            return Outcome::Stay;
-        }
-        if (const zirvan::FileResult resealed = zirvan::ResealProgramFiles(dataPath); !resealed) {
-            zirvan::ui::ShowMessage(this, tr("The new passphrase could not be written:\n%1")
-                                              .arg(zirvan::ui::FailureText(resealed)));
+        QString passphrase = Pass->text();
+        if (!zirvan::ui::RenewTheSeal(this, dataPath, passphrase)) {
             return Outcome::Stay;
         }
     }
