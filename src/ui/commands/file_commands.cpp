@@ -152,9 +152,8 @@ bool OfferBackup(QWidget* parent, const std::string& dataPath) {
                   QStringLiteral("\n\n") +
                   FileMessages::tr("Choose No to end the program; nothing is written.");
     // What stands in the data file's place is kept beside it, never written over.
-    std::string inPlace;
-    const bool somethingInPlace =
-        ReadWholeFile(ResolveLinks(dataPath), inPlace) == ReadResult::Read && !inPlace.empty();
+    // Its size tells, without reading a file of any size whole.
+    const bool somethingInPlace = RegularFileSize(ResolveLinks(dataPath)) > 0;
     const QString keptBeside =
         somethingInPlace
             ? QStringLiteral("\n\n") +

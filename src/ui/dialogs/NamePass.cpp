@@ -282,6 +282,10 @@ TFNamePas::Outcome TFNamePas::StoreSealed() {
     }
     header_ = zirvan::HeldHeader();
     if (!Pass->text().isEmpty()) {
+        // Said before it is done: a new key and code, and what the old ones still open.
+        if (!zirvan::ui::Ask(this, zirvan::ui::RenewalWarningText())) {
+            return Outcome::Stay;
+        }
         QString passphrase = Pass->text();
         if (!zirvan::ui::RenewTheSeal(this, dataPath, passphrase)) {
             return Outcome::Stay;
