@@ -15,10 +15,11 @@
 // the old layout has records only, from offset 0. Only what the user entered is stored: the
 // Hebrew date, the intervals and every expected day are derived again after a load.
 //
-// Every save is crash-safe: the previous file is first copied to the same path followed by
-// ".BAK"; then the new content replaces the file all or nothing (storage/safe_file.h: through
-// a link to its target, keeping its mode and owner, never over a read-only file). A failed
-// save names the file and why, and leaves the previous file as it was.
+// Every save is crash-safe: the previous file, when it opens, is first copied to the same path
+// followed by ".BAK" (one that does not open is kept aside instead, see BackUpBeforeSave); then the
+// new content replaces the file all or nothing (storage/safe_file.h: through a link to its target,
+// keeping its mode and owner, never over a read-only file). A failed save names the file and why,
+// and leaves the previous file as it was.
 #pragma once
 
 #include <array>
@@ -105,13 +106,13 @@ std::string DataImage(const ListDays& list, const DataHeader& header);
 // file has one (else FreshHeader) with RecordsOffset 144, then one record per entry in list
 // order. A path of fewer than 3 characters means list.FileName; list.FileName never changes.
 // A link is followed to its target. The file about to be replaced is first copied to the
-// target's path + ".BAK" (a missing file is no error; when the backup cannot be made nothing
-// is replaced), except that a file holding no seeings never replaces a backup that holds
-// some. Success once the new content is on the disk; a failure (a read-only file is refused
-// before anything is written) leaves the previous file and its backup intact.
-// While a seal is held (storage/sealed_record.h) the file and its backup are written sealed.
-// The previous file becomes the backup only when it opens (BackUpBeforeSave): else it is kept
-// aside, and keptAside (when given) tells where.
+// target's path + ".BAK" when it is a data file (a missing file is no error; when the backup
+// cannot be made nothing is replaced), except that a file holding no seeings never replaces a
+// backup that holds some. Success once the new content is on the disk; a failure (a read-only file
+// is refused before anything is written) leaves the previous file and its backup intact. While a
+// seal is held (storage/sealed_record.h) the file and its backup are written sealed. The previous
+// file becomes the backup only when it opens (BackUpBeforeSave): else it is kept aside, and
+// keptAside (when given) tells where.
 FileResult SaveDataFile(const ListDays& list, const std::string& path,
                         std::string* keptAside = nullptr);
 

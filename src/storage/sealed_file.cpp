@@ -250,6 +250,8 @@ const char* SealFaultText(SealFault fault) {
             return "it is damaged: its content does not authenticate";
         case SealFault::Library:
             return "the encryption library failed (out of memory?)";
+        case SealFault::TooLarge:
+            return "it is larger than the largest sealed record: it is damaged";
     }
     return "";
 }

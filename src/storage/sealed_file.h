@@ -120,6 +120,7 @@ enum class SealFault {
     WrongKey,   // the passphrase or the recovery code does not open it (or its wrap was changed)
     Damaged,    // the key opened, but the record does not authenticate: the file was changed
     Library,    // libsodium failed (no memory for Argon2id, or it could not start)
+    TooLarge,   // larger than the largest sealed record: refused before it is read
 };
 // In English, for the report tool: "the passphrase does not open it", ...
 const char* SealFaultText(SealFault fault);

@@ -202,7 +202,7 @@ SealFault OpenWithHeldSeal(const std::string& path, SecretBytes& image) {
 SealFault OpenSealedRecord(const std::string& path, SealKey kind, std::string_view secret) {
     std::string bytes;
     if (ReadWholeFile(path, bytes, MostSealedRecordSize()) != ReadResult::Read) {
-        return SealFault::WrongKey;
+        return errno == EFBIG ? SealFault::TooLarge : SealFault::WrongKey;
     }
     RecordSeal seal;
     SecretBytes image;
@@ -218,7 +218,12 @@ SealedSignIn SignInToSealedRecord(const std::string& path, SealKey kind, std::st
     SealedSignIn signIn;
     WrapKeys keys(kind, secret);
     std::string bytes;
-    if (ReadWholeFile(path, bytes, MostSealedRecordSize()) == ReadResult::Read) {
+    const ReadResult read = ReadWholeFile(path, bytes, MostSealedRecordSize());
+    if (read == ReadResult::Failed && errno == EFBIG) {
+        signIn.Record = SealFault::TooLarge;
+        signIn.RecordBytes = RegularFileSize(path);
+    }
+    if (read == ReadResult::Read) {
         RecordSeal seal;
         SecretBytes image;
         signIn.Record = keys.Open(bytes, seal, image);
@@ -231,8 +236,12 @@ SealedSignIn SignInToSealedRecord(const std::string& path, SealKey kind, std::st
         }
     }
     std::string backup;
-    if (ReadWholeFile(BackupPathOf(path), backup, MostSealedRecordSize()) != ReadResult::Read ||
-        !LooksSealed(backup)) {
+    const ReadResult backupRead = ReadWholeFile(BackupPathOf(path), backup, MostSealedRecordSize());
+    if (backupRead == ReadResult::Failed && errno == EFBIG) {
+        signIn.Backup = SealFault::TooLarge;
+        return signIn;
+    }
+    if (backupRead != ReadResult::Read || !LooksSealed(backup)) {
         return signIn;
     }
     SecretBytes image;

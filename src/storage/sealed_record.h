@@ -47,7 +47,8 @@ SealFault OpenWithHeldSeal(const std::string& path, SecretBytes& image);
 
 // Opens the sealed data file at path with her passphrase or recovery code: on None the seal
 // is held with the header of its image and nothing else is done; otherwise nothing changed.
-// A missing or unreadable file is WrongKey with errno set (none of the two can open it).
+// A missing or unreadable file is WrongKey with errno set (none of the two can open it); one
+// larger than MostSealedRecordSize is TooLarge, found from its size.
 enum class SealKey { Passphrase, RecoveryCode };
 SealFault OpenSealedRecord(const std::string& path, SealKey kind, std::string_view secret);
 
@@ -70,6 +71,7 @@ struct SealedSignIn {
     SealFault Backup = SealFault::NotSealed;  // the backup's: NotSealed when missing, plain, or
                                               // not tried (the data file opened)
     OpenedBackup Opened;                      // when Backup is None
+    int64_t RecordBytes = 0;                  // the data file's size when Record is TooLarge
 
     // Whether the data file is damaged rather than the secret wrong: the secret opened its key
     // but not its content, its sealed header cannot be read, or the secret opened its backup's

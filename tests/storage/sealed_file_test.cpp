@@ -534,6 +534,27 @@ TEST_F(SealedFileTest, ARecordSealedByTheFirstVersionStillOpens) {
     EXPECT_EQ(LoadedDays(reopened.View()), days);
 }
 
+// A Net.ndd larger than the largest sealed record (6 GB, sparse) is refused from its size, before
+// anything is read or derived: the sign-in says it is damaged and tries its backup.
+TEST_F(SealedFileTest, ASealedFileBeyondTheLargestRecordIsRefusedBeforeItIsRead) {
+    HoldSeal(NewSeal(), HeaderForSignIn());
+    WriteFile(NetNdd() + ".BAK", HeldSeal().Seal(ImageOf(DayNumbers(4))));
+    ForgetSeal();
+    WriteFile(NetNdd(), std::string(kSealMagic, sizeof kSealMagic));
+    std::filesystem::resize_file(NetNdd(), std::uintmax_t{6} << 30);
+    EXPECT_EQ(OpenSealedRecord(NetNdd(), SealKey::Passphrase, kPassphrase), SealFault::TooLarge);
+    const SealedSignIn signIn = SignInToSealedRecord(NetNdd(), SealKey::Passphrase, kPassphrase);
+    EXPECT_EQ(signIn.Record, SealFault::TooLarge);
+    EXPECT_EQ(signIn.RecordBytes, int64_t{6} << 30);
+    EXPECT_TRUE(signIn.RecordDamaged());
+    EXPECT_EQ(signIn.Backup, SealFault::None);
+    EXPECT_EQ(signIn.Opened.Seeings, 4);
+    std::string bytes;
+    EXPECT_EQ(ReadWholeFile(NetNdd(), bytes, MostSealedRecordSize()), ReadResult::Failed);
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_TRUE(bytes.empty());
+}
+
 // The names and contents of the files of a folder.
 std::map<std::string, std::string> FolderContent(const std::string& folder) {
     std::map<std::string, std::string> files;

@@ -1236,6 +1236,14 @@ Check that the folder exists, can be written and has free space.</source>
         <message>
             <source>The data file
 %1
+is damaged: it has %2 bytes, more than the %3 of the largest sealed record, so it is not read.</source>
+            <translation>קובץ הנתונים
+%1
+פגום: יש בו %2 בתים, יותר מ־%3 של הרשומה החתומה הגדולה ביותר, ולכן אינו נקרא.</translation>
+        </message>
+        <message>
+            <source>The data file
+%1
 is damaged: the recovery code opens its key, but its content has been changed since it was sealed, so nothing is read from it.</source>
             <translation>קובץ הנתונים
 %1

@@ -81,6 +81,12 @@ class DamagedSealMessages {
                 return tr("The data file\n%1\ncould not be opened: the encryption library "
                           "failed (there may not be enough memory).")
                     .arg(path);
+            case SealFault::TooLarge:
+                return tr("The data file\n%1\nis damaged: it has %2 bytes, more than the %3 of "
+                          "the largest sealed record, so it is not read.")
+                    .arg(path)
+                    .arg(signIn.RecordBytes)
+                    .arg(static_cast<qulonglong>(MostSealedRecordSize()));
             case SealFault::None:
             case SealFault::NotSealed:
                 break;
@@ -107,6 +113,7 @@ class DamagedSealMessages {
             case SealFault::Version:
             case SealFault::Limits:
             case SealFault::Library:
+            case SealFault::TooLarge:
                 return tr("Its backup\n%1\ncannot be opened either.").arg(path);
         }
         return QString();
