@@ -372,7 +372,7 @@ FileResult BackUpBeforeSave(const std::string& target, const RecordCodec& codec,
                             std::string& keptAs) {
     keptAs.clear();
     std::string previous;
-    switch (ReadWholeFile(target, previous)) {
+    switch (ReadWholeFile(target, previous, codec.MostBytes)) {
         case ReadResult::Read:
             break;
         case ReadResult::Missing:
@@ -394,7 +394,7 @@ FileResult BackUpBeforeSave(const std::string& target, const RecordCodec& codec,
     if (!HoldsSeeings(previousPlain)) {
         std::string kept;
         Wipe wipeKept{kept};
-        if (ReadWholeFile(backup, kept) == ReadResult::Read) {
+        if (ReadWholeFile(backup, kept, codec.MostBytes) == ReadResult::Read) {
             SecretBytes openedKept;
             std::string_view keptPlain;
             const bool keptOpens = codec.Open(kept, openedKept, keptPlain);

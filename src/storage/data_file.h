@@ -125,6 +125,9 @@ struct RecordCodec {
     std::function<std::string(std::string_view plain)> Store;
     // Whether a backup that is kept is written again through Store (sealed anew).
     bool StoreKeptBackup = false;
+    // The largest file read: a previous file or backup beyond it fails the save (EFBIG), which
+    // then replaces nothing.
+    std::size_t MostBytes = kAnySize;
 };
 // The one rule of a save's backup, for plain and sealed records alike. The previous file at
 // target becomes target + ".BAK" (through Store) only when it opens; a previous file without

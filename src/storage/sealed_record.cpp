@@ -62,7 +62,8 @@ RecordCodec SessionCodec() {
                 return LooksSealed(bytes) || CheckDataBytes(plain, CurrentLayout).IsDataFile() ||
                        CheckDataBytes(plain, OldLayout).IsDataFile();
             },
-            [](std::string_view plain) { return TheSession().Seal.Seal(plain); }, true};
+            [](std::string_view plain) { return TheSession().Seal.Seal(plain); }, true,
+            MostSealedRecordSize()};
 }
 
 // image with its first 144 bytes replaced by header (a data file of the current layout only).
