@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sodium.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -553,6 +555,27 @@ TEST_F(SealedFileTest, ASealedFileBeyondTheLargestRecordIsRefusedBeforeItIsRead)
     EXPECT_EQ(ReadWholeFile(NetNdd(), bytes, MostSealedRecordSize()), ReadResult::Failed);
     EXPECT_EQ(errno, EFBIG);
     EXPECT_TRUE(bytes.empty());
+}
+
+// Once a seal is held no core dump can be written: in a child made dumpable first, holding a
+// seal leaves it not dumpable, with no room for a core.
+TEST_F(SealedFileTest, HoldingASealTurnsCoreDumpsOff) {
+    RecordSeal seal = NewSeal();
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
+        if (prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) != 1) {
+            _exit(2);
+        }
+        HoldSeal(std::move(seal), HeaderForSignIn());
+        rlimit core{};
+        getrlimit(RLIMIT_CORE, &core);
+        _exit(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) == 0 && core.rlim_cur == 0 ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // The names and contents of the files of a folder.

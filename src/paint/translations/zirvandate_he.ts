@@ -1004,9 +1004,9 @@ Import it into a calendar of its own. After a change, delete that calendar and i
             <source>The data file had been changed or damaged on the disk since the last save, so it was not made the backup: the backup still holds the seeings as they were saved before. The damaged file was kept as
 %1
 and the seeings were saved anew.</source>
-            <translation>קובץ הנתונים שונה או נפגם בדיסק מאז השמירה הקודמת, ולכן לא נעשה לגיבוי: הגיבוי עדיין מחזיק את הראיות כפי שנשמרו קודם. הקובץ הפגום נשמר בשם
+            <translation>קובץ הנתונים שונה או נפגם בדיסק מאז השמירה הקודמת, ולכן לא נעשה לגיבוי: הגיבוי עדיין מחזיק את ימי הראיה כפי שנשמרו קודם. הקובץ הפגום נשמר בשם
 %1
-והראיות נשמרו מחדש.</translation>
+וימי הראיה נשמרו מחדש.</translation>
         </message>
         <message>
             <source>the disk is full</source>
