@@ -157,11 +157,10 @@ int OpenSealed(const ReckoningSource& source) {
     const SealFault fault = seal.OpenWithPassphrase(bytes, passphrase.View(), *image);
     WipeText(bytes);
     if (fault != SealFault::None) {
-        const bool damaged = fault == SealFault::Truncated || fault == SealFault::Limits ||
-                             fault == SealFault::Damaged;
+        // Cut inside its header: its text says how short, this that it is damaged.
         std::fprintf(stderr, "zirvandate-report: the sealed data file '%s' is not opened: %s%s\n",
                      path.c_str(), SealFaultText(fault),
-                     damaged && fault != SealFault::Damaged ? " (a damaged sealed record)" : "");
+                     fault == SealFault::Truncated ? " (a damaged sealed record)" : "");
         return kExitFileError;
     }
     source.Opened = std::move(image);

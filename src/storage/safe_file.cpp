@@ -295,7 +295,9 @@ ReadResult ReadWholeFile(const std::string& path, std::string& content, std::siz
         errno = EFBIG;
         return ReadResult::Failed;
     }
-    content.reserve(static_cast<std::size_t>(info.st_size));
+    if (most != kAnySize) {
+        content.reserve(static_cast<std::size_t>(info.st_size));
+    }
     char buffer[65536];
     int error = 0;
     for (;;) {
