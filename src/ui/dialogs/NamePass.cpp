@@ -240,8 +240,10 @@ TFNamePas::Outcome TFNamePas::CheckOk() {
     }
     // An empty password leaves the stored one as it was. A name and password that could not
     // be stored are never taken for stored: the user is told and the dialog stays open.
-    if (!zirvan::SetNameAndPassword(header_, Name->text().toStdString(),
-                                    Pass->text().toStdString())) {
+    std::string password = Pass->text().toStdString();
+    const bool stored = zirvan::SetNameAndPassword(header_, Name->text().toStdString(), password);
+    zirvan::WipeText(password);
+    if (!stored) {
         zirvan::ui::ShowMessage(
             this, tr("The name and password could not be saved to the data file.\n\n"
                      "Check that the program's folder can be written and has free space, "
