@@ -46,8 +46,12 @@ Limited RunLimited(const std::string& folder, const std::vector<std::string>& ar
         if (chdir(folder.c_str()) != 0) {
             _exit(126);
         }
+#if !defined(__SANITIZE_ADDRESS__)
+        // (AddressSanitizer reserves terabytes of address space for its shadow: under it the
+        // size alone is held against the bound.)
         const rlimit memory{kMemoryLimit, kMemoryLimit};
         setrlimit(RLIMIT_AS, &memory);
+#endif
         std::FILE* err = std::freopen(errPath.c_str(), "w", stderr);
         std::FILE* out = std::freopen("/dev/null", "w", stdout);
         std::FILE* in = std::freopen("/dev/null", "r", stdin);
