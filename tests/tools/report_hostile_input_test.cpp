@@ -194,7 +194,7 @@ TEST_F(ReportHostileInputTest, OutputInTheClearIsSaidAndLeftoversBesideTheOutput
     WriteFile(Path("out.pdf.a1B2c3"), sealed_);
     chmod(Path("out.pdf.a1B2c3").c_str(), 0600);
     const Limited month = RunLimited(folder_.Path(), {"month", "sealed.ndd", "5785", "1", "--pdf",
-                                                  "out.pdf", "--password-file", "pass"});
+                                                      "out.pdf", "--password-file", "pass"});
     ASSERT_TRUE(month.exited);
     EXPECT_EQ(month.exitCode, 0) << month.err;
     EXPECT_NE(month.err.find("in the clear"), std::string::npos) << month.err;
