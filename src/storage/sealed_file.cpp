@@ -428,23 +428,6 @@ bool RecordSeal::CreateWithCode(std::string_view passphrase, const KdfLimits& li
     return true;
 }
 
-bool RecordSeal::ChangePassphrase(std::string_view passphrase, const KdfLimits& limits) {
-    if (!Holds()) {
-        return false;
-    }
-    std::array<unsigned char, kSealedHeaderSize> header = header_;
-    PutU64(header.data() + kOpsAt, limits.Ops);
-    PutU64(header.data() + kMemoryAt, limits.Memory);
-    randombytes_buf(header.data() + kSaltAt, crypto_pwhash_SALTBYTES);
-    SecretBytes passKey;
-    if (!PassphraseKey(passphrase, header.data() + kSaltAt, limits, passKey)) {
-        return false;
-    }
-    Wrap(header.data(), kPassNonceAt, kPassWrapAt, kPassWrapAssociated, dataKey_, passKey);
-    header_ = header;
-    return true;
-}
-
 std::string RecordSeal::Seal(std::string_view image) const {
     if (!Holds()) {
         return std::string();

@@ -167,10 +167,6 @@ class RecordSeal {
     // code).
     bool CreateWithCode(std::string_view passphrase, const KdfLimits& limits,
                         const SecretBytes& codeBytes);
-    // The data key is wrapped anew under passphrase, with a new salt and limits; the recovery
-    // wrap stays valid. False (nothing changed) when libsodium fails or no seal is held.
-    bool ChangePassphrase(std::string_view passphrase, const KdfLimits& limits);
-
     // The sealed file of a data-file image (the current version, padded), with a new body
     // nonce. Empty when no seal is held.
     std::string Seal(std::string_view image) const;

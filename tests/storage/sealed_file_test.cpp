@@ -176,30 +176,31 @@ TEST_F(SealedFileTest, EachSaveHasANewNonceAndTheSameContentNeverSealsTheSame) {
     EXPECT_NE(first.substr(216), second.substr(216));
 }
 
-// A new passphrase: the old one opens nothing sealed after it, the new one and the recovery
-// code open everything; from the code alone a new passphrase can be set.
+// From the code alone, as she may type it, the record opens and a new passphrase is set, under
+// a new key and code: the old passphrase and the old code open nothing sealed after it, the new
+// passphrase and the new code open it.
 TEST_F(SealedFileTest, ARecoveryCodeOpensTheRecordAndANewPassphraseReplacesTheOld) {
     RecordSeal made = NewSeal("forgotten");
     const std::string image = ImageOf(DayNumbers(5));
-    const std::string sealed = made.Seal(image);
+    WriteFile(NetNdd(), made.Seal(image));
 
-    RecordSeal recovered;
-    SecretBytes opened;
     // As she may type it: small letters, spaces for dashes, O for 0 and I or L for 1.
     std::string typed = code_;
     std::replace(typed.begin(), typed.end(), '-', ' ');
     std::transform(typed.begin(), typed.end(), typed.begin(), [](char c) {
         return c == '0' ? 'o' : c == '1' ? 'l' : static_cast<char>(std::tolower(c));
     });
-    ASSERT_EQ(recovered.OpenWithRecoveryCode(sealed, typed, opened), SealFault::None);
-    ASSERT_TRUE(recovered.ChangePassphrase("remembered", LightestLimits()));
-    const std::string resealed = recovered.Seal(opened.View());
+    ASSERT_EQ(OpenSealedRecord(NetNdd(), SealKey::RecoveryCode, typed), SealFault::None);
+    std::string newCode;
+    ASSERT_TRUE(RenewHeldSeal("remembered", LightestLimits(), newCode));
+    const std::string resealed = HeldSeal().Seal(image);
 
     for (const auto& [secret, byCode, expected] :
          std::vector<std::tuple<std::string, bool, SealFault>>{
              {"remembered", false, SealFault::None},
              {"forgotten", false, SealFault::WrongKey},
-             {code_, true, SealFault::None},
+             {code_, true, SealFault::WrongKey},
+             {newCode, true, SealFault::None},
          }) {
         RecordSeal seal;
         SecretBytes out;
