@@ -11,6 +11,7 @@
 #include <string>
 
 #include "storage/sealed_file.h"
+#include "storage/utf16.h"
 
 #include "definitions/definitions.h"
 #include "engine/recompute.h"
@@ -73,6 +74,30 @@ std::string NotADataFileReason(const DataFileCheck& check) {
     return text;
 }
 
+// kExitOk unless the file at path begins almost as a sealed record does (LooksDamagedSeal);
+// then its refusal on standard error, kExitFileError.
+int RefuseDamagedSeal(const std::string& path) {
+    struct stat info {};
+    const int fd = OpenRegularForReading(path, info);
+    if (fd < 0) {
+        return kExitOk;
+    }
+    char start[sizeof kSealMagic] = {};
+    ssize_t got = 0;
+    do {
+        got = pread(fd, start, sizeof start, 0);
+    } while (got < 0 && errno == EINTR);
+    close(fd);
+    if (got <= 0 || !LooksDamagedSeal(std::string_view(start, static_cast<std::size_t>(got)))) {
+        return kExitOk;
+    }
+    std::fprintf(stderr,
+                 "zirvandate-report: the file '%s' is a damaged sealed record: it begins as one "
+                 "but is cut short or changed (%lld bytes); it is not reckoned\n",
+                 path.c_str(), static_cast<long long>(info.st_size));
+    return kExitFileError;
+}
+
 // kExitOk when the file at path is a data file of layout; else its refusal on standard error
 // (kExitFileError), which tells when the file is one of the other layout.
 int RefuseNotADataFile(const std::string& path, int layout) {
@@ -82,6 +107,9 @@ int RefuseNotADataFile(const std::string& path, int layout) {
     }
     if (check.IsDataFile()) {
         return kExitOk;
+    }
+    if (RefuseDamagedSeal(path) != kExitOk) {
+        return kExitFileError;
     }
     const bool old = layout == OldLayout;
     DataFileCheck other;
@@ -113,22 +141,41 @@ int OpenSealed(const ReckoningSource& source) {
     }
     const std::string& path = source.DataPath;
     std::string bytes;
-    if (ReadWholeFile(path, bytes) != ReadResult::Read) {
+    const std::size_t most = MostSealedSize(source.MostSeeings);
+    if (ReadWholeFile(path, bytes, most) != ReadResult::Read) {
+        if (errno == EFBIG) {
+            std::fprintf(stderr,
+                         "zirvandate-report: the sealed data file '%s' has %lld bytes, more than "
+                         "the %llu of a sealed record of %lld seeings; it is not read\n",
+                         path.c_str(), static_cast<long long>(RegularFileSize(path)),
+                         static_cast<unsigned long long>(most),
+                         static_cast<long long>(source.MostSeeings));
+            return kExitFileError;
+        }
         return FileError("data file", path, errno);
     }
+    // From here her keys and seeings are in memory: no core dump may write them out.
+    KeepSecretsOutOfCoreDumps();
     SecretBytes passphrase;
     if (const int read = ReadPassphrase(*source.PasswordFile, passphrase); read != kExitOk) {
         return read;
     }
     RecordSeal seal;
     auto image = std::make_shared<SecretBytes>();
-    if (const SealFault fault = seal.OpenWithPassphrase(bytes, passphrase.View(), *image);
-        fault != SealFault::None) {
-        std::fprintf(stderr, "zirvandate-report: the sealed data file '%s' is not opened: %s\n",
-                     path.c_str(), SealFaultText(fault));
+    const SealFault fault = seal.OpenWithPassphrase(bytes, passphrase.View(), *image);
+    WipeText(bytes);
+    if (fault != SealFault::None) {
+        // Cut inside its header: its text says how short, this that it is damaged.
+        std::fprintf(stderr, "zirvandate-report: the sealed data file '%s' is not opened: %s%s\n",
+                     path.c_str(), SealFaultText(fault),
+                     fault == SealFault::Truncated ? " (a damaged sealed record)" : "");
         return kExitFileError;
     }
     source.Opened = std::move(image);
+    // What the mode writes from it (a table, a calendar, pages) is not sealed.
+    std::fprintf(stderr,
+                 "zirvandate-report: note: the record is sealed, but what is written from it "
+                 "here is in the clear\n");
     return kExitOk;
 }
 
@@ -233,9 +280,19 @@ int TakePasswordFile(int argc, char** argv, int& i, ReckoningSource& source) {
 int ReadPassphrase(const std::string& path, SecretBytes& passphrase) {
     constexpr std::size_t kMostBytes = 4096;
     SecretBytes read(kMostBytes + 1);
-    const int fd = path == "-" ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    // Without blocking, and a regular file only: a named pipe would stall the open.
+    const int fd = path == "-" ? STDIN_FILENO : OpenRegularForReading(path, info);
     if (fd < 0 || read.Data() == nullptr) {
         return FileError("password file", path, errno);
+    }
+    if (fd != STDIN_FILENO && static_cast<uint64_t>(info.st_size) > kMostBytes) {
+        close(fd);
+        std::fprintf(stderr,
+                     "zirvandate-report: the password file '%s' has %lld bytes, more than the "
+                     "%zu a passphrase file may have\n",
+                     path.c_str(), static_cast<long long>(info.st_size), kMostBytes);
+        return kExitFileError;
     }
     std::size_t got = 0;
     int error = 0;
@@ -270,6 +327,13 @@ int ReadPassphrase(const std::string& path, SecretBytes& passphrase) {
         std::fprintf(stderr, "zirvandate-report: the password file '%s' %s\n", path.c_str(),
                      length == 0 ? "holds no passphrase on its first line"
                                  : "is longer than a passphrase can be");
+        return kExitFileError;
+    }
+    if (!IsUtf8(std::string_view(reinterpret_cast<const char*>(read.Data()), length))) {
+        std::fprintf(stderr,
+                     "zirvandate-report: the password file '%s' is not UTF-8 text: its passphrase "
+                     "could never be typed in the program's sign-in\n",
+                     path.c_str());
         return kExitFileError;
     }
     SecretBytes line(length);
@@ -308,6 +372,14 @@ int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning) {
                 NoteDefaults(source);
             }
             return loaded;
+        }
+        if (RegularFileSize(source.DataPath) == 0) {
+            // A sealed file is never empty: this one was cut, or is another file.
+            std::fprintf(stderr,
+                         "zirvandate-report: the data file '%s' is empty: it is no sealed record, "
+                         "though --password-file was given; it is not reckoned\n",
+                         source.DataPath.c_str());
+            return kExitFileError;
         }
     }
     // Counted from the file's size before anything is loaded, so that a damaged file of any

@@ -1,11 +1,13 @@
 // zirvandate-report month: the printed month as a PDF file, without the window.
 
+#include <sys/stat.h>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <cerrno>
+
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -50,6 +52,27 @@ QPageSize PaperOfLocale() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                ? QPageSize(QPageSize::Letter)
                : QPageSize(QPageSize::A4);
+}
+
+// Why OUT.pdf could not be written: what stands there when it is no regular file.
+std::string WriteFailureReason(const FileResult& failure) {
+    if (failure.Problem != FileProblem::NotAFile) {
+        return failure.Problem == FileProblem::System ? std::strerror(failure.Error)
+                                                      : failure.Text();
+    }
+    struct stat info {};
+    if (stat(failure.Path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {
+            return "it is a folder";
+        }
+        if (S_ISFIFO(info.st_mode)) {
+            return "it is a named pipe (FIFO), not a regular file";
+        }
+        if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+            return "it is a device, not a regular file";
+        }
+    }
+    return "it is not a regular file";
 }
 
 }  // namespace
@@ -161,10 +184,13 @@ int RunMonth(int argc, char** argv) {
         std::fprintf(stderr, "zirvandate-report: the pages could not be drawn\n");
         return kExitFileError;
     }
-    if (!WriteFileAtomically(
-            pdfPath, std::string_view(pdf->constData(), static_cast<size_t>(pdf->size())))) {
+    // What an earlier run cut short left beside OUT.pdf goes first.
+    RemoveInterruptedSaves(pdfPath);
+    if (const FileResult written = ReplaceFile(
+            pdfPath, std::string_view(pdf->constData(), static_cast<size_t>(pdf->size())));
+        !written) {
         std::fprintf(stderr, "zirvandate-report: cannot write '%s': %s\n", pdfPath.c_str(),
-                     std::strerror(errno));
+                     WriteFailureReason(written).c_str());
         return kExitFileError;
     }
     return kExitOk;

@@ -26,9 +26,14 @@ int Usage(const char* problem) {
 
 // Wipes a string of plain seeings when it goes.
 struct Wiped {
-    ~Wiped() { std::memset(text.data(), 0, text.size()); }
+    ~Wiped() { WipeText(text); }
     std::string text;
 };
+
+// The largest plain data file sealed: a header and the records of the most seeings a life
+// holds (the old layout has no header, and so less).
+constexpr std::size_t kMostPlainBytes =
+    kHeaderSize + static_cast<std::size_t>(kMostSeeingsOfALife) * kRecordSize;
 
 }  // namespace
 
@@ -60,7 +65,15 @@ int RunSeal(int argc, char** argv) {
     const std::string& out = paths[1];
 
     Wiped plain;
-    if (ReadWholeFile(in, plain.text) != ReadResult::Read) {
+    if (ReadWholeFile(in, plain.text, kMostPlainBytes) != ReadResult::Read) {
+        if (errno == EFBIG) {
+            std::fprintf(stderr,
+                         "zirvandate-report: the data file '%s' has %lld bytes, more than the %zu "
+                         "of a record of %lld seeings; nothing is sealed\n",
+                         in.c_str(), static_cast<long long>(RegularFileSize(in)), kMostPlainBytes,
+                         static_cast<long long>(kMostSeeingsOfALife));
+            return kExitFileError;
+        }
         return FileError("data file", in, errno);
     }
     const DataFileCheck current = CheckDataBytes(plain.text, CurrentLayout);
@@ -99,12 +112,15 @@ int RunSeal(int argc, char** argv) {
                      kMaxPassphraseChars);
         return kExitFileError;
     }
+    KeepSecretsOutOfCoreDumps();
     RecordSeal seal;
-    std::string code;
-    if (!seal.Create(passphrase.View(), ShippedLimits(), code)) {
+    Wiped code;
+    if (!seal.Create(passphrase.View(), ShippedLimits(), code.text)) {
         std::fprintf(stderr, "zirvandate-report: %s\n", SealFaultText(SealFault::Library));
         return kExitFileError;
     }
+    // What an earlier seal into OUT cut short left beside it holds a sealed record too.
+    RemoveInterruptedSaves(out);
     if (const FileResult written = ReplaceFile(out, seal.Seal(image.text)); !written) {
         std::fprintf(stderr, "zirvandate-report: %s\n", written.Text().c_str());
         return kExitFileError;
@@ -114,8 +130,7 @@ int RunSeal(int argc, char** argv) {
         "Recovery code: %s\n"
         "Keep it written down apart from the passphrase: without one of the two the record\n"
         "cannot be opened by anyone.\n",
-        out.c_str(), code.c_str());
-    std::memset(code.data(), 0, code.size());
+        out.c_str(), code.text.c_str());
     return std::fflush(stdout) == 0 ? kExitOk : kExitFileError;
 }
 

@@ -1,6 +1,7 @@
 #include "storage/data_file.h"
 
 #include <fcntl.h>
+#include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -367,7 +368,48 @@ int LoadDataFile(ListDays& list, const std::string& path, int layout) {
     return added;
 }
 
-FileResult SaveDataFile(const ListDays& list, const std::string& path) {
+FileResult BackUpBeforeSave(const std::string& target, const RecordCodec& codec,
+                            std::string& keptAs) {
+    keptAs.clear();
+    std::string previous;
+    switch (ReadWholeFile(target, previous, codec.MostBytes)) {
+        case ReadResult::Read:
+            break;
+        case ReadResult::Missing:
+            return FileResult::Success();
+        case ReadResult::Failed:
+            return FileResult::SystemFailure(target, errno);
+    }
+    struct Wipe {
+        ~Wipe() { sodium_memzero(text.data(), text.size()); }
+        std::string& text;
+    } wipePrevious{previous};
+    SecretBytes openedPrevious;
+    std::string_view previousPlain;
+    if (!codec.Open(previous, openedPrevious, previousPlain)) {
+        // Never over the backup: it may be all that is left of her seeings.
+        return KeepDamagedAside(target, keptAs);
+    }
+    const std::string backup = target + kBackupSuffix;
+    if (!HoldsSeeings(previousPlain)) {
+        std::string kept;
+        Wipe wipeKept{kept};
+        if (ReadWholeFile(backup, kept, codec.MostBytes) == ReadResult::Read) {
+            SecretBytes openedKept;
+            std::string_view keptPlain;
+            const bool keptOpens = codec.Open(kept, openedKept, keptPlain);
+            if (!keptOpens || HoldsSeeings(keptPlain)) {
+                if (!keptOpens || !codec.StoreKeptBackup) {
+                    return FileResult::Success();
+                }
+                return ReplaceFile(backup, codec.Store(keptPlain));
+            }
+        }
+    }
+    return ReplaceFile(backup, codec.Store(previousPlain));
+}
+
+FileResult SaveDataFile(const ListDays& list, const std::string& path, std::string* keptAside) {
     const std::string chosen = Utf16Length(path) >= 3 ? path : list.FileName;
     if (chosen.empty()) {
         return FileResult::SystemFailure(kDataFileName, ENOENT);
@@ -378,8 +420,13 @@ FileResult SaveDataFile(const ListDays& list, const std::string& path) {
     if (FileResult check = CheckReplaceable(target); !check) {
         return check;  // refused before the backup is touched
     }
+    std::string keptAs;
     if (SealHeld()) {
-        return SaveSealedDataFile(list, target);
+        FileResult saved = SaveSealedDataFile(list, target, keptAs);
+        if (keptAside != nullptr) {
+            *keptAside = keptAs;
+        }
+        return saved;
     }
     if (FileLooksSealed(target)) {
         // Without the keys (the record locked, or another one's file) a sealed file is never
@@ -389,30 +436,21 @@ FileResult SaveDataFile(const ListDays& list, const std::string& path) {
     DataHeader header = FreshHeader();
     ReadDataHeader(header);
 
-    // The backup first: the previous content, whole, under path + ".BAK". Without it nothing
-    // is replaced. A previous file without seeings (emptied or cut short by some accident)
-    // never replaces a backup that holds some: the backup may be all that is left of them.
-    std::string previous;
-    switch (ReadWholeFile(target, previous)) {
-        case ReadResult::Read: {
-            const std::string backup = target + kBackupSuffix;
-            std::string kept;
-            const bool keepBackup = !HoldsSeeings(previous) &&
-                                    ReadWholeFile(backup, kept) == ReadResult::Read &&
-                                    HoldsSeeings(kept);
-            if (!keepBackup) {
-                if (FileResult saved = ReplaceFile(backup, previous); !saved) {
-                    return saved;
-                }
-            }
-            break;
-        }
-        case ReadResult::Missing:
-            break;
-        case ReadResult::Failed:
-            return FileResult::SystemFailure(target, errno);
+    // The backup first (the previous content, whole, when it is a data file); without it
+    // nothing is replaced.
+    const RecordCodec plain{[](std::string_view bytes, SecretBytes&, std::string_view& image) {
+                                image = bytes;
+                                return CheckDataBytes(bytes, CurrentLayout).IsDataFile() ||
+                                       CheckDataBytes(bytes, OldLayout).IsDataFile();
+                            },
+                            [](std::string_view image) { return std::string(image); }, false};
+    const FileResult backedUp = BackUpBeforeSave(target, plain, keptAs);
+    if (keptAside != nullptr) {
+        *keptAside = keptAs;
     }
-
+    if (!backedUp) {
+        return backedUp;
+    }
     return ReplaceFile(target, DataImage(list, header));
 }
 

@@ -15,19 +15,22 @@
 // the old layout has records only, from offset 0. Only what the user entered is stored: the
 // Hebrew date, the intervals and every expected day are derived again after a load.
 //
-// Every save is crash-safe: the previous file is first copied to the same path followed by
-// ".BAK"; then the new content replaces the file all or nothing (storage/safe_file.h: through
-// a link to its target, keeping its mode and owner, never over a read-only file). A failed
-// save names the file and why, and leaves the previous file as it was.
+// Every save is crash-safe: the previous file, when it opens, is first copied to the same path
+// followed by ".BAK" (one that does not open is kept aside instead, see BackUpBeforeSave); then the
+// new content replaces the file all or nothing (storage/safe_file.h: through a link to its target,
+// keeping its mode and owner, never over a read-only file). A failed save names the file and why,
+// and leaves the previous file as it was.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/netuni_day.h"
 #include "storage/safe_file.h"
+#include "storage/sealed_file.h"
 
 namespace zirvan {
 
@@ -103,12 +106,38 @@ std::string DataImage(const ListDays& list, const DataHeader& header);
 // file has one (else FreshHeader) with RecordsOffset 144, then one record per entry in list
 // order. A path of fewer than 3 characters means list.FileName; list.FileName never changes.
 // A link is followed to its target. The file about to be replaced is first copied to the
-// target's path + ".BAK" (a missing file is no error; when the backup cannot be made nothing
-// is replaced), except that a file holding no seeings never replaces a backup that holds
-// some. Success once the new content is on the disk; a failure (a read-only file is refused
-// before anything is written) leaves the previous file and its backup intact.
-// While a seal is held (storage/sealed_record.h) the file and its backup are written sealed.
-FileResult SaveDataFile(const ListDays& list, const std::string& path);
+// target's path + ".BAK" when it is a data file (a missing file is no error; when the backup
+// cannot be made nothing is replaced), except that a file holding no seeings never replaces a
+// backup that holds some. Success once the new content is on the disk; a failure (a read-only file
+// is refused before anything is written) leaves the previous file and its backup intact. While a
+// seal is held (storage/sealed_record.h) the file and its backup are written sealed. The previous
+// file becomes the backup only when it opens (BackUpBeforeSave): else it is kept aside, and
+// keptAside (when given) tells where.
+FileResult SaveDataFile(const ListDays& list, const std::string& path,
+                        std::string* keptAside = nullptr);
+
+// How a save reads and writes the files of a record: in the clear, or sealed.
+struct RecordCodec {
+    // Whether bytes open: a plain data file that passes its check, or a sealed one that
+    // authenticates under the session's key. Then plain views its image (opened holds it).
+    std::function<bool(std::string_view bytes, SecretBytes& opened, std::string_view& plain)> Open;
+    // The bytes that store an image.
+    std::function<std::string(std::string_view plain)> Store;
+    // Whether a backup that is kept is written again through Store (sealed anew).
+    bool StoreKeptBackup = false;
+    // The largest file read: a previous file or backup beyond it fails the save (EFBIG), which
+    // then replaces nothing.
+    std::size_t MostBytes = kAnySize;
+};
+// The one rule of a save's backup, for plain and sealed records alike. The previous file at
+// target becomes target + ".BAK" (through Store) only when it opens; a previous file without
+// seeings (emptied or cut short by some accident) never replaces a backup that holds some.
+// A previous file that does not open (changed, cut, another file put in its place) is kept
+// aside (KeepDamagedAside; keptAs tells where) and the good backup stays. A missing file is no
+// error. Failure (nothing replaced) when the file cannot be read, the backup cannot be
+// written, or the damaged file cannot be kept aside.
+FileResult BackUpBeforeSave(const std::string& target, const RecordCodec& codec,
+                            std::string& keptAs);
 
 // Whether bytes can be a data file of a layout. Refused is only what no version of the program
 // writes and no data file can be, so that text (a table of seeings, an iCalendar file) and

@@ -1,6 +1,5 @@
 #include "storage/definitions_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,13 +12,14 @@ namespace zirvan {
 
 int LoadDefinitionsFrom(DefinitionsRecord& record, const std::string& path) {
     // Opened for reading only: a load has nothing to write, and a file that can be read but
-    // not written (an installation folder) still holds the user's choice.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // not written (an installation folder) still holds the user's choice. Without blocking,
+    // and only a regular file: a named pipe would stall the open, a device never end.
+    struct stat info {};
+    const int fd = OpenRegularForReading(path, info);
     if (fd < 0) {
         return 0;
     }
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || info.st_size != kDefinitionsFileSize) {
+    if (info.st_size != kDefinitionsFileSize) {
         close(fd);
         return 1;
     }

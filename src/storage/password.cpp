@@ -57,6 +57,7 @@ bool Digest(const std::string& password, const unsigned char* storedSalt, unsign
         crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
     sodium_memzero(utf16.data(), utf16.size());
     if (failed != 0) {
+        sodium_memzero(hash, sizeof hash);
         return false;
     }
     std::memcpy(digest, hash, kDigestBytes);
@@ -67,8 +68,17 @@ bool Digest(const std::string& password, const unsigned char* storedSalt, unsign
 // A password kept as text: the typed units, zero-padded to the area, against the stored units
 // up to the NUL, zero-padded likewise; compared in constant time.
 bool TextMatches(const TextArea& area, const std::string& password) {
-    const std::u16string typed = Utf8ToUtf16(password);
-    const std::u16string stored = UnitsOf(area);
+    std::u16string typed = Utf8ToUtf16(password);
+    std::u16string stored = UnitsOf(area);
+    // Both are passwords: wiped on every way out.
+    struct Wipe {
+        ~Wipe() {
+            sodium_memzero(first.data(), first.size() * sizeof(char16_t));
+            sodium_memzero(second.data(), second.size() * sizeof(char16_t));
+        }
+        std::u16string& first;
+        std::u16string& second;
+    } wipe{typed, stored};
     if (typed.size() > kTextAreaSize / 2) {
         return false;
     }

@@ -283,16 +283,28 @@ int OpenRegularForReading(const std::string& path, struct stat& info) {
     return fd;
 }
 
-ReadResult ReadWholeFile(const std::string& path, std::string& content) {
+ReadResult ReadWholeFile(const std::string& path, std::string& content, std::size_t most) {
     struct stat info {};
     const int fd = OpenRegularForReading(path, info);
     if (fd < 0) {
         return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
     }
     content.clear();
+    if (static_cast<uint64_t>(info.st_size) > most) {
+        close(fd);
+        errno = EFBIG;
+        return ReadResult::Failed;
+    }
+    if (most != kAnySize) {
+        content.reserve(static_cast<std::size_t>(info.st_size));
+    }
     char buffer[65536];
     int error = 0;
     for (;;) {
+        if (content.size() > most) {
+            error = EFBIG;
+            break;
+        }
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) {
             continue;
@@ -308,6 +320,16 @@ ReadResult ReadWholeFile(const std::string& path, std::string& content) {
     close(fd);
     errno = error;
     return error == 0 ? ReadResult::Read : ReadResult::Failed;
+}
+
+int64_t RegularFileSize(const std::string& path) {
+    struct stat info {};
+    const int fd = OpenRegularForReading(path, info);
+    if (fd < 0) {
+        return -1;
+    }
+    close(fd);
+    return static_cast<int64_t>(info.st_size);
 }
 
 std::string ResolveLinks(const std::string& path) {

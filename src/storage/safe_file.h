@@ -15,6 +15,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,9 +58,17 @@ struct [[nodiscard]] FileResult {
 int OpenRegularForReading(const std::string& path, struct stat& info);
 
 enum class ReadResult { Read, Missing, Failed };
+// No bound on the size of a file read whole.
+inline constexpr std::size_t kAnySize = SIZE_MAX;
 // The whole content of a regular file into content: Missing when there is no such file,
-// Failed when it cannot be opened or read (or is no regular file).
-ReadResult ReadWholeFile(const std::string& path, std::string& content);
+// Failed when it cannot be opened or read (or is no regular file: errno EINVAL). A file of more
+// than most bytes is Failed with errno EFBIG, found from its size before anything is read (and
+// should it grow while it is read, once the bound is passed).
+ReadResult ReadWholeFile(const std::string& path, std::string& content,
+                         std::size_t most = kAnySize);
+// The size of the regular file at path, or -1 with errno (EINVAL: no regular file). Opened
+// without blocking, as OpenRegularForReading opens it.
+int64_t RegularFileSize(const std::string& path);
 
 // The file a save of path writes: path itself, or the end of the chain of symbolic links that
 // starts at it (a relative link is read from the link's own folder). The end need not exist.

@@ -1,9 +1,13 @@
 #include "storage/sealed_file.h"
 
 #include <sodium.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 
 #include <cstring>
 #include <utility>
+
+#include "storage/data_file.h"
 
 namespace zirvan {
 
@@ -20,6 +24,8 @@ constexpr std::size_t kRecoveryNonceAt = 120;
 constexpr std::size_t kRecoveryWrapAt = 144;
 constexpr std::size_t kBodyNonceAt = 192;
 constexpr std::size_t kNonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr std::size_t kLengthSize = 8;  // the image's length before the padded image
+constexpr std::size_t kPaddingUnit = kSealPaddingRecords * kRecordSize;
 constexpr std::size_t kWrapSize = kSealKeySize + kSealTagSize;
 // What each wrap authenticates of the header besides itself.
 constexpr std::size_t kPassWrapAssociated = kPassNonceAt;      // magic .. salt
@@ -77,13 +83,23 @@ const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+// What a wrap authenticates: the first associated bytes of header, its version read as 1.
+std::array<unsigned char, kPassWrapAssociated> WrapAssociated(const unsigned char* header,
+                                                              std::size_t associated) {
+    std::array<unsigned char, kPassWrapAssociated> bytes{};
+    std::memcpy(bytes.data(), header, associated);
+    PutU32(bytes.data() + kVersionAt, kSealVersionUnpadded);
+    return bytes;
+}
+
 // The data key wrapped under wrapKey into header at wrapAt, with a new nonce before it.
 void Wrap(unsigned char* header, std::size_t nonceAt, std::size_t wrapAt, std::size_t associated,
           const SecretBytes& dataKey, const SecretBytes& wrapKey) {
     randombytes_buf(header + nonceAt, kNonceSize);
+    const auto authenticated = WrapAssociated(header, associated);
     crypto_aead_xchacha20poly1305_ietf_encrypt(header + wrapAt, nullptr, dataKey.Data(),
-                                               dataKey.Size(), header, associated, nullptr,
-                                               header + nonceAt, wrapKey.Data());
+                                               dataKey.Size(), authenticated.data(), associated,
+                                               nullptr, header + nonceAt, wrapKey.Data());
 }
 
 bool Unwrap(const unsigned char* header, WrapSlot slot, const unsigned char* wrapKey,
@@ -97,9 +113,10 @@ bool Unwrap(const unsigned char* header, WrapSlot slot, const unsigned char* wra
         return false;
     }
     unsigned long long length = 0;
+    const auto authenticated = WrapAssociated(header, associated);
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(key.Data(), &length, nullptr, header + wrapAt,
-                                                   kWrapSize, header, associated, header + nonceAt,
-                                                   wrapKey) != 0 ||
+                                                   kWrapSize, authenticated.data(), associated,
+                                                   header + nonceAt, wrapKey) != 0 ||
         length != kSealKeySize) {
         return false;
     }
@@ -123,11 +140,41 @@ SealFault OpenBody(std::string_view sealed, const unsigned char* dataKey, Secret
         length != plainSize) {
         return SealFault::Damaged;
     }
-    image = std::move(plain);
+    if (GetU32(header + kVersionAt) == kSealVersionUnpadded) {
+        image = std::move(plain);
+        return SealFault::None;
+    }
+    // The padded image: its length, the image, then zeros to the size its length gives.
+    const uint64_t imageSize = plainSize >= kLengthSize ? GetU64(plain.Data()) : 0;
+    if (plainSize < kLengthSize || imageSize > plainSize - kLengthSize ||
+        plainSize != PaddedImageSize(static_cast<std::size_t>(imageSize))) {
+        return SealFault::Damaged;
+    }
+    const unsigned char* padding = plain.Data() + kLengthSize + imageSize;
+    if (!sodium_is_zero(padding, plainSize - kLengthSize - static_cast<std::size_t>(imageSize))) {
+        return SealFault::Damaged;
+    }
+    SecretBytes exact(static_cast<std::size_t>(imageSize));
+    if (exact.Data() == nullptr) {
+        return SealFault::Library;
+    }
+    std::memcpy(exact.Data(), plain.Data() + kLengthSize, static_cast<std::size_t>(imageSize));
+    image = std::move(exact);
     return SealFault::None;
 }
 
 }  // namespace
+
+std::size_t PaddedImageSize(std::size_t imageSize) {
+    const std::size_t records = imageSize > kHeaderSize ? imageSize - kHeaderSize : 0;
+    const std::size_t units = records == 0 ? 1 : (records + kPaddingUnit - 1) / kPaddingUnit;
+    return kLengthSize + kHeaderSize + units * kPaddingUnit;
+}
+
+std::size_t MostSealedSize(int64_t seeings) {
+    const auto records = static_cast<std::size_t>(seeings > 0 ? seeings : 0);
+    return kSealedHeaderSize + PaddedImageSize(kHeaderSize + records * kRecordSize) + kSealTagSize;
+}
 
 KdfLimits ShippedLimits() {
     return {crypto_pwhash_OPSLIMIT_MODERATE, crypto_pwhash_MEMLIMIT_MODERATE};
@@ -140,6 +187,17 @@ KdfLimits LightestLimits() {
 bool LimitsReadable(const KdfLimits& limits) {
     return limits.Ops >= crypto_pwhash_OPSLIMIT_MIN && limits.Ops <= kMostOps &&
            limits.Memory >= crypto_pwhash_MEMLIMIT_MIN && limits.Memory <= kMostMemory;
+}
+
+void WipeMemory(void* data, std::size_t size) {
+    if (data != nullptr && size > 0) {
+        sodium_memzero(data, size);
+    }
+}
+
+void WipeText(std::string& text) {
+    WipeMemory(text.data(), text.size());
+    text.clear();
 }
 
 SecretBytes::SecretBytes(std::size_t size) {
@@ -192,6 +250,8 @@ const char* SealFaultText(SealFault fault) {
             return "it is damaged: its content does not authenticate";
         case SealFault::Library:
             return "the encryption library failed (out of memory?)";
+        case SealFault::TooLarge:
+            return "it is larger than the largest sealed record: it is damaged";
     }
     return "";
 }
@@ -199,6 +259,26 @@ const char* SealFaultText(SealFault fault) {
 bool LooksSealed(std::string_view bytes) {
     return bytes.size() >= sizeof kSealMagic &&
            std::memcmp(bytes.data(), kSealMagic, sizeof kSealMagic) == 0;
+}
+
+bool LooksDamagedSeal(std::string_view bytes) {
+    if (bytes.empty() || LooksSealed(bytes)) {
+        return false;
+    }
+    if (bytes.size() < sizeof kSealMagic) {
+        return std::memcmp(bytes.data(), kSealMagic, bytes.size()) == 0;
+    }
+    int changed = 0;
+    for (std::size_t i = 0; i < sizeof kSealMagic; ++i) {
+        changed += bytes[i] != kSealMagic[i] ? 1 : 0;
+    }
+    return changed <= 2;
+}
+
+void KeepSecretsOutOfCoreDumps() {
+    (void)prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    const rlimit none{0, 0};
+    (void)setrlimit(RLIMIT_CORE, &none);
 }
 
 SealFault ParseSealedHeader(std::string_view bytes, SealedHeader& header) {
@@ -213,7 +293,7 @@ SealFault ParseSealedHeader(std::string_view bytes, SealedHeader& header) {
     read.Version = GetU32(read.Bytes.data() + kVersionAt);
     read.Algorithm = GetU32(read.Bytes.data() + kAlgorithmAt);
     read.Limits = {GetU64(read.Bytes.data() + kOpsAt), GetU64(read.Bytes.data() + kMemoryAt)};
-    if (read.Version != kSealVersion ||
+    if ((read.Version != kSealVersion && read.Version != kSealVersionUnpadded) ||
         read.Algorithm != static_cast<uint32_t>(crypto_pwhash_ALG_ARGON2ID13)) {
         return SealFault::Version;
     }
@@ -348,33 +428,25 @@ bool RecordSeal::CreateWithCode(std::string_view passphrase, const KdfLimits& li
     return true;
 }
 
-bool RecordSeal::ChangePassphrase(std::string_view passphrase, const KdfLimits& limits) {
-    if (!Holds()) {
-        return false;
-    }
-    std::array<unsigned char, kSealedHeaderSize> header = header_;
-    PutU64(header.data() + kOpsAt, limits.Ops);
-    PutU64(header.data() + kMemoryAt, limits.Memory);
-    randombytes_buf(header.data() + kSaltAt, crypto_pwhash_SALTBYTES);
-    SecretBytes passKey;
-    if (!PassphraseKey(passphrase, header.data() + kSaltAt, limits, passKey)) {
-        return false;
-    }
-    Wrap(header.data(), kPassNonceAt, kPassWrapAt, kPassWrapAssociated, dataKey_, passKey);
-    header_ = header;
-    return true;
-}
-
 std::string RecordSeal::Seal(std::string_view image) const {
     if (!Holds()) {
         return std::string();
     }
-    std::string sealed(kSealedHeaderSize + image.size() + kSealTagSize, '\0');
+    const std::size_t paddedSize = PaddedImageSize(image.size());
+    SecretBytes padded(paddedSize);
+    if (padded.Size() != paddedSize) {
+        return std::string();
+    }
+    PutU64(padded.Data(), image.size());
+    std::memcpy(padded.Data() + kLengthSize, image.data(), image.size());
+    std::string sealed(kSealedHeaderSize + paddedSize + kSealTagSize, '\0');
     auto* out = reinterpret_cast<unsigned char*>(sealed.data());
     std::memcpy(out, header_.data(), kSealedHeaderSize);
+    // A record of the first version is saved in the current one: its wraps stay as they are.
+    PutU32(out + kVersionAt, kSealVersion);
     randombytes_buf(out + kBodyNonceAt, kNonceSize);
-    crypto_aead_xchacha20poly1305_ietf_encrypt(out + kSealedHeaderSize, nullptr, Bytes(image),
-                                               image.size(), out, kSealedHeaderSize, nullptr,
+    crypto_aead_xchacha20poly1305_ietf_encrypt(out + kSealedHeaderSize, nullptr, padded.Data(),
+                                               paddedSize, out, kSealedHeaderSize, nullptr,
                                                out + kBodyNonceAt, dataKey_.Data());
     return sealed;
 }

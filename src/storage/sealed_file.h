@@ -8,21 +8,28 @@
 // crypto_aead_xchacha20poly1305_ietf), with a random 24-byte nonce each time.
 //
 //   0    Magic            8 bytes  "ZvSealed"
-//   8    Version          u32      1
+//   8    Version          u32      2 (1: the body unpadded, still read)
 //   12   Algorithm        u32      crypto_pwhash_ALG_ARGON2ID13 (2)
 //   16   OpsLimit         u64      Argon2id passes
 //   24   MemLimit         u64      Argon2id memory, in bytes
 //   32   Salt             16 bytes random, for the passphrase's key
 //   48   PassNonce        24 bytes
 //   72   PassWrap         48 bytes the data key (32) and its tag (16), under the passphrase's
-//                                  key; associated data: bytes 0..47
+//                                  key; associated data: bytes 0..47, the version read
+//                                  as 1 (the wraps are laid out as in version 1, so that a
+//                                  record of version 1 is saved in version 2 under its wraps)
 //   120  RecoveryNonce    24 bytes
 //   144  RecoveryWrap     48 bytes the data key and its tag, under the recovery key;
-//                                  associated data: bytes 0..11 (so that a new passphrase, with
-//                                  its own salt and limits, leaves the recovery code valid)
+//                                  associated data: bytes 0..11, the version read as 1 (so
+//                                  that a new salt and limits leave the recovery code valid)
 //   192  BodyNonce        24 bytes new at every save
-//   216  Body             the data-file image and its 16-byte tag, under the data key;
+//   216  Body             the padded image and its 16-byte tag, under the data key;
 //                         associated data: bytes 0..215, the whole sealed header
+//
+// The padded image (version 2): the length of the data-file image (u64), the image, and zero
+// bytes up to 8 + 144 + a whole number (at least one) of 64 records of 28 bytes, so that the
+// length of the file tells the number of seeings only to within 64. Version 1 holds the image
+// alone.
 //
 // The passphrase's key is Argon2id (crypto_pwhash) of the passphrase's UTF-8 bytes with Salt and
 // the limits stored. The recovery code is 20 random bytes (160 bits), written as 32 letters and
@@ -43,7 +50,9 @@
 namespace zirvan {
 
 inline constexpr char kSealMagic[8] = {'Z', 'v', 'S', 'e', 'a', 'l', 'e', 'd'};
-constexpr uint32_t kSealVersion = 1;
+constexpr uint32_t kSealVersion = 2;
+// The first version, whose body is the image unpadded: still opened, never written.
+constexpr uint32_t kSealVersionUnpadded = 1;
 constexpr std::size_t kSealedHeaderSize = 216;
 // Where the salt of the passphrase's key lies in the sealed header, and its length.
 constexpr std::size_t kSealSaltAt = 32;
@@ -51,6 +60,13 @@ constexpr std::size_t kSealSaltSize = 16;
 constexpr std::size_t kSealTagSize = 16;
 constexpr std::size_t kSealKeySize = 32;
 constexpr std::size_t kRecoveryCodeBytes = 20;
+// The body's padding: whole groups of this many records.
+constexpr std::size_t kSealPaddingRecords = 64;
+// The length of the padded image of a data-file image of imageSize bytes.
+std::size_t PaddedImageSize(std::size_t imageSize);
+// The largest sealed file of a record of at most seeings seeings: a file beyond it is refused
+// before it is read.
+std::size_t MostSealedSize(int64_t seeings);
 // The longest passphrase the sign-in takes, in characters.
 constexpr int kMaxPassphraseChars = 64;
 
@@ -66,6 +82,12 @@ KdfLimits LightestLimits();
 // The limits a sealed file may ask for and still be opened: from the least libsodium allows up
 // to 64 passes and 1 GiB, so that a damaged file cannot make the program work for hours.
 bool LimitsReadable(const KdfLimits& limits);
+
+// Wipes memory that held a secret with sodium_memzero, which the compiler never drops as it may
+// a memset of memory about to be freed.
+void WipeMemory(void* data, std::size_t size);
+// Wipes the characters of text, then clears it.
+void WipeText(std::string& text);
 
 // Bytes in memory from sodium_malloc, wiped and freed when dropped. Move-only.
 class SecretBytes {
@@ -98,12 +120,21 @@ enum class SealFault {
     WrongKey,   // the passphrase or the recovery code does not open it (or its wrap was changed)
     Damaged,    // the key opened, but the record does not authenticate: the file was changed
     Library,    // libsodium failed (no memory for Argon2id, or it could not start)
+    TooLarge,   // larger than the largest sealed record: refused before it is read
 };
 // In English, for the report tool: "the passphrase does not open it", ...
 const char* SealFaultText(SealFault fault);
 
 // Whether bytes begin as a sealed file does (its magic text).
 bool LooksSealed(std::string_view bytes);
+// Whether bytes (the first eight of a file, or all it has) begin almost as a sealed file does:
+// the start of the magic text in a file cut to 1..7 bytes, or the magic text with one or two of
+// its bytes changed. No plain data file begins so. Such a file is a damaged sealed record.
+bool LooksDamagedSeal(std::string_view bytes);
+
+// Turns core dumps off for the rest of the run (the process not dumpable, a zero RLIMIT_CORE):
+// a crash while a sealed record is open must not write its keys or her seeings to the disk.
+void KeepSecretsOutOfCoreDumps();
 
 // The fields of a sealed header, as read from its bytes.
 struct SealedHeader {
@@ -136,11 +167,8 @@ class RecordSeal {
     // code).
     bool CreateWithCode(std::string_view passphrase, const KdfLimits& limits,
                         const SecretBytes& codeBytes);
-    // The data key is wrapped anew under passphrase, with a new salt and limits; the recovery
-    // wrap stays valid. False (nothing changed) when libsodium fails or no seal is held.
-    bool ChangePassphrase(std::string_view passphrase, const KdfLimits& limits);
-
-    // The sealed file of a data-file image, with a new body nonce. Empty when no seal is held.
+    // The sealed file of a data-file image (the current version, padded), with a new body
+    // nonce. Empty when no seal is held.
     std::string Seal(std::string_view image) const;
     // Opens sealed bytes made under this seal's data key (whatever their wraps): None with the
     // image, else why not.

@@ -18,6 +18,8 @@ namespace {
 
 struct Session {
     RecordSeal Seal;
+    // The seal held before RenewHeldSeal, until the record is sealed anew.
+    RecordSeal Previous;
     DataHeader Header = FreshHeader();
 };
 
@@ -40,11 +42,28 @@ bool PlainOf(std::string_view bytes, SecretBytes& opened, std::string_view& plai
         plain = bytes;
         return true;
     }
-    if (TheSession().Seal.OpenWithDataKey(bytes, opened) != SealFault::None) {
+    const Session& session = TheSession();
+    if (session.Seal.OpenWithDataKey(bytes, opened) != SealFault::None &&
+        (!session.Previous.Holds() ||
+         session.Previous.OpenWithDataKey(bytes, opened) != SealFault::None)) {
         return false;
     }
     plain = opened.View();
     return true;
+}
+
+// The record's files as the session reads and writes them: sealed under the held key, a plain
+// file read when it passes its check.
+RecordCodec SessionCodec() {
+    return {[](std::string_view bytes, SecretBytes& opened, std::string_view& plain) {
+                if (!PlainOf(bytes, opened, plain)) {
+                    return false;
+                }
+                return LooksSealed(bytes) || CheckDataBytes(plain, CurrentLayout).IsDataFile() ||
+                       CheckDataBytes(plain, OldLayout).IsDataFile();
+            },
+            [](std::string_view plain) { return TheSession().Seal.Seal(plain); }, true,
+            MostSealedRecordSize()};
 }
 
 // image with its first 144 bytes replaced by header (a data file of the current layout only).
@@ -138,7 +157,9 @@ const DataHeader& HeldHeader() {
 }
 
 void HoldSeal(RecordSeal&& seal, const DataHeader& header) {
+    KeepSecretsOutOfCoreDumps();
     TheSession().Seal = std::move(seal);
+    TheSession().Previous.Forget();
     TheSession().Header = header;
     // The passphrase is checked by the seal: no check value of a password is carried on.
     TheSession().Header.PasswordArea.fill(0);
@@ -147,16 +168,33 @@ void HoldSeal(RecordSeal&& seal, const DataHeader& header) {
 void ForgetSeal() {
     Session& session = TheSession();
     session.Seal.Forget();
+    session.Previous.Forget();
     session.Header = FreshHeader();
 }
 
-bool ChangeHeldPassphrase(std::string_view passphrase, const KdfLimits& limits) {
-    return TheSession().Seal.ChangePassphrase(passphrase, limits);
+bool RenewHeldSeal(std::string_view passphrase, const KdfLimits& limits,
+                   std::string& recoveryCode) {
+    Session& session = TheSession();
+    RecordSeal renewed;
+    if (!session.Seal.Holds() || !renewed.Create(passphrase, limits, recoveryCode)) {
+        return false;
+    }
+    // A seal renewed twice before the files were sealed anew keeps the first: that is the one
+    // they are sealed under.
+    if (!session.Previous.Holds()) {
+        session.Previous = std::move(session.Seal);
+    }
+    session.Seal = std::move(renewed);
+    return true;
+}
+
+std::size_t MostSealedRecordSize() {
+    return MostSealedSize(kMostSeeingsOfALife);
 }
 
 SealFault OpenWithHeldSeal(const std::string& path, SecretBytes& image) {
     std::string bytes;
-    if (ReadWholeFile(path, bytes) != ReadResult::Read) {
+    if (ReadWholeFile(path, bytes, MostSealedRecordSize()) != ReadResult::Read) {
         return SealFault::WrongKey;
     }
     return TheSession().Seal.OpenWithDataKey(bytes, image);
@@ -164,8 +202,8 @@ SealFault OpenWithHeldSeal(const std::string& path, SecretBytes& image) {
 
 SealFault OpenSealedRecord(const std::string& path, SealKey kind, std::string_view secret) {
     std::string bytes;
-    if (ReadWholeFile(path, bytes) != ReadResult::Read) {
-        return SealFault::WrongKey;
+    if (ReadWholeFile(path, bytes, MostSealedRecordSize()) != ReadResult::Read) {
+        return errno == EFBIG ? SealFault::TooLarge : SealFault::WrongKey;
     }
     RecordSeal seal;
     SecretBytes image;
@@ -181,7 +219,12 @@ SealedSignIn SignInToSealedRecord(const std::string& path, SealKey kind, std::st
     SealedSignIn signIn;
     WrapKeys keys(kind, secret);
     std::string bytes;
-    if (ReadWholeFile(path, bytes) == ReadResult::Read) {
+    const ReadResult read = ReadWholeFile(path, bytes, MostSealedRecordSize());
+    if (read == ReadResult::Failed && errno == EFBIG) {
+        signIn.Record = SealFault::TooLarge;
+        signIn.RecordBytes = RegularFileSize(path);
+    }
+    if (read == ReadResult::Read) {
         RecordSeal seal;
         SecretBytes image;
         signIn.Record = keys.Open(bytes, seal, image);
@@ -194,7 +237,12 @@ SealedSignIn SignInToSealedRecord(const std::string& path, SealKey kind, std::st
         }
     }
     std::string backup;
-    if (ReadWholeFile(BackupPathOf(path), backup) != ReadResult::Read || !LooksSealed(backup)) {
+    const ReadResult backupRead = ReadWholeFile(BackupPathOf(path), backup, MostSealedRecordSize());
+    if (backupRead == ReadResult::Failed && errno == EFBIG) {
+        signIn.Backup = SealFault::TooLarge;
+        return signIn;
+    }
+    if (backupRead != ReadResult::Read || !LooksSealed(backup)) {
         return signIn;
     }
     SecretBytes image;
@@ -223,7 +271,7 @@ FileResult RestoreSealedBackup(const std::string& path, OpenedBackup&& backup,
 
 int LoadSealedDataFile(ListDays& list, const std::string& path) {
     std::string bytes;
-    if (ReadWholeFile(path, bytes) != ReadResult::Read) {
+    if (ReadWholeFile(path, bytes, MostSealedRecordSize()) != ReadResult::Read) {
         return -1;
     }
     SecretBytes image;
@@ -236,44 +284,14 @@ int LoadSealedDataFile(ListDays& list, const std::string& path) {
     return LoadDataImage(list, image.View(), CurrentLayout);
 }
 
-FileResult SaveSealedDataFile(const ListDays& list, const std::string& target) {
-    const RecordSeal& seal = TheSession().Seal;
-    WipedString previous;
-    switch (ReadWholeFile(target, previous.text)) {
-        case ReadResult::Read: {
-            // The backup first, as a plain save makes it, but sealed: the previous content, or
-            // the backup itself when the previous content holds no seeings and it does.
-            const std::string backup = target + kBackupSuffix;
-            SecretBytes openedPrevious, openedKept;
-            std::string_view previousPlain, keptPlain;
-            const bool previousOpens = PlainOf(previous.text, openedPrevious, previousPlain);
-            WipedString kept;
-            const bool keepBackup =
-                previousOpens && !HoldsSeeings(previousPlain) &&
-                ReadWholeFile(backup, kept.text) == ReadResult::Read &&
-                (!PlainOf(kept.text, openedKept, keptPlain) || HoldsSeeings(keptPlain));
-            std::string sealedBackup;
-            if (!keepBackup) {
-                // A previous file sealed under another key is kept as it is: it is sealed.
-                sealedBackup = previousOpens ? seal.Seal(previousPlain) : previous.text;
-            } else if (keptPlain.data() != nullptr) {
-                sealedBackup = seal.Seal(keptPlain);
-            }
-            if (!sealedBackup.empty()) {
-                if (FileResult saved = ReplaceFile(backup, sealedBackup); !saved) {
-                    return saved;
-                }
-            }
-            break;
-        }
-        case ReadResult::Missing:
-            break;
-        case ReadResult::Failed:
-            return FileResult::SystemFailure(target, errno);
+FileResult SaveSealedDataFile(const ListDays& list, const std::string& target,
+                              std::string& keptAs) {
+    if (FileResult backedUp = BackUpBeforeSave(target, SessionCodec(), keptAs); !backedUp) {
+        return backedUp;
     }
     WipedString image;
     image.text = DataImage(list, TheSession().Header);
-    return ReplaceFile(target, seal.Seal(image.text));
+    return ReplaceFile(target, TheSession().Seal.Seal(image.text));
 }
 
 bool WriteSealedDataHeader(const std::string& path, const DataHeader& header) {
@@ -328,6 +346,7 @@ FileResult ResealProgramFiles(const std::string& dataPath) {
             return sealed;
         }
     }
+    TheSession().Previous.Forget();
     for (const std::string& exportPath : {dataPath + kExportSuffix, target + kExportSuffix}) {
         if (unlink(exportPath.c_str()) != 0 && errno != ENOENT) {
             return FileResult::SystemFailure(exportPath, errno);

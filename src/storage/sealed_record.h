@@ -30,17 +30,25 @@ const DataHeader& HeldHeader();
 void HoldSeal(RecordSeal&& seal, const DataHeader& header);
 // Wipes the keys: the record can no longer be read or written until she opens it again.
 void ForgetSeal();
-// Wraps the held data key under a new passphrase (storage/sealed_file.h); false, nothing
-// changed, when no seal is held or libsodium fails. The files are not rewritten: see
-// ResealProgramFiles.
-bool ChangeHeldPassphrase(std::string_view passphrase, const KdfLimits& limits);
+// A new passphrase, a new data key: a new seal (a random data key wrapped under passphrase with
+// limits, and under a new recovery code put in recoveryCode as she is to write it) is held in
+// place of the one she signed in with. The old one is kept, to open what was sealed under it,
+// until ResealProgramFiles has sealed the record anew or she signs out. Whoever knows the old
+// passphrase or code opens nothing saved after. False, nothing changed, when no seal is held
+// or libsodium fails. The files are not rewritten: see ResealProgramFiles.
+bool RenewHeldSeal(std::string_view passphrase, const KdfLimits& limits, std::string& recoveryCode);
+
+// The largest sealed data file the program opens: the plain reader's bound of seeings, padded,
+// with its sealed header and tag. A larger file is refused before it is read (errno EFBIG).
+std::size_t MostSealedRecordSize();
 
 // The image of the sealed file at path, opened with the held seal's data key.
 SealFault OpenWithHeldSeal(const std::string& path, SecretBytes& image);
 
 // Opens the sealed data file at path with her passphrase or recovery code: on None the seal
 // is held with the header of its image and nothing else is done; otherwise nothing changed.
-// A missing or unreadable file is WrongKey with errno set (none of the two can open it).
+// A missing or unreadable file is WrongKey with errno set (none of the two can open it); one
+// larger than MostSealedRecordSize is TooLarge, found from its size.
 enum class SealKey { Passphrase, RecoveryCode };
 SealFault OpenSealedRecord(const std::string& path, SealKey kind, std::string_view secret);
 
@@ -63,6 +71,7 @@ struct SealedSignIn {
     SealFault Backup = SealFault::NotSealed;  // the backup's: NotSealed when missing, plain, or
                                               // not tried (the data file opened)
     OpenedBackup Opened;                      // when Backup is None
+    int64_t RecordBytes = 0;                  // the data file's size when Record is TooLarge
 
     // Whether the data file is damaged rather than the secret wrong: the secret opened its key
     // but not its content, its sealed header cannot be read, or the secret opened its backup's
@@ -89,15 +98,18 @@ FileResult RestoreSealedBackup(const std::string& path, OpenedBackup&& backup, s
 // errno EACCES (no seal held, or it does not open the file) or EBADMSG (damaged).
 int LoadSealedDataFile(ListDays& list, const std::string& path);
 // For SaveDataFile: the sealed save of list to target (links resolved, replaceable), with the
-// held header; its backup is written first, sealed, as a plain save writes it.
-FileResult SaveSealedDataFile(const ListDays& list, const std::string& target);
+// held header; its backup is written first, sealed, by the rule of a plain save
+// (BackUpBeforeSave, data_file.h: keptAs names where a previous file that did not open was
+// kept).
+FileResult SaveSealedDataFile(const ListDays& list, const std::string& target, std::string& keptAs);
 // For WriteDataHeader: header put in place of the image's header of the sealed file at path.
 bool WriteSealedDataHeader(const std::string& path, const DataHeader& header);
 
 // Seals the record of the program's folder with the held seal: Net.ndd (its password check
 // value dropped from the header) and Net.ndd.BAK replaced with sealed files, each through the
 // crash-safe path; a backup sealed under the held data key is sealed again under the current
-// header (after a new passphrase, so that the old one opens nothing). Then the export
+// header (after a new passphrase, so that the old one opens nothing), and so is one sealed
+// under the seal held before RenewHeldSeal, which is then dropped. Then the export
 // Net.ndd.csv, which holds her dates in the clear, is removed, and so is what saves cut short
 // left beside the three. A missing file is no error. The first failure is returned.
 FileResult ResealProgramFiles(const std::string& dataPath);

@@ -338,7 +338,13 @@ SeeingsImport ReadSeeingsFile(const std::string& path, const DayRange& range) {
         result.File = TableFileProblem::Unreadable;
         return result;
     }
-    // One byte past the limit tells a file that is too large, whatever its size claims.
+    // Refused at once when its size is beyond the limit; else one byte past the limit tells
+    // a file that grew, whatever its size claimed.
+    if (static_cast<uint64_t>(info.st_size) > kMaxTableBytes) {
+        close(fd);
+        result.File = TableFileProblem::TooLarge;
+        return result;
+    }
     std::string bytes;
     char buffer[65536];
     bool ok = true;

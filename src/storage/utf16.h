@@ -15,6 +15,9 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 // Appends the UTF-16LE bytes of a UTF-8 text to bytes, without a terminator.
 void AppendUtf16LE(std::string& bytes, std::string_view utf8);
+// Whether text is well-formed UTF-8 (no stray, truncated or overlong sequence, no encoded
+// surrogate, nothing above U+10FFFF): what a keyboard can type.
+bool IsUtf8(std::string_view text);
 // The length of a text in UTF-16 code units: the unit in which the fields count characters.
 std::size_t Utf16Length(std::string_view utf8);
 

@@ -9,6 +9,7 @@
 
 #include "../../fuzz/one_input.h"
 #include "../../fuzz/read_input.h"
+#include "../../fuzz/sealed_image_input.h"
 #include "../../fuzz/sealed_input.h"
 #include "engine/scenario.h"
 #include "test_support.h"
@@ -68,6 +69,25 @@ TEST_F(FuzzRegressionTest, TheSealedReadersSeedsOpenAndEveryKeptInputPassesItsCh
         const std::string bytes = test::ReadFile(input);
         EXPECT_EQ(
             fuzz::RunSealedInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), "")
+            << input;
+    }
+}
+
+// The fuzzer behind the seal: its kept inputs, every input that once made a fuzzer fail and the
+// sealed reader's seeds, each sealed under the fixed test seal and read back, pass its checks.
+TEST_F(FuzzRegressionTest, EveryKeptInputSealedAndReadBackPassesTheChecksBehindTheSeal) {
+    std::vector<std::string> inputs = FilesOf(std::string(ZIRVAN_FUZZ_CORPUS) + "-sealed-image");
+    for (const std::string& kept : FilesOf(std::string(ZIRVAN_TEST_DATA) + "/fuzz-regressions")) {
+        inputs.push_back(kept);
+    }
+    for (const std::string& seed : FilesOf(std::string(ZIRVAN_FUZZ_CORPUS) + "-sealed")) {
+        inputs.push_back(seed);
+    }
+    for (const std::string& input : inputs) {
+        const std::string bytes = test::ReadFile(input);
+        EXPECT_EQ(
+            fuzz::RunSealedImageInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+            "")
             << input;
     }
 }

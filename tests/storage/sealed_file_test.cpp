@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sodium.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,6 +74,13 @@ std::vector<int32_t> LoadedDays(std::string_view image) {
     return days;
 }
 
+// A seeing of five days added at the end of list, as the entry dialog adds one.
+void AddSeeing(ListDays& list, int32_t dayNumber, int32_t onah) {
+    auto* day = new NetuniDay;
+    MakeSeeing(*day, dayNumber, onah, 5);
+    AddSorted(list, day);
+}
+
 class SealedFileTest : public ::testing::Test {
   protected:
     void TearDown() override {
@@ -104,7 +113,7 @@ TEST_F(SealedFileTest, TheShippedLimitsAreAtLeastLibsodiumsModerateOnes) {
     ASSERT_EQ(ParseSealedHeader(seal.Seal(""), header), SealFault::None);
     EXPECT_EQ(header.Limits.Ops, shipped.Ops);
     EXPECT_EQ(header.Limits.Memory, shipped.Memory);
-    EXPECT_EQ(header.Version, 1u);
+    EXPECT_EQ(header.Version, kSealVersion);
 }
 
 // Images of both layouts and passphrases of both languages (and the longest one) go in and
@@ -124,7 +133,8 @@ TEST_F(SealedFileTest, ASealedImageOpensByItsPassphraseOrItsCodeAndByNothingElse
     for (const Case& c : cases) {
         RecordSeal made = NewSeal(c.passphrase);
         const std::string sealed = made.Seal(c.image);
-        ASSERT_EQ(sealed.size(), kSealedHeaderSize + c.image.size() + kSealTagSize) << c.name;
+        ASSERT_EQ(sealed.size(), kSealedHeaderSize + PaddedImageSize(c.image.size()) + kSealTagSize)
+            << c.name;
         EXPECT_EQ(CheckDataBytes(sealed, CurrentLayout).Fault, DataFileFault::Sealed);
         EXPECT_EQ(CheckDataBytes(sealed, OldLayout).Fault, DataFileFault::Sealed);
 
@@ -166,30 +176,31 @@ TEST_F(SealedFileTest, EachSaveHasANewNonceAndTheSameContentNeverSealsTheSame) {
     EXPECT_NE(first.substr(216), second.substr(216));
 }
 
-// A new passphrase: the old one opens nothing sealed after it, the new one and the recovery
-// code open everything; from the code alone a new passphrase can be set.
+// From the code alone, as she may type it, the record opens and a new passphrase is set, under
+// a new key and code: the old passphrase and the old code open nothing sealed after it, the new
+// passphrase and the new code open it.
 TEST_F(SealedFileTest, ARecoveryCodeOpensTheRecordAndANewPassphraseReplacesTheOld) {
     RecordSeal made = NewSeal("forgotten");
     const std::string image = ImageOf(DayNumbers(5));
-    const std::string sealed = made.Seal(image);
+    WriteFile(NetNdd(), made.Seal(image));
 
-    RecordSeal recovered;
-    SecretBytes opened;
     // As she may type it: small letters, spaces for dashes, O for 0 and I or L for 1.
     std::string typed = code_;
     std::replace(typed.begin(), typed.end(), '-', ' ');
     std::transform(typed.begin(), typed.end(), typed.begin(), [](char c) {
         return c == '0' ? 'o' : c == '1' ? 'l' : static_cast<char>(std::tolower(c));
     });
-    ASSERT_EQ(recovered.OpenWithRecoveryCode(sealed, typed, opened), SealFault::None);
-    ASSERT_TRUE(recovered.ChangePassphrase("remembered", LightestLimits()));
-    const std::string resealed = recovered.Seal(opened.View());
+    ASSERT_EQ(OpenSealedRecord(NetNdd(), SealKey::RecoveryCode, typed), SealFault::None);
+    std::string newCode;
+    ASSERT_TRUE(RenewHeldSeal("remembered", LightestLimits(), newCode));
+    const std::string resealed = HeldSeal().Seal(image);
 
     for (const auto& [secret, byCode, expected] :
          std::vector<std::tuple<std::string, bool, SealFault>>{
              {"remembered", false, SealFault::None},
              {"forgotten", false, SealFault::WrongKey},
-             {code_, true, SealFault::None},
+             {code_, true, SealFault::WrongKey},
+             {newCode, true, SealFault::None},
          }) {
         RecordSeal seal;
         SecretBytes out;
@@ -270,7 +281,7 @@ TEST_F(SealedFileTest, AHeaderBeyondTheReadableLimitsIsRefusedBeforeAnyDerivatio
     };
     const std::vector<Case> cases = {
         {"another magic", 0, "ZvSealee", SealFault::NotSealed},
-        {"version 2", 8, Le32(2), SealFault::Version},
+        {"version 3", 8, Le32(3), SealFault::Version},
         {"Argon2i", 12, Le32(1), SealFault::Version},
         {"no pass", 16, Le32(0) + Le32(0), SealFault::Limits},
         {"a thousand passes", 16, Le32(1000) + Le32(0), SealFault::Limits},
@@ -361,23 +372,211 @@ TEST_F(SealedFileTest, SealingTheProgramFilesLeavesNoPlainCopyBehind) {
     EXPECT_EQ(RestorableSeeings(NetNdd()), 0);
 }
 
-// After a new passphrase the files are sealed again under it: the old passphrase opens neither
-// the data file nor its backup.
-TEST_F(SealedFileTest, ANewPassphraseReachesTheBackupToo) {
-    WriteFile(NetNdd(), ImageOf(DayNumbers(2)));
-    WriteFile(NetNdd() + ".BAK", ImageOf(DayNumbers(1)));
-    HoldSeal(NewSeal("old words"), HeaderForSignIn());
-    ASSERT_TRUE(ResealProgramFiles(NetNdd()));
-    ASSERT_TRUE(ChangeHeldPassphrase("new words", LightestLimits()));
-    ASSERT_TRUE(ResealProgramFiles(NetNdd()));
-    for (const std::string& file : {NetNdd(), NetNdd() + ".BAK"}) {
-        const std::string bytes = ReadFile(file);
-        RecordSeal seal;
+// A new passphrase, whether she signed in by her passphrase or by the recovery code, draws a
+// new data key and a new code: the record and its backup are sealed under it, and a copy made
+// before, with the old passphrase or code, opens nothing saved after (while still opening
+// itself, as she is told). The new code opens the record.
+TEST_F(SealedFileTest, ANewPassphraseSealsTheRecordAndItsBackupUnderANewKeyAndCode) {
+    for (const SealKey signedInBy : {SealKey::Passphrase, SealKey::RecoveryCode}) {
+        SCOPED_TRACE(signedInBy == SealKey::Passphrase ? "by passphrase" : "by code");
+        ForgetSeal();
+        std::filesystem::remove(NetNdd());
+        std::filesystem::remove(NetNdd() + ".BAK");
+        WriteFile(NetNdd(), ImageOf(DayNumbers(2)));
+        WriteFile(NetNdd() + ".BAK", ImageOf(DayNumbers(1)));
+        HoldSeal(NewSeal("old words"), HeaderForSignIn());
+        ASSERT_TRUE(ResealProgramFiles(NetNdd()));
+        const std::string copyBefore = ReadFile(NetNdd());
+        ForgetSeal();
+        ASSERT_EQ(OpenSealedRecord(NetNdd(), signedInBy,
+                                   signedInBy == SealKey::Passphrase ? "old words" : code_),
+                  SealFault::None);
+
+        std::string newCode;
+        ASSERT_TRUE(RenewHeldSeal("new words", LightestLimits(), newCode));
+        EXPECT_NE(newCode, code_);
+        ASSERT_TRUE(ResealProgramFiles(NetNdd()));
+        ListDays list(64);
+        ASSERT_EQ(LoadDataFile(list, NetNdd(), CurrentLayout), 2);
+        ASSERT_TRUE(SaveDataFile(list, NetNdd()));
+
+        for (const std::string& file : {NetNdd(), NetNdd() + ".BAK"}) {
+            const std::string bytes = ReadFile(file);
+            RecordSeal seal;
+            SecretBytes image;
+            EXPECT_EQ(seal.OpenWithPassphrase(bytes, "old words", image), SealFault::WrongKey)
+                << file;
+            EXPECT_EQ(seal.OpenWithRecoveryCode(bytes, code_, image), SealFault::WrongKey) << file;
+            EXPECT_EQ(seal.OpenWithPassphrase(bytes, "new words", image), SealFault::None) << file;
+            EXPECT_EQ(seal.OpenWithRecoveryCode(bytes, newCode, image), SealFault::None) << file;
+        }
+        // The copy made before: its own key opens it, but not what was saved after.
+        RecordSeal old;
         SecretBytes image;
-        EXPECT_EQ(seal.OpenWithPassphrase(bytes, "old words", image), SealFault::WrongKey) << file;
-        EXPECT_EQ(seal.OpenWithPassphrase(bytes, "new words", image), SealFault::None) << file;
-        EXPECT_EQ(seal.OpenWithRecoveryCode(bytes, code_, image), SealFault::None) << file;
+        ASSERT_EQ(old.OpenWithPassphrase(copyBefore, "old words", image), SealFault::None);
+        EXPECT_NE(old.OpenWithDataKey(ReadFile(NetNdd()), image), SealFault::None);
     }
+}
+
+// The backup is kept whole, for a plain record and a sealed one alike: a Net.ndd that no longer
+// opens (a byte changed on the disk, cut short, another file put in its place) is never made
+// the backup at the next save. It is kept aside, the good backup stays, and the save goes on.
+TEST_F(SealedFileTest, AFileThatDoesNotOpenIsKeptAsideAndNeverBecomesTheBackup) {
+    struct Harm {
+        const char* name;
+        // The bytes Net.ndd holds after the harm, from those it held.
+        std::string (*Do)(std::string bytes, bool sealed);
+    };
+    const std::vector<Harm> harms = {
+        {"a byte changed",
+         [](std::string bytes, bool sealed) {
+             // A sealed file fails by any byte; a plain one by what its check sees: the size
+             // of its second record.
+             bytes[sealed ? bytes.size() / 2 : 144 + 28] ^= 0x10;
+             return bytes;
+         }},
+        {"cut short", [](std::string bytes, bool) { return bytes.substr(0, bytes.size() - 10); }},
+        {"another file", [](std::string, bool) { return std::string("%PDF-1.4 not a record\n"); }},
+    };
+    for (const bool sealed : {false, true}) {
+        for (const Harm& harm : harms) {
+            SCOPED_TRACE(std::string(sealed ? "sealed, " : "plain, ") + harm.name);
+            ForgetSeal();
+            for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+                std::filesystem::remove(entry.path());
+            }
+            if (sealed) {
+                HoldSeal(NewSeal(), HeaderForSignIn());
+            }
+            ListDays list(64);
+            list.FileName = NetNdd();
+            AddSeeing(list, 45611, 0);
+            ASSERT_TRUE(SaveDataFile(list, NetNdd()));
+            AddSeeing(list, 45640, 1);
+            ASSERT_TRUE(SaveDataFile(list, NetNdd()));
+            const std::string goodBackup = ReadFile(NetNdd() + ".BAK");
+            const std::string damaged = harm.Do(ReadFile(NetNdd()), sealed);
+            WriteFile(NetNdd(), damaged);
+
+            AddSeeing(list, 45670, 0);
+            std::string keptAside;
+            ASSERT_TRUE(SaveDataFile(list, NetNdd(), &keptAside));
+            EXPECT_EQ(ReadFile(NetNdd() + ".BAK"), goodBackup);
+            EXPECT_EQ(keptAside, NetNdd() + ".damaged");
+            EXPECT_EQ(ReadFile(NetNdd() + ".damaged"), damaged);
+            ListDays again(64);
+            EXPECT_EQ(LoadDataFile(again, NetNdd(), CurrentLayout), 3);
+            // Whole again: the next save makes it the backup, and keeps nothing aside.
+            ASSERT_TRUE(SaveDataFile(list, NetNdd(), &keptAside));
+            EXPECT_EQ(keptAside, "");
+            ListDays backup(64);
+            if (sealed) {
+                SecretBytes image;
+                ASSERT_EQ(OpenWithHeldSeal(NetNdd() + ".BAK", image), SealFault::None);
+                EXPECT_EQ(LoadDataImage(backup, image.View(), CurrentLayout), 3);
+            } else {
+                EXPECT_EQ(LoadDataFile(backup, NetNdd() + ".BAK", CurrentLayout), 3);
+            }
+        }
+    }
+}
+
+// The sealed body is padded to whole groups of 64 records: a record of 1 seeing and one of 64
+// make files of one length, the 65th seeing a longer one, and each reads back exactly.
+TEST_F(SealedFileTest, TheLengthOfASealedFileTellsTheSeeingsOnlyToWithinSixtyFour) {
+    const RecordSeal seal = NewSeal();
+    std::map<int, std::size_t> lengths;
+    for (const int seeings : {0, 1, 64, 65}) {
+        const std::string image = ImageOf(DayNumbers(seeings));
+        const std::string sealed = seal.Seal(image);
+        lengths[seeings] = sealed.size();
+        SecretBytes opened;
+        ASSERT_EQ(seal.OpenWithDataKey(sealed, opened), SealFault::None) << seeings;
+        EXPECT_EQ(opened.View(), image) << seeings;
+    }
+    EXPECT_EQ(lengths[1], lengths[64]);
+    EXPECT_EQ(lengths[0], lengths[64]);
+    EXPECT_EQ(lengths[65], lengths[64] + 64 * kRecordSize);
+    EXPECT_EQ(MostSealedSize(64), lengths[64]);
+    // The image's own length, and its padding, are authenticated with the rest.
+    const std::string sealed = seal.Seal(ImageOf(DayNumbers(3)));
+    for (const std::size_t at : {kSealedHeaderSize, sealed.size() - kSealTagSize - 1}) {
+        std::string changed = sealed;
+        changed[at] ^= 1;
+        SecretBytes opened;
+        EXPECT_EQ(seal.OpenWithDataKey(changed, opened), SealFault::Damaged) << at;
+    }
+}
+
+// A record sealed by the first version (its body unpadded) before the padding came opens by
+// its passphrase and by its code, and is saved in the current version under the same wraps.
+TEST_F(SealedFileTest, ARecordSealedByTheFirstVersionStillOpens) {
+    const std::string first =
+        ReadFile(std::string(ZIRVAN_TEST_DATA) + "/sealed-version1-three-seeings.ndd");
+    SealedHeader header;
+    ASSERT_EQ(ParseSealedHeader(first, header), SealFault::None);
+    EXPECT_EQ(header.Version, kSealVersionUnpadded);
+    const std::vector<int32_t> days = {45568, 45597, 45625};
+    RecordSeal byCode;
+    SecretBytes image;
+    ASSERT_EQ(byCode.OpenWithRecoveryCode(first, "ZVFX-0000-1111-2222-3333-4444-5555-6666", image),
+              SealFault::None);
+    EXPECT_EQ(LoadedDays(image.View()), days);
+    RecordSeal byPassphrase;
+    ASSERT_EQ(byPassphrase.OpenWithPassphrase(first, "her passphrase", image), SealFault::None);
+    EXPECT_EQ(LoadedDays(image.View()), days);
+
+    const std::string saved = byPassphrase.Seal(image.View());
+    ASSERT_EQ(ParseSealedHeader(saved, header), SealFault::None);
+    EXPECT_EQ(header.Version, kSealVersion);
+    RecordSeal again;
+    SecretBytes reopened;
+    ASSERT_EQ(
+        again.OpenWithRecoveryCode(saved, "ZVFX-0000-1111-2222-3333-4444-5555-6666", reopened),
+        SealFault::None);
+    EXPECT_EQ(LoadedDays(reopened.View()), days);
+}
+
+// A Net.ndd larger than the largest sealed record (6 GB, sparse) is refused from its size, before
+// anything is read or derived: the sign-in says it is damaged and tries its backup.
+TEST_F(SealedFileTest, ASealedFileBeyondTheLargestRecordIsRefusedBeforeItIsRead) {
+    HoldSeal(NewSeal(), HeaderForSignIn());
+    WriteFile(NetNdd() + ".BAK", HeldSeal().Seal(ImageOf(DayNumbers(4))));
+    ForgetSeal();
+    WriteFile(NetNdd(), std::string(kSealMagic, sizeof kSealMagic));
+    std::filesystem::resize_file(NetNdd(), std::uintmax_t{6} << 30);
+    EXPECT_EQ(OpenSealedRecord(NetNdd(), SealKey::Passphrase, kPassphrase), SealFault::TooLarge);
+    const SealedSignIn signIn = SignInToSealedRecord(NetNdd(), SealKey::Passphrase, kPassphrase);
+    EXPECT_EQ(signIn.Record, SealFault::TooLarge);
+    EXPECT_EQ(signIn.RecordBytes, int64_t{6} << 30);
+    EXPECT_TRUE(signIn.RecordDamaged());
+    EXPECT_EQ(signIn.Backup, SealFault::None);
+    EXPECT_EQ(signIn.Opened.Seeings, 4);
+    std::string bytes;
+    EXPECT_EQ(ReadWholeFile(NetNdd(), bytes, MostSealedRecordSize()), ReadResult::Failed);
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_TRUE(bytes.empty());
+}
+
+// Once a seal is held no core dump can be written: in a child made dumpable first, holding a
+// seal leaves it not dumpable, with no room for a core.
+TEST_F(SealedFileTest, HoldingASealTurnsCoreDumpsOff) {
+    RecordSeal seal = NewSeal();
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
+        if (prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) != 1) {
+            _exit(2);
+        }
+        HoldSeal(std::move(seal), HeaderForSignIn());
+        rlimit core{};
+        getrlimit(RLIMIT_CORE, &core);
+        _exit(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) == 0 && core.rlim_cur == 0 ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // The names and contents of the files of a folder.

@@ -454,6 +454,38 @@ class FileCommandsTest : public QObject {
         QVERIFY(Exists(File("Net.ndd.backup")));
     }
 
+    // A Net.ndd changed on the disk behind the window's back is never made the backup at the
+    // next save: the window says once that it was kept aside, the good backup stays.
+    void aDataFileDamagedOnTheDiskIsKeptAsideAndTheBackupStays() {
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        QVERIFY(window != nullptr);
+        const auto addSeeing = [&window](const QDate& date, QString* shown) {
+            WhenModalOpens([date, shown](QWidget* dialog) {
+                if (shown != nullptr) {
+                    WhenModalOpens([shown](QWidget* box) { *shown = AcceptMessageBox(box); },
+                                   dialog);
+                }
+                Child<QDateEdit>(dialog, "DateTimePicker1")->setDate(date);
+                Child<QComboBox>(dialog, "NightDay")->setCurrentIndex(0);
+                Child<QPushButton>(dialog, "OKBtn")->click();
+            });
+            window->BitBtn1Click();
+        };
+        addSeeing(QDate(2024, 10, 3), nullptr);
+        addSeeing(QDate(2024, 11, 2), nullptr);
+        const QByteArray goodBackup = Bytes(File("Net.ndd.BAK"));
+        QVERIFY(!goodBackup.isEmpty());
+        Put(File("Net.ndd"), QByteArray("not a data file any more\n"));
+        QString shown;
+        addSeeing(QDate(2024, 12, 1), &shown);
+        QVERIFY2(shown.contains(QStringLiteral("was not made the backup")), qPrintable(shown));
+        QVERIFY2(shown.contains(QString::fromStdString(File("Net.ndd.damaged"))),
+                 qPrintable(shown));
+        QCOMPARE(Bytes(File("Net.ndd.BAK")), goodBackup);
+        QCOMPARE(Bytes(File("Net.ndd.damaged")), QByteArray("not a data file any more\n"));
+        QCOMPARE(window->Reckoning.SeeingList.Count(), 3);
+    }
+
     void aDataFileThatMayNotBeWrittenIsLeftAndTheWindowSaysWhy() {
         std::unique_ptr<TForm1> window = StartSignedIn();
         QVERIFY(window != nullptr);

@@ -264,18 +264,21 @@ class TestSealedRecord : public QObject {
     }
 
     // The passphrase forgotten: the recovery code of the sign-in opens the record and a new
-    // passphrase is set, which alone opens it from then on (with the code).
+    // passphrase is set under a new key, with a new recovery code shown once: from then on the
+    // new passphrase and the new code open the record and its backup, the old ones neither.
     void theRecoveryCodeOpensTheRecordAndSetsANewPassphrase() {
         const std::string code = WriteSealedRecord(DataFile());
         WriteDefinitionsFile();
-        WhenModalOpens([&code](QWidget* signIn) {
+        QString newCode;
+        WhenModalOpens([&code, &newCode](QWidget* signIn) {
             WhenModalOpens(
-                [&code](QWidget* ask) {
+                [&code, &newCode](QWidget* ask) {
                     auto* input = qobject_cast<QInputDialog*>(ask);
                     QTEST_ASSERT(input != nullptr);
                     WhenModalOpens(
-                        [](QWidget* dialog) {
-                            TypeNewPassphrase(dialog, QStringLiteral("a new passphrase"), {});
+                        [&newCode](QWidget* dialog) {
+                            TypeNewPassphrase(dialog, QStringLiteral("a new passphrase"),
+                                              TakeCode(newCode));
                         },
                         ask, 30000);
                     input->setTextValue(QString::fromStdString(code).toLower());
@@ -287,12 +290,15 @@ class TestSealedRecord : public QObject {
         std::unique_ptr<TForm1> window = ui::StartMainWindow();
         QVERIFY(window != nullptr);
         QCOMPARE(window->Reckoning.SeeingList.Count(), 3);
+        QVERIFY(!newCode.isEmpty());
+        QVERIFY(newCode.toStdString() != code);
         ForgetSeal();
         for (const auto& [kind, secret, fault] :
              std::vector<std::tuple<SealKey, std::string, SealFault>>{
                  {SealKey::Passphrase, kPassphrase, SealFault::WrongKey},
+                 {SealKey::RecoveryCode, code, SealFault::WrongKey},
                  {SealKey::Passphrase, "a new passphrase", SealFault::None},
-                 {SealKey::RecoveryCode, code, SealFault::None}}) {
+                 {SealKey::RecoveryCode, newCode.toStdString(), SealFault::None}}) {
             for (const std::string& file : {DataFile(), DataFile() + ".BAK"}) {
                 QCOMPARE(OpenSealedRecord(file, kind, secret), fault);
                 ForgetSeal();

@@ -1097,6 +1097,14 @@ Import it into a calendar of its own. After a change, delete that calendar and i
     <context>
         <name>FileMessages</name>
         <message>
+            <source>The data file had been changed or damaged on the disk since the last save, so it was not made the backup: the backup still holds the seeings as they were saved before. The damaged file was kept as
+%1
+and the seeings were saved anew.</source>
+            <translation>קובץ הנתונים שונה או נפגם בדיסק מאז השמירה הקודמת, ולכן לא נעשה לגיבוי: הגיבוי עדיין מחזיק את ימי הראיה כפי שנשמרו קודם. הקובץ הפגום נשמר בשם
+%1
+וימי הראיה נשמרו מחדש.</translation>
+        </message>
+        <message>
             <source>the disk is full</source>
             <translation>הדיסק מלא</translation>
         </message>
@@ -1321,6 +1329,14 @@ Check that the folder exists, can be written and has free space.</source>
     </context>
     <context>
         <name>DamagedSealMessages</name>
+        <message>
+            <source>The data file
+%1
+is damaged: it has %2 bytes, more than the %3 of the largest sealed record, so it is not read.</source>
+            <translation>קובץ הנתונים
+%1
+פגום: יש בו %2 בתים, יותר מ־%3 של הרשומה החתומה הגדולה ביותר, ולכן אינו נקרא.</translation>
+        </message>
         <message>
             <source>The data file
 %1
@@ -2001,8 +2017,8 @@ The record stays sealed in the program; the file is sealed at the next sign-in o
             <translation>החלפת סיסמה</translation>
         </message>
         <message>
-            <source>The new passphrase replaces the old one in the data file and its backup; the recovery code stays the same. Copies made earlier still open with the old passphrase.</source>
-            <translation>הסיסמה החדשה מחליפה את הישנה בקובץ הנתונים ובגיבוי שלו; קוד השחזור נשאר כשהיה. עותקים שנעשו קודם עדיין נפתחים בסיסמה הישנה.</translation>
+            <source>The record is sealed anew under a new key, with the new passphrase and a new recovery code, shown once: the old passphrase and the old code open nothing saved after the change. Copies made earlier (a Save copy, a backup of the disk) still open with the old passphrase or code.</source>
+            <translation>הרשומה נחתמת מחדש במפתח חדש, בסיסמה החדשה ובקוד שחזור חדש שיוצג פעם אחת: הסיסמה הישנה והקוד הישן לא יפתחו דבר ממה שיישמר אחרי ההחלפה. עותקים שנעשו קודם (עותק שמירה, גיבוי של הדיסק) עדיין נפתחים בסיסמה הישנה או בקוד הישן.</translation>
         </message>
         <message>
             <source>The passphrase could not be changed.</source>

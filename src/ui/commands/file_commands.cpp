@@ -152,9 +152,8 @@ bool OfferBackup(QWidget* parent, const std::string& dataPath) {
                   QStringLiteral("\n\n") +
                   FileMessages::tr("Choose No to end the program; nothing is written.");
     // What stands in the data file's place is kept beside it, never written over.
-    std::string inPlace;
-    const bool somethingInPlace =
-        ReadWholeFile(ResolveLinks(dataPath), inPlace) == ReadResult::Read && !inPlace.empty();
+    // Its size tells, without reading a file of any size whole.
+    const bool somethingInPlace = RegularFileSize(ResolveLinks(dataPath)) > 0;
     const QString keptBeside =
         somethingInPlace
             ? QStringLiteral("\n\n") +
@@ -286,8 +285,18 @@ QString ChooseFile(QWidget* parent, bool forSaving) {
 }
 
 void SaveSeeingsShowingFailure(QWidget* parent, const ListDays& list) {
-    if (const FileResult saved = SaveDataFile(list, std::string()); !saved) {
+    std::string keptAside;
+    if (const FileResult saved = SaveDataFile(list, std::string(), &keptAside); !saved) {
         ShowSeeingsSaveFailure(parent, list.FileName, saved, true);
+    } else if (!keptAside.empty()) {
+        // Said once: the file is whole again after this save.
+        ShowMessage(parent,
+                    FileMessages::tr("The data file had been changed or damaged on the disk since "
+                                     "the last save, so it was not made the backup: the backup "
+                                     "still holds the seeings as they were saved before. The "
+                                     "damaged file was kept as\n%1\nand the seeings were saved "
+                                     "anew.")
+                        .arg(PathText(keptAside)));
     }
 }
 

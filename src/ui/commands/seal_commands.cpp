@@ -81,6 +81,12 @@ class DamagedSealMessages {
                 return tr("The data file\n%1\ncould not be opened: the encryption library "
                           "failed (there may not be enough memory).")
                     .arg(path);
+            case SealFault::TooLarge:
+                return tr("The data file\n%1\nis damaged: it has %2 bytes, more than the %3 of "
+                          "the largest sealed record, so it is not read.")
+                    .arg(path)
+                    .arg(signIn.RecordBytes)
+                    .arg(static_cast<qulonglong>(MostSealedRecordSize()));
             case SealFault::None:
             case SealFault::NotSealed:
                 break;
@@ -107,6 +113,7 @@ class DamagedSealMessages {
             case SealFault::Version:
             case SealFault::Limits:
             case SealFault::Library:
+            case SealFault::TooLarge:
                 return tr("Its backup\n%1\ncannot be opened either.").arg(path);
         }
         return QString();
@@ -149,8 +156,13 @@ std::unique_ptr<QSettings> OpenStore() {
 
 // Wipes the characters of a text that held a secret.
 void Wipe(QString& text) {
-    text.fill(QChar(u'\0'));
+    WipeMemory(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
     text.clear();
+}
+
+void Wipe(QByteArray& bytes) {
+    WipeMemory(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    bytes.clear();
 }
 
 }  // namespace
@@ -304,10 +316,11 @@ bool SealWithPassphrase(QWidget* parent, const std::string& dataPath, const QStr
                         const DataHeader& header) {
     RecordSeal seal;
     std::string code;
-    const QByteArray utf8 = passphrase.toUtf8();
+    QByteArray utf8 = passphrase.toUtf8();
     const bool made =
         seal.Create(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
                     ShippedLimits(), code);
+    Wipe(utf8);
     if (!made) {
         ShowMessage(parent, SealMessages::tr("The record could not be sealed: the encryption "
                                              "library failed. Nothing was changed."));
@@ -337,7 +350,7 @@ bool SealWithPassphrase(QWidget* parent, const std::string& dataPath, const QStr
     }
     StoreSealingOffered();
     QString shown = QString::fromStdString(code);
-    std::fill(code.begin(), code.end(), '\0');
+    WipeText(code);
     ShowRecoveryCode(parent, shown);
     Wipe(shown);
     return true;
@@ -358,34 +371,51 @@ bool SealTheRecord(QWidget* parent, const std::string& dataPath) {
     return sealed;
 }
 
+bool RenewTheSeal(QWidget* parent, const std::string& dataPath, QString& passphrase) {
+    QByteArray utf8 = passphrase.toUtf8();
+    Wipe(passphrase);
+    std::string code;
+    const bool renewed =
+        RenewHeldSeal(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                      ShippedLimits(), code);
+    Wipe(utf8);
+    if (!renewed) {
+        ShowMessage(parent, SealMessages::tr("The passphrase could not be changed."));
+        return false;
+    }
+    QString shown = QString::fromStdString(code);
+    WipeText(code);
+    if (const FileResult resealed = ResealProgramFiles(dataPath); !resealed) {
+        // The new key is held: what is saved from now on is sealed under it, and only the new
+        // code opens that.
+        ShowMessage(parent, SealMessages::tr("The new passphrase could not be written:\n%1")
+                                .arg(FailureText(resealed)));
+    }
+    ShowRecoveryCode(parent, shown);
+    Wipe(shown);
+    return true;
+}
+
+QString RenewalWarningText() {
+    return SealMessages::tr(
+        "The record is sealed anew under a new key, with the new passphrase and a new recovery "
+        "code, shown once: the old passphrase and the old code open nothing saved after the "
+        "change. Copies made earlier (a Save copy, a backup of the disk) still open with the old "
+        "passphrase or code.");
+}
+
 bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath) {
     if (!SealHeld()) {
         ShowMessage(parent, SealMessages::tr("The record is not sealed: seal it first (Tool, "
                                              "Seal the record…)."));
         return false;
     }
-    QString passphrase = AskNewPassphrase(
-        parent, SealMessages::tr("Change passphrase"),
-        SealMessages::tr("The new passphrase replaces the old one in the data file and its "
-                         "backup; the recovery code stays the same. Copies made earlier still "
-                         "open with the old passphrase."));
+    QString passphrase =
+        AskNewPassphrase(parent, SealMessages::tr("Change passphrase"), RenewalWarningText());
     if (passphrase.isEmpty()) {
         return false;
     }
-    const QByteArray utf8 = passphrase.toUtf8();
-    Wipe(passphrase);
-    const bool changed = ChangeHeldPassphrase(
-        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), ShippedLimits());
-    if (!changed) {
-        ShowMessage(parent, SealMessages::tr("The passphrase could not be changed."));
-        return false;
-    }
-    if (const FileResult resealed = ResealProgramFiles(dataPath); !resealed) {
-        ShowMessage(parent, SealMessages::tr("The new passphrase could not be written:\n%1")
-                                .arg(FailureText(resealed)));
-        return false;
-    }
-    return true;
+    return RenewTheSeal(parent, dataPath, passphrase);
 }
 
 bool RecoverWithCode(QWidget* parent, const std::string& dataPath) {
@@ -401,7 +431,7 @@ bool RecoverWithCode(QWidget* parent, const std::string& dataPath) {
     SealedSignIn signIn = SignInToSealedRecord(
         dataPath, SealKey::RecoveryCode,
         std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
-    typed.fill('\0');
+    Wipe(typed);
     if (signIn.Record != SealFault::None) {
         if (signIn.RecordDamaged() || signIn.Record == SealFault::Library) {
             if (!OfferSealedBackup(parent, dataPath, SealKey::RecoveryCode, signIn)) {

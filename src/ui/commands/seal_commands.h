@@ -31,9 +31,16 @@ bool SealTheRecord(QWidget* parent, const std::string& dataPath);
 bool SealWithPassphrase(QWidget* parent, const std::string& dataPath, const QString& passphrase,
                         const DataHeader& header);
 
-// Tool, "Change passphrase…": the data key wrapped under a new passphrase and both files sealed
-// again, so that the old passphrase opens neither. True when changed.
+// Tool, "Change passphrase…", after she is told what it does (RenewalWarningText): a new data
+// key under a new passphrase and a new recovery code (RenewTheSeal). True when changed.
 bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath);
+// What a new passphrase does, said before she confirms it: a new key and code, and the copies
+// made earlier that still open with the old ones.
+QString RenewalWarningText();
+// A new data key for the record held (RenewHeldSeal) under passphrase (wiped here, in every
+// path) and a new recovery code, the files sealed anew under it and the code shown once. True
+// when the new key is held (a file that could not be sealed anew is said).
+bool RenewTheSeal(QWidget* parent, const std::string& dataPath, QString& passphrase);
 
 // The recovery code, shown this once (dialog FRecoveryCode: the code in CodeText, a Print
 // button PrintCode).

@@ -148,7 +148,7 @@ TFNamePas::SignInAnswer TFNamePas::SignsIn() {
         std::string passphrase = Pass->text().toStdString();
         zirvan::SealedSignIn signIn =
             zirvan::SignInToSealedRecord(dataPath, zirvan::SealKey::Passphrase, passphrase);
-        std::fill(passphrase.begin(), passphrase.end(), '\0');
+        zirvan::WipeText(passphrase);
         const std::string name = Name->text().toStdString();
         if (signIn.Record == zirvan::SealFault::None) {
             if (zirvan::StoredUserName(zirvan::HeldHeader()) != name) {
@@ -173,10 +173,11 @@ TFNamePas::SignInAnswer TFNamePas::SignsIn() {
     }
     // A password still kept as text in an older file is replaced by its check value on the
     // way; whether that reached the disk or not, the user has signed in.
-    return zirvan::SignIn(header_, Name->text().toStdString(), Pass->text().toStdString()) !=
-                   zirvan::SignInResult::Rejected
-               ? SignInAnswer::In
-               : SignInAnswer::Refused;
+    std::string password = Pass->text().toStdString();
+    const bool in = zirvan::SignIn(header_, Name->text().toStdString(), password) !=
+                    zirvan::SignInResult::Rejected;
+    zirvan::WipeText(password);
+    return in ? SignInAnswer::In : SignInAnswer::Refused;
 }
 
 TFNamePas::Outcome TFNamePas::Failure() {
@@ -239,8 +240,10 @@ TFNamePas::Outcome TFNamePas::CheckOk() {
     }
     // An empty password leaves the stored one as it was. A name and password that could not
     // be stored are never taken for stored: the user is told and the dialog stays open.
-    if (!zirvan::SetNameAndPassword(header_, Name->text().toStdString(),
-                                    Pass->text().toStdString())) {
+    std::string password = Pass->text().toStdString();
+    const bool stored = zirvan::SetNameAndPassword(header_, Name->text().toStdString(), password);
+    zirvan::WipeText(password);
+    if (!stored) {
         zirvan::ui::ShowMessage(
             this, tr("The name and password could not be saved to the data file.\n\n"
                      "Check that the program's folder can be written and has free space, "
@@ -281,14 +284,12 @@ TFNamePas::Outcome TFNamePas::StoreSealed() {
     }
     header_ = zirvan::HeldHeader();
     if (!Pass->text().isEmpty()) {
-        const std::string passphrase = Pass->text().toStdString();
-        if (!zirvan::ChangeHeldPassphrase(passphrase, zirvan::ShippedLimits())) {
-            zirvan::ui::ShowMessage(this, tr("The passphrase could not be changed."));
+        // Said before it is done: a new key and code, and what the old ones still open.
+        if (!zirvan::ui::Ask(this, zirvan::ui::RenewalWarningText())) {
             return Outcome::Stay;
         }
-        if (const zirvan::FileResult resealed = zirvan::ResealProgramFiles(dataPath); !resealed) {
-            zirvan::ui::ShowMessage(this, tr("The new passphrase could not be written:\n%1")
-                                              .arg(zirvan::ui::FailureText(resealed)));
+        QString passphrase = Pass->text();
+        if (!zirvan::ui::RenewTheSeal(this, dataPath, passphrase)) {
             return Outcome::Stay;
         }
     }
