@@ -1,13 +1,10 @@
 #include "storage/count_table.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <utility>
 
 #include "calendar/civil_date.h"
-#include "storage/safe_file.h"
 #include "storage/table_records.h"
+#include "storage/utf16.h"
 
 namespace zirvan {
 
@@ -234,33 +231,11 @@ CountEventsImport ReadCountTable(std::string_view bytes, const DayRange& range) 
 }
 
 CountEventsImport ReadCountFile(const std::string& path, const DayRange& range) {
-    CountEventsImport result;
-    struct stat info {};
-    const int fd = OpenRegularForReading(path, info);
-    if (fd < 0) {
-        result.File = TableFileProblem::Unreadable;
-        return result;
-    }
-    // One byte past the limit tells a file that is too large, whatever its size claims.
     std::string bytes;
-    char buffer[65536];
-    bool ok = true;
-    while (bytes.size() <= kMaxTableBytes) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            ok = false;
-        }
-        if (n <= 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    if (!ok) {
-        result.File = TableFileProblem::Unreadable;
+    if (const TableFileProblem problem = ReadTableFileBytes(path, bytes);
+        problem != TableFileProblem::None) {
+        CountEventsImport result;
+        result.File = problem;
         return result;
     }
     return ReadCountTable(bytes, range);

@@ -330,22 +330,19 @@ SeeingsImport ReadSeeingsTable(std::string_view bytes, const DayRange& range) {
     return result;
 }
 
-SeeingsImport ReadSeeingsFile(const std::string& path, const DayRange& range) {
-    SeeingsImport result;
+TableFileProblem ReadTableFileBytes(const std::string& path, std::string& bytes) {
+    bytes.clear();
     struct stat info {};
     const int fd = OpenRegularForReading(path, info);
     if (fd < 0) {
-        result.File = TableFileProblem::Unreadable;
-        return result;
+        return TableFileProblem::Unreadable;
     }
     // Refused at once when its size is beyond the limit; else one byte past the limit tells
     // a file that grew, whatever its size claimed.
     if (static_cast<uint64_t>(info.st_size) > kMaxTableBytes) {
         close(fd);
-        result.File = TableFileProblem::TooLarge;
-        return result;
+        return TableFileProblem::TooLarge;
     }
-    std::string bytes;
     char buffer[65536];
     bool ok = true;
     while (bytes.size() <= kMaxTableBytes) {
@@ -362,8 +359,15 @@ SeeingsImport ReadSeeingsFile(const std::string& path, const DayRange& range) {
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     close(fd);
-    if (!ok) {
-        result.File = TableFileProblem::Unreadable;
+    return ok ? TableFileProblem::None : TableFileProblem::Unreadable;
+}
+
+SeeingsImport ReadSeeingsFile(const std::string& path, const DayRange& range) {
+    std::string bytes;
+    if (const TableFileProblem problem = ReadTableFileBytes(path, bytes);
+        problem != TableFileProblem::None) {
+        SeeingsImport result;
+        result.File = problem;
         return result;
     }
     return ReadSeeingsTable(bytes, range);

@@ -137,6 +137,9 @@ SeeingsImport ReadSeeingsTable(std::string_view bytes, const DayRange& range);
 // Reads the file at path: Unreadable, or TooLarge without reading past the limit, or
 // ReadSeeingsTable of its bytes.
 SeeingsImport ReadSeeingsFile(const std::string& path, const DayRange& range);
+// The bytes of a table file at path, opened without blocking: None, Unreadable (no such file,
+// no regular file, a failed read) or TooLarge (beyond kMaxTableBytes, from its size or as read).
+TableFileProblem ReadTableFileBytes(const std::string& path, std::string& bytes);
 
 // What an import would do to a list of seeings: the seeings to add, in file order, and those
 // left out because a seeing of the same day and onah is in the list already or came earlier in

@@ -115,17 +115,6 @@ std::size_t Utf8SequenceLength(std::string_view text) {
     return length;
 }
 
-bool IsUtf8(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = Utf8SequenceLength(text);
-        if (length == 0) {
-            return false;
-        }
-        text.remove_prefix(length);
-    }
-    return true;
-}
-
 std::string ShownValue(std::string_view text) {
     text = Trim(text);
     std::size_t end = 0;

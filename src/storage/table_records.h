@@ -31,7 +31,6 @@ bool ParseWhole(std::string_view text, int64_t& value);
 // The length of the well-formed UTF-8 sequence at the start of text (not empty), or 0: no
 // overlong form, no surrogate, nothing above U+10FFFF.
 std::size_t Utf8SequenceLength(std::string_view text);
-bool IsUtf8(std::string_view text);
 // At most kMaxValueCharacters characters of a field, for a message; the text is UTF-8.
 std::string ShownValue(std::string_view text);
 

@@ -467,6 +467,7 @@ class FileCommandsTest : public QObject {
                 }
                 Child<QDateEdit>(dialog, "DateTimePicker1")->setDate(date);
                 Child<QComboBox>(dialog, "NightDay")->setCurrentIndex(0);
+                Child<QComboBox>(dialog, "NightOf")->setCurrentIndex(0);  // its evening
                 Child<QPushButton>(dialog, "OKBtn")->click();
             });
             window->BitBtn1Click();
