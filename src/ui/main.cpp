@@ -13,10 +13,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -39,6 +41,7 @@
 #include "ui/commands/file_commands.h"
 #include "ui/commands/message_box.h"
 #include "ui/commands/print_list.h"
+#include "ui/commands/record_undo.h"
 #include "ui/commands/seal_commands.h"
 #include "ui/commands/seeings_files.h"
 #include "ui/commands/startup.h"
@@ -51,9 +54,11 @@
 #include "ui/window/day_details.h"
 #include "ui/window/day_reasons.h"
 #include "ui/window/draw_grid.h"
+#include "ui/window/help_window.h"
 #include "ui/window/list_view.h"
 #include "ui/window/onah_times_view.h"
 #include "ui/window/report_table.h"
+#include "ui/window/window_layout.h"
 
 using namespace zirvan;
 using namespace zirvan::ui;
@@ -114,6 +119,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(ListSee, &QTableWidget::cellDoubleClicked, this,
             [this] { RunCommand([this] { ListSeeDblClick(); }); });
     ListSee->viewport()->installEventFilter(this);  // a click beside the rows: eventFilter
+    // The two tables share their width among their columns again whenever they are resized.
+    ListSee->installEventFilter(this);
+    ListNetuniDay->installEventFilter(this);
 
     auto* sunsetClock = new QTimer(this);
     connect(sunsetClock, &QTimer::timeout, this, &TForm1::ShowNextSunset);
@@ -160,6 +168,8 @@ void TForm1::FormCreate() {
         Hebrew1->setEnabled(false);
         Hebrew1->setChecked(true);
     }
+    RestoreWindowState(*this, *Middle_, *Split_, StoredWindowState());
+    ShowStoredView();
 }
 
 void TForm1::LoadSealedRecord() {
@@ -251,7 +261,8 @@ void TForm1::LockAfterClick() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    Reckoning.ClearLists();  // nothing is written
+    StoreWindowState();
+    Reckoning.ClearLists();  // nothing of the record is written
     event->accept();
 }
 
@@ -468,6 +479,14 @@ void TForm1::ListSeeDblClick() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == ListSee) {
+        MarkListRows(ListSee,
+                     ShownList == &Reckoning.SeeingList ? restingSeeings_ : std::vector<int>{});
+    } else if (event->type() == QEvent::Resize && watched == ListNetuniDay) {
+        SizeDetailsColumns(ListNetuniDay);
+        ListNetuniDay->resizeRowsToContents();
+        ShowMoreRows(ListNetuniDay);
+    }
     // Before any view is chosen the table is empty, and the table's own click needs a row: a
     // left click anywhere on it chooses the seeings view.
     if (watched == ListSee->viewport() && event->type() == QEvent::MouseButtonRelease &&
@@ -554,7 +573,7 @@ void TForm1::AnnounceVestot(const std::vector<VesetNotice>& notices) {
         if (noticeDay_ < 0 && notice.DayNumber >= 0) {
             noticeDay_ = notice.DayNumber;
         }
-        QAction* kept = NoticeHistory->menu()->addAction(notice.Sentence);
+        QAction* kept = AddWrappedEntry(NoticeHistory->menu(), notice.Sentence);
         const int64_t day = notice.DayNumber;
         if (day >= 0) {
             connect(kept, &QAction::triggered, this, [this, day] { GoToDay(day); });
@@ -574,7 +593,9 @@ void TForm1::AnnounceVestot(const std::vector<VesetNotice>& notices) {
 }
 
 void TForm1::BitBtn1Click() {
+    std::vector<NetuniDay> before = SeeingsOf(Reckoning.SeeingList);
     const std::vector<VesetNotice> notices = EnterSeeing(0, -1);
+    KeepChange(tr("Add seeing"), std::move(before));
     ReckonAndShow();
     AnnounceVestot(notices);
 }
@@ -592,7 +613,9 @@ void TForm1::EditNetClick() {
     if (row >= Reckoning.SeeingList.Count()) {
         return;  // the table always mirrors the list; nothing to edit otherwise
     }
+    std::vector<NetuniDay> before = SeeingsOf(Reckoning.SeeingList);
     const std::vector<VesetNotice> notices = EnterSeeing(Reckoning.SeeingList[row].DayNumber, row);
+    KeepChange(tr("Edit seeing"), std::move(before));
     ReckonAndShow();
     AnnounceVestot(notices);
 }
@@ -623,12 +646,14 @@ void TForm1::DelCurent() {
         return;
     }
     const int row = SelectedRow(ListSee);
+    std::vector<NetuniDay> before = SeeingsOf(Reckoning.SeeingList);
     if (row >= 0 && row < Reckoning.SeeingList.Count()) {
         Reckoning.SeeingList.Delete(row);
     } else {
         notices.clear();
     }
     SaveSeeings();
+    KeepChange(tr("Delete seeing"), std::move(before));
     ReckonAndShow();
     AnnounceVestot(notices);
 }
@@ -636,8 +661,10 @@ void TForm1::DelCurent() {
 void TForm1::DrawGrid1DblClick() {
     const GridCell cell = DrawGrid1->Selection();
     const int64_t day = CellDayNumber(ShownMonth, cell.Column, cell.Row);
-    const std::vector<VesetNotice> notices =
-        EnterSeeing(ClampToInt32(day), FirstSeeingOf(Reckoning.SeeingList, day));
+    const int existing = FirstSeeingOf(Reckoning.SeeingList, day);
+    std::vector<NetuniDay> before = SeeingsOf(Reckoning.SeeingList);
+    const std::vector<VesetNotice> notices = EnterSeeing(ClampToInt32(day), existing);
+    KeepChange(existing >= 0 ? tr("Edit seeing") : tr("Add seeing"), std::move(before));
     ReckonAndShow(/*chooseSeeingsView=*/true);
     if (!SealHeld()) {  // a sealed record keeps no table of its dates in the clear
         ShowExportFailure(this, ExportSeeings(Reckoning.SeeingList, std::string()));
@@ -671,6 +698,7 @@ void TForm1::PrintListSee(QPrinter& printer) {
 }
 
 void TForm1::FileExit1Execute() {
+    StoreWindowState();
     QCoreApplication::exit(0);
 }
 
@@ -756,8 +784,10 @@ void TForm1::ImportSeeingsExecute() {
     if (added.empty()) {
         return;
     }
+    std::vector<NetuniDay> before = SeeingsOf(Reckoning.SeeingList);
     AddSeeings(Reckoning.SeeingList, added);
     SaveSeeings();
+    KeepChange(tr("Import seeings"), std::move(before));
     ReckonAndShow();
 }
 
@@ -790,4 +820,59 @@ void TForm1::ExportCalendarClick() {
 
 void TForm1::ShowNextSunset() {
     NextSunset->setText(NextSunsetText(QDateTime::currentSecsSinceEpoch(), place::StoredPlace()));
+}
+
+// ---- Help, undo and the window's place ----
+
+void TForm1::HelpGuideClick() {
+    ShowGuide(this);
+}
+
+void TForm1::HelpAboutClick() {
+    ShowAbout(this);
+}
+
+void TForm1::KeepChange(const QString& text, std::vector<NetuniDay> before) {
+    KeepForUndo(Undo_, text, std::move(before), Reckoning.SeeingList,
+                [this](const std::vector<NetuniDay>& seeings) {
+                    RunCommand([this, &seeings] { PutBackSeeings(seeings); });
+                });
+}
+
+void TForm1::PutBackSeeings(const std::vector<NetuniDay>& seeings) {
+    PutSeeings(Reckoning.SeeingList, seeings);
+    SaveSeeings();
+    ReckonAndShow(/*chooseSeeingsView=*/true);
+    const GridCell cell = DrawGrid1->Selection();
+    if (cell.Row >= 1) {
+        DrawGrid1SelectCell(cell.Column, cell.Row);
+    }
+}
+
+void TForm1::StoreWindowState() {
+    WindowState state;
+    state.Geometry = saveGeometry();
+    state.Middle = Middle_->saveState();
+    state.Split = Split_->saveState();
+    state.View = ShownList == &Reckoning.FixedVestotList     ? 1
+                 : ShownList == &Reckoning.UnfixedVestotList ? 2
+                 : ShownList == &Reckoning.KeepingDaysList   ? 3
+                                                             : 0;
+    zirvan::ui::StoreWindowState(state);
+}
+
+void TForm1::ShowStoredView() {
+    switch (StoredWindowState().View) {
+        case 1:
+            ShowFixed();
+            break;
+        case 2:
+            ShowNoFixedHflaga1Click();
+            break;
+        case 3:
+            ShowNeedSaveNest1Click();
+            break;
+        default:
+            break;
+    }
 }

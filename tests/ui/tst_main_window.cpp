@@ -218,8 +218,8 @@ class MainWindowTest : public QObject {
         auto* hebrew = Child<QAction>(window.get(), "Hebrew1");
         QVERIFY(english->isChecked() && !english->isEnabled());
         QVERIFY(!hebrew->isChecked() && hebrew->isEnabled());
-        QCOMPARE(window->centralWidget()->width(), 945);
-        QVERIFY(window->minimumSize() == window->maximumSize());
+        // The window can be resized: it lays out rather than keeping a fixed form.
+        QVERIFY(window->minimumSize() != window->maximumSize());
     }
 
     void dataLivesBesideTheProgramUnlessItsFolderCannotBeWritten() {
@@ -290,7 +290,10 @@ class MainWindowTest : public QObject {
         row("OptionSavDays", "Saved  Dayes", "Saving days  ", "Saving days  ", QKeySequence());
         row("FileSave1", "&Save", "Save (Ctrl+S)", "Save current file (Ctrl+S)",
             QKeySequence(Qt::CTRL | Qt::Key_S));
-        row("FileExit1", "E&xit", "Exit", "Exit application", QKeySequence());
+        row("FileExit1", "E&xit", "Exit (Ctrl+Q)", "Exit application (Ctrl+Q)",
+            QKeySequence(Qt::CTRL | Qt::Key_Q));
+        row("Help_guide", "&Guide", "Guide (F1)", "A short guide to the program (F1)",
+            QKeySequence(Qt::Key_F1));
         row("Tool_definition", "&Definition", "Configuration", "Define the system configration",
             QKeySequence());
         row("tool_NamePass", "Name Password", "Name Password dialog", "Set name and password",
@@ -318,8 +321,10 @@ class MainWindowTest : public QObject {
         for (QAction* menu : window->menuBar()->actions()) {
             menus << menu->text() + (menu->isVisible() ? QString() : QStringLiteral(" (hidden)"));
         }
-        QCOMPARE(menus, (QStringList{QStringLiteral("&Optiion (hidden)"), QStringLiteral("&File"),
-                                     QStringLiteral("Days See"), QStringLiteral("Tool")}));
+        // Every menu has its mnemonic; the hidden menu stands in no menu bar.
+        QCOMPARE(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
+                                     QStringLiteral("&Days See"), QStringLiteral("&Tool"),
+                                     QStringLiteral("&Help")}));
         auto names = [](const QList<QAction*>& actions) {
             QStringList list;
             for (QAction* action : actions) {
@@ -333,6 +338,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(names(Child<QMenu>(window.get(), "File1")->actions()),
                  (QStringList{"FileSave1", "|", "PrintMonth1", "ExportSeeings1", "ImportSeeings1",
                               "File_exportCalendar", "|", "FileExit1"}));
+        QCOMPARE(names(Child<QMenu>(window.get(), "Edit1")->actions()),
+                 (QStringList{"Edit_undo", "Edit_redo"}));
+        QCOMPARE(names(Child<QMenu>(window.get(), "Help1")->actions()),
+                 (QStringList{"Help_guide", "|", "Help_about"}));
         QCOMPARE(names(Child<QMenu>(window.get(), "Tool1")->actions()),
                  (QStringList{"Tool_definition", "tool_NamePass", "Tool_place", "|", "Tool_seal",
                               "Tool_passphrase", "Tool_lock", "|", "Hebrew1", "English1"}));
@@ -432,7 +441,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(Child<QLabel>(window.get(), "HebDate_")->text(), QStringLiteral("תשפה תשרי"));
 
         // A click on a header cell selects nothing.
-        QTest::mouseClick(grid, Qt::LeftButton, {}, TDrawGrid::CellRect(3, 0).center());
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(3, 0).center());
         QCOMPARE(grid->Selection().Row, cell.Row);
     }
 
@@ -638,7 +647,7 @@ class MainWindowTest : public QObject {
         window->GoToDay(day);
         auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
         const QImage image = grid->grab().toImage();
-        const QRect cell = TDrawGrid::CellRect(grid->Selection().Column, grid->Selection().Row);
+        const QRect cell = grid->CellRect(grid->Selection().Column, grid->Selection().Row);
         const int L = cell.left(), T = cell.top(), R = cell.left() + cell.width();
         const int B = cell.top() + cell.height();
         const QColor grey(150, 150, 150), red(200, 30, 30);

@@ -306,7 +306,7 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
             Press(dialog, "CancelBtn");
         });
         const QPoint cell =
-            TDrawGrid::CellRect(grid->Selection().Column, grid->Selection().Row).center();
+            grid->CellRect(grid->Selection().Column, grid->Selection().Row).center();
         QTest::mouseDClick(grid, Qt::LeftButton, {}, cell);
         QCOMPARE(opened, kTishri10);
         QCOMPARE(Seeings().Count(), 0);
@@ -390,7 +390,7 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
             WhenModalOpens([](QWidget* dialog) { EnterSeeing(dialog, kTishri20, 0); });
             QTest::mouseDClick(
                 grid, Qt::LeftButton, {},
-                TDrawGrid::CellRect(grid->Selection().Column, grid->Selection().Row).center());
+                grid->CellRect(grid->Selection().Column, grid->Selection().Row).center());
         } else if (command == "definitions") {
             WhenModalOpens([](QWidget* dialog) { Press(dialog, "OKBtn"); });
             Trigger("Tool_definition");

@@ -220,6 +220,8 @@ class WindowTextsTest : public QObject {
             place::StorePlace(place::PlaceOfCity(*place::FindCity(QStringLiteral("Jerusalem")))));
         std::unique_ptr<TForm1> window = StartSignedIn();
         QVERIFY(window != nullptr);
+        window->show();  // laid out at its size of a first start
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
         // Four seeings 28 days apart fix a veset; with a birth and a seeing not for the
         // reckoning, every kind of seeing and several kinds of days to keep are listed.
@@ -307,9 +309,8 @@ class WindowTextsTest : public QObject {
             sizes.insert(text.font.pixelSize());
             int column = 0;
             int row = 0;
-            QVERIFY2(TDrawGrid::CellAt(text.box.center().toPoint(), column, row),
-                     qPrintable(text.text));
-            const QRectF cell = TDrawGrid::CellRect(column, row);
+            QVERIFY2(grid->CellAt(text.box.center().toPoint(), column, row), qPrintable(text.text));
+            const QRectF cell = grid->CellRect(column, row);
             QVERIFY2(cell.contains(text.box),
                      qPrintable(QStringLiteral("%1 at %2,%3 %4 wide in the cell at %5,%6")
                                     .arg(text.text)

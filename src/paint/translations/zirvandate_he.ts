@@ -446,12 +446,12 @@ Check that the program's folder can be written and has free space, then try agai
             <translation>&amp;קובץ</translation>
         </message>
         <message>
-            <source>Days See</source>
-            <translation>ימי ראיה</translation>
+            <source>&amp;Days See</source>
+            <translation>&amp;ימי ראיה</translation>
         </message>
         <message>
-            <source>Tool</source>
-            <translation>כלים</translation>
+            <source>&amp;Tool</source>
+            <translation>&amp;כלים</translation>
         </message>
         <message>
             <source>Current month</source>
@@ -598,6 +598,54 @@ Check that the program's folder can be written and has free space, then try agai
         <message>
             <source>Lock when left|The minutes without use after which a sealed record locks</source>
             <translation>נעילה בהיעדרות|מספר הדקות ללא שימוש שאחריהן רשומה חתומה ננעלת</translation>
+        </message>
+        <message>
+            <source>Add seeing</source>
+            <translation>הוספת ראיה</translation>
+        </message>
+        <message>
+            <source>Edit seeing</source>
+            <translation>עריכת ראיה</translation>
+        </message>
+        <message>
+            <source>Delete seeing</source>
+            <translation>מחיקת ראיה</translation>
+        </message>
+        <message>
+            <source>Import seeings</source>
+            <translation>ייבוא ראיות</translation>
+        </message>
+        <message>
+            <source>&amp;Guide</source>
+            <translation>&amp;מדריך</translation>
+        </message>
+        <message>
+            <source>Guide|A short guide to the program</source>
+            <translation>מדריך|מדריך קצר לתוכנה</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;אודות</translation>
+        </message>
+        <message>
+            <source>About|The version, the licence and the folder of the record</source>
+            <translation>אודות|הגרסה, הרישיון והתיקייה של הרשומה</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>ע&amp;זרה</translation>
+        </message>
+        <message>
+            <source>Seeings</source>
+            <translation>ימי ראיה</translation>
+        </message>
+        <message>
+            <source>Days to keep</source>
+            <translation>ימים צפויים</translation>
+        </message>
+        <message>
+            <source>Notices</source>
+            <translation>הודעות</translation>
         </message>
     </context>
     <context>
@@ -1949,6 +1997,44 @@ Go on?</source>
         <message>
             <source>Confirm</source>
             <translation>אישור סיסמה</translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoMessages</name>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;ביטול</translation>
+        </message>
+        <message>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;ביטול %1</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;חזרה</translation>
+        </message>
+        <message>
+            <source>&amp;Redo %1</source>
+            <translation>&amp;חזרה %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpMessages</name>
+        <message>
+            <source>Guide</source>
+            <translation>מדריך</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>סגירה</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;ZirvanDate %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Keeps her record of seeings and reckons the days and onot on which separation is due, by her custom.&lt;/p&gt;&lt;p&gt;Licence: the authors have not chosen a licence yet; all rights are reserved.&lt;/p&gt;&lt;p&gt;Her record is kept in the folder:&lt;br&gt;%2&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;ZirvanDate %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;שומרת את רשומת הראיות שלה ומחשבת את הימים והעונות שבהם יש לפרוש, לפי מנהגה.&lt;/p&gt;&lt;p&gt;רישיון: המחברים טרם בחרו רישיון; כל הזכויות שמורות.&lt;/p&gt;&lt;p&gt;הרשומה שלה נשמרת בתיקייה:&lt;br&gt;%2&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About ZirvanDate</source>
+            <translation>אודות ZirvanDate</translation>
         </message>
     </context>
 </TS>

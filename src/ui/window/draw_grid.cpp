@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
 
 #include "paint/month_paint.h"
 #include "ui/window/grid_accessible.h"
@@ -25,17 +27,43 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent) {
     (void)factoryInstalled;
 }
 
-QRect TDrawGrid::CellRect(int column, int row) {
-    return ui::CellRect(column, row);
+QSize TDrawGrid::sizeHint() const {
+    return GridSize();
 }
 
-bool TDrawGrid::CellAt(const QPoint& point, int& column, int& row) {
-    if (point.x() < 0 || point.y() < 0) {
+QSize TDrawGrid::minimumSizeHint() const {
+    // Cells of 80 x 70 pixels of the screen, whatever its scale factor.
+    const qreal ratio = std::max<qreal>(devicePixelRatioF(), 1);
+    const QSize grid = GridSize();
+    return QSize(static_cast<int>(std::ceil(grid.width() / ratio)),
+                 static_cast<int>(std::ceil(grid.height() / ratio)));
+}
+
+qreal TDrawGrid::Scale() const {
+    const QSize grid = GridSize();
+    return std::min(static_cast<qreal>(width()) / grid.width(),
+                    static_cast<qreal>(height()) / grid.height());
+}
+
+QTransform TDrawGrid::GridTransform() const {
+    const qreal scale = Scale();
+    const qreal left = std::floor((width() - GridSize().width() * scale) / 2);
+    return QTransform(scale, 0, 0, scale, std::max<qreal>(left, 0), 0);
+}
+
+QRect TDrawGrid::CellRect(int column, int row) const {
+    return GridTransform().mapRect(QRectF(ui::CellRect(column, row))).toAlignedRect();
+}
+
+bool TDrawGrid::CellAt(const QPoint& point, int& column, int& row) const {
+    const QPointF at = GridTransform().inverted().map(QPointF(point));
+    if (at.x() < 0 || at.y() < 0) {
         return false;
     }
-    column = point.x() / (kCellWidth + kGridLineWidth);
-    row = point.y() / (kCellHeight + kGridLineWidth);
-    return column < kGridColumns && row < kGridRows && CellRect(column, row).contains(point);
+    column = static_cast<int>(at.x()) / (kCellWidth + kGridLineWidth);
+    row = static_cast<int>(at.y()) / (kCellHeight + kGridLineWidth);
+    return column < kGridColumns && row < kGridRows &&
+           QRectF(ui::CellRect(column, row)).contains(at);
 }
 
 void TDrawGrid::SetSelection(GridCell cell) {
@@ -57,6 +85,8 @@ void TDrawGrid::UserSelects(int column, int row) {
 void TDrawGrid::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(GridTransform());
     GridLook look;
     look.Header = palette().color(QPalette::Button);
     look.Selected = palette().color(QPalette::Highlight);
@@ -65,9 +95,11 @@ void TDrawGrid::paintEvent(QPaintEvent* /*event*/) {
     if (hasFocus() && selection_.Row >= 1 && selection_.Row < kGridRows && selection_.Column >= 0 &&
         selection_.Column < kGridColumns) {
         // Where the keyboard is: a dotted frame inside the selected cell.
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        QPen dotted(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+        dotted.setCosmetic(true);  // one pixel at any scale
+        painter.setPen(dotted);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(CellRect(selection_.Column, selection_.Row).adjusted(2, 2, -3, -3));
+        painter.drawRect(ui::CellRect(selection_.Column, selection_.Row).adjusted(2, 2, -3, -3));
     }
 }
 

@@ -51,7 +51,7 @@ class GridCellAccessible : public QAccessibleInterface {
             return QRect();
         }
         const GridCell cell = CellOfIndex(index_);
-        const QRect local = TDrawGrid::CellRect(cell.Column, cell.Row);
+        const QRect local = grid_->CellRect(cell.Column, cell.Row);
         return QRect(grid_->mapToGlobal(local.topLeft()), local.size());
     }
     QAccessible::Role role() const override {
@@ -111,7 +111,7 @@ class GridAccessible : public QAccessibleWidget {
     QAccessibleInterface* childAt(int x, int y) const override {
         int column = 0;
         int row = 0;
-        if (!TDrawGrid::CellAt(Grid()->mapFromGlobal(QPoint(x, y)), column, row)) {
+        if (!Grid()->CellAt(Grid()->mapFromGlobal(QPoint(x, y)), column, row)) {
             return nullptr;
         }
         return child(AccessibleIndexOfCell(column, row));
