@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -227,6 +228,7 @@ void TForm1::LockRecord() {
     bool opened = false;
     {
         TFNamePas signIn(false, nullptr);
+        signIn.SayLockedAfter(std::max(1, (idleLockMilliseconds_ + 30 * 1000) / (60 * 1000)));
         opened = signIn.exec() == QDialog::Accepted && SealHeld();
     }
     if (!opened) {

@@ -294,15 +294,34 @@ void TestNamePass::changeCommandKeepsTheNameAndAnEmptyPasswordChangesOnlyTheName
     const QByteArray records = file.readAll().mid(144);
     file.close();
 
+    // The command asks for the current password first: a wrong one is refused, cleared from
+    // its field, and changes nothing.
     TFNamePas dialog(true);
     dialog.show();
+    QVERIFY(!dialog.ChangeMode());
+    QVERIFY(!Child<QLabel>(dialog, "SignInNote")->isHidden());
+    QCOMPARE(Child<QLineEdit>(dialog, "Name")->text(), QStringLiteral("dan"));
+    Type(dialog, "Pass", QStringLiteral("wrong"));
+    QStringList shown;
+    Press(dialog, "OkButton", &shown);
+    QCOMPARE(shown, QStringList{Message(12)});
+    QVERIFY(!dialog.ChangeMode());
+    QVERIFY(dialog.isVisible());
+    QVERIFY(Child<QLineEdit>(dialog, "Pass")->text().isEmpty());
+    QVERIFY(zirvan::SignInMatches(StoredHeader(), "dan", "s3cret"));
+
+    // The right one opens the change, the stored name filled in.
+    Type(dialog, "Pass", QStringLiteral("s3cret"));
+    shown.clear();
+    Press(dialog, "OkButton", &shown);
+    QVERIFY(shown.isEmpty());
     QVERIFY(dialog.ChangeMode());
     QCOMPARE(Child<QLineEdit>(dialog, "Name")->text(), QStringLiteral("dan"));
     QVERIFY(Child<QLineEdit>(dialog, "Pass")->text().isEmpty());
     Type(dialog, "Name", QStringLiteral("dina"));
-    QStringList shown;
     Press(dialog, "OkButton", &shown);
-    QVERIFY(shown.isEmpty());
+    // It says when the change is stored.
+    QCOMPARE(shown, QStringList{QStringLiteral("The name and the password are saved.")});
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
     QVERIFY(zirvan::SignInMatches(StoredHeader(), "dina", "s3cret"));

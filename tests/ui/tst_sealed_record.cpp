@@ -275,6 +275,9 @@ class TestSealedRecord : public QObject {
                     QTEST_ASSERT(input != nullptr);
                     WhenModalOpens(
                         [](QWidget* dialog) {
+                            // Then it says the passphrase is changed.
+                            WhenModalOpens([](QWidget* done) { AcceptMessageBox(done); }, dialog,
+                                           30000);
                             TypeNewPassphrase(dialog, QStringLiteral("a new passphrase"), {});
                         },
                         ask, 30000);

@@ -240,6 +240,30 @@ Check that the program's folder can be written and has free space, then try agai
             <translation>לא ניתן היה לכתוב את הסיסמה החדשה:
 %1</translation>
         </message>
+        <message>
+            <source>Type your name and current passphrase first (or use the recovery code).</source>
+            <translation>הקלידי תחילה את שמך ואת הסיסמה הנוכחית (או השתמשי בקוד השחזור).</translation>
+        </message>
+        <message>
+            <source>Type your name and current password first.</source>
+            <translation>הקלידי תחילה את שמך ואת הסיסמה הנוכחית.</translation>
+        </message>
+        <message>
+            <source>Not sealed, the record lies in the clear on the disk: anyone who can read its file can read your dates. Its password is cut to %1 characters.</source>
+            <translation>בלי חתימה הרשומה שמורה בדיסק בגלוי: כל מי שיכול לקרוא את הקובץ שלה יכול לקרוא את התאריכים שלך. הסיסמה שלה מקוצרת ל-%1 תווים.</translation>
+        </message>
+        <message>
+            <source>The record was locked after %1 minutes without use. Sign in to go on.</source>
+            <translation>הרשומה ננעלה אחרי %1 דקות בלי שימוש. היכנסי כדי להמשיך.</translation>
+        </message>
+        <message>
+            <source>The name and the passphrase are saved.</source>
+            <translation>השם והסיסמה נשמרו.</translation>
+        </message>
+        <message>
+            <source>The name and the password are saved.</source>
+            <translation>השם והסיסמה נשמרו.</translation>
+        </message>
     </context>
     <context>
         <name>TForm1</name>
@@ -1997,6 +2021,30 @@ Go on?</source>
         <message>
             <source>Confirm</source>
             <translation>אישור סיסמה</translation>
+        </message>
+        <message>
+            <source>Current passphrase</source>
+            <translation>הסיסמה הנוכחית</translation>
+        </message>
+        <message>
+            <source>Type the current passphrase of the record:</source>
+            <translation>הקלידי את הסיסמה הנוכחית של הרשומה:</translation>
+        </message>
+        <message>
+            <source>I have the recovery code instead</source>
+            <translation>יש לי את קוד השחזור במקומה</translation>
+        </message>
+        <message>
+            <source>Type the recovery code of the record:</source>
+            <translation>הקלידי את קוד השחזור של הרשומה:</translation>
+        </message>
+        <message>
+            <source>This is not the current passphrase of the record.</source>
+            <translation>זו אינה הסיסמה הנוכחית של הרשומה.</translation>
+        </message>
+        <message>
+            <source>The passphrase is changed: the record opens with the new passphrase from now on.</source>
+            <translation>הסיסמה הוחלפה: מעתה הרשומה נפתחת בסיסמה החדשה.</translation>
         </message>
     </context>
     <context>

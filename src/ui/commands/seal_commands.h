@@ -31,9 +31,17 @@ bool SealTheRecord(QWidget* parent, const std::string& dataPath);
 bool SealWithPassphrase(QWidget* parent, const std::string& dataPath, const QString& passphrase,
                         const DataHeader& header);
 
-// Tool, "Change passphrase…": the data key wrapped under a new passphrase and both files sealed
-// again, so that the old passphrase opens neither. True when changed.
-bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath);
+// Tool, "Change passphrase…": the current passphrase (or the recovery code) asked first
+// (AskCurrentSecret), then the data key wrapped under a new passphrase and both files sealed
+// again, so that the old passphrase opens neither, and she is told it is done. True when
+// changed. askCurrent false: the record was just opened with its recovery code.
+bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath, bool askCurrent = true);
+
+// Asks for the current passphrase of the sealed record at dataPath, or its recovery code
+// (dialog FCurrentPassphrase: field CurrentPassphrase, tick ByRecoveryCode). A secret that does
+// not open the data file is said to be wrong and cleared from the field, and asked again. True
+// once it opens the record (its seal is then held anew); false when cancelled.
+bool AskCurrentSecret(QWidget* parent, const std::string& dataPath);
 
 // The recovery code, shown this once (dialog FRecoveryCode: the code in CodeText, a Print
 // button PrintCode).
