@@ -335,8 +335,15 @@ void TestNamePass::fieldsTakeEightCharactersAndHideThePassword() {
     // Sealing ticked, the password is a passphrase of up to 64 characters, and the field says so.
     QCOMPARE(Child<QLineEdit>(dialog, "Pass")->maxLength(), 64);
     QVERIFY(Child<QLabel>(dialog, "PassLength")->text().contains(QStringLiteral("64")));
+    Type(dialog, "Pass", QStringLiteral("eleven char"));
     KeepPlain(dialog);
     QVERIFY(Child<QLabel>(dialog, "PassLength")->text().contains(QStringLiteral("8")));
+    // Unticked, before OK, it says the record lies in the clear and the password is cut.
+    auto* note = Child<QLabel>(dialog, "SealNote");
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains(QStringLiteral("in the clear")));
+    QVERIFY(note->text().contains(QStringLiteral("cut to 8 characters")));
+    QCOMPARE(Child<QLineEdit>(dialog, "Pass")->text(), QStringLiteral("eleven c"));
     for (const char* field : {"Name", "Pass", "EditConfirm"}) {
         Type(dialog, field, QStringLiteral("abcdefghij"));
         QCOMPARE(Child<QLineEdit>(dialog, field)->text(), QStringLiteral("abcdefgh"));
