@@ -851,6 +851,14 @@ void TForm1::PutBackSeeings(const std::vector<NetuniDay>& seeings) {
     }
 }
 
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The frame is known once the window is shown, and again once the window system has
+    // framed it.
+    KeepOnScreen(*this);
+    QTimer::singleShot(0, this, [this] { KeepOnScreen(*this); });
+}
+
 void TForm1::StoreWindowState() {
     WindowState state;
     state.Geometry = saveGeometry();

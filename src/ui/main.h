@@ -211,6 +211,8 @@ class TForm1 : public QMainWindow {
     // Closing the window: the four lists are emptied; nothing is written.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shown, the window keeps within its screen, its frame counted (ui/window/window_layout.h).
+    void showEvent(QShowEvent* event) override;
 
   private:
     // The window's controls and commands (ui/window/main_window_parts.cpp).

@@ -3,12 +3,14 @@
 // the status bar. How the parts work together is in ui/main.cpp.
 #include <QAction>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -36,8 +38,8 @@ namespace {
 constexpr int kToolBarHeight = 57;
 constexpr int kTitleBandHeight = 74;
 // The width the list view opens at beside the grid, when the screen has room: every column's
-// title and a Hebrew date with its year whole in either set.
-constexpr int kPanelWidth = 530;
+// title and a Hebrew date with its year whole in either set, in the days to keep too.
+constexpr int kPanelWidth = 640;
 // The day details show at least this many rows of text.
 constexpr int kLeastDetailRows = 6;
 
@@ -339,6 +341,8 @@ void TForm1::CreateToolBar() {
     addButton(OptionReplaceMain, tr("Seeings"));
     addButton(OptionSavDays, tr("Days to keep"));
     addButton(Tool_definition);
+    // Every button stays in sight: the window is never narrower than its tool bar.
+    ToolBar1->setMinimumWidth(ToolBar1->sizeHint().width());
 }
 
 void TForm1::CreateCentralArea() {
@@ -384,13 +388,18 @@ void TForm1::CreateCentralArea() {
 
     ListSee = MakeListView(Panel1);
     panel->addWidget(ListSee, 6);
-    Panel1->setMinimumWidth(ListSee->fontMetrics().averageCharWidth() * 24);
+    // At its narrowest the list still shows a few letters of every column (FitColumns' least
+    // width) beside its scroll bar.
+    Panel1->setMinimumWidth(
+        ListSee->columnCount() *
+            (ListSee->fontMetrics().horizontalAdvance(QStringLiteral("www")) + 8) +
+        ListSee->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ListSee) +
+        2 * ListSee->frameWidth());
 
     // Sunday stands at the right of the grid, and the grid at the left of the list, in either
-    // set: in a right-to-left window the splitter's first pane is the right one.
-    if (Middle_->isRightToLeft()) {
-        Middle_->insertWidget(0, Panel1);
-    }
+    // set: the splitter lays its panes out from the left, the list reads in the set's direction.
+    Middle_->setLayoutDirection(Qt::LeftToRight);
+    Panel1->setLayoutDirection(QGuiApplication::layoutDirection());
     Middle_->setStretchFactor(Middle_->indexOf(DrawGrid1), 3);
     Middle_->setStretchFactor(Middle_->indexOf(Panel1), 2);
     KeepPanesShown(*Middle_);
