@@ -6,13 +6,19 @@
 //   GRID <the grid's accessible name>
 //   CELL <the name of the selected cell>
 //   DIALOG <a dialog's title>
+//   HIDDEN <the hidden menu's caption, which the reader must not find>
+//   TOOLBUTTONS <the number of buttons on the tool bar>
+//   NOTICES <the name of the notices' button, shown>
 //   READY
 // It ends when its standard input closes, or after a minute at most. With a second argument,
 // "alone", it shows the window without the dialogs (to look at it by keyboard alone).
 #include <unistd.h>
 #include <QApplication>
+#include <QMenu>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <iostream>
 #include <memory>
@@ -79,6 +85,23 @@ int main(int argc, char** argv) {
         dialog->setVisible(!alone);
         std::cout << "DIALOG " << dialog->windowTitle().toStdString() << '\n';
     }
+    std::cout
+        << "HIDDEN "
+        << Child<QMenu>(window.get(), "Optiion")->title().remove(QLatin1Char('&')).toStdString()
+        << '\n';
+    int buttons = 0;
+    auto* toolbar = Child<QToolBar>(window.get(), "ToolBar1");
+    for (QAction* action : toolbar->actions()) {
+        if (qobject_cast<QToolButton*>(toolbar->widgetForAction(action)) != nullptr) {
+            ++buttons;
+        }
+    }
+    std::cout << "TOOLBUTTONS " << buttons << '\n';
+    // The notices' button shows once a veset was fixed or uprooted in the session.
+    auto* notices = Child<QToolButton>(window.get(), "NoticeHistory");
+    notices->setText(QStringLiteral("(1)"));
+    notices->setVisible(true);
+    std::cout << "NOTICES " << notices->accessibleName().toStdString() << '\n';
     std::cout << "READY" << std::endl;
 
     QSocketNotifier input(0, QSocketNotifier::Read);

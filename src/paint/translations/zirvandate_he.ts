@@ -671,6 +671,10 @@ Check that the program's folder can be written and has free space, then try agai
             <source>Notices</source>
             <translation>הודעות</translation>
         </message>
+        <message>
+            <source>List of days</source>
+            <translation>רשימת ימים</translation>
+        </message>
     </context>
     <context>
         <name>TInsertNet</name>

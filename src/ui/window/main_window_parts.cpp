@@ -387,6 +387,8 @@ void TForm1::CreateCentralArea() {
     panel->addWidget(ToolBar2, 1);
 
     ListSee = MakeListView(Panel1);
+    // Named by the view's title once a view is shown (RefreshList); until then, by what it is.
+    ListSee->setAccessibleName(tr("List of days"));
     panel->addWidget(ListSee, 6);
     // At its narrowest the list still shows a few letters of every column (FitColumns' least
     // width) beside its scroll bar.
