@@ -11,11 +11,13 @@
 //   NOTICES <the name of the notices' button, shown>
 //   READY
 // It ends when its standard input closes, or after a minute at most. With a second argument,
-// "alone", it shows the window without the dialogs (to look at it by keyboard alone).
+// "alone", it shows the window without the dialogs (to look at it by keyboard alone), with a
+// few months of seeings; "help" shows the guide beside it as well (for screenshots).
 #include <unistd.h>
 #include <QApplication>
 #include <QMenu>
 #include <QSocketNotifier>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,6 +26,7 @@
 #include <memory>
 
 #include "engine/netuni_day.h"
+#include "engine/recompute.h"
 #include "paint/language.h"
 #include "place/place.h"
 #include "ui/dialogs/DefinitionnOc.h"
@@ -32,6 +35,7 @@
 #include "ui/dialogs/calendar_export_dialog.h"
 #include "ui/dialogs/place_dialog.h"
 #include "ui/window/draw_grid.h"
+#include "ui/window/help_window.h"
 #include "window_fixture.h"
 
 using namespace zirvan;
@@ -41,9 +45,10 @@ using namespace zirvan::ui;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zirvandate-accessibility"));
-    const bool alone = argc == 3 && qstrcmp(argv[2], "alone") == 0;
+    const bool help = argc == 3 && qstrcmp(argv[2], "help") == 0;
+    const bool alone = help || (argc == 3 && qstrcmp(argv[2], "alone") == 0);
     if (argc != 2 && !alone) {
-        std::cerr << "usage: a11y_window HEB|ENG [alone]\n";
+        std::cerr << "usage: a11y_window HEB|ENG [alone|help]\n";
         return 2;
     }
     QTemporaryDir settings;
@@ -65,8 +70,22 @@ int main(int argc, char** argv) {
     kept->VesetKind = 1;
     kept->Status = StFixed;
     AddSorted(window->Reckoning.KeepingDaysList, kept);
-    window->GoToDay(day);
+    if (alone) {
+        // Four seeings 29 days apart before it: a fixed haflagah, its days kept.
+        for (int k = 1; k <= 4; ++k) {
+            auto* earlier = new NetuniDay;
+            MakeSeeing(*earlier, static_cast<int32_t>(day - 29 * k), 0, 5);
+            AddSorted(window->Reckoning.SeeingList, earlier);
+        }
+        window->Reckoning.KeepingDaysList.Clear();
+        Recompute(window->Reckoning);
+        window->ReplaceView();
+    }
+    window->GoToDay(alone ? day + 29 : day);
     window->show();
+    if (help) {
+        ShowGuide(window.get())->window()->move(window->geometry().topRight() / 2);
+    }
     auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
     grid->setFocus();
 

@@ -6,12 +6,14 @@
 // 1), the day details six rows high at least. Then the size, place, splitters and view kept
 // from one start to the next, and a stored size too big for the screen brought within it.
 #include <QHeaderView>
+#include <QMenu>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <memory>
 
 #include "calendar/hdate.h"
@@ -208,6 +210,44 @@ class WindowLayoutTest : public QObject {
                 qEnvironmentVariable("ZIRVAN_SCREENSHOTS") +
                 QStringLiteral("/layout-%1-%2-%3.png").arg(language, size, QString::number(ratio)));
         }
+    }
+
+    // A notice of two vestot in the status bar wraps rather than being cut, and the history of
+    // the notices wraps its entries within the screen.
+    void theNoticesWrapWithinTheWindowAndTheScreen() {
+        ProgramFolderForTest folder;
+        std::unique_ptr<TForm1> window = StartSignedIn();
+        QVERIFY(window != nullptr);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* line = Child<QLabel>(window.get(), "VesetNotice");
+        const QString sentence = QStringLiteral(
+            "A veset became fixed: veset hachodesh on the 10th of the month, fixed by the "
+            "seeings of 10 Tamuz 5786, 10 Av 5786 and 10 Elul 5786; its next day is 10 Tishrei "
+            "5787, day.");
+        line->setText(sentence + QLatin1Char(' ') + sentence);
+        line->show();
+        QTest::qWait(50);
+        QVERIFY(line->wordWrap());
+        QVERIFY2(line->height() >= line->heightForWidth(line->width()),
+                 qPrintable(QStringLiteral("%1 high, %2 needed at %3")
+                                .arg(line->height())
+                                .arg(line->heightForWidth(line->width()))
+                                .arg(line->width())));
+        QVERIFY(window->rect().contains(InWindow(line)));
+
+        auto* history = Child<QToolButton>(window.get(), "NoticeHistory");
+        QAction* entry = AddWrappedEntry(history->menu(), sentence + QLatin1Char(' ') + sentence);
+        bool triggered = false;
+        connect(entry, &QAction::triggered, this, [&triggered] { triggered = true; });
+        history->menu()->popup(window->geometry().center());
+        QTest::qWait(50);
+        const QRect screen = window->screen()->availableGeometry();
+        QVERIFY(screen.contains(history->menu()->frameGeometry()));
+        auto* label = history->menu()->findChild<QLabel*>(QStringLiteral("NoticeEntry"));
+        QVERIFY(label != nullptr && label->wordWrap());
+        QTest::mouseClick(label, Qt::LeftButton);
+        QVERIFY(triggered);
     }
 
     // Closed, the window keeps its size, place, splitters and view for the next start.

@@ -108,9 +108,15 @@ void TForm1::CreateParts() {
     across[Middle_->indexOf(Panel1)] = panel;
     across[Middle_->indexOf(DrawGrid1)] = width() - Middle_->handleWidth() - panel;
     Middle_->setSizes(across);
-    const int middle = std::max(DrawGrid1->minimumSizeHint().height(),
-                                height() - bars - Split_->handleWidth() - details);
-    Split_->setSizes({middle, details});
+    // The band of the grid as high as the grid at that width needs, no more: what is left goes
+    // to the day details.
+    const int room = height() - bars - Split_->handleWidth();
+    const QSize grid = DrawGrid1->sizeHint();
+    const int needed =
+        (across[Middle_->indexOf(DrawGrid1)] * grid.height() + grid.width() - 1) / grid.width();
+    const int middle = std::clamp(needed, DrawGrid1->minimumSizeHint().height(),
+                                  std::max(DrawGrid1->minimumSizeHint().height(), room - details));
+    Split_->setSizes({middle, std::max(details, room - middle)});
 }
 
 void TForm1::CreateActions() {
