@@ -20,6 +20,7 @@
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
 #include "paint/language.h"
+#include "ui/commands/remembered_folders.h"
 #include "ui/window/day_details.h"
 #include "ui/window/draw_grid.h"
 #include "ui/window/list_view.h"
@@ -248,6 +249,36 @@ class WindowLayoutTest : public QObject {
         QVERIFY(label != nullptr && label->wordWrap());
         QTest::mouseClick(label, Qt::LeftButton);
         QVERIFY(triggered);
+    }
+
+    // A file dialog opens in the folder last chosen in it, one folder for each kind of file.
+    void theFileDialogsKeepTheirFolders() {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        const QString chosen = first.filePath(QStringLiteral("copy.ndd"));
+        {
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDirectory(second.path());
+            AnswerFileDialog(chosen);
+            QCOMPARE(ExecInRememberedFolder(dialog, "Record"), int(QDialog::Accepted));
+        }
+        QString opensIn;
+        QString otherOpensIn;
+        for (const char* kind : {"Record", "Tables"}) {
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+            dialog.setDirectory(second.path());
+            QString& in = QByteArray(kind) == "Record" ? opensIn : otherOpensIn;
+            WhenModalOpens([&in](QWidget* modal) {
+                in = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+                static_cast<QDialog*>(modal)->reject();
+            });
+            ExecInRememberedFolder(dialog, kind);
+        }
+        QCOMPARE(opensIn, QDir(first.path()).absolutePath());
+        QCOMPARE(otherOpensIn, QDir(second.path()).absolutePath());
     }
 
     // Closed, the window keeps its size, place, splitters and view for the next start.
