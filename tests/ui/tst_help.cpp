@@ -32,12 +32,13 @@ class HelpTest : public QObject {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("parts");
         QTest::newRow("English") << QString::fromLatin1(kEnglishValue) << "A short guide"
-                                 << QStringList{"Red letters", "Or Zarua", "Entering a seeing",
-                                                "Definition", "recovery code", "Export to calendar",
+                                 << QStringList{"Red letters",       "Or Zarua",
+                                                "Entering a seeing", "Definition",
+                                                "recovery code",     "Export to calendar",
                                                 "zirvandate-report"};
         QTest::newRow("Hebrew") << QString::fromLatin1(kHebrewValue) << "מדריך קצר"
-                                << QStringList{"אותיות אדומות", "אור זרוע", "הזנת ראיה",
-                                               "הגדרות", "קוד שחזור", "ייצוא ללוח שנה",
+                                << QStringList{"אותיות אדומות",    "אור זרוע",  "הזנת ראיה",
+                                               "הגדרות",           "קוד שחזור", "ייצוא ללוח שנה",
                                                "zirvandate-report"};
     }
     void f1OpensTheGuideInTheSetsLanguage() {
@@ -82,9 +83,9 @@ class HelpTest : public QObject {
         for (const bool hebrew : {false, true}) {
             QFile shown(GuidePage(hebrew));
             QVERIFY(shown.open(QIODevice::ReadOnly));
-            QFile source(QStringLiteral(ZIRVAN_SOURCE_DIR "/src/ui/help/") +
-                         (hebrew ? QStringLiteral("guide_he.html")
-                                 : QStringLiteral("guide_en.html")));
+            QFile source(
+                QStringLiteral(ZIRVAN_SOURCE_DIR "/src/ui/help/") +
+                (hebrew ? QStringLiteral("guide_he.html") : QStringLiteral("guide_en.html")));
             QVERIFY(source.open(QIODevice::ReadOnly));
             QCOMPARE(shown.readAll(), source.readAll());
         }
