@@ -223,6 +223,7 @@ void TForm1::LockRecord() {
     }
     hide();
     Reckoning.SeeingList.Clear();
+    Undo_->clear();  // its copies of the seeings go with them
     ForgetSeal();
     ReckonAndShow();
     bool opened = false;
@@ -748,6 +749,7 @@ void TForm1::OpenDataFile(int layout) {
     }
     Reckoning.SeeingList.Clear();
     LoadDataFile(Reckoning.SeeingList, QFile::encodeName(chosen).toStdString(), layout);
+    Undo_->clear();  // the changes kept were those of the file before, saved where it lies
     ReckonAndShow();
 }
 

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QUndoStack>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -369,6 +370,8 @@ class TestSealedRecord : public QObject {
         QVERIFY(window != nullptr);
         window->show();
         QCOMPARE(window->Reckoning.SeeingList.Count(), 3);
+        // A change kept for undo: the lock drops its copies of the seeings too.
+        window->UndoStack()->push(new QUndoCommand(QStringLiteral("a change")));
         bool hiddenAndForgotten = false;
         QString why;
         WhenModalOpens([&](QWidget* signIn) {
@@ -385,6 +388,7 @@ class TestSealedRecord : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 5000);
         QVERIFY(SealHeld());
         QCOMPARE(window->Reckoning.SeeingList.Count(), 3);
+        QCOMPARE(window->UndoStack()->count(), 0);
         window->SetIdleLockMilliseconds(0);
         // The sign-in said why it came: the minutes without use (under one counts as one).
         QCOMPARE(why, QStringLiteral("The record was locked after 1 minutes without use. Sign "
