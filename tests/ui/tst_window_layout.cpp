@@ -183,6 +183,15 @@ class WindowLayoutTest : public QObject {
                 6 * details->verticalHeader()->defaultSectionSize());
         QVERIFY(details->rowCount() >= 2);
         QVERIFY(ColumnsWidth(details) <= details->viewport()->width());
+        if (size == QLatin1String("first") && ratio < 1.01) {
+            for (int column = 0; column < DetailsColumnCount; ++column) {
+                if (!details->isColumnHidden(column)) {
+                    QVERIFY2(details->horizontalHeader()->sectionSizeHint(column) <=
+                                 details->columnWidth(column),
+                             qPrintable(details->horizontalHeaderItem(column)->text()));
+                }
+            }
+        }
 
         // The lists: their columns within the table; as the window first opens at scale 1,
         // every title and every Hebrew date whole, in both views.
