@@ -100,6 +100,9 @@ add_custom_command(OUTPUT ${ZIRVAN_CHANGELOG}
 add_custom_target(zirvan-changelog ALL DEPENDS ${ZIRVAN_CHANGELOG})
 install(FILES ${ZIRVAN_PACKAGING_DIR}/copyright ${ZIRVAN_CHANGELOG}
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/zirvandate)
+# The window's guide (Help, Guide), as it reads inside the program, in both sets.
+install(FILES ${CMAKE_SOURCE_DIR}/src/ui/help/guide_en.html ${CMAKE_SOURCE_DIR}/src/ui/help/guide_he.html
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/zirvandate)
 
 # The release named by the version agrees everywhere: the project, the metainfo's newest
 # release, the Debian changelog's newest entry.

@@ -13,10 +13,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -39,6 +42,7 @@
 #include "ui/commands/file_commands.h"
 #include "ui/commands/message_box.h"
 #include "ui/commands/print_list.h"
+#include "ui/commands/record_undo.h"
 #include "ui/commands/seal_commands.h"
 #include "ui/commands/seeings_files.h"
 #include "ui/commands/startup.h"
@@ -51,9 +55,11 @@
 #include "ui/window/day_details.h"
 #include "ui/window/day_reasons.h"
 #include "ui/window/draw_grid.h"
+#include "ui/window/help_window.h"
 #include "ui/window/list_view.h"
 #include "ui/window/onah_times_view.h"
 #include "ui/window/report_table.h"
+#include "ui/window/window_layout.h"
 
 using namespace zirvan;
 using namespace zirvan::ui;
@@ -114,6 +120,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(ListSee, &QTableWidget::cellDoubleClicked, this,
             [this] { RunCommand([this] { ListSeeDblClick(); }); });
     ListSee->viewport()->installEventFilter(this);  // a click beside the rows: eventFilter
+    // The two tables share their width among their columns again whenever they are resized.
+    ListSee->installEventFilter(this);
+    ListNetuniDay->installEventFilter(this);
 
     auto* sunsetClock = new QTimer(this);
     connect(sunsetClock, &QTimer::timeout, this, &TForm1::ShowNextSunset);
@@ -160,6 +169,8 @@ void TForm1::FormCreate() {
         Hebrew1->setEnabled(false);
         Hebrew1->setChecked(true);
     }
+    RestoreWindowState(*this, *Middle_, *Split_, StoredWindowState());
+    ShowStoredView();
 }
 
 void TForm1::LoadSealedRecord() {
@@ -212,11 +223,13 @@ void TForm1::LockRecord() {
     }
     hide();
     Reckoning.SeeingList.Clear();
+    Undo_->clear();  // its copies of the seeings go with them
     ForgetSeal();
     ReckonAndShow();
     bool opened = false;
     {
         TFNamePas signIn(false, nullptr);
+        signIn.SayLockedAfter(std::max(1, (idleLockMilliseconds_ + 30 * 1000) / (60 * 1000)));
         opened = signIn.exec() == QDialog::Accepted && SealHeld();
     }
     if (!opened) {
@@ -251,7 +264,8 @@ void TForm1::LockAfterClick() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    Reckoning.ClearLists();  // nothing is written
+    StoreWindowState();
+    Reckoning.ClearLists();  // nothing of the record is written
     event->accept();
 }
 
@@ -415,6 +429,7 @@ void TForm1::ShowMonthTitle() {
 void TForm1::RepaintMonth() {
     HebDate_->update();
     DrawGrid1->SetRowCount(GridRowsOf(ShownMonth));
+    MakeRoomForTheGrid();
     DrawGrid1->update();
 }
 
@@ -471,6 +486,14 @@ void TForm1::ListSeeDblClick() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == ListSee) {
+        MarkListRows(ListSee,
+                     ShownList == &Reckoning.SeeingList ? restingSeeings_ : std::vector<int>{});
+    } else if (event->type() == QEvent::Resize && watched == ListNetuniDay) {
+        SizeDetailsColumns(ListNetuniDay);
+        ListNetuniDay->resizeRowsToContents();
+        ShowMoreRows(ListNetuniDay);
+    }
     // Before any view is chosen the table is empty, and the table's own click needs a row: a
     // left click anywhere on it chooses the seeings view.
     if (watched == ListSee->viewport() && event->type() == QEvent::MouseButtonRelease &&
@@ -574,7 +597,7 @@ void TForm1::AnnounceVestot(const std::vector<VesetNotice>& notices) {
         if (noticeDay_ < 0 && notice.DayNumber >= 0) {
             noticeDay_ = notice.DayNumber;
         }
-        QAction* kept = NoticeHistory->menu()->addAction(notice.Sentence);
+        QAction* kept = AddWrappedEntry(NoticeHistory->menu(), notice.Sentence);
         const int64_t day = notice.DayNumber;
         if (day >= 0) {
             connect(kept, &QAction::triggered, this, [this, day] { GoToDay(day); });
@@ -594,7 +617,9 @@ void TForm1::AnnounceVestot(const std::vector<VesetNotice>& notices) {
 }
 
 void TForm1::BitBtn1Click() {
+    std::vector<NetuniDay> before = SeeingsOf(Reckoning.SeeingList);
     const std::vector<VesetNotice> notices = EnterSeeing(0, -1);
+    KeepChange(tr("Add seeing"), std::move(before));
     ShowEnteredReckoning();
     AnnounceVestot(notices);
 }
@@ -612,7 +637,9 @@ void TForm1::EditNetClick() {
     if (row >= Reckoning.SeeingList.Count()) {
         return;  // the table always mirrors the list; nothing to edit otherwise
     }
+    std::vector<NetuniDay> before = SeeingsOf(Reckoning.SeeingList);
     const std::vector<VesetNotice> notices = EnterSeeing(Reckoning.SeeingList[row].DayNumber, row);
+    KeepChange(tr("Edit seeing"), std::move(before));
     ShowEnteredReckoning();
     AnnounceVestot(notices);
 }
@@ -643,12 +670,14 @@ void TForm1::DelCurent() {
         return;
     }
     const int row = SelectedRow(ListSee);
+    std::vector<NetuniDay> before = SeeingsOf(Reckoning.SeeingList);
     if (row >= 0 && row < Reckoning.SeeingList.Count()) {
         Reckoning.SeeingList.Delete(row);
     } else {
         notices.clear();
     }
     SaveSeeings();
+    KeepChange(tr("Delete seeing"), std::move(before));
     ReckonAndShow();
     AnnounceVestot(notices);
 }
@@ -656,8 +685,10 @@ void TForm1::DelCurent() {
 void TForm1::DrawGrid1DblClick() {
     const GridCell cell = DrawGrid1->Selection();
     const int64_t day = CellDayNumber(ShownMonth, cell.Column, cell.Row);
-    const std::vector<VesetNotice> notices =
-        EnterSeeing(ClampToInt32(day), FirstSeeingOf(Reckoning.SeeingList, day));
+    const int existing = FirstSeeingOf(Reckoning.SeeingList, day);
+    std::vector<NetuniDay> before = SeeingsOf(Reckoning.SeeingList);
+    const std::vector<VesetNotice> notices = EnterSeeing(ClampToInt32(day), existing);
+    KeepChange(existing >= 0 ? tr("Edit seeing") : tr("Add seeing"), std::move(before));
     ShowEnteredReckoning(/*chooseSeeingsView=*/true);
     if (!SealHeld()) {  // a sealed record keeps no table of its dates in the clear
         ShowExportFailure(this, ExportSeeings(Reckoning.SeeingList, std::string()));
@@ -691,6 +722,7 @@ void TForm1::PrintListSee(QPrinter& printer) {
 }
 
 void TForm1::FileExit1Execute() {
+    StoreWindowState();
     QCoreApplication::exit(0);
 }
 
@@ -738,6 +770,7 @@ void TForm1::OpenDataFile(int layout) {
     }
     Reckoning.SeeingList.Clear();
     LoadDataFile(Reckoning.SeeingList, QFile::encodeName(chosen).toStdString(), layout);
+    Undo_->clear();  // the changes kept were those of the file before, saved where it lies
     ReckonAndShow();
 }
 
@@ -776,8 +809,10 @@ void TForm1::ImportSeeingsExecute() {
     if (added.empty()) {
         return;
     }
+    std::vector<NetuniDay> before = SeeingsOf(Reckoning.SeeingList);
     AddSeeings(Reckoning.SeeingList, added);
     SaveSeeings();
+    KeepChange(tr("Import seeings"), std::move(before));
     ReckonAndShow();
 }
 
@@ -810,4 +845,67 @@ void TForm1::ExportCalendarClick() {
 
 void TForm1::ShowNextSunset() {
     NextSunset->setText(NextSunsetText(QDateTime::currentSecsSinceEpoch(), place::StoredPlace()));
+}
+
+// ---- Help, undo and the window's place ----
+
+void TForm1::HelpGuideClick() {
+    ShowGuide(this);
+}
+
+void TForm1::HelpAboutClick() {
+    ShowAbout(this);
+}
+
+void TForm1::KeepChange(const QString& text, std::vector<NetuniDay> before) {
+    KeepForUndo(Undo_, text, std::move(before), Reckoning.SeeingList,
+                [this](const std::vector<NetuniDay>& seeings) {
+                    RunCommand([this, &seeings] { PutBackSeeings(seeings); });
+                });
+}
+
+void TForm1::PutBackSeeings(const std::vector<NetuniDay>& seeings) {
+    PutSeeings(Reckoning.SeeingList, seeings);
+    SaveSeeings();
+    ReckonAndShow(/*chooseSeeingsView=*/true);
+    const GridCell cell = DrawGrid1->Selection();
+    if (cell.Row >= 1) {
+        DrawGrid1SelectCell(cell.Column, cell.Row);
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The frame is known once the window is shown, and again once the window system has
+    // framed it.
+    KeepOnScreen(*this);
+    QTimer::singleShot(0, this, [this] { KeepOnScreen(*this); });
+}
+
+void TForm1::StoreWindowState() {
+    WindowState state;
+    state.Geometry = saveGeometry();
+    state.Middle = Middle_->saveState();
+    state.Split = Split_->saveState();
+    state.View = ShownList == &Reckoning.FixedVestotList     ? 1
+                 : ShownList == &Reckoning.UnfixedVestotList ? 2
+                 : ShownList == &Reckoning.KeepingDaysList   ? 3
+                                                             : 0;
+    zirvan::ui::StoreWindowState(state);
+}
+
+void TForm1::ShowStoredView() {
+    switch (StoredWindowState().View) {
+        case 1:
+            ShowFixed();
+            break;
+        case 2:
+            ShowNoFixedHflaga1Click();
+            break;
+        case 3:
+            ShowNeedSaveNest1Click();
+            break;
+        default:
+            break;
+    }
 }

@@ -48,6 +48,8 @@ class QTableWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class QSplitter;
+class QUndoStack;
 
 namespace zirvan::ui {
 class TDrawGrid;
@@ -198,10 +200,21 @@ class TForm1 : public QMainWindow {
     // the sign-in is cancelled. Put off while a dialog is open. Nothing for a plain record.
     void LockRecord();
 
+    // ---- Help, undo and the window's place (ui/window/help_window.h,
+    // ui/commands/record_undo.h, ui/window/window_layout.h) ----
+    // Guide (Help menu, F1): the short guide in the set's language.
+    void HelpGuideClick();
+    // About (Help menu): the version, the licence and the folder of her record.
+    void HelpAboutClick();
+    // The one stack of the commands that changed her seeings (add, edit, delete, import).
+    QUndoStack* UndoStack() const { return Undo_; }
+
   protected:
     // Closing the window: the four lists are emptied; nothing is written.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shown, the window keeps within its screen, its frame counted (ui/window/window_layout.h).
+    void showEvent(QShowEvent* event) override;
 
   private:
     // The window's controls and commands (ui/window/main_window_parts.cpp).
@@ -210,6 +223,9 @@ class TForm1 : public QMainWindow {
     void CreateMenus();
     void CreateToolBar();
     void CreateCentralArea();
+    // A sixth week needs a taller grid than five: the day details give what they can spare,
+    // and the window grows for the rest, within its screen.
+    void MakeRoomForTheGrid();
     void CreateStatusBar();
 
     void ShowView(zirvan::ListDays* list, const QString& title);
@@ -242,8 +258,19 @@ class TForm1 : public QMainWindow {
     void LoadSealedRecord();
     // Starts the idle lock again (after use, or a new length); stops it for a plain record.
     void RestartIdleLock();
+    // After a command that may have changed the seeings: the change, named text, kept on the
+    // undo stack when the seeings differ from before.
+    void KeepChange(const QString& text, std::vector<zirvan::NetuniDay> before);
+    // Undo and redo's step: the seeings made to hold seeings, saved and shown as after any
+    // change.
+    void PutBackSeeings(const std::vector<zirvan::NetuniDay>& seeings);
+    // The window's size and place, its splitters and its shown view, stored for the next start.
+    void StoreWindowState();
+    // Shows the view stored at the last close (the seeings view when none was).
+    void ShowStoredView();
 
     QTimer* IdleLock_ = nullptr;
+    QUndoStack* Undo_ = nullptr;
     int idleLockMilliseconds_ = 0;
     // The seeings the selected day rests on, marked in the seeings view.
     std::vector<int> restingSeeings_;
@@ -279,6 +306,10 @@ class TForm1 : public QMainWindow {
     QAction* Tool_seal = nullptr;
     QAction* Tool_passphrase = nullptr;
     QAction* Tool_lock = nullptr;
+    QAction* Edit_undo = nullptr;
+    QAction* Edit_redo = nullptr;
+    QAction* Help_guide = nullptr;
+    QAction* Help_about = nullptr;
 
     QMenu* Optiion = nullptr;
     QToolBar* ToolBar1 = nullptr;
@@ -290,6 +321,10 @@ class TForm1 : public QMainWindow {
     QTableWidget* ListSee = nullptr;
     QTableWidget* ListNetuniDay = nullptr;
     QLabel* NextSunset = nullptr;
+    // The splitters: the grid beside the list (Middle_), and that band over the day details
+    // (Split_).
+    QSplitter* Middle_ = nullptr;
+    QSplitter* Split_ = nullptr;
     // The last notice of a veset fixed or uprooted, its day, and the history of the session.
     QLabel* NoticeLine = nullptr;
     QToolButton* GoToNoticeDay = nullptr;

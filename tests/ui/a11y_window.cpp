@@ -6,22 +6,32 @@
 //   GRID <the grid's accessible name>
 //   CELL <the name of the selected cell>
 //   DIALOG <a dialog's title>
+//   HIDDEN <the hidden menu's caption, which the reader must not find>
+//   TOOLBUTTONS <the number of buttons on the tool bar>
+//   NOTICES <the name of the notices' button, shown>
 //   READY
 // It ends when its standard input closes, or after a minute at most. With a second argument,
-// "alone", it shows the window without the dialogs (to look at it by keyboard alone); with
-// "six" (also after "alone"), the day is 30 Shevat 5787, in the sixth week of its month; with
-// "entry", the entry dialog alone, active, with the time seen offered and its first field
-// focused, for the reader to walk it with Tab (writing only its DIALOG line and READY).
+// "alone", it shows the window without the dialogs (to look at it by keyboard alone), with a
+// few months of seeings; "help" (instead of "alone") shows the guide beside it as well (for
+// screenshots); with "six" (also after "alone"), the day is 30 Shevat 5787, in the sixth week of
+// its month; with "entry", the entry dialog alone, active, with the time seen offered and its
+// first field focused, for the reader to walk it with Tab (writing only its DIALOG line and
+// READY).
 #include <unistd.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QSocketNotifier>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <iostream>
 #include <memory>
 
 #include "engine/netuni_day.h"
+#include "engine/recompute.h"
 #include "paint/language.h"
 #include "place/place.h"
 #include "ui/dialogs/DefinitionnOc.h"
@@ -30,6 +40,7 @@
 #include "ui/dialogs/calendar_export_dialog.h"
 #include "ui/dialogs/place_dialog.h"
 #include "ui/window/draw_grid.h"
+#include "ui/window/help_window.h"
 #include "window_fixture.h"
 
 using namespace zirvan;
@@ -40,16 +51,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zirvandate-accessibility"));
     bool alone = false;
+    bool help = false;
     bool six = false;
     bool entryAlone = false;
     for (int i = 2; i < argc; ++i) {
-        alone = alone || qstrcmp(argv[i], "alone") == 0;
+        help = help || qstrcmp(argv[i], "help") == 0;
+        alone = alone || help || qstrcmp(argv[i], "alone") == 0;
         six = six || qstrcmp(argv[i], "six") == 0;
         entryAlone = entryAlone || qstrcmp(argv[i], "entry") == 0;
     }
-    if (argc < 2 || argc - 2 != int(alone) + int(six) + int(entryAlone) ||
-        (entryAlone && argc != 3)) {
-        std::cerr << "usage: a11y_window HEB|ENG [alone] [six] | a11y_window HEB|ENG entry\n";
+    const int given = int(alone && !help) + int(help) + int(six) + int(entryAlone);
+    if (argc < 2 || argc - 2 != given || (entryAlone && argc != 3)) {
+        std::cerr << "usage: a11y_window HEB|ENG [alone|help] [six] | a11y_window HEB|ENG entry\n";
         return 2;
     }
     QTemporaryDir settings;
@@ -102,8 +115,22 @@ int main(int argc, char** argv) {
     kept->VesetKind = 1;
     kept->Status = StFixed;
     AddSorted(window->Reckoning.KeepingDaysList, kept);
-    window->GoToDay(day);
+    if (alone) {
+        // Four seeings 29 days apart before it: a fixed haflagah, its days kept.
+        for (int k = 1; k <= 4; ++k) {
+            auto* earlier = new NetuniDay;
+            MakeSeeing(*earlier, static_cast<int32_t>(day - 29 * k), 0, 5);
+            AddSorted(window->Reckoning.SeeingList, earlier);
+        }
+        window->Reckoning.KeepingDaysList.Clear();
+        Recompute(window->Reckoning);
+        window->ReplaceView();
+    }
+    window->GoToDay(alone ? day + 29 : day);
     window->show();
+    if (help) {
+        ShowGuide(window.get())->window()->move(window->geometry().topRight() / 2);
+    }
     auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
     grid->setFocus();
 
@@ -122,6 +149,23 @@ int main(int argc, char** argv) {
         dialog->setVisible(!alone);
         std::cout << "DIALOG " << announced(*dialog) << '\n';
     }
+    std::cout
+        << "HIDDEN "
+        << Child<QMenu>(window.get(), "Optiion")->title().remove(QLatin1Char('&')).toStdString()
+        << '\n';
+    int buttons = 0;
+    auto* toolbar = Child<QToolBar>(window.get(), "ToolBar1");
+    for (QAction* action : toolbar->actions()) {
+        if (qobject_cast<QToolButton*>(toolbar->widgetForAction(action)) != nullptr) {
+            ++buttons;
+        }
+    }
+    std::cout << "TOOLBUTTONS " << buttons << '\n';
+    // The notices' button shows once a veset was fixed or uprooted in the session.
+    auto* notices = Child<QToolButton>(window.get(), "NoticeHistory");
+    notices->setText(QStringLiteral("(1)"));
+    notices->setVisible(true);
+    std::cout << "NOTICES " << notices->accessibleName().toStdString() << '\n';
     std::cout << "READY" << std::endl;
     return app.exec();
 }

@@ -131,6 +131,32 @@ def check_grid(main, grid_name, cell_name, weeks):
     return len(days)
 
 
+def check_main_window(main, expected):
+    """No hidden menu in the tree; every tool bar button named in the set's words, not by a
+    command's inner name; the notices' button named; every control shown named."""
+    hidden = expected["HIDDEN"]
+    found = [describe(n) for n in walk(main) if (n.name or "").replace("&", "") == hidden]
+    if found:
+        fail("the hidden menu %r stands in the tree: %s" % (hidden, found))
+    inner = {"ReplaceView", "Saved  Dayes", "Showfixed", "ShowNotFixed"}
+    bars = [n for n in walk(main) if n.getRole() == pyatspi.ROLE_TOOL_BAR]
+    buttons = [n for bar in bars for n in walk(bar)
+               if n.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON)]
+    if len(buttons) < int(expected["TOOLBUTTONS"]):
+        fail("%d tool bar buttons in the tree, %s on the bar" % (len(buttons),
+                                                                  expected["TOOLBUTTONS"]))
+    for button in buttons:
+        if not (button.name or "").strip() or button.name in inner:
+            fail("a tool bar button is named %r" % button.name)
+    notices = [n for n in walk(main) if n.getRole() in (pyatspi.ROLE_PUSH_BUTTON,
+                                                         pyatspi.ROLE_TOGGLE_BUTTON)
+               and n.name == expected["NOTICES"]]
+    if not expected["NOTICES"].strip() or not notices:
+        fail("no notices' button named %r" % expected["NOTICES"])
+    check_controls(main)
+    return len(buttons)
+
+
 def check_controls(window):
     checked = 0
     unnamed = []
@@ -274,9 +300,10 @@ def main():
             time.sleep(0.05)
         windows = windows_of(app, [main_title] + expected["DIALOG"], deadline)
         days = check_grid(windows[main_title], expected["GRID"], expected["CELL"], 6 if six else 5)
+        buttons = check_main_window(windows[main_title], expected)
         counts = {title: check_controls(windows[title]) for title in expected["DIALOG"]}
-        print("%s: %d day cells named; controls named per dialog: %s"
-              % (language, days, counts))
+        print("%s: %d day cells named; %d tool bar buttons named; controls named per dialog: %s"
+              % (language, days, buttons, counts))
     finally:
         for process in reversed(started):
             # The window ends when its input closes; the bus launcher when told to.

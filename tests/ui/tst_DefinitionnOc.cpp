@@ -351,6 +351,16 @@ void TestDefDialog::everyCustomAndOptionIsExplainedInTheSetsLanguage() {
         const QString chosen = QTextDocumentFragment::fromHtml(items[2]).toPlainText();
         QVERIFY2(QTextDocumentFragment::fromHtml(list->toolTip()).toPlainText().contains(chosen),
                  qPrintable(list->toolTip()));
+        // A screen reader reads the chosen item's explanation as plain text.
+        QVERIFY2(list->accessibleDescription().contains(chosen),
+                 qPrintable(list->accessibleDescription()));
+    }
+    // What a screen reader reads of each control is plain text, never the tip's markup.
+    for (const char* name : kBoxNames) {
+        const QString read = Child<QCheckBox>(dialog, name)->accessibleDescription();
+        QVERIFY2(!read.trimmed().isEmpty() && !read.contains(QLatin1Char('<')), name);
+        QCOMPARE(read, QTextDocumentFragment::fromHtml(Child<QCheckBox>(dialog, name)->toolTip())
+                           .toPlainText());
     }
     // Shift+F1 asks What's This of the next control clicked, a disabled option too.
     QTest::keyClick(&dialog, Qt::Key_F1, Qt::ShiftModifier);

@@ -294,15 +294,34 @@ void TestNamePass::changeCommandKeepsTheNameAndAnEmptyPasswordChangesOnlyTheName
     const QByteArray records = file.readAll().mid(144);
     file.close();
 
+    // The command asks for the current password first: a wrong one is refused, cleared from
+    // its field, and changes nothing.
     TFNamePas dialog(true);
     dialog.show();
+    QVERIFY(!dialog.ChangeMode());
+    QVERIFY(!Child<QLabel>(dialog, "SignInNote")->isHidden());
+    QCOMPARE(Child<QLineEdit>(dialog, "Name")->text(), QStringLiteral("dan"));
+    Type(dialog, "Pass", QStringLiteral("wrong"));
+    QStringList shown;
+    Press(dialog, "OkButton", &shown);
+    QCOMPARE(shown, QStringList{Message(12)});
+    QVERIFY(!dialog.ChangeMode());
+    QVERIFY(dialog.isVisible());
+    QVERIFY(Child<QLineEdit>(dialog, "Pass")->text().isEmpty());
+    QVERIFY(zirvan::SignInMatches(StoredHeader(), "dan", "s3cret"));
+
+    // The right one opens the change, the stored name filled in.
+    Type(dialog, "Pass", QStringLiteral("s3cret"));
+    shown.clear();
+    Press(dialog, "OkButton", &shown);
+    QVERIFY(shown.isEmpty());
     QVERIFY(dialog.ChangeMode());
     QCOMPARE(Child<QLineEdit>(dialog, "Name")->text(), QStringLiteral("dan"));
     QVERIFY(Child<QLineEdit>(dialog, "Pass")->text().isEmpty());
     Type(dialog, "Name", QStringLiteral("dina"));
-    QStringList shown;
     Press(dialog, "OkButton", &shown);
-    QVERIFY(shown.isEmpty());
+    // It says when the change is stored.
+    QCOMPARE(shown, QStringList{QStringLiteral("The name and the password are saved.")});
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
     QVERIFY(zirvan::SignInMatches(StoredHeader(), "dina", "s3cret"));
@@ -316,8 +335,15 @@ void TestNamePass::fieldsTakeEightCharactersAndHideThePassword() {
     // Sealing ticked, the password is a passphrase of up to 64 characters, and the field says so.
     QCOMPARE(Child<QLineEdit>(dialog, "Pass")->maxLength(), 64);
     QVERIFY(Child<QLabel>(dialog, "PassLength")->text().contains(QStringLiteral("64")));
+    Type(dialog, "Pass", QStringLiteral("eleven char"));
     KeepPlain(dialog);
     QVERIFY(Child<QLabel>(dialog, "PassLength")->text().contains(QStringLiteral("8")));
+    // Unticked, before OK, it says the record lies in the clear and the password is cut.
+    auto* note = Child<QLabel>(dialog, "SealNote");
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains(QStringLiteral("in the clear")));
+    QVERIFY(note->text().contains(QStringLiteral("cut to 8 characters")));
+    QCOMPARE(Child<QLineEdit>(dialog, "Pass")->text(), QStringLiteral("eleven c"));
     for (const char* field : {"Name", "Pass", "EditConfirm"}) {
         Type(dialog, field, QStringLiteral("abcdefghij"));
         QCOMPARE(Child<QLineEdit>(dialog, field)->text(), QStringLiteral("abcdefgh"));

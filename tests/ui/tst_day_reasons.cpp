@@ -54,6 +54,8 @@ class DayReasonsTest : public QObject {
     void theDayDetailsShowTheReasonOfEveryRowAndMarkItsSeeings() {
         ProgramFolderForTest folder;
         std::unique_ptr<TForm1> window = StartSignedIn();
+        window->show();  // the panes laid out
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const int32_t first = DayOf(5785, 8, 1);
         ListDays& seeings = window->Reckoning.SeeingList;
         for (int k = 0; k < 4; ++k) {

@@ -218,8 +218,8 @@ class MainWindowTest : public QObject {
         auto* hebrew = Child<QAction>(window.get(), "Hebrew1");
         QVERIFY(english->isChecked() && !english->isEnabled());
         QVERIFY(!hebrew->isChecked() && hebrew->isEnabled());
-        QCOMPARE(window->centralWidget()->width(), 945);
-        QVERIFY(window->minimumSize() == window->maximumSize());
+        // The window can be resized: it lays out rather than keeping a fixed form.
+        QVERIFY(window->minimumSize() != window->maximumSize());
     }
 
     void dataLivesBesideTheProgramUnlessItsFolderCannotBeWritten() {
@@ -290,7 +290,10 @@ class MainWindowTest : public QObject {
         row("OptionSavDays", "Saved  Dayes", "Saving days  ", "Saving days  ", QKeySequence());
         row("FileSave1", "&Save", "Save (Ctrl+S)", "Save current file (Ctrl+S)",
             QKeySequence(Qt::CTRL | Qt::Key_S));
-        row("FileExit1", "E&xit", "Exit", "Exit application", QKeySequence());
+        row("FileExit1", "E&xit", "Exit (Ctrl+Q)", "Exit application (Ctrl+Q)",
+            QKeySequence(Qt::CTRL | Qt::Key_Q));
+        row("Help_guide", "&Guide", "Guide (F1)", "A short guide to the program (F1)",
+            QKeySequence(Qt::Key_F1));
         row("Tool_definition", "&Definition", "Configuration", "Define the system configration",
             QKeySequence());
         row("tool_NamePass", "Name Password", "Name Password dialog", "Set name and password",
@@ -318,8 +321,10 @@ class MainWindowTest : public QObject {
         for (QAction* menu : window->menuBar()->actions()) {
             menus << menu->text() + (menu->isVisible() ? QString() : QStringLiteral(" (hidden)"));
         }
-        QCOMPARE(menus, (QStringList{QStringLiteral("&Optiion (hidden)"), QStringLiteral("&File"),
-                                     QStringLiteral("Days See"), QStringLiteral("Tool")}));
+        // Every menu has its mnemonic; the hidden menu stands in no menu bar.
+        QCOMPARE(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
+                                     QStringLiteral("&Days See"), QStringLiteral("&Tool"),
+                                     QStringLiteral("&Help")}));
         auto names = [](const QList<QAction*>& actions) {
             QStringList list;
             for (QAction* action : actions) {
@@ -333,6 +338,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(names(Child<QMenu>(window.get(), "File1")->actions()),
                  (QStringList{"FileSave1", "|", "PrintMonth1", "ExportSeeings1", "ImportSeeings1",
                               "File_exportCalendar", "|", "FileExit1"}));
+        QCOMPARE(names(Child<QMenu>(window.get(), "Edit1")->actions()),
+                 (QStringList{"Edit_undo", "Edit_redo"}));
+        QCOMPARE(names(Child<QMenu>(window.get(), "Help1")->actions()),
+                 (QStringList{"Help_guide", "|", "Help_about"}));
         QCOMPARE(names(Child<QMenu>(window.get(), "Tool1")->actions()),
                  (QStringList{"Tool_definition", "tool_NamePass", "Tool_place", "|", "Tool_seal",
                               "Tool_passphrase", "Tool_lock", "|", "Hebrew1", "English1"}));
@@ -654,12 +663,16 @@ class MainWindowTest : public QObject {
         const int64_t thirtieth = DayNumberOf(5787, 5, 30);
         KeepOnah(window->Reckoning.KeepingDaysList, thirtieth, 1, 1);
         window->GoToDay(DayNumberOf(5787, 4, 10));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
         auto* details = Child<QTableWidget>(window.get(), "ListNetuniDay");
         QCOMPARE(grid->RowCount(), kFiveWeekRows);
+        // Five weeks look as they always did: their last week inside, cells of 80 x 70 at least.
         const QRect fiveWeeks = grid->CellRect(0, 5);
-        QCOMPARE(fiveWeeks, QRect(0, 5 * 72, 80, 70));  // five weeks look as they always did
+        QVERIFY(grid->rect().contains(fiveWeeks));
+        QVERIFY(fiveWeeks.width() >= kCellWidth - 1 && fiveWeeks.height() >= kCellHeight - 1);
 
         window->NextClick();  // Tevet to Shevat
         QCOMPARE(window->ShownMonth.Month, 5);
@@ -668,7 +681,12 @@ class MainWindowTest : public QObject {
         // Every row inside the grid, the sixth too, and 30 Shevat at its right (Sunday).
         const QRect last = grid->CellRect(6, 6);
         QVERIFY(grid->rect().contains(last));
-        QVERIFY(last.height() >= kLeastCellHeight);
+        QVERIFY2(last.height() >= kCellHeight - 1,  // the layout makes room for the sixth
+                 qPrintable(QStringLiteral("%1 in a grid of %2 x %3, window %4")
+                                .arg(last.height())
+                                .arg(grid->width())
+                                .arg(grid->height())
+                                .arg(window->height())));
         QVERIFY(grid->CellRect(6, 5).bottom() < last.top());
         QCOMPARE(CellDayNumber(window->ShownMonth, 6, 6), thirtieth);
         int column = -1;

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QUndoStack>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -23,12 +24,15 @@
 
 #include "calendar/message_table.h"
 #include "paint/language.h"
+#include "place/place.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/safe_file.h"
 #include "storage/sealed_record.h"
 #include "storage/storage_files.h"
 #include "ui/commands/seal_commands.h"
+#include "ui/dialogs/NamePass.h"
+#include "ui/window/window_layout.h"
 #include "window_fixture.h"
 
 using namespace zirvan;
@@ -277,8 +281,14 @@ class TestSealedRecord : public QObject {
                     QTEST_ASSERT(input != nullptr);
                     WhenModalOpens(
                         [&newCode](QWidget* dialog) {
+                            // The new code shown once, then the word that it is changed.
                             TypeNewPassphrase(dialog, QStringLiteral("a new passphrase"),
-                                              TakeCode(newCode));
+                                              [&newCode](QWidget* shown) {
+                                                  WhenModalOpens(
+                                                      [](QWidget* done) { AcceptMessageBox(done); },
+                                                      shown, 30000);
+                                                  TakeCode(newCode)(shown);
+                                              });
                         },
                         ask, 30000);
                     input->setTextValue(QString::fromStdString(code).toLower());
@@ -369,11 +379,17 @@ class TestSealedRecord : public QObject {
         QVERIFY(window != nullptr);
         window->show();
         QCOMPARE(window->Reckoning.SeeingList.Count(), 3);
+        // A change kept for undo: the lock drops its copies of the seeings too.
+        window->UndoStack()->push(new QUndoCommand(QStringLiteral("a change")));
         bool hiddenAndForgotten = false;
+        QString why;
         WhenModalOpens([&](QWidget* signIn) {
             hiddenAndForgotten = !window->isVisible() && !SealHeld() &&
                                  window->Reckoning.SeeingList.Count() == 0 &&
                                  !Child<QLineEdit>(signIn, "EditConfirm")->isVisible();
+            why = Child<QLabel>(signIn, "SignInNote")->isVisible()
+                      ? Child<QLabel>(signIn, "SignInNote")->text()
+                      : QString();
             TypeSignIn(signIn, QStringLiteral("a"), QString::fromUtf8(kPassphrase));
         });
         window->SetIdleLockMilliseconds(200);
@@ -381,7 +397,134 @@ class TestSealedRecord : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 5000);
         QVERIFY(SealHeld());
         QCOMPARE(window->Reckoning.SeeingList.Count(), 3);
+        QCOMPARE(window->UndoStack()->count(), 0);
         window->SetIdleLockMilliseconds(0);
+        // The sign-in said why it came: the minutes without use (under one counts as one).
+        QCOMPARE(why, QStringLiteral("The record was locked after 1 minutes without use. Sign "
+                                     "in to go on."));
+    }
+
+    // Tool, Change passphrase asks for the current passphrase, or the recovery code, first: a
+    // wrong one is said, cleared from its field and changes no file; the right one leads to the
+    // new passphrase, and the change is said once done.
+    void theChangeOfPassphraseAsksForTheCurrentOneFirst_data() {
+        QTest::addColumn<bool>("byCode");
+        QTest::newRow("by the current passphrase") << false;
+        QTest::newRow("by the recovery code") << true;
+    }
+    void theChangeOfPassphraseAsksForTheCurrentOneFirst() {
+        QFETCH(bool, byCode);
+        const std::string code = WriteSealedRecord(DataFile());
+        std::unique_ptr<TForm1> window = StartSealedSignedIn(kPassphrase);
+        QVERIFY(window != nullptr);
+        const std::string before = Read(DataFile());
+        QString wrongSaid, doneSaid, fieldAfterWrong = QStringLiteral("not read");
+        std::string afterWrong;
+        WhenModalOpens([&](QWidget* ask) {
+            QTEST_ASSERT(ask->objectName() == QStringLiteral("FCurrentPassphrase"));
+            Child<QCheckBox>(ask, "ByRecoveryCode")->setChecked(byCode);
+            auto* field = Child<QLineEdit>(ask, "CurrentPassphrase");
+            QPushButton* ok = Child<QDialogButtonBox>(ask, "Buttons")->button(QDialogButtonBox::Ok);
+            field->setText(byCode ? QStringLiteral("AAAA-BBBB-CCCC") : QStringLiteral("not hers"));
+            WhenModalOpens([&](QWidget* box) { wrongSaid = AcceptMessageBox(box); }, ask);
+            ok->click();
+            fieldAfterWrong = field->text();
+            afterWrong = Read(DataFile());
+            field->setText(byCode ? QString::fromStdString(code) : QString::fromUtf8(kPassphrase));
+            WhenModalOpens(
+                [&](QWidget* dialog) {
+                    TypeNewPassphrase(dialog, QStringLiteral("a new passphrase"),
+                                      [&](QWidget* box) { doneSaid = AcceptMessageBox(box); });
+                },
+                ask);
+            ok->click();
+        });
+        window->ChangePassphraseClick();
+        QCOMPARE(wrongSaid, byCode ? QStringLiteral("The recovery code does not open the record.")
+                                   : QStringLiteral("This is not the current passphrase of the "
+                                                    "record."));
+        QVERIFY(fieldAfterWrong.isEmpty());
+        QVERIFY(afterWrong == before);
+        QVERIFY(doneSaid.startsWith(QStringLiteral("The passphrase is changed")));
+        ForgetSeal();
+        QCOMPARE(OpenSealedRecord(DataFile(), SealKey::Passphrase, kPassphrase),
+                 SealFault::WrongKey);
+        QCOMPARE(OpenSealedRecord(DataFile(), SealKey::Passphrase, "a new passphrase"),
+                 SealFault::None);
+    }
+
+    // Cancelling the question for the current passphrase changes nothing.
+    void aCancelledQuestionForTheCurrentPassphraseChangesNothing() {
+        WriteSealedRecord(DataFile());
+        std::unique_ptr<TForm1> window = StartSealedSignedIn(kPassphrase);
+        QVERIFY(window != nullptr);
+        const std::string before = Read(DataFile());
+        bool asked = false;
+        WhenModalOpens([&](QWidget* ask) {
+            asked = ask->objectName() == QStringLiteral("FCurrentPassphrase");
+            static_cast<QDialog*>(ask)->reject();
+        });
+        window->ChangePassphraseClick();
+        QVERIFY(asked);
+        QVERIFY(Read(DataFile()) == before);
+        ForgetSeal();
+        QCOMPARE(OpenSealedRecord(DataFile(), SealKey::Passphrase, kPassphrase), SealFault::None);
+    }
+
+    // Tool, Name Password on a sealed record: the current passphrase first; a wrong one is
+    // refused and cleared, and the change does not open.
+    void theNameAndPasswordCommandAsksForTheCurrentPassphraseFirst() {
+        WriteSealedRecord(DataFile());
+        std::unique_ptr<TForm1> window = StartSealedSignedIn(kPassphrase);
+        QVERIFY(window != nullptr);
+        TFNamePas dialog(true, window.get());
+        dialog.show();
+        QVERIFY(!dialog.ChangeMode());
+        QVERIFY(Child<QPushButton>(dialog, "RecoveryCode")->isVisibleTo(&dialog));
+        Child<QLineEdit>(dialog, "Pass")->setText(QStringLiteral("not hers"));
+        QString said;
+        WhenModalOpens([&said](QWidget* box) { said = AcceptMessageBox(box); }, &dialog);
+        Child<QPushButton>(dialog, "OkButton")->click();
+        QCOMPARE(said, QString::fromStdString(MessageText(12)));
+        QVERIFY(!dialog.ChangeMode());
+        QVERIFY(Child<QLineEdit>(dialog, "Pass")->text().isEmpty());
+        Child<QLineEdit>(dialog, "Pass")->setText(QString::fromUtf8(kPassphrase));
+        Child<QPushButton>(dialog, "OkButton")->click();
+        QVERIFY(dialog.ChangeMode());
+        QCOMPARE(Child<QLineEdit>(dialog, "Name")->text(), QStringLiteral("a"));
+    }
+
+    // The settings folder and every settings file are hers alone, those there before and those
+    // written later.
+    void theSettingsAreHersAlone() {
+        ui::StoreSealingOffered();
+        const QString seal = QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("ZirvanDate"), QStringLiteral("Seal"))
+                                 .fileName();
+        const QString folder = QFileInfo(seal).absolutePath();
+        QVERIFY(QFile::setPermissions(seal, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                  QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther));
+        QCOMPARE(QString::fromStdString(ui::KeepSettingsPrivate()), folder);
+        const auto mode = [](const QString& path) {
+            struct stat info {};
+            QTEST_ASSERT(stat(QFile::encodeName(path).constData(), &info) == 0);
+            return info.st_mode & 0777;
+        };
+        QCOMPARE(mode(folder), 0700u);
+        QCOMPARE(mode(seal), 0600u);
+        // Files the program makes from now on.
+        QVERIFY(ui::StoreWindowState(ui::WindowState{}));
+        QVERIFY(place::StorePlace(place::PlaceOfCity(*place::FindCity(QStringLiteral("Haifa")))));
+        for (const char* name : {"Window.ini", "Place.ini", "Seal.ini"}) {
+            const QString file = folder + QLatin1Char('/') + QLatin1String(name);
+            QVERIFY2(QFileInfo::exists(file), name);
+            QVERIFY2(mode(file) == 0600u, name);
+        }
+        QVERIFY(place::StorePlace(std::nullopt));
     }
 
     // A sealed data file that does not open at the sign-in: damaged when the passphrase opens

@@ -220,6 +220,8 @@ class WindowTextsTest : public QObject {
             place::StorePlace(place::PlaceOfCity(*place::FindCity(QStringLiteral("Jerusalem")))));
         std::unique_ptr<TForm1> window = StartSignedIn();
         QVERIFY(window != nullptr);
+        window->show();  // laid out at its size of a first start
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
         // Four seeings 28 days apart fix a veset; with a birth and a seeing not for the
         // reckoning, every kind of seeing and several kinds of days to keep are listed.

@@ -240,6 +240,30 @@ Check that the program's folder can be written and has free space, then try agai
             <translation>לא ניתן היה לכתוב את הסיסמה החדשה:
 %1</translation>
         </message>
+        <message>
+            <source>Type your name and current passphrase first (or use the recovery code).</source>
+            <translation>הקלידי תחילה את שמך ואת הסיסמה הנוכחית (או השתמשי בקוד השחזור).</translation>
+        </message>
+        <message>
+            <source>Type your name and current password first.</source>
+            <translation>הקלידי תחילה את שמך ואת הסיסמה הנוכחית.</translation>
+        </message>
+        <message>
+            <source>Not sealed, the record lies in the clear on the disk: anyone who can read its file can read your dates. Its password is cut to %1 characters.</source>
+            <translation>בלי חתימה הרשומה שמורה בדיסק בגלוי: כל מי שיכול לקרוא את הקובץ שלה יכול לקרוא את התאריכים שלך. הסיסמה שלה מקוצרת ל-%1 תווים.</translation>
+        </message>
+        <message>
+            <source>The record was locked after %1 minutes without use. Sign in to go on.</source>
+            <translation>הרשומה ננעלה אחרי %1 דקות בלי שימוש. היכנסי כדי להמשיך.</translation>
+        </message>
+        <message>
+            <source>The name and the passphrase are saved.</source>
+            <translation>השם והסיסמה נשמרו.</translation>
+        </message>
+        <message>
+            <source>The name and the password are saved.</source>
+            <translation>השם והסיסמה נשמרו.</translation>
+        </message>
     </context>
     <context>
         <name>TForm1</name>
@@ -446,12 +470,12 @@ Check that the program's folder can be written and has free space, then try agai
             <translation>&amp;קובץ</translation>
         </message>
         <message>
-            <source>Days See</source>
-            <translation>ימי ראיה</translation>
+            <source>&amp;Days See</source>
+            <translation>&amp;ימי ראיה</translation>
         </message>
         <message>
-            <source>Tool</source>
-            <translation>כלים</translation>
+            <source>&amp;Tool</source>
+            <translation>&amp;כלים</translation>
         </message>
         <message>
             <source>Current month</source>
@@ -602,6 +626,58 @@ Check that the program's folder can be written and has free space, then try agai
         <message>
             <source>The night of %1 began on the evening of %2.</source>
             <translation>ליל %1 התחיל בערב %2.</translation>
+        </message>
+        <message>
+            <source>Add seeing</source>
+            <translation>הוספת ראיה</translation>
+        </message>
+        <message>
+            <source>Edit seeing</source>
+            <translation>עריכת ראיה</translation>
+        </message>
+        <message>
+            <source>Delete seeing</source>
+            <translation>מחיקת ראיה</translation>
+        </message>
+        <message>
+            <source>Import seeings</source>
+            <translation>ייבוא ראיות</translation>
+        </message>
+        <message>
+            <source>&amp;Guide</source>
+            <translation>&amp;מדריך</translation>
+        </message>
+        <message>
+            <source>Guide|A short guide to the program</source>
+            <translation>מדריך|מדריך קצר לתוכנה</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;אודות</translation>
+        </message>
+        <message>
+            <source>About|The version, the licence and the folder of the record</source>
+            <translation>אודות|הגרסה, הרישיון והתיקייה של הרשומה</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>ע&amp;זרה</translation>
+        </message>
+        <message>
+            <source>Seeings</source>
+            <translation>ימי ראיה</translation>
+        </message>
+        <message>
+            <source>Days to keep</source>
+            <translation>ימים צפויים</translation>
+        </message>
+        <message>
+            <source>Notices</source>
+            <translation>הודעות</translation>
+        </message>
+        <message>
+            <source>List of days</source>
+            <translation>רשימת ימים</translation>
         </message>
     </context>
     <context>
@@ -2073,6 +2149,68 @@ Go on?</source>
         <message>
             <source>Confirm</source>
             <translation>אישור סיסמה</translation>
+        </message>
+        <message>
+            <source>Current passphrase</source>
+            <translation>הסיסמה הנוכחית</translation>
+        </message>
+        <message>
+            <source>Type the current passphrase of the record:</source>
+            <translation>הקלידי את הסיסמה הנוכחית של הרשומה:</translation>
+        </message>
+        <message>
+            <source>I have the recovery code instead</source>
+            <translation>יש לי את קוד השחזור במקומה</translation>
+        </message>
+        <message>
+            <source>Type the recovery code of the record:</source>
+            <translation>הקלידי את קוד השחזור של הרשומה:</translation>
+        </message>
+        <message>
+            <source>This is not the current passphrase of the record.</source>
+            <translation>זו אינה הסיסמה הנוכחית של הרשומה.</translation>
+        </message>
+        <message>
+            <source>The passphrase is changed: the record opens with the new passphrase from now on.</source>
+            <translation>הסיסמה הוחלפה: מעתה הרשומה נפתחת בסיסמה החדשה.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoMessages</name>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;ביטול</translation>
+        </message>
+        <message>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;ביטול %1</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;חזרה</translation>
+        </message>
+        <message>
+            <source>&amp;Redo %1</source>
+            <translation>&amp;חזרה %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpMessages</name>
+        <message>
+            <source>Guide</source>
+            <translation>מדריך</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>סגירה</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;ZirvanDate %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Keeps her record of seeings and reckons the days and onot on which separation is due, by her custom.&lt;/p&gt;&lt;p&gt;Licence: the authors have not chosen a licence yet; all rights are reserved.&lt;/p&gt;&lt;p&gt;Her record is kept in the folder:&lt;br&gt;%2&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;ZirvanDate %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;שומרת את רשומת הראיות שלה ומחשבת את הימים והעונות שבהם יש לפרוש, לפי מנהגה.&lt;/p&gt;&lt;p&gt;רישיון: המחברים טרם בחרו רישיון; כל הזכויות שמורות.&lt;/p&gt;&lt;p&gt;הרשומה שלה נשמרת בתיקייה:&lt;br&gt;%2&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About ZirvanDate</source>
+            <translation>אודות ZirvanDate</translation>
         </message>
     </context>
 </TS>

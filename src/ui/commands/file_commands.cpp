@@ -15,6 +15,7 @@
 #include "storage/save_copies.h"
 #include "storage/sealed_record.h"
 #include "ui/commands/message_box.h"
+#include "ui/commands/remembered_folders.h"
 
 namespace zirvan::ui {
 
@@ -278,7 +279,8 @@ QString ChooseFile(QWidget* parent, bool forSaving) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (ExecInRememberedFolder(dialog, "Record") != QDialog::Accepted ||
+        dialog.selectedFiles().isEmpty()) {
         return QString();
     }
     return dialog.selectedFiles().constFirst();

@@ -1,6 +1,7 @@
 #include "ui/commands/seal_commands.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -404,10 +405,67 @@ QString RenewalWarningText() {
         "passphrase or code.");
 }
 
-bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath) {
+bool AskCurrentSecret(QWidget* parent, const std::string& dataPath) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("FCurrentPassphrase"));
+    dialog.setWindowTitle(SealMessages::tr("Current passphrase"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* caption =
+        new QLabel(SealMessages::tr("Type the current passphrase of the record:"), &dialog);
+    caption->setObjectName(QStringLiteral("CurrentCaption"));
+    caption->setWordWrap(true);
+    layout->addWidget(caption);
+    auto* field = new QLineEdit(&dialog);
+    field->setObjectName(QStringLiteral("CurrentPassphrase"));
+    field->setEchoMode(QLineEdit::Password);
+    field->setMaxLength(kMaxPassphraseChars);
+    caption->setBuddy(field);
+    layout->addWidget(field);
+    auto* byCode = new QCheckBox(SealMessages::tr("I have the recovery code instead"), &dialog);
+    byCode->setObjectName(QStringLiteral("ByRecoveryCode"));
+    layout->addWidget(byCode);
+    QObject::connect(byCode, &QCheckBox::toggled, &dialog, [caption, field](bool code) {
+        caption->setText(code ? SealMessages::tr("Type the recovery code of the record:")
+                              : SealMessages::tr("Type the current passphrase of the record:"));
+        field->clear();
+        field->setEchoMode(code ? QLineEdit::Normal : QLineEdit::Password);
+        field->setMaxLength(code ? 128 : kMaxPassphraseChars);
+        field->setFocus();
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->setObjectName(QStringLiteral("Buttons"));
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        const bool code = byCode->isChecked();
+        QByteArray typed = code ? field->text().trimmed().toLatin1() : field->text().toUtf8();
+        const SealFault opened = OpenSealedRecord(
+            dataPath, code ? SealKey::RecoveryCode : SealKey::Passphrase,
+            std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
+        Wipe(typed);
+        if (opened == SealFault::None) {
+            dialog.accept();
+            return;
+        }
+        // A wrong secret does not stay in the field.
+        field->clear();
+        ShowMessage(&dialog,
+                    code ? SealMessages::tr("The recovery code does not open the record.")
+                         : SealMessages::tr("This is not the current passphrase of the record."));
+        field->setFocus();
+    });
+    const bool opened = dialog.exec() == QDialog::Accepted;
+    field->clear();
+    return opened;
+}
+
+bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath, bool askCurrent) {
     if (!SealHeld()) {
         ShowMessage(parent, SealMessages::tr("The record is not sealed: seal it first (Tool, "
                                              "Seal the record…)."));
+        return false;
+    }
+    if (askCurrent && !AskCurrentSecret(parent, dataPath)) {
         return false;
     }
     QString passphrase =
@@ -415,7 +473,12 @@ bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath) {
     if (passphrase.isEmpty()) {
         return false;
     }
-    return RenewTheSeal(parent, dataPath, passphrase);
+    if (!RenewTheSeal(parent, dataPath, passphrase)) {
+        return false;
+    }
+    ShowMessage(parent, SealMessages::tr("The passphrase is changed: the record opens with the "
+                                         "new passphrase from now on."));
+    return true;
 }
 
 bool RecoverWithCode(QWidget* parent, const std::string& dataPath) {
@@ -442,7 +505,7 @@ bool RecoverWithCode(QWidget* parent, const std::string& dataPath) {
             return false;
         }
     }
-    if (!ChangeThePassphrase(parent, dataPath)) {
+    if (!ChangeThePassphrase(parent, dataPath, /*askCurrent=*/false)) {
         ForgetSeal();
         return false;
     }

@@ -31,9 +31,11 @@ bool SealTheRecord(QWidget* parent, const std::string& dataPath);
 bool SealWithPassphrase(QWidget* parent, const std::string& dataPath, const QString& passphrase,
                         const DataHeader& header);
 
-// Tool, "Change passphrase…", after she is told what it does (RenewalWarningText): a new data
-// key under a new passphrase and a new recovery code (RenewTheSeal). True when changed.
-bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath);
+// Tool, "Change passphrase…": the current passphrase (or the recovery code) asked first
+// (AskCurrentSecret), then, after she is told what it does (RenewalWarningText), a new data key
+// under a new passphrase and a new recovery code (RenewTheSeal), and she is told it is done.
+// True when changed. askCurrent false: the record was just opened with its recovery code.
+bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath, bool askCurrent = true);
 // What a new passphrase does, said before she confirms it: a new key and code, and the copies
 // made earlier that still open with the old ones.
 QString RenewalWarningText();
@@ -41,6 +43,12 @@ QString RenewalWarningText();
 // path) and a new recovery code, the files sealed anew under it and the code shown once. True
 // when the new key is held (a file that could not be sealed anew is said).
 bool RenewTheSeal(QWidget* parent, const std::string& dataPath, QString& passphrase);
+
+// Asks for the current passphrase of the sealed record at dataPath, or its recovery code
+// (dialog FCurrentPassphrase: field CurrentPassphrase, tick ByRecoveryCode). A secret that does
+// not open the data file is said to be wrong and cleared from the field, and asked again. True
+// once it opens the record (its seal is then held anew); false when cancelled.
+bool AskCurrentSecret(QWidget* parent, const std::string& dataPath);
 
 // The recovery code, shown this once (dialog FRecoveryCode: the code in CodeText, a Print
 // button PrintCode).

@@ -20,6 +20,7 @@
 #include "storage/save_copies.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/message_box.h"
+#include "ui/commands/remembered_folders.h"
 #include "ui/dialogs/DialogDate.h"
 #include "ui/dialogs/import_preview.h"
 
@@ -58,7 +59,8 @@ QString ChooseTable(QWidget* parent, bool forSaving) {
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters({tables, all});
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (ExecInRememberedFolder(dialog, "Tables") != QDialog::Accepted ||
+        dialog.selectedFiles().isEmpty()) {
         return QString();
     }
     return dialog.selectedFiles().constFirst();

@@ -1,10 +1,14 @@
 #include "ui/commands/startup.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <exception>
 #include <filesystem>
@@ -104,7 +108,30 @@ std::unique_ptr<TForm1> StartMainWindow() {
     return window;
 }
 
+std::string KeepSettingsPrivate() {
+    umask(077);
+    const QString folder = QFileInfo(QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                               QStringLiteral("ZirvanDate"), QStringLiteral("Seal"))
+                                         .fileName())
+                               .absolutePath();
+    const QByteArray path = QFile::encodeName(folder);
+    if (QFileInfo(folder).isDir()) {
+        chmod(path.constData(), 0700);
+        QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        while (files.hasNext()) {
+            const QByteArray file = QFile::encodeName(files.next());
+            struct stat info {};
+            // Only her own regular files, never what a link points at.
+            if (lstat(file.constData(), &info) == 0 && S_ISREG(info.st_mode)) {
+                chmod(file.constData(), 0600);
+            }
+        }
+    }
+    return path.toStdString();
+}
+
 int RunApplication(QApplication& app) {
+    KeepSettingsPrivate();
     QApplication::setApplicationName(ApplicationTitle());
     InstallLanguage(StartingLanguage());
     SetUpDataFolder();

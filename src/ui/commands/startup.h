@@ -37,6 +37,12 @@ bool LoadStartFiles(Reckoning& reckoning);
 // definitions could be had (message 10 was shown), or the sign-in did not end with OK.
 std::unique_ptr<TForm1> StartMainWindow();
 
+// The settings folder (Locales.ini, Place.ini, Seal.ini, Window.ini) kept hers alone: the
+// folder made 0700 and every file in it 0600, and the files and folders the program makes from
+// now on made so too (the process's file mode mask is 077: what the program writes is about
+// her). Returns the folder.
+std::string KeepSettingsPrivate();
+
 // The whole run: the title, the language resources of the stored choice, the data folder, the
 // main window and the event loop. Returns the exit code.
 int RunApplication(QApplication& app);

@@ -202,10 +202,24 @@ QString Paragraphs(const QStringList& texts) {
     return html;
 }
 
-// An explanation as a control's tool tip and its What's This.
+// Paragraphs as plain text, one a line: what a screen reader reads as the control's
+// description, in place of the rich text of its tool tip.
+QString PlainParagraphs(const QStringList& texts) {
+    QStringList kept;
+    for (const QString& text : texts) {
+        if (!text.isEmpty()) {
+            kept << text;
+        }
+    }
+    return kept.join(QLatin1Char('\n'));
+}
+
+// An explanation as a control's tool tip and its What's This, and as plain text its
+// description for a screen reader.
 void Explain(QWidget* control, const QString& help) {
     control->setToolTip(Paragraphs({help}));
     control->setWhatsThis(Paragraphs({help}));
+    control->setAccessibleDescription(PlainParagraphs({help}));
 }
 
 // Each item of list explained by its own text (helps, by index), its tool tip and What's This;
@@ -215,6 +229,7 @@ void ExplainItems(QComboBox* list, const QString& intro, const QStringList& help
     for (int i = 0; i < list->count() && i < helps.size(); ++i) {
         list->setItemData(i, Paragraphs({helps[i]}), Qt::ToolTipRole);
         list->setItemData(i, Paragraphs({helps[i]}), Qt::WhatsThisRole);
+        list->setItemData(i, PlainParagraphs({helps[i]}), Qt::AccessibleDescriptionRole);
     }
     list->setWhatsThis(Paragraphs(QStringList{intro} + helps));
     const auto showChosen = [list, intro, helps](int index) {
@@ -222,6 +237,9 @@ void ExplainItems(QComboBox* list, const QString& intro, const QStringList& help
         const QString tip =
             index >= 0 && index < helps.size() ? Paragraphs({intro, helps[index]}) : QString();
         list->setToolTip(tip.isEmpty() ? list->whatsThis() : tip);
+        list->setAccessibleDescription(index >= 0 && index < helps.size()
+                                           ? PlainParagraphs({intro, helps[index]})
+                                           : PlainParagraphs(QStringList{intro} + helps));
     };
     showChosen(list->currentIndex());
     QObject::connect(list, &QComboBox::currentIndexChanged, list, showChosen);

@@ -71,7 +71,11 @@ TFNamePas::TFNamePas(bool changeMode, QWidget* parent)
     SealNote = MakeLabel(this, "SealNote",
                          tr("Without the passphrase or the recovery code shown next, nobody can "
                             "open a sealed record, this program included."),
-                         QRect(32, 168, 250, 48));
+                         QRect(32, 168, 260, 66));
+    SealNote->setAlignment(Qt::AlignTop | Qt::AlignLeading);
+    SignInNote = MakeLabel(this, "SignInNote", QString(), QRect(12, 2, 284, 32));
+    SignInNote->setWordWrap(true);
+    SignInNote->hide();
     SealNote->setWordWrap(true);
     RecoveryCode = new QPushButton(tr("Recovery code…"), this);
     RecoveryCode->setObjectName(QStringLiteral("RecoveryCode"));
@@ -104,10 +108,23 @@ TFNamePas::TFNamePas(bool changeMode, QWidget* parent)
     SealRecord->setVisible(firstSetUp_);
     SealNote->setVisible(firstSetUp_);
     RecoveryCode->setVisible(sealedRecord_ && !changeMode);
-    if (changeMode || firstSetUp_) {
+    askCurrentFirst_ = changeMode && !firstSetUp_;
+    if (firstSetUp_) {
         EnterChangeMode(false);
         Name->setText(zirvan::ui::Q(storedName));
     } else {
+        if (askCurrentFirst_) {
+            // The change is made only by who can sign in: the current name and password (or
+            // passphrase, or the recovery code) first.
+            SignInNote->setText(sealedRecord_
+                                    ? tr("Type your name and current passphrase first (or use "
+                                         "the recovery code).")
+                                    : tr("Type your name and current password first."));
+            SignInNote->show();
+            ChangeNamePas->hide();
+            Name->setText(zirvan::ui::Q(storedName));
+            RecoveryCode->setVisible(sealedRecord_);
+        }
         LabelConfirm->hide();
         EditConfirm->hide();
     }
@@ -124,11 +141,27 @@ void TFNamePas::ShowPassLength() {
     }
     PassLength->setText(passphrase ? tr("A passphrase of up to %1 characters").arg(most)
                                    : tr("A password of up to %1 characters").arg(most));
-    SealNote->setVisible(firstSetUp_ && SealRecord->isChecked());
+    // Before OK, what each choice means: sealed, nobody opens it without the secret; unsealed,
+    // the record lies in the clear and its password is cut to 8 characters.
+    SealNote->setText(SealRecord->isChecked()
+                          ? tr("Without the passphrase or the recovery code shown next, nobody "
+                               "can open a sealed record, this program included.")
+                          : tr("Not sealed, the record lies in the clear on the disk: anyone who "
+                               "can read its file can read your dates. Its password is cut to %1 "
+                               "characters.")
+                                .arg(most));
+    SealNote->setVisible(firstSetUp_);
+}
+
+void TFNamePas::SayLockedAfter(int minutes) {
+    SignInNote->setText(
+        tr("The record was locked after %1 minutes without use. Sign in to go on.").arg(minutes));
+    SignInNote->show();
 }
 
 void TFNamePas::EnterChangeMode(bool clearName) {
     changeMode_ = true;
+    SignInNote->hide();
     LabelConfirm->show();
     EditConfirm->show();
     ChangeNamePas->hide();
@@ -181,6 +214,8 @@ TFNamePas::SignInAnswer TFNamePas::SignsIn() {
 }
 
 TFNamePas::Outcome TFNamePas::Failure() {
+    Pass->clear();  // a wrong password or passphrase does not stay in its field
+    Pass->setFocus();
     if (failedAttempts_ < kMessagedFailures) {
         zirvan::ui::ShowTableMessage(this, kMessageWrongNameOrPassword);
         ++failedAttempts_;
@@ -213,6 +248,15 @@ void TFNamePas::OkButtonClick() {
 }
 
 TFNamePas::Outcome TFNamePas::CheckOk() {
+    if (!changeMode_ && askCurrentFirst_) {
+        // Signed in with the current secret, the fields are open for the new name and password.
+        const QString name = Name->text();
+        ChangeNamePasClick();
+        if (changeMode_) {
+            Name->setText(name);
+        }
+        return Outcome::Stay;  // a fourth failure has closed the dialog already
+    }
     if (!changeMode_) {
         switch (SignsIn()) {
             case SignInAnswer::In:
@@ -305,6 +349,11 @@ void TFNamePas::done(int result) {
         case Outcome::Stay:
             return;
         case Outcome::Close:
+            if (askCurrentFirst_) {
+                zirvan::ui::ShowMessage(this, sealedRecord_
+                                                  ? tr("The name and the passphrase are saved.")
+                                                  : tr("The name and the password are saved."));
+            }
             QDialog::done(QDialog::Accepted);
             return;
         case Outcome::Abort:

@@ -9,7 +9,13 @@
 // taken for a wrong passphrase, and its backup is offered when the passphrase opens it
 // (ui/commands/seal_commands.h, OfferSealedBackup). The first set-up offers to seal the record
 // (SealRecord, ticked): the password field then takes a passphrase of up to 64 characters;
-// unticked, the 8-character password a plain record's header can check. PassLength says which.
+// unticked, the 8-character password a plain record's header can check. PassLength says which,
+// and SealNote says, before OK, that an unsealed record lies in the clear with its password cut
+// to 8 characters.
+//
+// The change of name or password from the Tool menu asks for the current name and password (a
+// sealed record's passphrase, or its recovery code) first, and says when the change is stored.
+// A wrong password or passphrase is cleared from its field.
 #pragma once
 
 #include <QDialog>
@@ -29,10 +35,15 @@ class TFNamePas : public QDialog {
     // Sign-ins allowed to fail with a message; the next failure closes with AbortResult.
     static constexpr int kMessagedFailures = 3;
 
-    // Reads the header of Net.ndd. The dialog starts in change mode when changeMode is set or
-    // when no name is stored yet (first set-up), with the stored name filled in; otherwise in
-    // sign-in mode with empty fields.
+    // Reads the header of Net.ndd. With no name stored yet the dialog starts in change mode
+    // (first set-up). Otherwise it starts in sign-in mode with empty fields; with changeMode set
+    // (the Tool menu's command) its OK signs in with the current name and password and then
+    // opens change mode, the stored name filled in.
     explicit TFNamePas(bool changeMode, QWidget* parent = nullptr);
+
+    // The sign-in of the idle lock: says above the fields that the record was locked after
+    // minutes without use.
+    void SayLockedAfter(int minutes);
 
     bool ChangeMode() const { return changeMode_; }
     // Whether the record signed in to is sealed.
@@ -71,6 +82,7 @@ class TFNamePas : public QDialog {
     bool changeMode_ = false;
     bool sealedRecord_ = false;  // Net.ndd is sealed, or a seal is held
     bool firstSetUp_ = false;
+    bool askCurrentFirst_ = false;  // the Tool menu's change: signed in first
     int failedAttempts_ = 0;
 
     QLabel* Label1 = nullptr;
@@ -86,4 +98,5 @@ class TFNamePas : public QDialog {
     QLabel* PassLength = nullptr;
     QLabel* SealNote = nullptr;
     QPushButton* RecoveryCode = nullptr;
+    QLabel* SignInNote = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "storage/program_folder.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/message_box.h"
+#include "ui/commands/remembered_folders.h"
 #include "ui/dialogs/dialog_font.h"
 
 namespace {
@@ -142,7 +143,8 @@ void ExportCalendar(QWidget* parent, const Reckoning& reckoning, int64_t now) {
     files.setDefaultSuffix(QStringLiteral("ics"));
     files.setDirectory(QDir::home());
     files.selectFile(QStringLiteral("calendar.ics"));
-    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) {
+    if (ExecInRememberedFolder(files, "Calendar") != QDialog::Accepted ||
+        files.selectedFiles().isEmpty()) {
         return;
     }
     const QString chosen = files.selectedFiles().constFirst();

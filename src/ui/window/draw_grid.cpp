@@ -6,7 +6,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
 
+#include "paint/month_paint.h"
 #include "ui/window/grid_accessible.h"
 
 namespace zirvan::ui {
@@ -33,6 +36,7 @@ void TDrawGrid::SetRowCount(int count) {
         AnnounceSixthWeek(this, false);
     }
     rowCount_ = rows;
+    updateGeometry();  // a sixth week asks the layout for the height of its row
     update();
     if (rows == kGridRows) {
         AnnounceSixthWeek(this, true);
@@ -40,15 +44,47 @@ void TDrawGrid::SetRowCount(int count) {
 }
 
 GridRows TDrawGrid::Rows() const {
-    return GridRowsIn(rowCount_, height());
+    // Every row at its full height: the grid is scaled as one to the widget.
+    GridRows rows;
+    rows.Count = rowCount_;
+    return rows;
+}
+
+QSize TDrawGrid::sizeHint() const {
+    return GridSize(Rows());
+}
+
+QSize TDrawGrid::minimumSizeHint() const {
+    // Cells of 80 x 70 pixels of the screen, whatever its scale factor.
+    const qreal ratio = std::max<qreal>(devicePixelRatioF(), 1);
+    const QSize grid = GridSize(Rows());
+    return QSize(static_cast<int>(std::ceil(grid.width() / ratio)),
+                 static_cast<int>(std::ceil(grid.height() / ratio)));
+}
+
+qreal TDrawGrid::Scale() const {
+    const QSize grid = GridSize(Rows());
+    return std::min(static_cast<qreal>(width()) / grid.width(),
+                    static_cast<qreal>(height()) / grid.height());
+}
+
+QTransform TDrawGrid::GridTransform() const {
+    const qreal scale = Scale();
+    const qreal left = std::floor((width() - GridSize(Rows()).width() * scale) / 2);
+    return QTransform(scale, 0, 0, scale, std::max<qreal>(left, 0), 0);
 }
 
 QRect TDrawGrid::CellRect(int column, int row) const {
-    return ui::CellRect(column, row, Rows());
+    return GridTransform().mapRect(QRectF(ui::CellRect(column, row, Rows()))).toAlignedRect();
 }
 
 bool TDrawGrid::CellAt(const QPoint& point, int& column, int& row) const {
-    return CellAtPoint(point, Rows(), column, row);
+    const QPointF at = GridTransform().inverted().map(QPointF(point));
+    if (at.x() < 0 || at.y() < 0) {
+        return false;
+    }
+    return CellAtPoint(QPoint(static_cast<int>(at.x()), static_cast<int>(at.y())), Rows(), column,
+                       row);
 }
 
 void TDrawGrid::SetSelection(GridCell cell) {
@@ -70,6 +106,8 @@ void TDrawGrid::UserSelects(int column, int row) {
 void TDrawGrid::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(GridTransform());
     GridLook look;
     look.Header = palette().color(QPalette::Button);
     look.Selected = palette().color(QPalette::Highlight);
@@ -79,9 +117,12 @@ void TDrawGrid::paintEvent(QPaintEvent* /*event*/) {
     if (hasFocus() && selection_.Row >= 1 && selection_.Row < rowCount_ && selection_.Column >= 0 &&
         selection_.Column < kGridColumns) {
         // Where the keyboard is: a dotted frame inside the selected cell.
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        QPen dotted(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+        dotted.setCosmetic(true);  // one pixel at any scale
+        painter.setPen(dotted);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(CellRect(selection_.Column, selection_.Row).adjusted(2, 2, -3, -3));
+        painter.drawRect(
+            ui::CellRect(selection_.Column, selection_.Row, Rows()).adjusted(2, 2, -3, -3));
     }
 }
 

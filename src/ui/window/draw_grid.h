@@ -1,11 +1,15 @@
 // The owner-drawn month grid: 7 columns of 80 pixels and 6 rows of 70, with 2-pixel lines
-// between all cells; 7 rows for a month of six weeks, shorter when they do not fit the grid's
-// height (GridRowsIn). Row 0 is a fixed header row that cannot be selected. The grid keeps only
-// its selected cell; its lines and backgrounds are painted by PaintGrid (month_paint.h) and
-// each cell by the window's cell handler.
+// between all cells (7 rows for a month of six weeks), as PaintGrid lays them out
+// (month_paint.h), scaled as one to the largest size the widget holds (the same scale both ways,
+// so that the letters keep their shape), at the top of the widget and in its middle across. It
+// grows and shrinks with the window, never below cells of 80 x 70 pixels of the screen (at a
+// scale factor of 2, 40 x 35 of the window's). Row 0 is a fixed header row that cannot be
+// selected. The grid keeps only its selected cell; its lines and backgrounds are painted by
+// PaintGrid and each cell by the window's cell handler.
 #pragma once
 
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 #include <functional>
 
@@ -30,15 +34,21 @@ class TDrawGrid : public QWidget {
     std::function<QString(int, int)> CellTip;
 
     // The rows shown: kFiveWeekRows, or kGridRows for a month of six weeks (GridRowsOf). A
-    // change tells a screen reader that the table has new cells, or fewer.
+    // change tells a screen reader that the table has new cells, or fewer, and the layout that
+    // the grid needs another height.
     void SetRowCount(int count);
     int RowCount() const { return rowCount_; }
-    // The rows with their heights at the grid's height.
+    // The rows at their full heights, before the grid is scaled.
     GridRows Rows() const;
-    // The cell rectangle of (column, row).
+    // The cell rectangle of (column, row) in the widget, as it is painted now.
     QRect CellRect(int column, int row) const;
-    // The cell under a point, or false when the point is on no cell.
+    // The cell under a point of the widget, or false when the point is on no cell.
     bool CellAt(const QPoint& point, int& column, int& row) const;
+    // The scale at which the grid's cells are painted now (1: cells of 80 x 70).
+    qreal Scale() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     GridCell Selection() const { return selection_; }
     // Makes cell the selected one, with no range test: a cell outside the grid leaves no cell
@@ -69,6 +79,8 @@ class TDrawGrid : public QWidget {
 
   private:
     void UserSelects(int column, int row);
+    // From the grid's own pixels (PaintGrid's) to the widget's.
+    QTransform GridTransform() const;
     GridCell selection_;
     int rowCount_ = kFiveWeekRows;
 };

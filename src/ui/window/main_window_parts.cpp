@@ -2,38 +2,47 @@
 // handler of each), the menus, the tool bar, the grid and the right panel, the day details and
 // the status bar. How the parts work together is in ui/main.cpp.
 #include <QAction>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "paint/icons.h"
 #include "paint/language.h"
 #include "storage/sealed_record.h"
+#include "ui/commands/record_undo.h"
 #include "ui/dialogs/dialog_font.h"
 #include "ui/main.h"
 #include "ui/window/day_details.h"
 #include "ui/window/draw_grid.h"
 #include "ui/window/list_view.h"
+#include "ui/window/window_layout.h"
 
 using namespace zirvan::ui;
 
 namespace {
 
-// Sizes of the window's parts, in pixels.
-constexpr int kClientWidth = 945;
-constexpr int kClientHeight = 613;
+// Sizes of the window's parts, in pixels: the tool bar, and the title band over the list.
 constexpr int kToolBarHeight = 57;
-constexpr int kStatusBarHeight = 19;
-constexpr int kMiddleHeight = 438;
-constexpr int kGridWidth = 577;
-constexpr int kPanelWidth = 365;
 constexpr int kTitleBandHeight = 74;
-constexpr int kDetailsHeight = 99;
+// The width the list view opens at beside the grid, when the screen has room: every column's
+// title and a Hebrew date with its year whole in either set, in the days to keep too.
+constexpr int kPanelWidth = 640;
+// The day details show at least this many rows of text.
+constexpr int kLeastDetailRows = 6;
 
 // A hint of a short and a long part joined by a bar: the short part is the tool tip, the long
 // part goes to the status bar. A hint without a bar serves as both.
@@ -73,15 +82,42 @@ void TForm1::CreateParts() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Form1"));
     setFont(DialogFontPoints(8));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setContextMenuPolicy(Qt::NoContextMenu);
+    Undo_ = new QUndoStack(this);
+    Undo_->setObjectName(QStringLiteral("UndoStack"));
     CreateActions();
     CreateMenus();
     CreateToolBar();
     CreateCentralArea();
     CreateStatusBar();
-    setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+    // The window opens at its size of old, with the list wide enough for its columns, within
+    // the screen; the size and place stored at the last close come back in ShowStoredView's
+    // caller (RestoreWindowState, FormCreate).
+    const int bars =
+        menuBar()->sizeHint().height() + kToolBarHeight + statusBar()->sizeHint().height();
+    const int details =
+        ListNetuniDay->minimumHeight() + 2 * ListNetuniDay->verticalHeader()->defaultSectionSize();
+    const QSize preferred(DrawGrid1->sizeHint().width() + Middle_->handleWidth() + kPanelWidth,
+                          bars + DrawGrid1->sizeHint().height() + Split_->handleWidth() + details);
+    resize(FittedWindowSize(*this, preferred));
+    // The list first gets its width, as far as the grid's least width leaves it; the day
+    // details their rows; the grid the rest.
+    const int panel = std::max(Panel1->minimumWidth(),
+                               std::min(kPanelWidth, width() - Middle_->handleWidth() -
+                                                         DrawGrid1->minimumSizeHint().width()));
+    QList<int> across(2);
+    across[Middle_->indexOf(Panel1)] = panel;
+    across[Middle_->indexOf(DrawGrid1)] = width() - Middle_->handleWidth() - panel;
+    Middle_->setSizes(across);
+    // The band of the grid as high as the grid at that width needs, no more: what is left goes
+    // to the day details.
+    const int room = height() - bars - Split_->handleWidth();
+    const QSize grid = DrawGrid1->sizeHint();
+    const int needed =
+        (across[Middle_->indexOf(DrawGrid1)] * grid.height() + grid.width() - 1) / grid.width();
+    const int middle = std::clamp(needed, DrawGrid1->minimumSizeHint().height(),
+                                  std::max(DrawGrid1->minimumSizeHint().height(), room - details));
+    Split_->setSizes({middle, std::max(details, room - middle)});
 }
 
 void TForm1::CreateActions() {
@@ -119,8 +155,8 @@ void TForm1::CreateActions() {
          &TForm1::Option_printExecute},
         {&FileSave1, "FileSave1", tr("&Save"), tr("Save|Save current file"),
          QKeySequence(Qt::CTRL | Qt::Key_S), CommandIcon::Save, &TForm1::FileSave1Execute},
-        {&FileExit1, "FileExit1", tr("E&xit"), tr("Exit|Exit application"), QKeySequence(),
-         CommandIcon::Exit, &TForm1::FileExit1Execute},
+        {&FileExit1, "FileExit1", tr("E&xit"), tr("Exit|Exit application"),
+         QKeySequence(Qt::CTRL | Qt::Key_Q), CommandIcon::Exit, &TForm1::FileExit1Execute},
         {&Tool_definition, "Tool_definition", tr("&Definition"),
          tr("Configuration|Define the system configration"), QKeySequence(),
          CommandIcon::Definition, &TForm1::DefinitonClick},
@@ -161,6 +197,11 @@ void TForm1::CreateActions() {
         {&Tool_lock, "Tool_lock", tr("Lock when left…"),
          tr("Lock when left|The minutes without use after which a sealed record locks"),
          QKeySequence(), std::nullopt, &TForm1::LockAfterClick},
+        {&Help_guide, "Help_guide", tr("&Guide"), tr("Guide|A short guide to the program"),
+         QKeySequence(Qt::Key_F1), std::nullopt, &TForm1::HelpGuideClick},
+        {&Help_about, "Help_about", tr("&About"),
+         tr("About|The version, the licence and the folder of the record"), QKeySequence(),
+         std::nullopt, &TForm1::HelpAboutClick},
     };
     for (const Command& command : commands) {
         auto* action = new QAction(command.icon ? CommandIconOf(*command.icon) : QIcon(),
@@ -179,6 +220,14 @@ void TForm1::CreateActions() {
         *command.action = action;
     }
 
+    // Undo and redo of the commands that changed the seeings, named after the command.
+    Edit_undo = MakeUndoAction(Undo_, this);
+    Edit_redo = MakeRedoAction(Undo_, this);
+    for (QAction* action : {Edit_undo, Edit_redo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+
     // The language entries: the one in force is checked and disabled.
     Hebrew1->setCheckable(true);
     English1->setCheckable(true);
@@ -189,13 +238,14 @@ void TForm1::CreateActions() {
 
 void TForm1::CreateMenus() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    Optiion = menuBar()->addMenu(tr("&Optiion"));
+    // The hidden menu holds commands the tool bar and the keys reach; it stands in no menu bar,
+    // so that a screen reader does not find a menu nobody can open.
+    Optiion = new QMenu(tr("&Optiion"), this);
     Optiion->setObjectName(QStringLiteral("Optiion"));
     for (QAction* action : {OptionReplaceMain, OptionActionShowfixed, OptionShowNotFixed, Save1,
                             Open1, OptionSavDays, OpenOld1, Option_print}) {
         Optiion->addAction(action);
     }
-    Optiion->menuAction()->setVisible(false);
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File1"));
@@ -208,13 +258,18 @@ void TForm1::CreateMenus() {
     file->addSeparator();
     file->addAction(FileExit1);
 
-    QMenu* days = menuBar()->addMenu(tr("Days See"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("Edit1"));
+    edit->addAction(Edit_undo);
+    edit->addAction(Edit_redo);
+
+    QMenu* days = menuBar()->addMenu(tr("&Days See"));
     days->setObjectName(QStringLiteral("DaysSee1"));
     days->addAction(Days_FileNew1);
     days->addAction(day_editDay);
     days->addAction(days_EditDelete);
 
-    QMenu* tool = menuBar()->addMenu(tr("Tool"));
+    QMenu* tool = menuBar()->addMenu(tr("&Tool"));
     tool->setObjectName(QStringLiteral("Tool1"));
     tool->addAction(Tool_definition);
     tool->addAction(tool_NamePass);
@@ -232,6 +287,12 @@ void TForm1::CreateMenus() {
     tool->addSeparator();
     tool->addAction(Hebrew1);
     tool->addAction(English1);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    help->addAction(Help_guide);
+    help->addSeparator();
+    help->addAction(Help_about);
 }
 
 void TForm1::CreateToolBar() {
@@ -247,11 +308,17 @@ void TForm1::CreateToolBar() {
                             QStringLiteral(" QToolBar#ToolBar1 { spacing: 0px; padding: 0px; }"));
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
-    auto addButton = [this](QAction* action) {
+    // Each button is named for a screen reader in the set's words: the caption without its
+    // mnemonic, or a name of its own where the caption is the command's inner name.
+    auto addButton = [this](QAction* action, const QString& name = QString()) {
         ToolBar1->addAction(action);
         if (QWidget* button = ToolBar1->widgetForAction(action)) {
             button->setFixedSize(50, 54);
             button->setObjectName(action->objectName() + QStringLiteral("Button"));
+            QString named = name.isEmpty() ? action->text() : name;
+            named.remove(QLatin1Char('&'));
+            named.remove(QChar(0x2026));  // the ellipsis of a command that asks first
+            button->setAccessibleName(named.trimmed());
         }
     };
     addButton(Days_FileNew1);
@@ -278,52 +345,109 @@ void TForm1::CreateToolBar() {
 
     addButton(DaysCurrent);
     ToolBar1->addSeparator();
-    addButton(OptionReplaceMain);
-    addButton(OptionSavDays);
+    addButton(OptionReplaceMain, tr("Seeings"));
+    addButton(OptionSavDays, tr("Days to keep"));
     addButton(Tool_definition);
+    // Every button stays in sight: the window is never narrower than its tool bar.
+    ToolBar1->setMinimumWidth(ToolBar1->sizeHint().width());
 }
 
 void TForm1::CreateCentralArea() {
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("ClientArea"));
-    central->setFixedSize(kClientWidth, kMiddleHeight + kDetailsHeight);
-    setCentralWidget(central);
+    // The grid beside the list (Middle_), over the day details (Split_): the three share the
+    // window through the splitters, the grid growing first.
+    Split_ = new QSplitter(Qt::Vertical, this);
+    Split_->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(Split_);
+    Middle_ = new QSplitter(Qt::Horizontal, Split_);
+    Middle_->setObjectName(QStringLiteral("MiddleSplitter"));
 
-    DrawGrid1 = new TDrawGrid(central);
-    DrawGrid1->setGeometry(0, 0, kGridWidth, kMiddleHeight);
+    DrawGrid1 = new TDrawGrid(Middle_);
     DrawGrid1->setAccessibleName(tr("Month grid"));
+    DrawGrid1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    Panel1 = new QWidget(central);
+    Panel1 = new QWidget(Middle_);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(kClientWidth - kPanelWidth, 0, kPanelWidth, kMiddleHeight);
+    auto* panel = new QVBoxLayout(Panel1);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->setSpacing(0);
 
     ToolBar2 = new QWidget(Panel1);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     ToolBar2->setAttribute(Qt::WA_StyledBackground, true);
     ToolBar2->setStyleSheet(GradientSheet("QWidget#ToolBar2"));
-    ToolBar2->setGeometry(0, 0, kPanelWidth, kTitleBandHeight);
+    auto* band = new QVBoxLayout(ToolBar2);
+    band->setContentsMargins(0, 0, 0, 0);
     CotertPenR = new QLabel(ToolBar2);
     CotertPenR->setObjectName(QStringLiteral("CotertPenR"));
-    CotertPenR->setGeometry(0, 0, kPanelWidth, kTitleBandHeight);
     CotertPenR->setAlignment(Qt::AlignCenter);
     CotertPenR->setLayoutDirection(Qt::RightToLeft);
+    CotertPenR->setWordWrap(true);
     QFont bold = CotertPenR->font();
     bold.setPixelSize(18);
     bold.setBold(true);
     CotertPenR->setFont(bold);
+    band->addWidget(CotertPenR);
+    // The title band keeps its height of old while the window has room for it.
+    ToolBar2->setMinimumHeight(QFontMetrics(bold).height() * 2);
+    ToolBar2->setMaximumHeight(kTitleBandHeight);
+    ToolBar2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    panel->addWidget(ToolBar2, 1);
 
     ListSee = MakeListView(Panel1);
-    ListSee->setGeometry(0, kTitleBandHeight, kPanelWidth, kMiddleHeight - kTitleBandHeight);
+    // Named by the view's title once a view is shown (RefreshList); until then, by what it is.
+    ListSee->setAccessibleName(tr("List of days"));
+    panel->addWidget(ListSee, 6);
+    // At its narrowest the list still shows a few letters of every column (FitColumns' least
+    // width) beside its scroll bar.
+    Panel1->setMinimumWidth(
+        ListSee->columnCount() *
+            (ListSee->fontMetrics().horizontalAdvance(QStringLiteral("www")) + 8) +
+        ListSee->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ListSee) +
+        2 * ListSee->frameWidth());
 
-    ListNetuniDay = MakeDayDetails(central, kClientWidth);
-    ListNetuniDay->setGeometry(0, kMiddleHeight, kClientWidth, kDetailsHeight);
+    // Sunday stands at the right of the grid, and the grid at the left of the list, in either
+    // set: the splitter lays its panes out from the left, the list reads in the set's direction.
+    Middle_->setLayoutDirection(Qt::LeftToRight);
+    Panel1->setLayoutDirection(QGuiApplication::layoutDirection());
+    Middle_->setStretchFactor(Middle_->indexOf(DrawGrid1), 3);
+    Middle_->setStretchFactor(Middle_->indexOf(Panel1), 2);
+    KeepPanesShown(*Middle_);
+
+    ListNetuniDay = MakeDayDetails(Split_, DrawGrid1->sizeHint().width() + kPanelWidth);
     ListNetuniDay->setAccessibleName(tr("Day details"));
+    // Six rows of text under the titles, whatever the scale.
+    ListNetuniDay->setMinimumHeight(ListNetuniDay->horizontalHeader()->sizeHint().height() +
+                                    kLeastDetailRows *
+                                        ListNetuniDay->verticalHeader()->defaultSectionSize() +
+                                    2 * ListNetuniDay->frameWidth());
+    Split_->setStretchFactor(0, 3);
+    Split_->setStretchFactor(1, 1);
+    KeepPanesShown(*Split_);
+}
+
+void TForm1::MakeRoomForTheGrid() {
+    const int need = DrawGrid1->minimumSizeHint().height() - DrawGrid1->height();
+    if (need <= 0 || Split_->count() < 2) {
+        return;
+    }
+    QList<int> sizes = Split_->sizes();
+    const int spare = std::max(0, sizes[1] - Split_->widget(1)->minimumSizeHint().height());
+    const int taken = std::min(spare, need);
+    sizes[0] += taken;
+    sizes[1] -= taken;
+    Split_->setSizes(sizes);
+    if (taken < need && !isMaximized() && !isFullScreen()) {
+        const QScreen* shown = screen();
+        const int room = shown != nullptr ? shown->availableGeometry().height() -
+                                                (frameGeometry().height() - height())
+                                          : height() + need - taken;
+        resize(width(), std::min(height() + need - taken, std::max(room, height())));
+    }
 }
 
 void TForm1::CreateStatusBar() {
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar()->setSizeGripEnabled(false);
-    statusBar()->setFixedHeight(kStatusBarHeight);
+    statusBar()->setSizeGripEnabled(true);
     NextSunset = new QLabel(this);
     NextSunset->setObjectName(QStringLiteral("NextSunset"));
     statusBar()->addPermanentWidget(NextSunset);
@@ -334,6 +458,10 @@ void TForm1::CreateNotices() {
     NoticeLine = new QLabel(this);
     NoticeLine->setObjectName(QStringLiteral("VesetNotice"));
     NoticeLine->setVisible(false);
+    // A long notice wraps onto a second line rather than being cut.
+    NoticeLine->setWordWrap(true);
+    NoticeLine->setMinimumWidth(1);
+    NoticeLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(NoticeLine, 1);
     GoToNoticeDay = new QToolButton(this);
     GoToNoticeDay->setObjectName(QStringLiteral("GoToNoticeDay"));
@@ -350,6 +478,7 @@ void TForm1::CreateNotices() {
     NoticeHistory->setPopupMode(QToolButton::InstantPopup);
     NoticeHistory->setMenu(new QMenu(NoticeHistory));
     NoticeHistory->setToolTip(tr("The vestot fixed or uprooted since the program started"));
+    NoticeHistory->setAccessibleName(tr("Notices"));
     NoticeHistory->setVisible(false);
     statusBar()->addPermanentWidget(NoticeHistory);
 }
