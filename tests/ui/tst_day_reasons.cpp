@@ -156,17 +156,20 @@ class DayReasonsTest : public QObject {
             ShowReasons(details, reasons, false);
             QCoreApplication::processEvents();  // the view lays its rows out, as after a click
         };
-        show(6);
+        // More rows than the pane holds at its least height of six, whatever it is laid out at.
+        constexpr int kShown = 20;
+        show(kShown);
         const QRect view = details->viewport()->geometry();
         int fitting = 0;  // the rows the pane shows whole, from the top
-        while (details->rowViewportPosition(fitting) + details->rowHeight(fitting) <=
-               view.height()) {
+        while (fitting < kShown &&
+               details->rowViewportPosition(fitting) + details->rowHeight(fitting) <=
+                   view.height()) {
             ++fitting;
         }
-        QVERIFY2(fitting >= 1 && fitting < 6, qPrintable(QString::number(fitting)));
-        QCOMPARE(RowsBelowView(details), 6 - fitting);
+        QVERIFY2(fitting >= 1 && fitting < kShown, qPrintable(QString::number(fitting)));
+        QCOMPARE(RowsBelowView(details), kShown - fitting);
         QVERIFY(more->isVisible());
-        QCOMPARE(more->text(), moreText.arg(6 - fitting));
+        QCOMPARE(more->text(), moreText.arg(kShown - fitting));
         QVERIFY(view.contains(more->geometry()));
         if (qEnvironmentVariableIsSet("ZIRVAN_SCREENSHOTS")) {
             window->grab().save(qEnvironmentVariable("ZIRVAN_SCREENSHOTS") +

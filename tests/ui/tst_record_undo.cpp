@@ -30,6 +30,10 @@ void AnswerEntry(int64_t dayNumber, int onah) {
     WhenModalOpens([dayNumber, onah](QWidget* dialog) {
         Child<QDateEdit>(dialog, "DateTimePicker1")->setDate(CivilDate(dayNumber));
         Child<QComboBox>(dialog, "NightDay")->setCurrentIndex(onah);
+        if (onah == 0) {
+            // Before dawn: the night that belongs to the Hebrew day of that civil date.
+            Child<QComboBox>(dialog, "NightOf")->setCurrentIndex(1);
+        }
         Child<QPushButton>(dialog, "OKBtn")->click();
     });
 }

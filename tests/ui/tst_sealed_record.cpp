@@ -418,7 +418,7 @@ class TestSealedRecord : public QObject {
         std::unique_ptr<TForm1> window = StartSealedSignedIn(kPassphrase);
         QVERIFY(window != nullptr);
         const std::string before = Read(DataFile());
-        QString wrongSaid, doneSaid, fieldAfterWrong = QStringLiteral("not read");
+        QString wrongSaid, doneSaid, newCode, fieldAfterWrong = QStringLiteral("not read");
         std::string afterWrong;
         WhenModalOpens([&](QWidget* ask) {
             QTEST_ASSERT(ask->objectName() == QStringLiteral("FCurrentPassphrase"));
@@ -433,8 +433,13 @@ class TestSealedRecord : public QObject {
             field->setText(byCode ? QString::fromStdString(code) : QString::fromUtf8(kPassphrase));
             WhenModalOpens(
                 [&](QWidget* dialog) {
-                    TypeNewPassphrase(dialog, QStringLiteral("a new passphrase"),
-                                      [&](QWidget* box) { doneSaid = AcceptMessageBox(box); });
+                    // The new recovery code shown once, then the word that it is done.
+                    TypeNewPassphrase(
+                        dialog, QStringLiteral("a new passphrase"), [&](QWidget* shown) {
+                            WhenModalOpens([&](QWidget* box) { doneSaid = AcceptMessageBox(box); },
+                                           shown, 30000);
+                            TakeCode(newCode)(shown);
+                        });
                 },
                 ask);
             ok->click();
@@ -450,6 +455,11 @@ class TestSealedRecord : public QObject {
         QCOMPARE(OpenSealedRecord(DataFile(), SealKey::Passphrase, kPassphrase),
                  SealFault::WrongKey);
         QCOMPARE(OpenSealedRecord(DataFile(), SealKey::Passphrase, "a new passphrase"),
+                 SealFault::None);
+        ForgetSeal();
+        QVERIFY(!newCode.isEmpty() && newCode.toStdString() != code);
+        QCOMPARE(OpenSealedRecord(DataFile(), SealKey::RecoveryCode, code), SealFault::WrongKey);
+        QCOMPARE(OpenSealedRecord(DataFile(), SealKey::RecoveryCode, newCode.toStdString()),
                  SealFault::None);
     }
 
