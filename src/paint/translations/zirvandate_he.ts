@@ -952,6 +952,34 @@ Is this date right?</source>
             <source>day</source>
             <translation>יום</translation>
         </message>
+        <message>
+            <source>Add the days of the count: the earliest hefsek, the clean days and the night of immersion</source>
+            <translation>להוסיף את ימי הספירה: היום המוקדם להפסק הטהרה, שבעה נקיים וליל הטבילה</translation>
+        </message>
+        <message>
+            <source>Task</source>
+            <translation>משימה</translation>
+        </message>
+        <message>
+            <source>To do</source>
+            <translation>לעשות</translation>
+        </message>
+        <message>
+            <source>Appointment</source>
+            <translation>פגישה</translation>
+        </message>
+        <message>
+            <source>Title of the earliest hefsek</source>
+            <translation>כותרת הפסק הטהרה</translation>
+        </message>
+        <message>
+            <source>Title of each clean day</source>
+            <translation>כותרת כל יום נקי</translation>
+        </message>
+        <message>
+            <source>Title of the night of immersion</source>
+            <translation>כותרת ליל הטבילה</translation>
+        </message>
     </context>
     <context>
         <name>Place</name>
