@@ -525,6 +525,69 @@ class PrintMonthTest : public QObject {
 
     // ---- The count ----
 
+    // After a list of days to keep that runs on over pages, the count's list starts under its
+    // last row, never over it, and holds every day of the count once.
+    void theCountsListFollowsTheDaysToKeepOverThePages_data() {
+        QTest::addColumn<int>("records");
+        QTest::newRow("no day to keep") << 0;
+        QTest::newRow("a page of days to keep") << 30;
+        QTest::newRow("two pages of days to keep") << 80;
+    }
+    void theCountsListFollowsTheDaysToKeepOverThePages() {
+        QFETCH(int, records);
+        reckoning_->Definitions.OrZarua = 0;
+        const HDate kislev(5785, 3, 1);
+        for (int i = 0; i < records; ++i) {
+            Keep(*reckoning_, kislev.DayNumber + 3 + i % 26, i % 2, VesetInterval);
+        }
+        const int64_t seeing = DayNumberOf(5785, 3, 7);
+        ListDays seeings(4);
+        auto* record = new NetuniDay;
+        MakeSeeing(*record, ClampToInt32(seeing), 1, 5);
+        AddSorted(seeings, record);
+        const std::vector<CountEvent> events = {
+            {static_cast<int32_t>(seeing + 4), CountEventKind::Hefsek}};
+        MonthPrintRequest request;
+        request.FirstMonth = kislev;
+        request.Counts = ReckonCounts(seeings, events, MinimumDays::Five);
+        const QString name = QStringLiteral("month-count-after-%1").arg(records);
+        const QString pdf = ArtifactFolder() + QLatin1Char('/') + name + QStringLiteral(".pdf");
+        QVERIFY(Render(pdf, request, *reckoning_));
+        const int pages = PdfPages(pdf);
+        QVERIFY(pages >= (records > 40 ? 2 : 1));
+        int headings = 0;
+        for (int page = 1; page <= pages; ++page) {
+            const QList<PdfWord> words = PdfWords(pdf, page);
+            qreal heading = -1;
+            qreal lastKept = -1;
+            for (qsizetype i = 0; i + 3 < words.size(); ++i) {
+                if (words[i].text == QStringLiteral("The") &&
+                    words[i + 1].text == QStringLiteral("count") &&
+                    words[i + 2].text == QStringLiteral("to") &&
+                    words[i + 3].text.startsWith(QStringLiteral("immersion"))) {
+                    heading = words[i].box.top();
+                    ++headings;
+                }
+                if (words[i].text == QStringLiteral("haflagah")) {
+                    lastKept = std::max(lastKept, words[i].box.bottom());
+                }
+            }
+            if (heading >= 0) {
+                QVERIFY2(heading > lastKept, qPrintable(QStringLiteral("page %1").arg(page)));
+            }
+        }
+        QVERIFY(headings >= 1);
+        const QString text = PdfText(pdf);
+        QCOMPARE(text.count(QStringLiteral("The count to immersion")), qsizetype(headings));
+        for (int n = 1; n <= 7; ++n) {
+            QCOMPARE(text.count(QStringLiteral("Clean day %1 of 7").arg(n)), qsizetype{1});
+        }
+        QCOMPARE(text.count(WholeText(QStringLiteral("The hefsek"))), qsizetype{1});
+        QCOMPARE(text.count(QStringLiteral("The night of immersion")), qsizetype{1});
+        QCOMPARE(text.count(QStringLiteral("haflagah of 0 days")), qsizetype(records));
+        QVERIFY2(!text.contains(QChar(0x2026)), "nothing is cut short");
+    }
+
     // A seeing by day on Sunday 7 Kislev 5785, the hefsek on Thursday 11 Kislev, a clean
     // bedikah on clean day 7 only, the immersion on the night of 20 Kislev: the grid marks the
     // hefsek, the clean days 1 to 7 and the night of immersion in blue, the legend says what
