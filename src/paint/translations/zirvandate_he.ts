@@ -953,8 +953,12 @@ Is this date right?</source>
             <translation>יום</translation>
         </message>
         <message>
-            <source>Add the days of the count: the earliest hefsek, the clean days and the night of immersion</source>
-            <translation>להוסיף את ימי הספירה: היום המוקדם להפסק הטהרה, שבעה נקיים וליל הטבילה</translation>
+            <source>Add the days of the count</source>
+            <translation>להוסיף את ימי הספירה</translation>
+        </message>
+        <message>
+            <source>The earliest hefsek, each clean day and the night of immersion</source>
+            <translation>היום המוקדם להפסק הטהרה, כל יום נקי וליל הטבילה</translation>
         </message>
         <message>
             <source>Task</source>

@@ -52,10 +52,9 @@ TCalendarExportDialog::TCalendarExportDialog(const std::optional<zirvan::place::
     SeeingTitle->setObjectName(QStringLiteral("SeeingTitle"));
     SeeingTitle->setMaxLength(60);
     SeeingTitle->setEnabled(false);
-    WithCount = new QCheckBox(
-        tr("Add the days of the count: the earliest hefsek, the clean days and the night of "
-           "immersion"),
-        this);
+    WithCount = new QCheckBox(tr("Add the days of the count"), this);
+    WithCount->setToolTip(tr("The earliest hefsek, each clean day and the night of immersion"));
+    WithCount->setAccessibleDescription(WithCount->toolTip());
     WithCount->setObjectName(QStringLiteral("WithCount"));
     const auto title = [this](const QString& text, const char* name) {
         auto* edit = new QLineEdit(text, this);
