@@ -91,9 +91,8 @@ int64_t MonthLengthOf(const HDate& month) {
     return month.MonthLength(month.Month);
 }
 
-// The legend: each mark with its meaning, right to left, wrapping within width. Returns the
-// height used.
-// With counts, the marks of the count's days follow those of the onot.
+// The legend: each mark with its meaning, right to left, wrapping within width; with counts,
+// the marks of the count's days after those of the onot. Returns the height used.
 qreal PaintLegend(QPainter& painter, qreal top, qreal width, bool counts) {
     enum class Kind { Seeing, Keeping, Count };
     struct Item {
@@ -221,8 +220,8 @@ qreal LineHeight(const QFont& font) {
     return QFontMetricsF(font).lineSpacing();
 }
 
-// The columns, each as wide as its widest text; the rule takes what is left.
-// The rule's column is titled ruleTitle ("Rule" when empty).
+// The columns, each as wide as its widest text; the rule takes what is left, under ruleTitle
+// ("Rule" when empty).
 std::vector<Column> ListColumns(const std::vector<std::vector<QString>>& cells, bool hasTimes,
                                 qreal width, const QString& ruleTitle = QString()) {
     std::vector<Column> columns = {
