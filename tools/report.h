@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/count.h"
 #include "engine/netuni_day.h"
+#include "engine/reckoning.h"
 #include "place/place.h"
 
 namespace zirvan::report {
@@ -43,5 +46,23 @@ int RunMonth(int argc, char** argv);
 int RunSeal(int argc, char** argv);
 // The counts from each seeing to her immersion (report_count.cpp).
 int RunCount(int argc, char** argv);
+
+// The options of the count that month and ics take as count does.
+struct CountOptions {
+    std::optional<std::string> EventsPath;  // --events CSV
+    std::optional<MinimumDays> Minimum;     // --minimum-days 4|5
+    // Whether the counts are asked for: either option given.
+    bool Asked() const { return EventsPath.has_value() || Minimum.has_value(); }
+};
+// Takes "--events CSV" or "--minimum-days 4|5" at argv[i] into options (i moved past its
+// value): 1 when taken, 0 when argv[i] is another argument, -1 when its value is missing, -2
+// when the minimum is neither 4 nor 5.
+int TakeCountOption(int argc, char** argv, int& i, CountOptions& options);
+// The counts of the seeings of reckoning and the events of options (none without --events),
+// with its minimum (5 unless given), the last night of immersion held against the days to
+// keep: kExitOk, or kExitFileError with the reason on standard error when the events file
+// cannot be read or a line of it cannot.
+int ReckonCountsOf(const CountOptions& options, const Reckoning& reckoning,
+                   std::vector<Count>& counts);
 
 }  // namespace zirvan::report

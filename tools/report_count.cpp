@@ -203,6 +203,39 @@ int ReadEvents(const std::string& path, std::vector<CountEvent>& events) {
 
 }  // namespace
 
+int TakeCountOption(int argc, char** argv, int& i, CountOptions& options) {
+    const std::string_view arg = argv[i];
+    if (arg != "--events" && arg != "--minimum-days") {
+        return 0;
+    }
+    if (i + 1 >= argc) {
+        return -1;
+    }
+    const std::string_view value = argv[++i];
+    if (arg == "--events") {
+        options.EventsPath = std::string(value);
+    } else if (value == "4" || value == "5") {
+        options.Minimum = value == "4" ? MinimumDays::Four : MinimumDays::Five;
+    } else {
+        return -2;
+    }
+    return 1;
+}
+
+int ReckonCountsOf(const CountOptions& options, const Reckoning& reckoning,
+                   std::vector<Count>& counts) {
+    std::vector<CountEvent> events;
+    if (options.EventsPath) {
+        if (const int read = ReadEvents(*options.EventsPath, events); read != kExitOk) {
+            return read;
+        }
+    }
+    counts =
+        ReckonCounts(reckoning.SeeingList, events, options.Minimum.value_or(kDefaultMinimumDays),
+                     KeptOnotSource{reckoning.KeepingDaysList, reckoning.Definitions});
+    return kExitOk;
+}
+
 int RunCount(int argc, char** argv) {
     ReckoningSource source;
     std::string format = "json";

@@ -32,14 +32,18 @@ constexpr int32_t kMaxMonths = 1200;
 
 const char kUsage[] =
     "usage: zirvandate-report ics DATAFILE [--defs DEFFILE] [--place LAT,LON,ZONE]\n"
-    "                             [--from YYYY-MM-DD] [--months N] [--password-file F]\n"
+    "                             [--from YYYY-MM-DD] [--months N] [--events CSV]\n"
+    "                             [--minimum-days 4|5] [--password-file F]\n"
     "  the onot to keep from the day FROM (default today) for N months (default 12, at most\n"
     "  1200) as an iCalendar file on standard output: with a place (decimal degrees, north and\n"
     "  east positive, an IANA time zone) each onah from its start to its end, without one\n"
     "  all-day events. Import it into a calendar of its own; after a change delete that\n"
     "  calendar and import the new file. The UIDs of the events come through the key in the\n"
     "  file DATAFILE.key, made at the first export: the same in every export of DATAFILE,\n"
-    "  telling nothing without it.\n";
+    "  telling nothing without it. With --events or --minimum-days the days of the counts,\n"
+    "  as count reckons them, follow the onot: the hefsek to sunset, each clean day, and the\n"
+    "  night of immersion from nightfall, under the titles \"Task\", \"To do\" and\n"
+    "  \"Appointment\".\n";
 
 int Usage(const char* problem) {
     return UsageError(problem, kUsage);
@@ -132,11 +136,17 @@ int RunIcs(int argc, char** argv) {
     std::optional<place::Place> at;
     std::optional<int64_t> from;
     int32_t months = kDefaultMonths;
+    CountOptions countOptions;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (const int taken = TakePasswordFile(argc, argv, i, source); taken != 0) {
             if (taken < 0) {
                 return Usage("an option lacks its value");
+            }
+        } else if (const int count = TakeCountOption(argc, argv, i, countOptions); count != 0) {
+            if (count < 0) {
+                return Usage(count == -1 ? "an option lacks its value"
+                                         : "--minimum-days is 4 or 5");
             }
         } else if (arg == "--defs" || arg == "--place" || arg == "--from" || arg == "--months") {
             if (i + 1 >= argc) {
@@ -178,6 +188,12 @@ int RunIcs(int argc, char** argv) {
     if (const int loaded = LoadAndReckon(source, reckoning); loaded != kExitOk) {
         return loaded;
     }
+    std::vector<Count> counts;
+    if (countOptions.Asked()) {
+        if (const int read = ReckonCountsOf(countOptions, reckoning, counts); read != kExitOk) {
+            return read;
+        }
+    }
 
     const int64_t stamp = ExportStamp();
     CalendarExportOptions options;
@@ -194,8 +210,9 @@ int RunIcs(int argc, char** argv) {
     if (at) {
         sun = place::SunPlaceOf(*at);
     }
+    options.CountDays = countOptions.Asked();
     const std::string out =
-        CalendarText(CalendarEvents(reckoning, sun ? &*sun : nullptr, options), stamp);
+        CalendarText(CalendarEvents(reckoning, sun ? &*sun : nullptr, options, counts), stamp);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFileError;
 }

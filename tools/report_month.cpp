@@ -35,13 +35,16 @@ const char kUsage[] =
     "usage: zirvandate-report month DATAFILE YEAR MONTH --pdf OUT.pdf [--defs DEFFILE] "
     "[--months N]\n"
     "                              [--place LAT,LON,ZONE] [--language hebrew|english]\n"
-    "                              [--password-file F]\n"
+    "                              [--events CSV] [--minimum-days 4|5] [--password-file F]\n"
     "  prints the Hebrew month MONTH (1 Tishrei .. 13 Elul, 6 Adar I of a leap year, 7 Adar or\n"
     "  Adar II) of YEAR (such as 5785) and the N-1 months after it (N from 1 to 18, 1 when not\n"
     "  given), each from a new page, as the program prints them, reckoned from the seeings of\n"
     "  DATAFILE and the definitions of DEFFILE (else the defaults), into the PDF file OUT.pdf;\n"
     "  with a place, the list of days to keep gives the times of each onah there. --language\n"
-    "  prints the page in the window's Hebrew set (the default) or its English set.\n";
+    "  prints the page in the window's Hebrew set (the default) or its English set. With\n"
+    "  --events or --minimum-days the pages show the counts too, as count reckons them: the\n"
+    "  hefsek, the clean days and the night of immersion in the grid and in a list under it,\n"
+    "  with the questions for her rabbi (with a place, the sunset and the nightfall).\n";
 
 int Usage(const char* problem) {
     return UsageError(problem, kUsage);
@@ -85,11 +88,17 @@ int RunMonth(int argc, char** argv) {
     int positional = 0;
     std::optional<place::Place> at;
     NameLanguage language = NameLanguage::Hebrew;
+    CountOptions countOptions;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (const int taken = TakePasswordFile(argc, argv, i, source); taken != 0) {
             if (taken < 0) {
                 return Usage("an option lacks its value");
+            }
+        } else if (const int count = TakeCountOption(argc, argv, i, countOptions); count != 0) {
+            if (count < 0) {
+                return Usage(count == -1 ? "an option lacks its value"
+                                         : "--minimum-days is 4 or 5");
             }
         } else if (arg == "--pdf" || arg == "--defs" || arg == "--months" || arg == "--place" ||
                    arg == "--language") {
@@ -151,6 +160,12 @@ int RunMonth(int argc, char** argv) {
     if (const int loaded = LoadAndReckon(source, reckoning); loaded != kExitOk) {
         return loaded;
     }
+    std::vector<Count> counts;
+    if (countOptions.Asked()) {
+        if (const int read = ReckonCountsOf(countOptions, reckoning, counts); read != kExitOk) {
+            return read;
+        }
+    }
 
     // Headless whatever the environment says; Qt reads no argument of ours.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -174,7 +189,9 @@ int RunMonth(int argc, char** argv) {
         request.OnahTimes = [&at](const ui::KeptDayRow& row) {
             return ui::KeptDayTimesText(row, *at);
         };
+        request.CountTimes = [&at](const CountDay& day) { return ui::CountDayTimesText(day, *at); };
     }
+    request.Counts = std::move(counts);
     const std::optional<QByteArray> pdf =
         ui::MonthPagesPdf(request, reckoning,
                           QPageLayout(PaperOfLocale(), QPageLayout::Portrait,

@@ -325,6 +325,53 @@ void PaintKeepingMark(QPainter& p, int image, const QRectF& box) {
     p.restore();
 }
 
+QColor CountInk() {
+    return QColor(20, 80, 170);
+}
+
+void PaintCountMark(QPainter& p, CountDayKind kind, int cleanDay, const QRectF& box) {
+    const QColor ink = CountInk();
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(box.width() / kCountMarkSize.width(), box.height() / kCountMarkSize.height());
+    const QRectF whole(QPointF(0, 0), kCountMarkSize);
+    switch (kind) {
+        case CountDayKind::Hefsek:
+        case CountDayKind::EarliestHefsek: {
+            const QPolygonF diamond = QPolygonF() << QPointF(7, 0.8) << QPointF(12.8, 6.5)
+                                                  << QPointF(7, 12.2) << QPointF(1.2, 6.5);
+            p.setPen(QPen(ink, 1.4));
+            p.setBrush(kind == CountDayKind::Hefsek ? QBrush(ink) : QBrush(Qt::white));
+            p.drawPolygon(diamond);
+            break;
+        }
+        case CountDayKind::CleanDay: {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawEllipse(QRectF(0.5, 0, 13, 13));
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(10);
+            font.setBold(true);
+            p.setFont(font);
+            p.setPen(Qt::white);
+            p.drawText(whole, Qt::AlignCenter, QString::number(cleanDay));
+            break;
+        }
+        case CountDayKind::ImmersionNight: {
+            p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            for (const qreal y : {3.0, 6.5, 10.0}) {
+                QPainterPath wave(QPointF(1, y));
+                wave.cubicTo(QPointF(3, y - 2.5), QPointF(5, y - 2.5), QPointF(7, y));
+                wave.cubicTo(QPointF(9, y + 2.5), QPointF(11, y + 2.5), QPointF(13, y));
+                p.drawPath(wave);
+            }
+            break;
+        }
+    }
+    p.restore();
+}
+
 QImage SeeingMarkImage(int image) {
     if (image != 0 && image != 1) {
         return {};

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QSizeF>
 
+#include "engine/count_days.h"
+
 class QPainter;
 class QRectF;
 
@@ -62,6 +64,15 @@ inline constexpr QSizeF kKeepingMarkSize(15, 15);
 // Any other number draws nothing.
 void PaintSeeingMark(QPainter& painter, int image, const QRectF& box);
 void PaintKeepingMark(QPainter& painter, int image, const QRectF& box);
+
+// The marks of the count's days (engine/count_days.h), in blue, apart from the onot's discs:
+// the hefsek a filled diamond, its earliest day a hollow one, a clean day its number in a disc,
+// the night of immersion waves. Drawn into box (kCountMarkSize in the window's pixels) at
+// whatever scale the painter has; cleanDay 1..7 for a clean day.
+inline constexpr QSizeF kCountMarkSize(14, 13);
+void PaintCountMark(QPainter& painter, CountDayKind kind, int cleanDay, const QRectF& box);
+// The blue of the count's marks and frames.
+QColor CountInk();
 
 // The application's icon, in every size of the icon theme rendered at build time (16 to 256).
 QIcon ApplicationIcon();

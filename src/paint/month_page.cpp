@@ -11,6 +11,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "calendar/date_text.h"
 #include "calendar/sun_times.h"
@@ -90,28 +91,41 @@ int64_t MonthLengthOf(const HDate& month) {
     return month.MonthLength(month.Month);
 }
 
-// The legend: each mark with its meaning, right to left, wrapping within width. Returns the
-// height used.
-qreal PaintLegend(QPainter& painter, qreal top, qreal width) {
+// The legend: each mark with its meaning, right to left, wrapping within width; with counts,
+// the marks of the count's days after those of the onot. Returns the height used.
+qreal PaintLegend(QPainter& painter, qreal top, qreal width, bool counts) {
+    enum class Kind { Seeing, Keeping, Count };
     struct Item {
-        bool seeing;
+        Kind kind;
         int image;
         QString caption;
     };
-    const Item items[] = {
-        {true, 0, PrintMonth::tr("a seeing at night")},
-        {true, 1, PrintMonth::tr("a seeing by day")},
-        {false, KeptMark, PrintMonth::tr("an onah to keep")},
-        {false, OrZaruaMark, PrintMonth::tr("Or Zarua: the onah before it")},
-        {false, kConcernMark, PrintMonth::tr("another concern: ask a rabbi")},
+    std::vector<Item> items = {
+        {Kind::Seeing, 0, PrintMonth::tr("a seeing at night")},
+        {Kind::Seeing, 1, PrintMonth::tr("a seeing by day")},
+        {Kind::Keeping, KeptMark, PrintMonth::tr("an onah to keep")},
+        {Kind::Keeping, OrZaruaMark, PrintMonth::tr("Or Zarua: the onah before it")},
+        {Kind::Keeping, kConcernMark, PrintMonth::tr("another concern: ask a rabbi")},
     };
+    if (counts) {
+        items.push_back({Kind::Count, static_cast<int>(CountDayKind::Hefsek),
+                         PrintMonth::tr("the hefsek, before sunset")});
+        items.push_back({Kind::Count, static_cast<int>(CountDayKind::EarliestHefsek),
+                         PrintMonth::tr("the earliest day of the hefsek")});
+        items.push_back({Kind::Count, static_cast<int>(CountDayKind::CleanDay),
+                         PrintMonth::tr("clean days 1 to 7")});
+        items.push_back({Kind::Count, static_cast<int>(CountDayKind::ImmersionNight),
+                         PrintMonth::tr("the night of immersion, after nightfall")});
+    }
     painter.setFont(PageFont(kLegendSize));
     const QFontMetricsF metrics(painter.font());
     const qreal lineHeight = 16;
     qreal right = width;
     qreal y = top;
     for (const Item& item : items) {
-        const QSizeF mark = item.seeing ? kSeeingMarkSize * 0.7 : kKeepingMarkSize * 0.8;
+        const QSizeF mark = item.kind == Kind::Seeing    ? kSeeingMarkSize * 0.7
+                            : item.kind == Kind::Keeping ? kKeepingMarkSize * 0.8
+                                                         : kCountMarkSize * 0.85;
         const qreal itemWidth = mark.width() + 4 + metrics.horizontalAdvance(item.caption) + 14;
         if (right - itemWidth < 0 && right < width) {
             right = width;
@@ -119,10 +133,13 @@ qreal PaintLegend(QPainter& painter, qreal top, qreal width) {
         }
         const QRectF box(right - mark.width(), y + (lineHeight - mark.height()) / 2, mark.width(),
                          mark.height());
-        if (item.seeing) {
+        if (item.kind == Kind::Seeing) {
             PaintSeeingMark(painter, item.image, box);
-        } else {
+        } else if (item.kind == Kind::Keeping) {
             PaintKeepingMark(painter, item.image, box);
+        } else {
+            PaintCountMark(painter, static_cast<CountDayKind>(item.image), 1, box);
+            painter.setFont(PageFont(kLegendSize));
         }
         painter.setPen(Qt::black);
         DrawLine(painter, QRectF(0, y, right - mark.width() - 4, lineHeight), item.caption,
@@ -203,13 +220,16 @@ qreal LineHeight(const QFont& font) {
     return QFontMetricsF(font).lineSpacing();
 }
 
-// The columns, each as wide as its widest text; the rule takes what is left.
+// The columns, each as wide as its widest text; the rule takes what is left, under ruleTitle
+// ("Rule" when empty).
 std::vector<Column> ListColumns(const std::vector<std::vector<QString>>& cells, bool hasTimes,
-                                qreal width) {
+                                qreal width, const QString& ruleTitle = QString()) {
     std::vector<Column> columns = {
-        {PrintMonth::tr("Hebrew date"), 0, false}, {PrintMonth::tr("Weekday"), 0, false},
-        {PrintMonth::tr("Civil date"), 0, true},   {PrintMonth::tr("Onah"), 0, false},
-        {PrintMonth::tr("Rule"), 0, false},
+        {PrintMonth::tr("Hebrew date"), 0, false},
+        {PrintMonth::tr("Weekday"), 0, false},
+        {PrintMonth::tr("Civil date"), 0, true},
+        {PrintMonth::tr("Onah"), 0, false},
+        {ruleTitle.isEmpty() ? PrintMonth::tr("Rule") : ruleTitle, 0, false},
     };
     if (hasTimes) {
         // The times stand where the set's reading starts a line.
@@ -233,10 +253,11 @@ std::vector<Column> ListColumns(const std::vector<std::vector<QString>>& cells, 
     return columns;
 }
 
-// The list at its full size, each reason whole.
+// The list at its full size, each reason whole: the lines under a row are its paragraphs, each
+// from a line of its own.
 ListLayout LayOutList(const std::vector<Column>& columns,
                       const std::vector<std::vector<QString>>& cells,
-                      const std::vector<QString>& reasons, qreal width) {
+                      const std::vector<QStringList>& reasons, qreal width) {
     ListLayout list;
     list.columns = columns;
     list.text = PageFont(kTextSize);
@@ -251,7 +272,9 @@ ListLayout LayOutList(const std::vector<Column>& columns,
         ListRow row;
         row.cells = cells[i];
         row.rule = WrappedLines(cells[i][kRuleColumn], list.text, ruleWidth, kRuleLines);
-        row.reason = WrappedLines(reasons[i], list.reason, reasonWidth, kAllLines);
+        for (const QString& paragraph : reasons[i]) {
+            row.reason += WrappedLines(paragraph, list.reason, reasonWidth, kAllLines);
+        }
         row.height = list.textLine * static_cast<qreal>(std::max<qsizetype>(row.rule.size(), 1)) +
                      list.reasonLine * static_cast<qreal>(row.reason.size()) + 3;
         list.rows.push_back(std::move(row));
@@ -346,7 +369,8 @@ qreal PaintName(QPainter& painter, qreal width, const MonthPrintRequest& request
 // The top of a page of the month: the name when asked for, the title, the civil months, the
 // custom and the legend. Returns the height used.
 qreal PaintMonthHead(QPainter& painter, qreal width, const HDate& month,
-                     const MonthPrintRequest& request, const DefinitionsRecord& definitions) {
+                     const MonthPrintRequest& request, const DefinitionsRecord& definitions,
+                     bool counts) {
     qreal y = PaintName(painter, width, request);
     painter.setFont(PageFont(kTitleSize, true));
     DrawLine(painter, QRectF(0, y, width, 26), MonthTitle(month), Qt::AlignHCenter);
@@ -361,7 +385,7 @@ qreal PaintMonthHead(QPainter& painter, qreal width, const HDate& month,
     DrawLine(painter, QRectF(0, y, width, 16), PrintMonth::tr("Custom: %1").arg(customName),
              Qt::AlignHCenter);
     y += 16 + kGap / 2;
-    y += PaintLegend(painter, y, width) + kGap;
+    y += PaintLegend(painter, y, width, counts) + kGap;
     return y;
 }
 
@@ -375,76 +399,16 @@ qreal PaintContinuationHead(QPainter& painter, qreal width, const HDate& month,
     return y + 20 + kGap;
 }
 
-// Paints a month from the top of a page: its head, the grid across the page's width and its
-// days to keep, turning to a new page with newPage as often as the list runs on; each page of
-// it holds whole rows under the list's heading and column titles. False when a page could not
-// be turned.
-bool PaintMonth(QPainter& painter, const QSizeF& page, const HDate& month,
-                const MonthPrintRequest& request, const MPointerArray& seeings,
-                const MPointerArray& keeping, const DefinitionsRecord& definitions,
-                const std::function<QString(const KeptDayRow&)>& reasonOf,
-                const std::function<bool()>& newPage) {
+// Paints list from y on the month's pages, page by page, under heading (continued on the
+// pages it runs on to), turning to a new page with newPage as often as it runs on; y ends
+// under its last row. A page holds the heading, the titles and at least one row (a row taller
+// than a whole page is cut at its foot); the line that says the list runs on keeps its room
+// under the last row of a page. False when a page could not be turned.
+bool PaintListPages(QPainter& painter, const QSizeF& page, const HDate& month,
+                    const MonthPrintRequest& request, const ListLayout& list,
+                    const QString& heading, const QString& continued, qreal& y,
+                    const std::function<bool()>& newPage) {
     const qreal width = page.width();
-    qreal y = PaintMonthHead(painter, width, month, request, definitions);
-
-    // The grid as wide as the page (smaller only on a page too short to hold it), with a sixth
-    // week when the month needs one.
-    GridRows weeks;
-    weeks.Count = GridRowsOf(month);
-    const QSizeF grid = GridSize(weeks);
-    const qreal scale = std::min(width / grid.width(), (page.height() - y) / grid.height());
-    painter.save();
-    painter.translate((width - grid.width() * scale) / 2, y);
-    painter.scale(scale, scale);
-    painter.setFont(PageFont(13));
-    GridLook look;
-    look.Header = QColor(236, 236, 236);
-    look.Rows = weeks;
-    PaintGrid(painter, look, [&](QPainter& cellPainter, int column, int row, const QRect& cell) {
-        PaintCell(cellPainter, cell,
-                  CellContentOf(month, seeings, keeping, definitions, column, row),
-                  PaintTarget::Page);
-    });
-    painter.restore();
-    y += grid.height() * scale + kGap;
-
-    const std::vector<KeptDayRow> rows = KeptDaysOfMonth(month, keeping, definitions);
-    if (rows.empty()) {
-        painter.setPen(Qt::black);
-        painter.setFont(PageFont(kSubtitleSize, true));
-        DrawLine(painter, QRectF(0, y, width, 18), PrintMonth::tr("Days to keep"), Qt::AlignRight);
-        painter.setFont(PageFont(kTextSize));
-        DrawLine(painter, QRectF(0, y + kListHeading, width, kRowHeight),
-                 PrintMonth::tr("No day to keep falls in this month."), Qt::AlignRight);
-        return true;
-    }
-    const NameLanguage names = request.ReasonsIn.value_or(InterfaceLanguage());
-    std::vector<std::vector<QString>> cells;
-    std::vector<QString> reasons;
-    bool hasTimes = false;
-    for (const KeptDayRow& row : rows) {
-        std::vector<QString> texts = {
-            Q(TableDateText(row.DayNumber, names)),
-            Q(WeekdayName(Weekday(row.DayNumber), names)),
-            LeftToRight(CivilDateText(row.DayNumber)),
-            KeptDayOnahText(row),
-            request.RuleText ? request.RuleText(row) : KeptDayRuleText(row, names),
-            request.OnahTimes ? request.OnahTimes(row) : QString(),
-        };
-        hasTimes = hasTimes || !texts.back().isEmpty();
-        cells.push_back(std::move(texts));
-        reasons.push_back(reasonOf ? reasonOf(row) : QString());
-    }
-    if (!hasTimes) {
-        for (std::vector<QString>& texts : cells) {
-            texts.pop_back();
-        }
-    }
-    const ListLayout list = LayOutList(ListColumns(cells, hasTimes, width), cells, reasons, width);
-
-    // The rows page by page. A page holds the heading, the titles and at least one row (a row
-    // taller than a whole page is cut at its foot); the line that says the list runs on keeps
-    // its room under the last row of a page.
     const qreal bottom = page.height();
     const qreal head = kListHeading + list.titleRow;
     const qreal runsOn = list.textLine + 2;
@@ -453,16 +417,14 @@ bool PaintMonth(QPainter& painter, const QSizeF& page, const HDate& month,
     while (next < list.rows.size()) {
         const bool lastRow = next + 1 == list.rows.size();
         if (firstPage && y + head + list.rows[next].height + (lastRow ? 0 : runsOn) > bottom) {
-            // Not one row under the grid: the list starts on the next page.
+            // Not one row under what stands above it: the list starts on the next page.
             firstPage = false;
             if (!newPage()) {
                 return false;
             }
             y = PaintContinuationHead(painter, width, month, request);
         }
-        y += PaintListHead(painter, list, y, width,
-                           firstPage ? PrintMonth::tr("Days to keep")
-                                     : PrintMonth::tr("Days to keep (continued)"));
+        y += PaintListHead(painter, list, y, width, firstPage ? heading : continued);
         bool rowOnPage = false;
         while (next < list.rows.size()) {
             const qreal height = list.rows[next].height;
@@ -491,6 +453,171 @@ bool PaintMonth(QPainter& painter, const QSizeF& page, const HDate& month,
         }
     }
     return true;
+}
+
+// The list of the count's days of a month: each marked day of first..end - 1, and the day a
+// count opens that asks a question and marks no day of the month; each count's questions
+// under its first row.
+struct CountListRow {
+    int64_t DayNumber = 0;
+    QString What, Onah, Times;
+    QStringList Questions;
+};
+
+std::vector<CountListRow> CountRowsOf(int64_t first, int64_t end, const MonthPrintRequest& request,
+                                      NameLanguage names) {
+    const std::vector<Count>& counts = request.Counts;
+    const std::vector<CountDay> days = CountDays(counts, first, end);
+    std::vector<CountListRow> rows;
+    std::vector<bool> listed(counts.size(), false);
+    for (const CountDay& day : days) {
+        CountListRow row;
+        row.DayNumber = day.DayNumber;
+        row.What = CountDayText(day);
+        row.Onah = day.Kind == CountDayKind::CleanDay ? PrintMonth::tr("night and day")
+                   : day.Kind == CountDayKind::ImmersionNight
+                       ? PrintMonth::tr(kOnahNames[0].English)
+                       : PrintMonth::tr(kOnahNames[1].English);
+        row.Times = request.CountTimes ? request.CountTimes(day) : QString();
+        rows.push_back(std::move(row));
+        if (!listed[day.Count]) {
+            listed[day.Count] = true;
+            for (const CountQuestion question : counts[day.Count].Questions) {
+                rows.back().Questions << Q(CountQuestionText(question, names));
+            }
+        }
+    }
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const Count& count = counts[i];
+        if (listed[i] || count.Questions.empty() || count.OpenedOn < first ||
+            count.OpenedOn >= end) {
+            continue;
+        }
+        CountListRow row;
+        row.DayNumber = count.OpenedOn;
+        row.What = PrintMonth::tr("A count opens");
+        for (const CountQuestion question : count.Questions) {
+            row.Questions << Q(CountQuestionText(question, names));
+        }
+        const auto at = std::find_if(rows.begin(), rows.end(), [&](const CountListRow& other) {
+            return other.DayNumber > row.DayNumber;
+        });
+        rows.insert(at, std::move(row));
+    }
+    return rows;
+}
+
+// Paints a month from the top of a page: its head, the grid across the page's width, its
+// days to keep and, with counts, its days of the count, turning to a new page with newPage as
+// often as a list runs on; each page of a list holds whole rows under the list's heading and
+// column titles. False when a page could not be turned.
+bool PaintMonth(QPainter& painter, const QSizeF& page, const HDate& month,
+                const MonthPrintRequest& request, const MPointerArray& seeings,
+                const MPointerArray& keeping, const DefinitionsRecord& definitions,
+                const std::function<QString(const KeptDayRow&)>& reasonOf,
+                const std::function<bool()>& newPage) {
+    const qreal width = page.width();
+    const NameLanguage names = request.ReasonsIn.value_or(InterfaceLanguage());
+    const int64_t first = month.DayNumber;
+    const int64_t end = first + MonthLengthOf(month);
+    // The count's days of every cell of the grid, the days of the months beside it included.
+    std::map<int64_t, CountDay> countMarks;
+    for (const CountDay& day : CountDays(request.Counts, first - 7, first + 7 * kGridRows)) {
+        countMarks.emplace(day.DayNumber, day);
+    }
+    const std::vector<CountListRow> countRows = CountRowsOf(first, end, request, names);
+    qreal y = PaintMonthHead(painter, width, month, request, definitions, !countMarks.empty());
+
+    // The grid as wide as the page (smaller only on a page too short to hold it), with a sixth
+    // week when the month needs one.
+    GridRows weeks;
+    weeks.Count = GridRowsOf(month);
+    const QSizeF grid = GridSize(weeks);
+    const qreal scale = std::min(width / grid.width(), (page.height() - y) / grid.height());
+    painter.save();
+    painter.translate((width - grid.width() * scale) / 2, y);
+    painter.scale(scale, scale);
+    painter.setFont(PageFont(13));
+    GridLook look;
+    look.Header = QColor(236, 236, 236);
+    look.Rows = weeks;
+    PaintGrid(painter, look, [&](QPainter& cellPainter, int column, int row, const QRect& cell) {
+        CellContent content = CellContentOf(month, seeings, keeping, definitions, column, row);
+        if (!content.Header) {
+            if (const auto found = countMarks.find(content.DayNumber); found != countMarks.end()) {
+                content.CountMark = found->second;
+            }
+        }
+        PaintCell(cellPainter, cell, content, PaintTarget::Page);
+    });
+    painter.restore();
+    y += grid.height() * scale + kGap;
+
+    const std::vector<KeptDayRow> rows = KeptDaysOfMonth(month, keeping, definitions);
+    if (rows.empty()) {
+        painter.setPen(Qt::black);
+        painter.setFont(PageFont(kSubtitleSize, true));
+        DrawLine(painter, QRectF(0, y, width, 18), PrintMonth::tr("Days to keep"), Qt::AlignRight);
+        painter.setFont(PageFont(kTextSize));
+        DrawLine(painter, QRectF(0, y + kListHeading, width, kRowHeight),
+                 PrintMonth::tr("No day to keep falls in this month."), Qt::AlignRight);
+        y += kListHeading + kRowHeight;
+    } else {
+        std::vector<std::vector<QString>> cells;
+        std::vector<QStringList> reasons;
+        bool hasTimes = false;
+        for (const KeptDayRow& row : rows) {
+            std::vector<QString> texts = {
+                Q(TableDateText(row.DayNumber, names)),
+                Q(WeekdayName(Weekday(row.DayNumber), names)),
+                LeftToRight(CivilDateText(row.DayNumber)),
+                KeptDayOnahText(row),
+                request.RuleText ? request.RuleText(row) : KeptDayRuleText(row, names),
+                request.OnahTimes ? request.OnahTimes(row) : QString(),
+            };
+            hasTimes = hasTimes || !texts.back().isEmpty();
+            cells.push_back(std::move(texts));
+            reasons.push_back(QStringList{reasonOf ? reasonOf(row) : QString()});
+        }
+        if (!hasTimes) {
+            for (std::vector<QString>& texts : cells) {
+                texts.pop_back();
+            }
+        }
+        const ListLayout list =
+            LayOutList(ListColumns(cells, hasTimes, width), cells, reasons, width);
+        if (!PaintListPages(painter, page, month, request, list, PrintMonth::tr("Days to keep"),
+                            PrintMonth::tr("Days to keep (continued)"), y, newPage)) {
+            return false;
+        }
+    }
+    if (countRows.empty()) {
+        return true;
+    }
+
+    // The days of the count, after the days to keep, each count's questions under its first
+    // row.
+    std::vector<std::vector<QString>> cells;
+    std::vector<QStringList> questions;
+    bool hasTimes = false;
+    for (const CountListRow& row : countRows) {
+        cells.push_back({Q(TableDateText(row.DayNumber, names)),
+                         Q(WeekdayName(Weekday(row.DayNumber), names)),
+                         LeftToRight(CivilDateText(row.DayNumber)), row.Onah, row.What, row.Times});
+        hasTimes = hasTimes || !row.Times.isEmpty();
+        questions.push_back(row.Questions);
+    }
+    if (!hasTimes) {
+        for (std::vector<QString>& texts : cells) {
+            texts.pop_back();
+        }
+    }
+    const ListLayout list = LayOutList(ListColumns(cells, hasTimes, width, PrintMonth::tr("Count")),
+                                       cells, questions, width);
+    y += kGap;
+    return PaintListPages(painter, page, month, request, list,
+                          PrintMonth::tr("The count to immersion"),
+                          PrintMonth::tr("The count to immersion (continued)"), y, newPage);
 }
 }  // namespace
 
@@ -556,6 +683,43 @@ QString KeptDayTimesText(const KeptDayRow& row, const place::Place& at) {
     };
     return TimeRangeText(time(first.HasStart, first.Start), time(last.HasEnd, last.End),
                          HebrewInForce());
+}
+
+QString CountDayText(const CountDay& day) {
+    switch (day.Kind) {
+        case CountDayKind::Hefsek:
+            return PrintMonth::tr("The hefsek");
+        case CountDayKind::EarliestHefsek:
+            return PrintMonth::tr("The earliest day of the hefsek");
+        case CountDayKind::CleanDay:
+            return PrintMonth::tr("Clean day %1 of 7").arg(day.CleanDay);
+        case CountDayKind::ImmersionNight:
+            return PrintMonth::tr("The night of immersion");
+    }
+    return QString();
+}
+
+QString CountDayTimesText(const CountDay& day, const place::Place& at) {
+    const SunPlace sun = place::SunPlaceOf(at);
+    switch (day.Kind) {
+        case CountDayKind::Hefsek:
+        case CountDayKind::EarliestHefsek:
+            if (const SunTimes times = SunTimesOn(day.DayNumber, sun); times.Known) {
+                return PrintMonth::tr("before %1")
+                    .arg(place::LocalTime(times.Sunset, at).toString(QStringLiteral("HH:mm")));
+            }
+            return QString();
+        case CountDayKind::ImmersionNight:
+            // The night begins on the evening of the civil date before the day.
+            if (const Nightfall evening = NightfallOn(day.DayNumber - 1, sun); evening.Known) {
+                return PrintMonth::tr("after %1")
+                    .arg(place::LocalTime(evening.At, at).toString(QStringLiteral("HH:mm")));
+            }
+            return QString();
+        case CountDayKind::CleanDay:
+            return QString();
+    }
+    return QString();
 }
 
 QString MonthCivilSpan(const HDate& month) {

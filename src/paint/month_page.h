@@ -4,8 +4,9 @@
 // month and year, then the civil months it spans); the custom followed; a legend of the marks;
 // the month grid as the window paints it, across the page's width at the device's resolution;
 // and under it the month's days to keep as a list (date, onah, rule, and the onah's times when
-// they are known), each row with its reason on the lines under it. A list longer than the page
-// runs on over the next pages, each headed by the name and the month's title, with the list's
+// they are known), each row with its reason on the lines under it; when counts are given, the
+// days of the count after it, each count's questions under its first row. A list longer than the
+// page runs on over the next pages, each headed by the name and the month's title, with the list's
 // column titles again; the grid never gives way to it. Everything is drawn into any paged device
 // (a printer, a PDF file) with Qt Gui alone, so the window and the headless report print the same
 // page. A page measures in points (1/72 inch) and takes its size and margins from the device.
@@ -20,6 +21,8 @@
 
 #include "calendar/hdate.h"
 #include "definitions/definitions.h"
+#include "engine/count.h"
+#include "engine/count_days.h"
 #include "engine/netuni_day.h"
 #include "engine/reasons.h"
 #include "engine/reckoning.h"
@@ -74,6 +77,15 @@ QString KeptDayTimesText(const KeptDayRow& row, const place::Place& at);
 QString MonthTitle(const HDate& month);
 QString MonthCivilSpan(const HDate& month);
 
+// The times of a day of the count at a place, in its local time: "before 16:35" (the sunset of
+// the hefsek's day), "after 17:12" (the nightfall that begins the night of immersion); empty for
+// a clean day and where the sun gives no time.
+QString CountDayTimesText(const CountDay& day, const place::Place& at);
+
+// What a day of the count is, as the list under the grid names it: "The hefsek", "Clean day 3
+// of 7", ...
+QString CountDayText(const CountDay& day);
+
 // What to print, beside the lists.
 struct MonthPrintRequest {
     HDate FirstMonth;  // the 1st of the first month
@@ -88,6 +100,14 @@ struct MonthPrintRequest {
     // The times of a row's onah, when a place is set; unset, or empty for every row of a
     // month: the list has no times column.
     std::function<QString(const KeptDayRow&)> OnahTimes;
+    // The counts from each seeing to her immersion (engine/count.h), oldest first. None: the
+    // pages are those without counts. With them, a month whose days a count marks shows them
+    // in its grid (engine/count_days.h), their marks in its legend, and under the days to keep
+    // a list of them with the questions of each count for her rabbi, in words.
+    std::vector<Count> Counts;
+    // The times of a day of the count, when a place is set (CountDayTimesText); unset, or
+    // empty for every row: the count's list has no times column.
+    std::function<QString(const CountDay&)> CountTimes;
 };
 
 // Paints the pages of request into device, which starts its first page itself; the painter

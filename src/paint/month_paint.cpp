@@ -73,6 +73,37 @@ QStringList CellTexts() {
     return texts;
 }
 
+// The count's mark of a day and its frame: the day half (left) for the hefsek, dashed for its
+// earliest day; the night half (right) for the night of immersion; the whole cell for a clean
+// day. The mark stands under the Hebrew date, beside the middle line on the frame's side.
+void PaintCountDay(QPainter& painter, const CountDay& day, int L, int T, int R, int B) {
+    const int middle = (L + R) / 2;
+    QRectF frame(L + 1, T + 1, R - L - 2, B - T - 2);  // on the cell's edge, clear of its dates
+    QPointF mark(middle - kCountMarkSize.width() / 2, T + 15);
+    Qt::PenStyle style = Qt::SolidLine;
+    switch (day.Kind) {
+        case CountDayKind::EarliestHefsek:
+            style = Qt::DashLine;
+            [[fallthrough]];
+        case CountDayKind::Hefsek:
+            frame.setRight(middle - 1);
+            mark.setX(middle - 2 - kCountMarkSize.width());
+            break;
+        case CountDayKind::ImmersionNight:
+            frame.setLeft(middle + 1);
+            mark.setX(middle + 2);
+            break;
+        case CountDayKind::CleanDay:
+            break;
+    }
+    painter.save();
+    painter.setPen(QPen(CountInk(), 2, style));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
+    painter.restore();
+    PaintCountMark(painter, day.Kind, day.CleanDay, QRectF(mark, kCountMarkSize));
+}
+
 }  // namespace
 
 int CellTextPixelSize(const QFont& font, QPaintDevice* device) {
@@ -213,6 +244,10 @@ void PaintCell(QPainter& painter, const QRect& cell, const CellContent& content,
     if (content.Concern) {
         PaintKeeping(painter, target, kConcernMark, QPoint(L + 2, T + 15));
         PaintKeeping(painter, target, kConcernMark, QPoint(R - 18, T + 15));
+    }
+
+    if (content.CountMark) {
+        PaintCountDay(painter, *content.CountMark, L, T, R, B);
     }
 
     painter.drawText(cell, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,

@@ -15,6 +15,9 @@ namespace zirvan {
 
 const char* const kDefaultKeptTitle = "Reminder";
 const char* const kDefaultSeeingTitle = "Note";
+const char* const kDefaultHefsekTitle = "Task";
+const char* const kDefaultBedikahTitle = "To do";
+const char* const kDefaultImmersionTitle = "Appointment";
 
 namespace {
 
@@ -79,6 +82,31 @@ CalendarEvent OnahEvent(int64_t dayNumber, int32_t onah, const SunPlace* place,
     return event;
 }
 
+// A day of the count as an event: the hefsek and a clean day as the day's onah, the night of
+// immersion from nightfall on the evening it begins to the night's end.
+CalendarEvent CountDayEvent(const CountDay& day, const SunPlace* place,
+                            const CalendarExportOptions& options) {
+    switch (day.Kind) {
+        case CountDayKind::Hefsek:
+        case CountDayKind::EarliestHefsek:
+            return OnahEvent(day.DayNumber, 1, place, options.HefsekTitle, options);
+        case CountDayKind::CleanDay:
+            return OnahEvent(day.DayNumber, 1, place, options.BedikahTitle, options);
+        case CountDayKind::ImmersionNight:
+            break;
+    }
+    CalendarEvent event = OnahEvent(day.DayNumber, 0, place, options.ImmersionTitle, options);
+    if (!event.AllDay) {
+        const Nightfall evening = NightfallOn(day.DayNumber - 1, *place);
+        if (evening.Known && evening.At < event.End) {
+            event.Start = evening.At;
+        } else {
+            event = OnahEvent(day.DayNumber, 0, nullptr, options.ImmersionTitle, options);
+        }
+    }
+    return event;
+}
+
 }  // namespace
 
 std::string CalendarKeyPath(const std::string& dataPath) {
@@ -134,6 +162,13 @@ std::string SeeingUid(int64_t dayNumber, int32_t onah, const std::string& key) {
     return OpaqueUid(key, "seeing " + std::to_string(dayNumber) + " " + std::to_string(onah));
 }
 
+std::string CountDayUid(const CountDay& day, const std::string& key) {
+    const char* kind = day.Kind == CountDayKind::CleanDay         ? "bedikah"
+                       : day.Kind == CountDayKind::ImmersionNight ? "immersion"
+                                                                  : "hefsek";
+    return OpaqueUid(key, std::string("count ") + kind + " " + std::to_string(day.DayNumber));
+}
+
 std::string KeptOnahDescription(const KeptOnah& onah, const MPointerArray& keeping,
                                 const std::vector<Reason>& reasons, ReasonLanguage language) {
     std::string text;
@@ -163,7 +198,8 @@ std::string KeptOnahDescription(const KeptOnah& onah, const MPointerArray& keepi
 }
 
 std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunPlace* place,
-                                          const CalendarExportOptions& options) {
+                                          const CalendarExportOptions& options,
+                                          std::span<const Count> counts) {
     const ListDays& keeping = reckoning.KeepingDaysList;
     const ListDays& seeings = reckoning.SeeingList;
     // The reasons are read only when asked for: the export stays discreet, and cheap, without.
@@ -196,6 +232,13 @@ std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunP
             CalendarEvent event =
                 OnahEvent(seeings[i].DayNumber, onah, place, options.SeeingTitle, options);
             event.Uid = SeeingUid(seeings[i].DayNumber, onah, key);
+            events.push_back(std::move(event));
+        }
+    }
+    if (options.CountDays) {
+        for (const CountDay& day : CountDays(counts, options.FromDay, options.ToDay)) {
+            CalendarEvent event = CountDayEvent(day, place, options);
+            event.Uid = CountDayUid(day, key);
             events.push_back(std::move(event));
         }
     }

@@ -1,5 +1,6 @@
 // The calendar of the onot to keep, for the calendar she already uses: the events of the kept
-// onot (and, when she asks, of her seeings), and the file they are written to.
+// onot (and, when she asks, of her seeings and of the days of her count), and the file they
+// are written to.
 //
 // Discreet by default: every event bears one short neutral title that she chooses, and no
 // description unless she asks for the rule and the reason of each onah. With a place an event runs
@@ -19,11 +20,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "calendar/sun_times.h"
 #include "definitions/definitions.h"
+#include "engine/count.h"
+#include "engine/count_days.h"
 #include "engine/kept_onot.h"
 #include "engine/netuni_day.h"
 #include "engine/reasons.h"
@@ -36,6 +40,10 @@ namespace zirvan {
 // The titles when none is chosen: words that tell a stranger nothing.
 extern const char* const kDefaultKeptTitle;    // "Reminder"
 extern const char* const kDefaultSeeingTitle;  // "Note"
+// The titles of the count's days when none is chosen.
+extern const char* const kDefaultHefsekTitle;     // "Task"
+extern const char* const kDefaultBedikahTitle;    // "To do"
+extern const char* const kDefaultImmersionTitle;  // "Appointment"
 
 struct CalendarExportOptions {
     std::string KeptTitle = kDefaultKeptTitle;      // the title of every kept onah
@@ -46,6 +54,15 @@ struct CalendarExportOptions {
     bool RuleNames = false;  // a description of each kept onah: its rule and its reason
     ReasonLanguage Language = ReasonLanguage::English;  // the language of the reasons
     bool Seeings = false;                               // the seeings' own onot too (all of them)
+    // The days of the count too (CountDays of the counts given): the earliest hefsek (or the
+    // hefsek she made) as the day onah that ends at sunset, a reminder of the bedikot on each
+    // clean day as its day onah, and the night of immersion from nightfall to the night's end;
+    // without a place, or where the sun gives no time, all-day events marked as the onot's are.
+    // Each under its own title; none has a description or an alarm.
+    bool CountDays = false;
+    std::string HefsekTitle = kDefaultHefsekTitle;
+    std::string BedikahTitle = kDefaultBedikahTitle;
+    std::string ImmersionTitle = kDefaultImmersionTitle;
     int32_t AlarmMinutes = -1;  // an alarm this many minutes before each kept onah; below 0 none
     int64_t FromDay = 0;        // the kept onot of the days FromDay ..
     int64_t ToDay = INT32_MAX;  // .. ToDay - 1
@@ -73,6 +90,10 @@ FileResult LoadCalendarKey(const std::string& dataPath, std::string& key);
 std::string KeptOnahUid(const KeptOnah& onah, const std::string& key);
 // The UID of a seeing's onah, the same way over other words: never that of a kept onah.
 std::string SeeingUid(int64_t dayNumber, int32_t onah, const std::string& key);
+// The UID of a day of the count, the same way over its day and its kind (the hefsek and its
+// earliest day one kind, so that recording the hefsek updates the event): one event a day and
+// kind, never the UID of an onah.
+std::string CountDayUid(const CountDay& day, const std::string& key);
 
 // The description of a kept onah when she asks for it: a line for each rule that keeps it (each
 // rule once, by the first day to keep of that rule), the rule's name (after "אור זרוע" for the
@@ -83,10 +104,13 @@ std::string KeptOnahDescription(const KeptOnah& onah, const MPointerArray& keepi
                                 const std::vector<Reason>& reasons, ReasonLanguage language);
 
 // The events of the export from a recomputed reckoning: one for each kept onah of the range
-// (KeptOnot of its days to keep), then its seeings when asked. With RuleNames each kept onah is
-// described by its rules and their reasons (KeptOnahDescription). place null: all-day events.
+// (KeptOnot of its days to keep), then its seeings when asked, then with CountDays the days of
+// the range that counts (ReckonCounts of its seeings, oldest first) mark. With RuleNames each
+// kept onah is described by its rules and their reasons (KeptOnahDescription). place null:
+// all-day events.
 std::vector<CalendarEvent> CalendarEvents(const Reckoning& reckoning, const SunPlace* place,
-                                          const CalendarExportOptions& options);
+                                          const CalendarExportOptions& options,
+                                          std::span<const Count> counts = {});
 
 // How many of the events are kept onot (CalendarEvent::Kept) that CalendarText writes: what
 // the file holds of the onot to keep.

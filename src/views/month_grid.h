@@ -9,11 +9,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calendar/hdate.h"
 #include "definitions/definitions.h"
+#include "engine/count_days.h"
 #include "engine/kept_onot.h"
 #include "engine/netuni_day.h"
 #include "engine/reasons.h"  // ReasonLanguage
@@ -98,6 +100,10 @@ struct CellContent {
     HalfMark Right = NoHalfMark;  // the night half
     HalfMark Left = NoHalfMark;   // the day half
     bool Concern = false;         // the question mark in both top corners
+    // The day's place in a count (engine/count_days.h): its mark under the Hebrew date and a
+    // blue frame, around the day half for the hefsek, the night half for the night of
+    // immersion, the whole day for a clean day. Set by whoever shows the counts; none here.
+    std::optional<CountDay> CountMark;
     bool operator==(const CellContent&) const = default;
 };
 

@@ -399,6 +399,174 @@ TEST_F(CalendarExportTest, TheFileNamesNoProgramAndItsUidsTellNothing) {
     EXPECT_NE(keyless, uids(CalendarText(CalendarEvents(reckoning, nullptr, options), kStamp)));
 }
 
+// ---- The days of the count ----
+
+// The count of the seeing by day of 23 May 2024 (a Thursday): the hefsek on Tuesday 28 May (the
+// earliest day, 27 May, let pass), the clean days 29 May to 4 June and the night of immersion
+// that begins Wednesday 5 June, on the evening of 4 June.
+class CalendarCountTest : public CalendarExportTest {
+  protected:
+    std::vector<Count> CountsOf(bool withHefsek) {
+        SmallHistory();
+        std::vector<CountEvent> events;
+        if (withHefsek) {
+            events = {{Civil(2024, 5, 28), CountEventKind::Hefsek},
+                      {Civil(2024, 6, 5), CountEventKind::Immersion}};
+        }
+        return ReckonCounts(SeeingList, events, MinimumDays::Five);
+    }
+    CalendarExportOptions WithCount() const {
+        CalendarExportOptions options = FromMay24();
+        options.CountDays = true;
+        return options;
+    }
+};
+
+TEST_F(CalendarCountTest, UntickedTheFileIsTheSameWithCountsOrWithout) {
+    const std::vector<Count> counts = CountsOf(true);
+    const SunPlace place = Jerusalem();
+    CalendarExportOptions options = FromMay24();
+    options.Seeings = true;
+    options.AlarmMinutes = 30;
+    for (const SunPlace* at : {&place, static_cast<const SunPlace*>(nullptr)}) {
+        EXPECT_EQ(CalendarText(CalendarEvents(reckoning, at, options, counts), kStamp),
+                  CalendarText(CalendarEvents(reckoning, at, options), kStamp));
+    }
+    // Ticked, the onot and the seeings stay as they were, the count's days after them.
+    CalendarExportOptions ticked = options;
+    ticked.CountDays = true;
+    const std::vector<CalendarEvent> without = CalendarEvents(reckoning, &place, options);
+    const std::vector<CalendarEvent> with = CalendarEvents(reckoning, &place, ticked, counts);
+    ASSERT_EQ(with.size(), without.size() + 9);
+    for (size_t i = 0; i < without.size(); ++i) {
+        EXPECT_EQ(with[i].Uid, without[i].Uid);
+        EXPECT_EQ(with[i].Summary, without[i].Summary);
+    }
+    EXPECT_EQ(KeptOnotWritten(with), KeptOnotWritten(without));
+}
+
+TEST_F(CalendarCountTest, WithAPlaceTheHefsekEndsAtSunsetAndTheImmersionStartsAtNightfall) {
+    const std::vector<Count> counts = CountsOf(true);
+    const SunPlace place = Jerusalem();
+    CalendarExportOptions options = WithCount();
+    options.AlarmMinutes = 15;  // for the onot alone
+    const std::vector<std::string> events =
+        Parsed(CalendarText(CalendarEvents(reckoning, &place, options, counts), kStamp));
+    ASSERT_EQ(events.size(), std::size(kSmallHistoryOnot) + 9);
+    const auto at = [](int64_t seconds) { return UtcDateTimeValue(seconds); };
+    const int32_t hefsek = Civil(2024, 5, 28);
+    std::vector<std::string> expected;
+    const SunTimes hefsekDay = SunTimesOn(hefsek, place);
+    ASSERT_TRUE(hefsekDay.Known);
+    expected.push_back("	" + at(hefsekDay.Sunrise) + "	" + at(hefsekDay.Sunset) +
+                       "	Task		");
+    for (int32_t day = hefsek + 1; day <= hefsek + 7; ++day) {
+        const SunTimes sun = SunTimesOn(day, place);
+        expected.push_back("	" + at(sun.Sunrise) + "	" + at(sun.Sunset) + "	To do		");
+    }
+    const Nightfall evening = NightfallOn(hefsek + 7, place);
+    ASSERT_TRUE(evening.Known);
+    const int64_t sunrise = SunTimesOn(hefsek + 8, place).Sunrise;
+    expected.push_back("	" + at(evening.At) + "	" + at(sunrise) +
+                       "	Appointment		");
+    // Nightfall in Jerusalem comes some twenty minutes after the sunset of 4 June.
+    const int64_t sunset = SunTimesOn(hefsek + 7, place).Sunset;
+    EXPECT_GT(evening.At - sunset, 10 * 60);
+    EXPECT_LT(evening.At - sunset, 45 * 60);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const std::string& event = events[std::size(kSmallHistoryOnot) + i];
+        EXPECT_EQ(event.substr(event.find('\t')), expected[i]) << event;
+    }
+}
+
+TEST_F(CalendarCountTest, WithoutAPlaceTheCountsDaysAreAllDayTheNightOnItsEvening) {
+    const std::vector<Count> counts = CountsOf(true);
+    CalendarExportOptions options = WithCount();
+    options.HefsekTitle = "משימה";
+    options.BedikahTitle = "לעשות";
+    options.ImmersionTitle = "פגישה";
+    options.NightMark = "לילה";
+    options.DayMark = "יום";
+    const std::vector<std::string> events =
+        Parsed(CalendarText(CalendarEvents(reckoning, nullptr, options, counts), kStamp));
+    ASSERT_EQ(events.size(), std::size(kSmallHistoryOnot) + 9);
+    std::vector<std::string> shown;
+    for (size_t i = std::size(kSmallHistoryOnot); i < events.size(); ++i) {
+        shown.push_back(events[i].substr(events[i].find('\t') + 1));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "20240528\t20240529\tמשימה (יום)\t\t",
+                         "20240529\t20240530\tלעשות (יום)\t\t",
+                         "20240530\t20240531\tלעשות (יום)\t\t",
+                         "20240531\t20240601\tלעשות (יום)\t\t",
+                         "20240601\t20240602\tלעשות (יום)\t\t",
+                         "20240602\t20240603\tלעשות (יום)\t\t",
+                         "20240603\t20240604\tלעשות (יום)\t\t",
+                         "20240604\t20240605\tלעשות (יום)\t\t",
+                         "20240604\t20240605\tפגישה (לילה)\t\t",
+                     }));
+}
+
+// Every day of the count has a UID of its own, the same in every export of her record; the
+// hefsek recorded on the day that was its earliest keeps that day's event; no UID is an onah's,
+// and nothing in the file names the program or says what the days are.
+TEST_F(CalendarCountTest, TheUidsAreStableOpaqueAndOneADayAndKind) {
+    const SunPlace place = Jerusalem();
+    CalendarExportOptions options = WithCount();
+    options.Seeings = true;
+    options.FromDay = Civil(2024, 4, 1);
+    const std::vector<Count> earliest = CountsOf(false);
+    const std::vector<Count> counts = CountsOf(true);
+    const std::string text =
+        CalendarText(CalendarEvents(reckoning, &place, options, counts), kStamp);
+    const std::string again =
+        CalendarText(CalendarEvents(reckoning, &place, options, counts), kStamp + 86400);
+    const std::vector<std::string> first = Parsed(text);
+    const std::vector<std::string> second = Parsed(again);
+    ASSERT_EQ(first.size(), second.size());
+    std::set<std::string> uids;
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(Fields(first[i])[0], Fields(second[i])[0]);
+        EXPECT_TRUE(uids.insert(Fields(first[i])[0]).second) << "a UID twice: " << first[i];
+    }
+    // The earliest hefsek of the first count (29 April) and of the second (27 May), the hefsek
+    // of 28 May, seven clean days, one night.
+    EXPECT_EQ(first.size(), std::size(kSmallHistoryOnot) + 2 + 10);
+
+    // Before the hefsek the count marks its earliest day, 27 May; the hefsek made on it later
+    // is the same event.
+    CountDay day27{Civil(2024, 5, 27), CountDayKind::EarliestHefsek, 0, 1};
+    CountDay made27 = day27;
+    made27.Kind = CountDayKind::Hefsek;
+    EXPECT_EQ(CountDayUid(day27, TestKey()), CountDayUid(made27, TestKey()));
+    const std::vector<CalendarEvent> before = CalendarEvents(reckoning, &place, options, earliest);
+    EXPECT_TRUE(std::any_of(before.begin(), before.end(), [&](const CalendarEvent& e) {
+        return e.Uid == CountDayUid(day27, TestKey());
+    }));
+    // Another kind on the same day is another event.
+    CountDay clean27 = day27;
+    clean27.Kind = CountDayKind::CleanDay;
+    clean27.CleanDay = 1;
+    CountDay night27 = day27;
+    night27.Kind = CountDayKind::ImmersionNight;
+    const std::set<std::string> kinds = {CountDayUid(day27, TestKey()),
+                                         CountDayUid(clean27, TestKey()),
+                                         CountDayUid(night27, TestKey())};
+    EXPECT_EQ(kinds.size(), 3u);
+    for (const std::string& uid : uids) {
+        ASSERT_EQ(uid.size(), 36u) << uid;
+        EXPECT_EQ(uid.find("2024"), std::string::npos) << uid;
+    }
+
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* telling :
+         {"zirvan", "hefsek", "bedik", "immersion", "mikveh", "clean", "count", "niddah"}) {
+        EXPECT_EQ(lower.find(telling), std::string::npos) << telling;
+    }
+}
+
 TEST_F(CalendarExportTest, TheRangeStartsAtItsFirstDay) {
     SmallHistory();
     CalendarExportOptions options = FromMay24();

@@ -1,6 +1,8 @@
 // zirvandate-report ics, and the onah times that compute --place adds.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 
 #include "calendar/civil_date.h"
 #include "storage/calendar_parsers.h"
+#include "storage/count_table.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
 
@@ -230,6 +233,60 @@ TEST_F(ReportIcsTest, ComputeShowsNoTimeWhereTheSunGivesNone) {
     const auto r = RunReport({"compute", data_, "--place", "78.22,15.65,Arctic/Longyearbyen"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("\"Start\": null, \"End\": null"), std::string::npos) << r.out;
+}
+
+// --events and --minimum-days add the days of the counts after the onot, as the export of the
+// window does when she ticks them: the hefsek of 28 May to its sunset, the clean days 29 May to
+// 4 June, the night of immersion from nightfall on 4 June; the same UIDs in every export, none
+// twice; without them the file is as before.
+TEST_F(ReportIcsTest, TheEventsOfTheCountAddItsDays) {
+    const std::string events = folder_.File("events.csv");
+    const std::vector<CountEvent> table = {{Civil(2024, 5, 28), CountEventKind::Hefsek}};
+    test::WriteFile(events, CountTableText(table, TableLanguage::English));
+    const auto plain = Ics({"--place", kJerusalem, "--from", "2024-05-24"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    const auto with = Ics({"--place", kJerusalem, "--from", "2024-05-24", "--events", events});
+    ASSERT_EQ(with.exitCode, 0) << with.err;
+    const std::vector<std::string> before = Parsed(plain.out);
+    const std::vector<std::string> after = Parsed(with.out);
+    ASSERT_EQ(after.size(), before.size() + 9);
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i], before[i]);
+    }
+    std::vector<std::string> titles;
+    std::set<std::string> uids;
+    for (const std::string& e : after) {
+        EXPECT_TRUE(uids.insert(Fields(e)[0]).second) << "a UID twice: " << e;
+    }
+    for (size_t i = before.size(); i < after.size(); ++i) {
+        titles.push_back(Fields(after[i])[3]);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Task", "To do", "To do", "To do", "To do", "To do",
+                                                "To do", "To do", "Appointment"}));
+    // The night of immersion from the nightfall of 4 June in Jerusalem (UTC+3), about 20:10.
+    const std::string night = Fields(after.back())[1];
+    EXPECT_EQ(night.substr(0, 11), "20240604T17") << night;
+    // The same UIDs again; with the minimum alone the count of 23 May marks its earliest day.
+    EXPECT_EQ(Ics({"--place", kJerusalem, "--from", "2024-05-24", "--events", events}).out,
+              with.out);
+    const auto minimum = Ics({"--from", "2024-05-24", "--minimum-days", "4"});
+    ASSERT_EQ(minimum.exitCode, 0) << minimum.err;
+    const std::vector<std::string> four = Parsed(minimum.out);
+    ASSERT_EQ(four.size(), Parsed(Ics({"--from", "2024-05-24"}).out).size() + 1);
+    EXPECT_EQ(Fields(four.back())[1], "20240526");
+    EXPECT_EQ(Fields(four.back())[3], "Task (day)");
+    std::string lower = with.out;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* telling : {"zirvan", "hefsek", "bedik", "immersion"}) {
+        EXPECT_EQ(lower.find(telling), std::string::npos) << telling;
+    }
+
+    EXPECT_EQ(Ics({"--minimum-days", "6"}).exitCode, 2);
+    EXPECT_EQ(Ics({"--events"}).exitCode, 2);
+    const auto missing = Ics({"--events", folder_.File("none.csv")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("none.csv"), std::string::npos) << missing.err;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "calendar/hdate.h"
 #include "engine/scenario.h"
+#include "storage/count_table.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
 
@@ -235,6 +236,50 @@ TEST_F(ReportMonthTest, AFileOfMoreSeeingsThanALifetimeIsNotPrinted) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("holds 100000 seeings"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(pdf_));
+}
+
+// --events and --minimum-days print the counts: the last seeing, by day on 29 Cheshvan, with
+// the hefsek on 4 Kislev and no bedikah; their days stand in the list under the grid with the
+// sunset and the nightfall of the place and the questions of the missing bedikot. Without them
+// the page is as before.
+TEST_F(ReportMonthTest, TheEventsOfTheCountPrintItsDaysAndQuestions) {
+    const std::string events = folder_.File("events.csv");
+    const std::vector<CountEvent> table = {{Heb(5785, 3, 4), CountEventKind::Hefsek}};
+    test::WriteFile(events, CountTableText(table, TableLanguage::English));
+    const std::vector<std::string> base = {"month", data_, "5785",       "3",
+                                           "--pdf", pdf_,  "--language", "english"};
+    const auto text = [this](std::vector<std::string> args) {
+        const auto r = RunReport(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return Output("pdftotext '" + pdf_ + "' -");
+    };
+    const std::string without = text(base);
+    EXPECT_EQ(without.find("The count to immersion"), std::string::npos);
+    std::vector<std::string> args = base;
+    args.insert(args.end(), {"--events", events, "--place", "31.7767,35.2345,Asia/Jerusalem"});
+    const std::string with = text(args);
+    for (const char* expected :
+         {"The count to immersion", "the hefsek, before sunset", "The hefsek", "Clean day 1 of 7",
+          "Clean day 7 of 7", "The night of immersion", "before 16:3", "after 17:1",
+          "No clean bedikah on the", "No clean bedikah on the seventh clean day",
+          "ask your rabbi"}) {
+        EXPECT_NE(with.find(expected), std::string::npos) << expected << "\n" << with;
+    }
+    // With the minimum alone, no hefsek: the count's earliest day, 3 Kislev with four days.
+    args = base;
+    args.insert(args.end(), {"--minimum-days", "4"});
+    const std::string four = text(args);
+    EXPECT_NE(four.find("The earliest day of the hefsek"), std::string::npos) << four;
+    EXPECT_EQ(four.find("Clean day"), std::string::npos) << four;
+
+    args = base;
+    args.insert(args.end(), {"--minimum-days", "3"});
+    EXPECT_EQ(RunReport(args).exitCode, 2);
+    args = base;
+    args.insert(args.end(), {"--events", folder_.File("none.csv")});
+    const auto missing = RunReport(args);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("none.csv"), std::string::npos) << missing.err;
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 
 #include "calendar/civil_date.h"
 #include "calendar/date_text.h"
+#include "engine/count.h"
 #include "engine/kept_onot.h"
 #include "engine/netuni_day.h"
 #include "engine/reasons.h"
@@ -617,6 +618,53 @@ class OnahTimesTest : public QObject {
         QVERIFY(!message.contains(QStringLiteral("was written")));
         QVERIFY(!QFileInfo::exists(target));
         QVERIFY(QFileInfo(path).isSymLink());
+    }
+
+    // The count's box: its titles wait for it; unticked the file holds the onot alone, ticked
+    // it adds the hefsek, each clean day and the night of immersion under her titles (all day
+    // without a place, the night on the evening it begins).
+    void theCountsBoxAddsItsDaysUnderHerTitles() {
+        Start();
+        const int64_t hefsek = Today() + 2;
+        Count count;
+        count.OpenedOn = Today() - 2;
+        count.EarliestHefsek = hefsek;
+        count.Hefsek = hefsek;
+        for (int64_t i = 1; i <= 7; ++i) {
+            count.CleanDays.push_back(hefsek + i);
+        }
+        count.ImmersionNight = hefsek + 8;
+        const std::vector<Count> counts = {count};
+        const auto exportWith = [&](const QString& path, bool tick) {
+            QString message;
+            WhenModalOpens([&message, path, tick](QWidget* dialog) {
+                auto* titles = Child<QLineEdit>(dialog, "BedikahTitle");
+                QVERIFY(!titles->isEnabled());
+                if (tick) {
+                    Child<QCheckBox>(dialog, "WithCount")->click();
+                    QVERIFY(titles->isEnabled());
+                    titles->setText(QStringLiteral("Laundry"));
+                    SaveShot(dialog, "export-dialog-count");
+                }
+                WhenFileDialogOpens(path, dialog, message);
+                Child<QPushButton>(dialog, "OkButton")->click();
+            });
+            ExportCalendar(window_.get(), window_->Reckoning, QDateTime::currentSecsSinceEpoch(),
+                           counts);
+            return CalendarLines(path);
+        };
+        const QStringList plain = exportWith(exports_.filePath(QStringLiteral("plain.ics")), false);
+        const QStringList ticked = exportWith(exports_.filePath(QStringLiteral("count.ics")), true);
+        QVERIFY(!plain.isEmpty());
+        QCOMPARE(plain.filter(QStringLiteral("SUMMARY:Task")).size(), 0);
+        QCOMPARE(ticked.count(QStringLiteral("BEGIN:VEVENT")),
+                 plain.count(QStringLiteral("BEGIN:VEVENT")) + 9);
+        QCOMPARE(ticked.count(QStringLiteral("SUMMARY:Task (day)")), qsizetype{1});
+        QCOMPARE(ticked.count(QStringLiteral("SUMMARY:Laundry (day)")), qsizetype{7});
+        QCOMPARE(ticked.count(QStringLiteral("SUMMARY:Appointment (night)")), qsizetype{1});
+        const QDate evening = DateOfDayNumber(hefsek + 7);
+        QVERIFY(ticked.contains(QStringLiteral("DTSTART;VALUE=DATE:") +
+                                evening.toString(QStringLiteral("yyyyMMdd"))));
     }
 
     void aCancelledExportWritesNothing() {

@@ -16,6 +16,8 @@
 #include "calendar/date_text.h"
 #include "calendar/message_table.h"
 #include "calendar/sun_times.h"
+#include "engine/count.h"
+#include "engine/count_days.h"
 #include "engine/netuni_day.h"
 #include "engine/reasons.h"
 #include "engine/reckoning.h"
@@ -157,6 +159,18 @@ QList<int> GridWeekBands(const QImage& image) {
         inBand = band;
     }
     return bands;
+}
+
+// The pixels of a page's picture in the blue of the count's marks.
+int CountInkPixels(const QImage& image) {
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            blue += pixel.blue() > 130 && pixel.red() < 90 && pixel.green() < 130;
+        }
+    }
+    return blue;
 }
 
 int PdfPages(const QString& pdf) {
@@ -507,6 +521,213 @@ class PrintMonthTest : public QObject {
             QVERIFY(heading > 0);
             QVERIFY(dates.front() < heading);
         }
+    }
+
+    // ---- The count ----
+
+    // After a list of days to keep that runs on over pages, the count's list starts under its
+    // last row, never over it, and holds every day of the count once.
+    void theCountsListFollowsTheDaysToKeepOverThePages_data() {
+        QTest::addColumn<int>("records");
+        QTest::newRow("no day to keep") << 0;
+        QTest::newRow("a page of days to keep") << 30;
+        QTest::newRow("two pages of days to keep") << 80;
+    }
+    void theCountsListFollowsTheDaysToKeepOverThePages() {
+        QFETCH(int, records);
+        reckoning_->Definitions.OrZarua = 0;
+        const HDate kislev(5785, 3, 1);
+        for (int i = 0; i < records; ++i) {
+            Keep(*reckoning_, kislev.DayNumber + 3 + i % 26, i % 2, VesetInterval);
+        }
+        const int64_t seeing = DayNumberOf(5785, 3, 7);
+        ListDays seeings(4);
+        auto* record = new NetuniDay;
+        MakeSeeing(*record, ClampToInt32(seeing), 1, 5);
+        AddSorted(seeings, record);
+        const std::vector<CountEvent> events = {
+            {static_cast<int32_t>(seeing + 4), CountEventKind::Hefsek}};
+        MonthPrintRequest request;
+        request.FirstMonth = kislev;
+        request.Counts = ReckonCounts(seeings, events, MinimumDays::Five);
+        const QString name = QStringLiteral("month-count-after-%1").arg(records);
+        const QString pdf = ArtifactFolder() + QLatin1Char('/') + name + QStringLiteral(".pdf");
+        QVERIFY(Render(pdf, request, *reckoning_));
+        const int pages = PdfPages(pdf);
+        QVERIFY(pages >= (records > 40 ? 2 : 1));
+        int headings = 0;
+        for (int page = 1; page <= pages; ++page) {
+            const QList<PdfWord> words = PdfWords(pdf, page);
+            qreal heading = -1;
+            qreal lastKept = -1;
+            for (qsizetype i = 0; i + 3 < words.size(); ++i) {
+                if (words[i].text == QStringLiteral("The") &&
+                    words[i + 1].text == QStringLiteral("count") &&
+                    words[i + 2].text == QStringLiteral("to") &&
+                    words[i + 3].text.startsWith(QStringLiteral("immersion"))) {
+                    heading = words[i].box.top();
+                    ++headings;
+                }
+                if (words[i].text == QStringLiteral("haflagah")) {
+                    lastKept = std::max(lastKept, words[i].box.bottom());
+                }
+            }
+            if (heading >= 0) {
+                QVERIFY2(heading > lastKept, qPrintable(QStringLiteral("page %1").arg(page)));
+            }
+        }
+        QVERIFY(headings >= 1);
+        const QString text = PdfText(pdf);
+        QCOMPARE(text.count(QStringLiteral("The count to immersion")), qsizetype(headings));
+        for (int n = 1; n <= 7; ++n) {
+            QCOMPARE(text.count(QStringLiteral("Clean day %1 of 7").arg(n)), qsizetype{1});
+        }
+        QCOMPARE(text.count(WholeText(QStringLiteral("The hefsek"))), qsizetype{1});
+        QCOMPARE(text.count(QStringLiteral("The night of immersion")), qsizetype{1});
+        QCOMPARE(text.count(QStringLiteral("haflagah of 0 days")), qsizetype(records));
+        QVERIFY2(!text.contains(QChar(0x2026)), "nothing is cut short");
+    }
+
+    // A seeing by day on Sunday 7 Kislev 5785, the hefsek on Thursday 11 Kislev, a clean
+    // bedikah on clean day 7 only, the immersion on the night of 20 Kislev: the grid marks the
+    // hefsek, the clean days 1 to 7 and the night of immersion in blue, the legend says what
+    // each mark is, and the list under the grid names each day, its times at the place, and
+    // the question of the missing bedikah of day 1 in words. Pictures in the artifacts.
+    void theCountsDaysStandInTheGridTheLegendAndTheList_data() {
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<QStringList>("legend");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("English") << false
+                                 << QStringList{"the hefsek, before sunset",
+                                                "the earliest day of the hefsek",
+                                                "clean days 1 to 7",
+                                                "the night of immersion, after nightfall"}
+                                 << "The count to immersion";
+        QTest::newRow("Hebrew") << true
+                                << QStringList{"הפסק הטהרה, לפני השקיעה", "היום המוקדם להפסק הטהרה",
+                                               "שבעה נקיים, 1 עד 7", "ליל הטבילה, אחרי צאת הכוכבים"}
+                                << "הספירה עד הטבילה";
+    }
+    void theCountsDaysStandInTheGridTheLegendAndTheList() {
+        QFETCH(bool, hebrew);
+        QFETCH(QStringList, legend);
+        QFETCH(QString, heading);
+        if (hebrew) {
+            QVERIFY(InstallLanguage(QString::fromLatin1(kHebrewValue)));
+        }
+        const NameLanguage language = hebrew ? NameLanguage::Hebrew : NameLanguage::English;
+        const int64_t seeing = DayNumberOf(5785, 3, 7);
+        AddSeeing(*reckoning_, seeing, 1);
+        Recompute(*reckoning_);
+        const std::vector<CountEvent> events = {
+            {static_cast<int32_t>(seeing + 4), CountEventKind::Hefsek},
+            {static_cast<int32_t>(seeing + 11), CountEventKind::Bedikah},
+            {static_cast<int32_t>(seeing + 12), CountEventKind::Immersion}};
+        std::string problem;
+        const std::optional<place::Place> at =
+            place::ParsePlace("31.7767,35.2345,Asia/Jerusalem", problem);
+        QVERIFY2(at.has_value(), problem.c_str());
+        MonthPrintRequest request;
+        request.FirstMonth = HDate(5785, 3, 1);
+        request.Counts = ReckonCounts(reckoning_->SeeingList, events, MinimumDays::Five);
+        QCOMPARE(request.Counts.size(), size_t{1});
+        QCOMPARE(request.Counts[0].Questions,
+                 std::vector<CountQuestion>{CountQuestion::BedikahMissing1});
+        request.CountTimes = [&at](const CountDay& day) { return CountDayTimesText(day, *at); };
+        const QString name =
+            hebrew ? QStringLiteral("month-count-he") : QStringLiteral("month-count-en");
+        const QString pdf = ArtifactFolder() + QLatin1Char('/') + name + QStringLiteral(".pdf");
+        QVERIFY(Render(pdf, request, *reckoning_));
+        QCOMPARE(PdfPages(pdf), 1);
+        const QString text = PdfText(pdf);
+        const QString squeezed = Squeezed(text);
+        // Extraction may move a number of a right-to-left line, the mark's own among them:
+        // the captions are sought without their digits.
+        const QRegularExpression digits(QStringLiteral("\\d"));
+        for (const QString& caption : legend) {
+            QVERIFY2(QString(squeezed).remove(digits).contains(Squeezed(caption).remove(digits)),
+                     qPrintable(caption));
+        }
+        QVERIFY2(squeezed.contains(Squeezed(heading)), qPrintable(text));
+        // Each day of the count once in the list, under its Hebrew date with the year.
+        const std::vector<CountDay> days =
+            CountDays(request.Counts, request.FirstMonth.DayNumber,
+                      request.FirstMonth.DayNumber + request.FirstMonth.MonthLength(3));
+        QCOMPARE(days.size(), size_t{9});
+        // Seven rows of a clean day, each numbered (in Hebrew the numbers may move in
+        // extraction: the rows are counted without them).
+        const QString cleanWords =
+            Squeezed(CountDayText({seeing + 5, CountDayKind::CleanDay, 1, 0})).remove(digits);
+        QCOMPARE(QString(squeezed).remove(digits).count(cleanWords), qsizetype{7});
+        for (int n = 1; n <= 7 && !hebrew; ++n) {
+            const QString clean = CountDayText({seeing + 4 + n, CountDayKind::CleanDay, n, 0});
+            QCOMPARE(text.count(clean), qsizetype{1});
+        }
+        for (const CountDay& day : days) {
+            QVERIFY2(squeezed.contains(Squeezed(CountDayText(day))), qPrintable(CountDayText(day)));
+            QVERIFY2(text.contains(WholeText(Q(TableDateText(day.DayNumber, language)))),
+                     qPrintable(Q(TableDateText(day.DayNumber, language))));
+        }
+        // The hefsek before that day's sunset, the immersion after the nightfall of the
+        // evening before the day of the night, each in Jerusalem's time.
+        const SunPlace sun = place::SunPlaceOf(*at);
+        const QString sunset = place::LocalTime(SunTimesOn(seeing + 4, sun).Sunset, *at)
+                                   .toString(QStringLiteral("HH:mm"));
+        const QString nightfall = place::LocalTime(NightfallOn(seeing + 11, sun).At, *at)
+                                      .toString(QStringLiteral("HH:mm"));
+        QVERIFY(sunset < nightfall);
+        QCOMPARE(CountDayTimesText(days.front(), *at),
+                 hebrew ? QStringLiteral("לפני ") + sunset : QStringLiteral("before ") + sunset);
+        QCOMPARE(CountDayTimesText(days.back(), *at), hebrew
+                                                          ? QStringLiteral("אחרי ") + nightfall
+                                                          : QStringLiteral("after ") + nightfall);
+        QVERIFY2(text.contains(sunset) && text.contains(nightfall), qPrintable(text));
+        // The question in words, whole, with "ask your rabbi".
+        const QString question = Q(CountQuestionText(CountQuestion::BedikahMissing1, language));
+        QVERIFY(question.contains(hebrew ? QStringLiteral("שאלי את רבך")
+                                         : QStringLiteral("ask your rabbi")));
+        QVERIFY2(Bare(text).contains(Bare(question)), qPrintable(text));
+        QVERIFY2(!text.contains(QChar(0x2026)), "nothing on the page is cut short");
+
+        // The marks stand in the grid in their own blue; without counts there is none.
+        const int marked = CountInkPixels(PageImage(pdf, 1, name));
+        request.Counts.clear();
+        const QString plain =
+            ArtifactFolder() + QLatin1Char('/') + name + QStringLiteral("-none.pdf");
+        QVERIFY(Render(plain, request, *reckoning_));
+        QCOMPARE(CountInkPixels(PageImage(plain, 1, name + QStringLiteral("-none"))), 0);
+        QVERIFY2(marked > 400, qPrintable(QString::number(marked)));
+        QVERIFY(!Squeezed(PdfText(plain)).contains(Squeezed(heading)));
+    }
+
+    // Counts that mark no day of the month print it as without counts: no legend of their marks,
+    // no list; a count that marks none of its days but asks a question (after a birth) opens a
+    // row with its question on the day it opens.
+    void aMonthWithoutTheCountsDaysPrintsAsWithoutCounts() {
+        const int64_t seeing = DayNumberOf(5785, 3, 7);
+        AddSeeing(*reckoning_, seeing, 1);
+        Recompute(*reckoning_);
+        MonthPrintRequest request;
+        request.FirstMonth = HDate(5785, 5, 1);  // Shevat: the count of Kislev is long over
+        const QString pdf = ArtifactFolder() + QStringLiteral("/month-count-elsewhere.pdf");
+        QVERIFY(Render(pdf, request, *reckoning_));
+        const QString without = PdfText(pdf);
+        request.Counts = ReckonCounts(reckoning_->SeeingList, {}, MinimumDays::Five);
+        QVERIFY(Render(pdf, request, *reckoning_));
+        QCOMPARE(PdfText(pdf), without);
+
+        auto* birth = new NetuniDay;
+        MakeSeeing(*birth, ClampToInt32(DayNumberOf(5785, 5, 10)), 1, 5);
+        birth->SeeingKind = KindBirth;
+        AddSorted(reckoning_->SeeingList, birth);
+        request.Counts = ReckonCounts(reckoning_->SeeingList, {}, MinimumDays::Five);
+        QVERIFY(Render(pdf, request, *reckoning_));
+        const QString text = PdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("A count opens")), qPrintable(text));
+        QVERIFY2(Bare(text).contains(
+                     Bare(Q(CountQuestionText(CountQuestion::AfterBirth, NameLanguage::English)))),
+                 qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("the hefsek, before sunset")));
     }
 
     void theNameIsPrintedOnlyWhenAsked() {

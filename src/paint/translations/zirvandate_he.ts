@@ -1028,6 +1028,38 @@ Is this date right?</source>
             <source>day</source>
             <translation>יום</translation>
         </message>
+        <message>
+            <source>Add the days of the count</source>
+            <translation>להוסיף את ימי הספירה</translation>
+        </message>
+        <message>
+            <source>The earliest hefsek, each clean day and the night of immersion</source>
+            <translation>היום המוקדם להפסק הטהרה, כל יום נקי וליל הטבילה</translation>
+        </message>
+        <message>
+            <source>Task</source>
+            <translation>משימה</translation>
+        </message>
+        <message>
+            <source>To do</source>
+            <translation>לעשות</translation>
+        </message>
+        <message>
+            <source>Appointment</source>
+            <translation>פגישה</translation>
+        </message>
+        <message>
+            <source>Title of the earliest hefsek</source>
+            <translation>כותרת הפסק הטהרה</translation>
+        </message>
+        <message>
+            <source>Title of each clean day</source>
+            <translation>כותרת כל יום נקי</translation>
+        </message>
+        <message>
+            <source>Title of the night of immersion</source>
+            <translation>כותרת ליל הטבילה</translation>
+        </message>
     </context>
     <context>
         <name>Place</name>
@@ -1648,6 +1680,62 @@ The data file is kept as it was.</source>
         <message>
             <source>Or Zarua of the night after it</source>
             <translation>אור זרוע לעונת הלילה שאחריה</translation>
+        </message>
+        <message>
+            <source>the hefsek, before sunset</source>
+            <translation>הפסק הטהרה, לפני השקיעה</translation>
+        </message>
+        <message>
+            <source>the earliest day of the hefsek</source>
+            <translation>היום המוקדם להפסק הטהרה</translation>
+        </message>
+        <message>
+            <source>clean days 1 to 7</source>
+            <translation>שבעה נקיים, 1 עד 7</translation>
+        </message>
+        <message>
+            <source>the night of immersion, after nightfall</source>
+            <translation>ליל הטבילה, אחרי צאת הכוכבים</translation>
+        </message>
+        <message>
+            <source>A count opens</source>
+            <translation>ספירה נפתחת</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>ספירה</translation>
+        </message>
+        <message>
+            <source>The count to immersion</source>
+            <translation>הספירה עד הטבילה</translation>
+        </message>
+        <message>
+            <source>The count to immersion (continued)</source>
+            <translation>הספירה עד הטבילה (המשך)</translation>
+        </message>
+        <message>
+            <source>The hefsek</source>
+            <translation>הפסק הטהרה</translation>
+        </message>
+        <message>
+            <source>The earliest day of the hefsek</source>
+            <translation>היום המוקדם להפסק הטהרה</translation>
+        </message>
+        <message>
+            <source>Clean day %1 of 7</source>
+            <translation>יום נקי %1 מתוך 7</translation>
+        </message>
+        <message>
+            <source>The night of immersion</source>
+            <translation>ליל הטבילה</translation>
+        </message>
+        <message>
+            <source>before %1</source>
+            <translation>לפני %1</translation>
+        </message>
+        <message>
+            <source>after %1</source>
+            <translation>אחרי %1</translation>
         </message>
     </context>
     <context>

@@ -53,6 +53,21 @@ TCalendarExportDialog::TCalendarExportDialog(const std::optional<zirvan::place::
     SeeingTitle->setObjectName(QStringLiteral("SeeingTitle"));
     SeeingTitle->setMaxLength(60);
     SeeingTitle->setEnabled(false);
+    WithCount = new QCheckBox(tr("Add the days of the count"), this);
+    WithCount->setToolTip(tr("The earliest hefsek, each clean day and the night of immersion"));
+    WithCount->setAccessibleDescription(WithCount->toolTip());
+    WithCount->setObjectName(QStringLiteral("WithCount"));
+    const auto title = [this](const QString& text, const char* name) {
+        auto* edit = new QLineEdit(text, this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setMaxLength(60);
+        edit->setEnabled(false);
+        connect(WithCount, &QCheckBox::toggled, edit, &QWidget::setEnabled);
+        return edit;
+    };
+    HefsekTitle = title(tr("Task"), "HefsekTitle");
+    BedikahTitle = title(tr("To do"), "BedikahTitle");
+    ImmersionTitle = title(tr("Appointment"), "ImmersionTitle");
     WithRuleNames = new QCheckBox(tr("Describe each onah with its rule and its reason"), this);
     WithRuleNames->setObjectName(QStringLiteral("WithRuleNames"));
     WithAlarm = new QCheckBox(tr("An alarm before each onah begins"), this);
@@ -71,6 +86,10 @@ TCalendarExportDialog::TCalendarExportDialog(const std::optional<zirvan::place::
     form->addRow(tr("Title of each onah to keep"), KeptTitle);
     form->addRow(WithSeeings);
     form->addRow(tr("Title of each seeing"), SeeingTitle);
+    form->addRow(WithCount);
+    form->addRow(tr("Title of the earliest hefsek"), HefsekTitle);
+    form->addRow(tr("Title of each clean day"), BedikahTitle);
+    form->addRow(tr("Title of the night of immersion"), ImmersionTitle);
     form->addRow(WithRuleNames);
     form->addRow(WithAlarm, AlarmMinutes);
 
@@ -115,6 +134,14 @@ zirvan::CalendarExportOptions TCalendarExportDialog::Options() const {
     options.NightMark = tr(zirvan::kOnahNames[0].English).toStdString();
     options.DayMark = tr(zirvan::kOnahNames[1].English).toStdString();
     options.Seeings = WithSeeings->isChecked();
+    options.CountDays = WithCount->isChecked();
+    const auto chosen = [](const QLineEdit* edit, const QString& otherwise) {
+        const QString text = edit->text().simplified();
+        return (text.isEmpty() ? otherwise : text).toStdString();
+    };
+    options.HefsekTitle = chosen(HefsekTitle, tr("Task"));
+    options.BedikahTitle = chosen(BedikahTitle, tr("To do"));
+    options.ImmersionTitle = chosen(ImmersionTitle, tr("Appointment"));
     options.RuleNames = WithRuleNames->isChecked();
     options.AlarmMinutes = WithAlarm->isChecked() ? AlarmMinutes->value() : -1;
     return options;
@@ -122,7 +149,8 @@ zirvan::CalendarExportOptions TCalendarExportDialog::Options() const {
 
 namespace zirvan::ui {
 
-void ExportCalendar(QWidget* parent, const Reckoning& reckoning, int64_t now) {
+void ExportCalendar(QWidget* parent, const Reckoning& reckoning, int64_t now,
+                    std::span<const Count> counts) {
     const std::optional<place::Place> at = place::StoredPlace();
     CalendarExportOptions options;
     {
@@ -163,7 +191,7 @@ void ExportCalendar(QWidget* parent, const Reckoning& reckoning, int64_t now) {
         return;
     }
     const std::vector<CalendarEvent> events =
-        CalendarEvents(reckoning, sun ? &*sun : nullptr, options);
+        CalendarEvents(reckoning, sun ? &*sun : nullptr, options, counts);
     const FileResult written =
         WriteCalendarFile(QFile::encodeName(chosen).toStdString(), CalendarText(events, now));
     if (!written) {

@@ -6,8 +6,10 @@
 #include <QDialog>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "definitions/definitions.h"
+#include "engine/count.h"
 #include "engine/reckoning.h"
 #include "place/place.h"
 #include "storage/calendar_export.h"
@@ -31,6 +33,10 @@ class TCalendarExportDialog : public QDialog {
     QLineEdit* KeptTitle = nullptr;
     QCheckBox* WithSeeings = nullptr;
     QLineEdit* SeeingTitle = nullptr;
+    QCheckBox* WithCount = nullptr;  // the days of the count, each kind under its own title
+    QLineEdit* HefsekTitle = nullptr;
+    QLineEdit* BedikahTitle = nullptr;
+    QLineEdit* ImmersionTitle = nullptr;
     QCheckBox* WithRuleNames = nullptr;
     QCheckBox* WithAlarm = nullptr;
     QSpinBox* AlarmMinutes = nullptr;
@@ -44,7 +50,9 @@ constexpr int32_t kCalendarExportMonths = 12;
 // The whole command: the dialog, the file dialog, the file written (its failure shown), and a
 // message that says how many onot were written and how to replace an earlier import. now is
 // the moment of the export (seconds from 1970-01-01T00:00Z). The reasons, when asked for, are
-// in the language of the interface, as the day details give them.
-void ExportCalendar(QWidget* parent, const Reckoning& reckoning, int64_t now);
+// in the language of the interface, as the day details give them. counts: her counts (engine/
+// count.h), whose days the file holds when she ticks them.
+void ExportCalendar(QWidget* parent, const Reckoning& reckoning, int64_t now,
+                    std::span<const Count> counts = {});
 
 }  // namespace zirvan::ui
