@@ -11,6 +11,7 @@
 #include "engine/kept_onot.h"
 #include "engine/reasons/parts.h"
 #include "engine/recompute.h"
+#include "engine/rules.h"
 
 namespace zirvan::reasons {
 
@@ -55,6 +56,49 @@ std::unique_ptr<Reckoning> ReckonAgain(const Reckoning& reckoning,
         other->SeeingList.Append(seeing);
     }
     Recompute(*other);
+    return other;
+}
+
+bool ReadOnlyByTheDaysToKeep(DefinitionOption option) {
+    switch (option) {
+        case DefinitionOption::HaflaghCombo:
+        case DefinitionOption::LastHaflagaWithOutSee:
+        case DefinitionOption::MonthInsideSeeing:  // the non-fixed vestot
+        case DefinitionOption::OrZarua:            // the onot kept
+        case DefinitionOption::V_31:
+        case DefinitionOption::LastMonthV:
+        case DefinitionOption::HaflagBefOnaLast:
+        case DefinitionOption::haflagaFromRamban:
+        case DefinitionOption::OnaBenonitAllDay:  // the days to keep
+            return true;
+        case DefinitionOption::V_DistanceOff:
+        case DefinitionOption::V_date:
+        case DefinitionOption::KavuaBigAfterSamll:
+        case DefinitionOption::PithTauva:
+            return false;
+    }
+    return false;
+}
+
+std::unique_ptr<Reckoning> ReckonDaysToKeepAgain(const Reckoning& reckoning,
+                                                 const DefinitionsRecord& definitions) {
+    auto other = std::make_unique<Reckoning>();
+    other->Notices.ShowMessage = [](const std::string&) {};
+    other->Definitions = definitions;
+    if (reckoning.SeeingList.Count() == 0) {
+        return other;  // Recompute derives nothing from no seeings
+    }
+    const auto copy = [](const ListDays& from, ListDays& to) {
+        for (int i = 0; i < from.Count(); ++i) {
+            auto* day = new NetuniDay;
+            CopyDay(*day, from[i]);
+            to.Append(day);
+        }
+    };
+    copy(reckoning.SeeingList, other->SeeingList);
+    copy(reckoning.FixedVestotList, other->FixedVestotList);
+    UnfixedVestot(*other);
+    BuildKeepingDays(*other);
     return other;
 }
 
@@ -119,9 +163,16 @@ CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& wa
     for (const OptionCaption& row : kOptionCaptions) {
         const DefinitionOption option = row.option;
         for (const DefinitionsRecord& definitions : OtherSettings(reckoning.Definitions, option)) {
-            const std::unique_ptr<Reckoning> other = ReckonAgain(reckoning, definitions);
+            // An option only the last two steps read leaves every fixed veset standing as it
+            // is: those steps alone are taken again.
+            const bool fromTheFixed = ReadOnlyByTheDaysToKeep(option);
+            const std::unique_ptr<Reckoning> other =
+                fromTheFixed ? ReckonDaysToKeepAgain(reckoning, definitions)
+                             : ReckonAgain(reckoning, definitions);
             const std::vector<bool> fixed =
-                Standing(reckoning.FixedVestotList, other->FixedVestotList);
+                fromTheFixed ? std::vector<bool>(
+                                   static_cast<size_t>(reckoning.FixedVestotList.Count()), true)
+                             : Standing(reckoning.FixedVestotList, other->FixedVestotList);
             for (int i = 0; i < reckoning.FixedVestotList.Count(); ++i) {
                 const NetuniDay& entry = reckoning.FixedVestotList[i];
                 const std::vector<DefinitionOption>& flips =

@@ -48,9 +48,30 @@ bool TurnOption(const NetuniDay& entry, const Walk& walk, const Turn& turn,
     return false;
 }
 
+// The names of the seeings (SeeingName), each made when first asked for: the walks of a
+// reckoning name the same seeings again and again.
+class SeeingNames {
+  public:
+    SeeingNames(const ListDays& seeings, ReasonLanguage language)
+        : seeings_(seeings), language_(language), names_(static_cast<size_t>(seeings.Count())) {}
+    // index is within the list.
+    const std::string& operator()(int index) {
+        std::string& name = names_[static_cast<size_t>(index)];
+        if (name.empty()) {  // a name is never empty: it ends with its onah
+            name = SeeingName(seeings_[index], language_);
+        }
+        return name;
+    }
+
+  private:
+    const ListDays& seeings_;
+    ReasonLanguage language_;
+    std::vector<std::string> names_;
+};
+
 // How one seeing met a fixed veset, in parentheses after its name.
 std::string TurnText(const ListDays& seeings, const NetuniDay& entry, const Walk& walk,
-                     const Turn& turn, ReasonLanguage language) {
+                     const Turn& turn, SeeingNames& names, ReasonLanguage language) {
     const int32_t kind = entry.VesetKind;
     const NetuniDay& seeing = seeings[turn.seeing];
     std::string text;
@@ -84,7 +105,7 @@ std::string TurnText(const ListDays& seeings, const NetuniDay& entry, const Walk
         text = Say({"באותה הפלגה", "after the same haflagah"}, language);
         if (turn.way == Turn::BySum && InList(seeings, turn.from)) {
             text += Say({", בספירה מהראיה של ", ", counted from the seeing of "}, language) +
-                    SeeingName(seeings[turn.from], language) +
+                    names(turn.from) +
                     Say({" על פני הראיות שביניהן", " across the seeings between"}, language);
         } else if (turn.way == Turn::PastShorter) {
             text += Say({", אחרי הפלגות קצרות ממנה", ", after shorter haflagot between"}, language);
@@ -103,16 +124,20 @@ std::string TurnText(const ListDays& seeings, const NetuniDay& entry, const Walk
         }
         text += Say({" היא הייתה מתאימה", ""}, language);
     }
-    return SeeingName(seeing, language) + " (" + text + ")";
+    std::string named = names(turn.seeing);
+    named += " (";
+    named += text;
+    named += ')';
+    return named;
 }
 
 // "; counted from the seeing of S; the seeings compared with it: A (how), B (how) and C (how)".
 std::string WalkText(const ListDays& seeings, const NetuniDay& entry, const Walk& walk,
-                     ReasonLanguage language) {
+                     SeeingNames& names, ReasonLanguage language) {
     std::string text;
     if (InList(seeings, walk.countedFrom)) {
         text += Say({"; נספר מהראיה של ", "; counted from the seeing of "}, language) +
-                SeeingName(seeings[walk.countedFrom], language);
+                names(walk.countedFrom);
     }
     if (walk.turns.empty()) {
         return text;
@@ -122,7 +147,7 @@ std::string WalkText(const ListDays& seeings, const NetuniDay& entry, const Walk
         if (t > 0) {
             text += t + 1 == walk.turns.size() ? Say(kAnd, language) : ", ";
         }
-        text += TurnText(seeings, entry, walk, walk.turns[t], language);
+        text += TurnText(seeings, entry, walk, walk.turns[t], names, language);
     }
     return text;
 }
@@ -191,7 +216,7 @@ void FixedStanding(const NetuniDay& entry, ReasonLanguage language, std::string&
 }
 
 Reason ExplainFixedVeset(const Reckoning& reckoning, const std::vector<Walk>& walks, int index,
-                         ReasonLanguage language) {
+                         SeeingNames& names, ReasonLanguage language) {
     const ListDays& seeings = reckoning.SeeingList;
     const ListDays& vestot = reckoning.FixedVestotList;
     const NetuniDay& entry = vestot[index];
@@ -215,7 +240,7 @@ Reason ExplainFixedVeset(const Reckoning& reckoning, const std::vector<Walk>& wa
                 NameSeeings(seeings, reason.FixedBy, language);
     }
     FixedStanding(entry, language, text);
-    text += WalkText(seeings, entry, walk, language);
+    text += WalkText(seeings, entry, walk, names, language);
     for (const Turn& turn : walk.turns) {
         reason.Matches.push_back({turn.seeing, turn.how});
     }
@@ -546,7 +571,8 @@ Reason ExplainFixedVesetAlone(const Reckoning& reckoning, int index, ReasonLangu
                 WalkFixedVeset(regular, moves, reckoning.Definitions, vestot[p]);
         }
     }
-    return ExplainFixedVeset(reckoning, walks, index, language);
+    SeeingNames names(reckoning.SeeingList, language);
+    return ExplainFixedVeset(reckoning, walks, index, names, language);
 }
 
 const ReckoningReasons& ReasonsOf(const Reckoning& reckoning, ReasonLanguage language) {
@@ -565,8 +591,9 @@ ReckoningReasons ExplainReckoning(const Reckoning& reckoning, ReasonLanguage lan
     ReckoningReasons reasons;
     const std::vector<Walk> walks = WalkFixedVestot(reckoning);
     const CitedOptions cited = CiteOptions(reckoning, walks);
+    SeeingNames names(reckoning.SeeingList, language);
     for (int i = 0; i < reckoning.FixedVestotList.Count(); ++i) {
-        reasons.FixedVestot.push_back(ExplainFixedVeset(reckoning, walks, i, language));
+        reasons.FixedVestot.push_back(ExplainFixedVeset(reckoning, walks, i, names, language));
         reasons.FixedVestot.back().Options = cited.fixed[static_cast<size_t>(i)];
     }
     for (int i = 0; i < reckoning.UnfixedVestotList.Count(); ++i) {

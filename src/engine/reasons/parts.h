@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,19 @@ bool SameTurns(const std::vector<Turn>& a, const std::vector<Turn>& b);
 struct CitedOptions {
     std::vector<std::vector<DefinitionOption>> fixed, unfixed, keeping;
 };
+
+// The seeings of a reckoning reckoned again under other definitions, quietly.
+std::unique_ptr<Reckoning> ReckonAgain(const Reckoning& reckoning,
+                                       const DefinitionsRecord& definitions);
+// Whether only the non-fixed vestot and the days to keep read the option (UnfixedVestot,
+// BuildKeepingDays and the onot kept): every step before them gives the same entries whichever
+// way it is set.
+bool ReadOnlyByTheDaysToKeep(DefinitionOption option);
+// The same as ReckonAgain for definitions that differ from the reckoning's only in options
+// ReadOnlyByTheDaysToKeep: the fixed vestot copied from the reckoning, the non-fixed vestot and
+// the days to keep derived from them again.
+std::unique_ptr<Reckoning> ReckonDaysToKeepAgain(const Reckoning& reckoning,
+                                                 const DefinitionsRecord& definitions);
 
 CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& walks);
 
