@@ -843,6 +843,7 @@ TEST_F(ReasonsTest, OptionsReadOnlyByTheDaysToKeepLeaveTheFixedVestotAsTheyAre) 
         Definitions = history.definitions;
         LoadSeeings(SeeingList, HistoryRows(history));
         Recompute(reckoning);
+        Reckoning alone;  // made again for each history, kept across its options
         for (const OptionCaption& row : kOptionCaptions) {
             SCOPED_TRACE(row.field);
             for (const DefinitionsRecord& other : OtherValues(reckoning.Definitions, row)) {
@@ -855,7 +856,8 @@ TEST_F(ReasonsTest, OptionsReadOnlyByTheDaysToKeepLeaveTheFixedVestotAsTheyAre) 
                     continue;
                 }
                 EXPECT_TRUE(fixedStand);
-                const auto shortened = reasons::ReckonDaysToKeepAgain(reckoning, other);
+                reasons::ReckonDaysToKeepAgain(reckoning, other, alone);
+                const Reckoning* shortened = &alone;
                 EXPECT_TRUE(SameEntries(shortened->FixedVestotList, whole->FixedVestotList));
                 EXPECT_TRUE(SameEntries(shortened->UnfixedVestotList, whole->UnfixedVestotList))
                     << Describe(shortened->UnfixedVestotList) << "\n"

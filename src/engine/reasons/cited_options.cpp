@@ -80,26 +80,28 @@ bool ReadOnlyByTheDaysToKeep(DefinitionOption option) {
     return false;
 }
 
-std::unique_ptr<Reckoning> ReckonDaysToKeepAgain(const Reckoning& reckoning,
-                                                 const DefinitionsRecord& definitions) {
-    auto other = std::make_unique<Reckoning>();
-    other->Notices.ShowMessage = [](const std::string&) {};
-    other->Definitions = definitions;
+void ReckonDaysToKeepAgain(const Reckoning& reckoning, const DefinitionsRecord& definitions,
+                           Reckoning& other) {
+    other.Notices.ShowMessage = [](const std::string&) {};
+    other.Definitions = definitions;
+    other.UnfixedVestotList.Clear();
+    other.KeepingDaysList.Clear();
     if (reckoning.SeeingList.Count() == 0) {
-        return other;  // Recompute derives nothing from no seeings
+        return;  // Recompute derives nothing from no seeings
     }
-    const auto copy = [](const ListDays& from, ListDays& to) {
-        for (int i = 0; i < from.Count(); ++i) {
-            auto* day = new NetuniDay;
-            CopyDay(*day, from[i]);
-            to.Append(day);
-        }
-    };
-    copy(reckoning.SeeingList, other->SeeingList);
-    copy(reckoning.FixedVestotList, other->FixedVestotList);
-    UnfixedVestot(*other);
-    BuildKeepingDays(*other);
-    return other;
+    if (other.SeeingList.Count() == 0) {
+        const auto copy = [](const ListDays& from, ListDays& to) {
+            for (int i = 0; i < from.Count(); ++i) {
+                auto* day = new NetuniDay;
+                CopyDay(*day, from[i]);
+                to.Append(day);
+            }
+        };
+        copy(reckoning.SeeingList, other.SeeingList);
+        copy(reckoning.FixedVestotList, other.FixedVestotList);
+    }
+    UnfixedVestot(other);
+    BuildKeepingDays(other);
 }
 
 // For each entry of a list, whether an entry of the same fields stands in the other list. Two
@@ -160,15 +162,21 @@ CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& wa
     const RegularSeeings regular(reckoning.SeeingList, true);
     MonthMoves moves;
     const auto ownOnot = OnotOfEach(reckoning.KeepingDaysList, reckoning.Definitions);
+    Reckoning alone;  // the fixed vestot alone copied, for the options read after them
     for (const OptionCaption& row : kOptionCaptions) {
         const DefinitionOption option = row.option;
         for (const DefinitionsRecord& definitions : OtherSettings(reckoning.Definitions, option)) {
             // An option only the last two steps read leaves every fixed veset standing as it
             // is: those steps alone are taken again.
             const bool fromTheFixed = ReadOnlyByTheDaysToKeep(option);
-            const std::unique_ptr<Reckoning> other =
-                fromTheFixed ? ReckonDaysToKeepAgain(reckoning, definitions)
-                             : ReckonAgain(reckoning, definitions);
+            std::unique_ptr<Reckoning> whole;
+            const Reckoning* other = &alone;
+            if (fromTheFixed) {
+                ReckonDaysToKeepAgain(reckoning, definitions, alone);
+            } else {
+                whole = ReckonAgain(reckoning, definitions);
+                other = whole.get();
+            }
             const std::vector<bool> fixed =
                 fromTheFixed ? std::vector<bool>(
                                    static_cast<size_t>(reckoning.FixedVestotList.Count()), true)

@@ -120,11 +120,12 @@ std::unique_ptr<Reckoning> ReckonAgain(const Reckoning& reckoning,
 // BuildKeepingDays and the onot kept): every step before them gives the same entries whichever
 // way it is set.
 bool ReadOnlyByTheDaysToKeep(DefinitionOption option);
-// The same as ReckonAgain for definitions that differ from the reckoning's only in options
-// ReadOnlyByTheDaysToKeep: the fixed vestot copied from the reckoning, the non-fixed vestot and
-// the days to keep derived from them again.
-std::unique_ptr<Reckoning> ReckonDaysToKeepAgain(const Reckoning& reckoning,
-                                                 const DefinitionsRecord& definitions);
+// The same as ReckonAgain, into other, for definitions that differ from the reckoning's only in
+// options ReadOnlyByTheDaysToKeep: the seeings and the fixed vestot of the reckoning copied into
+// other when it has no seeings yet (other is made for this and kept for the next such options),
+// the non-fixed vestot and the days to keep derived from them again, quietly.
+void ReckonDaysToKeepAgain(const Reckoning& reckoning, const DefinitionsRecord& definitions,
+                           Reckoning& other);
 
 CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& walks);
 

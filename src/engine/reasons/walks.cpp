@@ -93,6 +93,22 @@ void WalkInterval(const RegularSeeings& regular, const DefinitionsRecord& defini
     DefinitionsRecord nearOnly = definitions;
     nearOnly.KavuaBigAfterSamll = 0;
 
+    // The definitions with each option that steers the search set the other way.
+    struct Other {
+        DefinitionOption option;
+        DefinitionsRecord definitions;
+        IntervalSearch search;
+    };
+    std::vector<Other> others;
+    if (!weekly) {
+        for (const DefinitionOption option :
+             {DefinitionOption::V_DistanceOff, DefinitionOption::PithTauva,
+              DefinitionOption::KavuaBigAfterSamll}) {
+            const DefinitionsRecord other = Flipped(definitions, option);
+            others.push_back({option, other, IntervalTurns::SearchOf(other)});
+        }
+    }
+
     IntervalTurns turns(regular, definitions, entry);
     for (IntervalTurn step; turns.Next(step);) {
         const int c = step.start;
@@ -115,21 +131,15 @@ void WalkInterval(const RegularSeeings& regular, const DefinitionsRecord& defini
                 turn.expected = int64_t{seeings[turn.from].DayNumber} + entry.Interval - 1;
             }
         }
-        if (!weekly) {
-            // The search of the turn with each option that steers it set the other way.
-            for (const DefinitionOption option :
-                 {DefinitionOption::V_DistanceOff, DefinitionOption::PithTauva,
-                  DefinitionOption::KavuaBigAfterSamll}) {
-                const DefinitionsRecord other = Flipped(definitions, option);
-                const Found g = FindIntervalIn(regular, entry.Interval, c, entry.Level,
-                                               IntervalTurns::SearchOf(other), other);
-                if (g.kind != found.kind ||
-                    (found.kind != MatchKind::None && g.index != found.index)) {
-                    turn.flipped.push_back(option);
-                }
-                if (g != found) {
-                    AddFlip(walk.searchFlips, option);
-                }
+        // The search of the turn with each option that steers it set the other way.
+        for (const Other& other : others) {
+            const Found g = FindIntervalIn(regular, entry.Interval, c, entry.Level, other.search,
+                                           other.definitions);
+            if (g.kind != found.kind || (found.kind != MatchKind::None && g.index != found.index)) {
+                turn.flipped.push_back(other.option);
+            }
+            if (g != found) {
+                AddFlip(walk.searchFlips, other.option);
             }
         }
         turn.seeing = step.seeing;
