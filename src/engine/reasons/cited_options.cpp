@@ -187,9 +187,8 @@ CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& wa
                     walks[static_cast<size_t>(i)].searchFlips;
                 const bool walkReads = std::find(flips.begin(), flips.end(), option) != flips.end();
                 if (!fixed[static_cast<size_t>(i)] ||
-                    (walkReads &&
-                     !SameTurns(WalkFixedVeset(regular, moves, definitions, entry).turns,
-                                walks[static_cast<size_t>(i)].turns))) {
+                    (walkReads && !WalksAlike(regular, moves, definitions, entry,
+                                              walks[static_cast<size_t>(i)].turns))) {
                     cite(cited.fixed[static_cast<size_t>(i)], option);
                 }
             }

@@ -100,6 +100,12 @@ Walk WalkFixedVeset(const RegularSeeings& regular, MonthMoves& moves,
 std::vector<Walk> WalkFixedVestot(const Reckoning& reckoning);
 // Whether two walks compared the same seeings and each met the veset alike.
 bool SameTurns(const std::vector<Turn>& a, const std::vector<Turn>& b);
+// SameTurns(WalkFixedVeset(regular, moves, definitions, entry).turns, turns), the walk taken
+// only as far as it goes alike: the walker's turns compared one by one, nothing else of the
+// walk made.
+bool WalksAlike(const RegularSeeings& regular, MonthMoves& moves,
+                const DefinitionsRecord& definitions, const NetuniDay& entry,
+                const std::vector<Turn>& turns);
 
 // The options that mattered: for each entry of the three lists, the options of the definitions
 // without which the entry would differ. Each option is set to every other value it can take and

@@ -414,6 +414,43 @@ Walk WalkFixedVeset(const RegularSeeings& regular, MonthMoves& moves,
     return walk;
 }
 
+bool WalksAlike(const RegularSeeings& regular, MonthMoves& moves,
+                const DefinitionsRecord& definitions, const NetuniDay& entry,
+                const std::vector<Turn>& turns) {
+    const int32_t kind = entry.VesetKind;
+    size_t t = 0;
+    // Whether the next turn of turns compares seeing and meets the veset as how says.
+    const auto alike = [&turns, &t](int seeing, MatchHow how) {
+        if (t >= turns.size() || turns[t].seeing != seeing || turns[t].how != how) {
+            return false;
+        }
+        ++t;
+        return true;
+    };
+    if (IsIntervalKind(kind)) {
+        IntervalTurns walk(regular, definitions, entry);
+        for (IntervalTurn step; walk.Next(step);) {
+            if (!alike(step.seeing, HowOf(step.found.kind))) {
+                return false;
+            }
+        }
+        return t == turns.size();
+    }
+    if (kind == VesetDate || kind == VesetAlternatingDate) {
+        DateTurns walk(regular, moves, definitions, entry);
+        for (DateTurn step; walk.Next(step);) {
+            const MatchHow how = step.met == DateMet::OnDate   ? MatchHow::Exact
+                                 : step.met == DateMet::Missed ? MatchHow::Missed
+                                                               : MatchHow::Open;
+            if (!alike(step.seeing, how)) {
+                return false;
+            }
+        }
+        return t == turns.size();
+    }
+    return SameTurns(WalkFixedVeset(regular, moves, definitions, entry).turns, turns);
+}
+
 // The walks of every entry of FixedVestotList, in list order.
 std::vector<Walk> WalkFixedVestot(const Reckoning& reckoning) {
     const RegularSeeings regular(reckoning.SeeingList, true);
