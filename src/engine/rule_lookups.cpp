@@ -1,9 +1,26 @@
 #include "engine/rule_lookups.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace zirvan {
+
+int64_t RegularSeeings::LeastAheadFrom(int p, int32_t months) const {
+    if (leastAhead_.empty()) {
+        leastAhead_.resize(static_cast<size_t>(kMostMonths) + 1);
+    }
+    std::vector<int64_t>& least = leastAhead_[static_cast<size_t>(months)];
+    if (least.empty()) {
+        const int count = RegularCount();
+        least.assign(static_cast<size_t>(count) + 1, INT64_MAX);
+        for (int t = count - 1; t >= 0; --t) {
+            const int64_t ahead = int64_t{list_[AtRank(t)].DayNumber} - 30 * int64_t{months} * t;
+            least[static_cast<size_t>(t)] = std::min(ahead, least[static_cast<size_t>(t) + 1]);
+        }
+    }
+    return least[static_cast<size_t>(p)];
+}
 
 MonthMoves::MonthMoves() {
     for (KnownYear& k : known_) {

@@ -84,6 +84,13 @@ class DateTurns {
     DateTurns(const RegularSeeings& regular, MonthMoves& moves,
               const DefinitionsRecord& definitions, const NetuniDay& entry);
     bool Next(DateTurn& turn);
+    // When every turn from here on must miss at once, its seeing lying after the date it seeks,
+    // passes over them all and answers their number; else 0. Each would be a miss that moves on
+    // by the step (found None, the seeing its start). Told only for a step of one regular
+    // seeing over indexed lookups, a date moved at least once, on a day up to the 29th (no move
+    // fails) by 1 to 235 months: then no turn moves the date on by more than 30 days a month,
+    // and the seeings ahead are known to stay ahead (RegularSeeings::LeastAheadFrom).
+    int PassBehind();
     // How the walk's search seeks from a seeing, fixing from an open flow on or off.
     static MonthSearch SearchOf(int32_t months, bool open);
 
@@ -96,7 +103,8 @@ class DateTurns {
     int step_;
     int next_;
     HDate sought_;
-    int64_t extra_ = 0;  // months carried on by moves that found no such day
+    int64_t extra_ = 0;   // months carried on by moves that found no such day
+    bool moved_ = false;  // the date was moved at least once
 };
 
 // The turns of the new-month confirmation (kind 14) along one entry: from three steps of its
@@ -166,6 +174,7 @@ inline bool DateTurns::Next(DateTurn& turn) {
     } else {
         extra_ = 0;
     }
+    moved_ = true;
 
     const int f = turn.found.index;
     turn.met = DateMet::Missed;
@@ -178,6 +187,26 @@ inline bool DateTurns::Next(DateTurn& turn) {
     }
     next_ = regular_.Next(turn.seeing, step_);
     return true;
+}
+
+inline int DateTurns::PassBehind() {
+    const ListDays& seeings = regular_.List();
+    if (!moved_ || extra_ != 0 || step_ != 1 || !regular_.Indexed() || months_ < 1 ||
+        months_ > RegularSeeings::kMostMonths || sought_.Day < 1 || sought_.Day > 29 ||
+        next_ >= seeings.Count()) {
+        return 0;
+    }
+    const int p = regular_.RanksUpTo(next_) - 1;
+    if (p < 0 || regular_.AtRank(p) != next_ || seeings[next_].DayNumber <= sought_.DayNumber) {
+        return 0;
+    }
+    // The turn k on from here seeks a day at most sought + 30 months k, and meets the seeing of
+    // rank p + k: it misses at once when that seeing's day lies beyond.
+    if (regular_.LeastAheadFrom(p + 1, months_) <= sought_.DayNumber - 30 * int64_t{months_} * p) {
+        return 0;
+    }
+    next_ = seeings.Count();
+    return regular_.RegularCount() - p;
 }
 
 }  // namespace zirvan
