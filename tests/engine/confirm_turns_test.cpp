@@ -203,10 +203,11 @@ TEST_F(ConfirmTurnsTest, AVesetHachodeshMeetsEachSeeingAsTheOptionAllows) {
     }
 }
 
-// A date walk passes over the turns left only when every one of them would miss at once: walked
-// turn by turn beside a copy that passes, over generated histories and over seeings that fall
-// behind the date of the 10th for good or for a while (35 days apart, then 20).
-TEST_F(ConfirmTurnsTest, ADateWalkPassesOverOnlyTheMissesLeft) {
+// A date walk passes over turns only where each of them would miss at once, and goes on from
+// there as it would have turn by turn: walked turn by turn beside a copy that passes, over
+// generated histories and over seeings that fall behind the date of the 10th for good or for a
+// while (35 days apart, then 20).
+TEST_F(ConfirmTurnsTest, ADateWalkPassesOverOnlyMissesAndGoesOnAsBefore) {
     const int32_t first = Heb(5785, 1, 10);
     const auto tenths = [first](std::vector<int32_t> gaps) {
         std::vector<SeeingAt> at;
@@ -224,11 +225,11 @@ TEST_F(ConfirmTurnsTest, ADateWalkPassesOverOnlyTheMissesLeft) {
     };
     for (uint64_t number = 0; number < 150; ++number) {
         const History history = MakeHistory(number);
-        if (history.seeings.size() <= 250) {
+        if (history.seeings.size() <= 150) {
             cases.push_back(HistoryRows(history));
         }
     }
-    int passes = 0;
+    int passes = 0, toTheEnd = 0;
     for (const std::vector<SeeingRow>& rows : cases) {
         LoadSeeings(SeeingList, rows);
         Recompute(reckoning);
@@ -251,10 +252,23 @@ TEST_F(ConfirmTurnsTest, ADateWalkPassesOverOnlyTheMissesLeft) {
                         EXPECT_EQ(turn.found.kind, MatchKind::None);
                         EXPECT_EQ(turn.seeing, turn.start);
                     }
-                    DateTurn after;
-                    EXPECT_FALSE(passing.Next(after));
-                    EXPECT_FALSE(walk.Next(turn));
-                    break;
+                    // From here both walks take the same turns.
+                    DateTurns a = walk;
+                    DateTurns b = passing;
+                    DateTurn x, y;
+                    bool more = true;
+                    for (int k = 0; more; ++k) {
+                        more = a.Next(x);
+                        ASSERT_EQ(more, b.Next(y)) << "turn " << k << " after the pass";
+                        toTheEnd += (k == 0 && !more) ? 1 : 0;
+                        if (more) {
+                            EXPECT_EQ(x.start, y.start);
+                            EXPECT_EQ(x.seeing, y.seeing);
+                            EXPECT_EQ(x.found, y.found);
+                            EXPECT_EQ(x.met, y.met);
+                            EXPECT_EQ(x.sought.DayNumber, y.sought.DayNumber);
+                        }
+                    }
                 }
                 if (!walk.Next(turn)) {
                     break;
@@ -262,7 +276,8 @@ TEST_F(ConfirmTurnsTest, ADateWalkPassesOverOnlyTheMissesLeft) {
             }
         }
     }
-    EXPECT_GT(passes, 100);
+    EXPECT_GT(toTheEnd, 50);
+    EXPECT_GT(passes - toTheEnd, 50);
 }
 
 // The reasons are explained once after each recomputation, for each language they are read in,

@@ -84,12 +84,13 @@ class DateTurns {
     DateTurns(const RegularSeeings& regular, MonthMoves& moves,
               const DefinitionsRecord& definitions, const NetuniDay& entry);
     bool Next(DateTurn& turn);
-    // When every turn from here on must miss at once, its seeing lying after the date it seeks,
-    // passes over them all and answers their number; else 0. Each would be a miss that moves on
-    // by the step (found None, the seeing its start). Told only for a step of one regular
-    // seeing over indexed lookups, a date moved at least once, on a day up to the 29th (no move
-    // fails) by 1 to 235 months: then no turn moves the date on by more than 30 days a month,
-    // and the seeings ahead are known to stay ahead (RegularSeeings::LeastAheadFrom).
+    // Passes over the turns from here on that must miss at once, their seeing lying after the
+    // date they seek, and answers their number (0 when the next turn is not known to). Each
+    // would be a miss that moves on by the step (found None, the seeing its start) and moves
+    // the date on. Told only for a step of one regular seeing over indexed lookups, a date
+    // moved at least once, on a day up to the 29th (no move fails) by 1 to 235 months: then no
+    // turn moves the date on by more than 30 days a month, and RegularSeeings::FirstRankAhead
+    // tells how long the seeings stay ahead.
     int PassBehind();
     // How the walk's search seeks from a seeing, fixing from an open flow on or off.
     static MonthSearch SearchOf(int32_t months, bool open);
@@ -201,12 +202,23 @@ inline int DateTurns::PassBehind() {
         return 0;
     }
     // The turn k on from here seeks a day at most sought + 30 months k, and meets the seeing of
-    // rank p + k: it misses at once when that seeing's day lies beyond.
-    if (regular_.LeastAheadFrom(p + 1, months_) <= sought_.DayNumber - 30 * int64_t{months_} * p) {
-        return 0;
+    // rank p + k: it misses at once while that seeing's day lies beyond.
+    const int count = regular_.RegularCount();
+    const int t =
+        regular_.FirstRankAhead(p + 1, months_, sought_.DayNumber - 30 * int64_t{months_} * p);
+    const int passed = t - p;
+    if (t < count) {
+        // The date of the turn at rank t: moved on once for each turn passed.
+        HDate moved = sought_;
+        if (moves_.AddMonths(moved, ClampToInt32(int64_t{months_} * passed), FailIfMissing) < 0) {
+            return 0;
+        }
+        sought_ = moved;
+        next_ = regular_.AtRank(t);
+    } else {
+        next_ = seeings.Count();
     }
-    next_ = seeings.Count();
-    return regular_.RegularCount() - p;
+    return passed;
 }
 
 }  // namespace zirvan
