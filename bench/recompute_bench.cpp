@@ -35,6 +35,15 @@ void BM_Explain(benchmark::State& state) {
     }
     state.counters["fixed"] = reckoning.FixedVestotList.Count();
     state.counters["keep"] = reckoning.KeepingDaysList.Count();
+    // The bytes of the sentences written, most of them the turns of the walks.
+    double text = 0;
+    const ReckoningReasons reasons = ExplainReckoning(reckoning, ReasonLanguage::English);
+    for (const auto* list : {&reasons.FixedVestot, &reasons.UnfixedVestot, &reasons.KeepingDays}) {
+        for (const Reason& reason : *list) {
+            text += static_cast<double>(reason.Text.size());
+        }
+    }
+    state.counters["text"] = text;
 }
 BENCHMARK(BM_Explain)->Arg(120)->Arg(500)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,41 @@
 #include "engine/rule_lookups.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace zirvan {
+
+int RegularSeeings::FirstRankAhead(int p, int32_t months, int64_t bound) const {
+    if (leastAhead_.empty()) {
+        leastAhead_.resize(static_cast<size_t>(kMostMonths) + 1);
+    }
+    std::vector<std::vector<int64_t>>& least = leastAhead_[static_cast<size_t>(months)];
+    const int count = RegularCount();
+    if (least.empty()) {
+        least.emplace_back();
+        for (int t = 0; t < count; ++t) {
+            least[0].push_back(int64_t{list_[AtRank(t)].DayNumber} - 30 * int64_t{months} * t);
+        }
+        for (size_t k = 1; (size_t{1} << k) <= static_cast<size_t>(count); ++k) {
+            const size_t half = size_t{1} << (k - 1);
+            std::vector<int64_t> level(least[k - 1].size() - half);
+            for (size_t t = 0; t < level.size(); ++t) {
+                level[t] = std::min(least[k - 1][t], least[k - 1][t + half]);
+            }
+            least.push_back(std::move(level));
+        }
+    }
+    // The longest run from p of ranks all above bound, in blocks of halving size.
+    int64_t t = p;
+    for (size_t k = least.size(); k-- > 0;) {
+        if (t >= 0 && static_cast<size_t>(t) < least[k].size() &&
+            least[k][static_cast<size_t>(t)] > bound) {
+            t += int64_t{1} << k;
+        }
+    }
+    return static_cast<int>(std::min<int64_t>(t, count));
+}
 
 MonthMoves::MonthMoves() {
     for (KnownYear& k : known_) {

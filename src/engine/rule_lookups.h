@@ -106,6 +106,14 @@ class RegularSeeings {
         return MeasureIntervalBefore(index);
     }
 
+    // Indexed only, for months within 1..kMostMonths: the first rank t from p on (p within
+    // 0..RegularCount()) whose regular seeing has DayNumber - 30 months t at most bound, or
+    // RegularCount() when none has. A date moved on by months months a turn moves at most
+    // 30 months days: a walk of one regular seeing a turn whose seeing lies after its date can
+    // tell from this how long every later seeing will too.
+    static constexpr int32_t kMostMonths = 235;
+    int FirstRankAhead(int p, int32_t months, int64_t bound) const;
+
   private:
     int64_t MeasureIntervalBefore(int index) const {
         if (index <= 0 || index >= list_.Count()) {
@@ -123,6 +131,9 @@ class RegularSeeings {
     std::vector<int> regular_;        // indexes of the regular seeings, ascending
     std::vector<int> ranks_;          // ranks_[i]: regular seeings at indexes 0..i
     std::vector<int64_t> intervals_;  // intervals_[i]: IntervalBefore(i)
+    // leastAhead_[months][k][t]: the least DayNumber - 30 months u over the ranks u from t to
+    // t + 2^k - 1, made when first asked for months.
+    mutable std::vector<std::vector<std::vector<int64_t>>> leastAhead_;
 };
 
 // The starting points from which the first search of a pattern rule can find anything at each

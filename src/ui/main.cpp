@@ -579,7 +579,13 @@ std::vector<VesetNotice> TForm1::EnterSeeing(int32_t dayNumber, int index) {
         change.Remove = SeeingInputOf(*seeing);
     }
     change.Add = SeeingInputOf(*chosen);
-    ChangeReckoned reckoned = ReckonChange(Reckoning, change);
+    // The panel reckoned the change the fields hold; OK reckons it only when it did not.
+    std::optional<ChangeReckoned> made = dialog.TakeChangeReckoned(change);
+    if (!made) {
+        ++changesReckonedAtOk_;
+        made = ReckonChange(Reckoning, change);
+    }
+    ChangeReckoned reckoned = std::move(*made);
     const std::vector<VesetNotice> notices = VesetNotices(reckoned, InterfaceLanguage());
     PutSeeing(chosen.release(), known ? index : -1);
     enteredReckoning_ = std::move(reckoned.After);

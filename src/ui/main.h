@@ -70,6 +70,9 @@ class TForm1 : public QMainWindow {
     void FormCreate();
     // Whether the start was ended (no definitions, or no sign-in).
     bool Terminated() const { return terminated_; }
+    // How many times the entry dialog's OK (EnterSeeing) reckoned the change itself, the dialog's
+    // panel having reckoned another one (or none).
+    int ChangesReckonedAtOk() const { return changesReckonedAtOk_; }
 
     // The reckoning the window shows and changes.
     zirvan::Reckoning Reckoning;
@@ -276,6 +279,7 @@ class TForm1 : public QMainWindow {
     std::vector<int> restingSeeings_;
     // The reckoning of the change the entry dialog's OK made, until it is shown.
     std::unique_ptr<zirvan::Reckoning> enteredReckoning_;
+    int changesReckonedAtOk_ = 0;
     bool terminated_ = false;
 
     QAction* Days_FileNew1 = nullptr;

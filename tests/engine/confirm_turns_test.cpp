@@ -203,6 +203,83 @@ TEST_F(ConfirmTurnsTest, AVesetHachodeshMeetsEachSeeingAsTheOptionAllows) {
     }
 }
 
+// A date walk passes over turns only where each of them would miss at once, and goes on from
+// there as it would have turn by turn: walked turn by turn beside a copy that passes, over
+// generated histories and over seeings that fall behind the date of the 10th for good or for a
+// while (35 days apart, then 20).
+TEST_F(ConfirmTurnsTest, ADateWalkPassesOverOnlyMissesAndGoesOnAsBefore) {
+    const int32_t first = Heb(5785, 1, 10);
+    const auto tenths = [first](std::vector<int32_t> gaps) {
+        std::vector<SeeingAt> at;
+        for (int32_t month = 1; month <= 4; ++month) {
+            at.push_back({Heb(5785, month, 10) - first});
+        }
+        for (const int32_t gap : gaps) {
+            at.push_back({at.back().offset + gap});
+        }
+        return RowsFrom(first, at);
+    };
+    std::vector<std::vector<SeeingRow>> cases = {
+        tenths(std::vector<int32_t>(12, 35)),
+        tenths({35, 35, 35, 35, 20, 20, 20, 20, 20, 29, 30, 29, 30}),
+    };
+    for (uint64_t number = 0; number < 150; ++number) {
+        const History history = MakeHistory(number);
+        if (history.seeings.size() <= 150) {
+            cases.push_back(HistoryRows(history));
+        }
+    }
+    int passes = 0, toTheEnd = 0;
+    for (const std::vector<SeeingRow>& rows : cases) {
+        LoadSeeings(SeeingList, rows);
+        Recompute(reckoning);
+        const RegularSeeings regular(SeeingList, true);
+        MonthMoves moves;
+        for (int e = 0; e < FixedVestotList.Count(); ++e) {
+            const NetuniDay& entry = FixedVestotList[e];
+            if (!WalkedByDate(entry.VesetKind)) {
+                continue;
+            }
+            SCOPED_TRACE(Describe(entry));
+            DateTurns walk(regular, moves, Definitions, entry);
+            for (DateTurn turn;;) {
+                DateTurns passing = walk;
+                const int passed = passing.PassBehind();
+                if (passed > 0) {
+                    ++passes;
+                    for (int k = 0; k < passed; ++k) {
+                        ASSERT_TRUE(walk.Next(turn));
+                        EXPECT_EQ(turn.found.kind, MatchKind::None);
+                        EXPECT_EQ(turn.seeing, turn.start);
+                    }
+                    // From here both walks take the same turns.
+                    DateTurns a = walk;
+                    DateTurns b = passing;
+                    DateTurn x, y;
+                    bool more = true;
+                    for (int k = 0; more; ++k) {
+                        more = a.Next(x);
+                        ASSERT_EQ(more, b.Next(y)) << "turn " << k << " after the pass";
+                        toTheEnd += (k == 0 && !more) ? 1 : 0;
+                        if (more) {
+                            EXPECT_EQ(x.start, y.start);
+                            EXPECT_EQ(x.seeing, y.seeing);
+                            EXPECT_EQ(x.found, y.found);
+                            EXPECT_EQ(x.met, y.met);
+                            EXPECT_EQ(x.sought.DayNumber, y.sought.DayNumber);
+                        }
+                    }
+                }
+                if (!walk.Next(turn)) {
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(toTheEnd, 50);
+    EXPECT_GT(passes - toTheEnd, 50);
+}
+
 // The reasons are explained once after each recomputation, for each language they are read in,
 // however often they are read, and read as ExplainReckoning gives them.
 TEST_F(ConfirmTurnsTest, TheReasonsAreExplainedOncePerRecomputation) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 
 #include "engine/kept_onot.h"
 #include "engine/plain_confirmation.h"
+#include "engine/reasons/parts.h"
 
 #include "definitions/definitions.h"
 #include "engine/recompute.h"
@@ -803,6 +805,74 @@ TEST_F(ReasonsTest, TheOptionsAnEntryCitesAreThoseThatChangeIt) {
 
 // A fixed veset explained alone reads as it does among all the reasons, Options aside, over
 // generated histories of every custom, cancelled vestot among them.
+// Whether two lists hold the same records, every field but the group number, which numbers the
+// groups of one reckoning only, and the month gap and day step, which an entry copies from its
+// seeing as the dilug by date last prepared the seeings (in a reckoning made again from copied
+// seeings, as this reckoning left them); no step after the fixed vestot reads those.
+bool SameEntries(const ListDays& a, const ListDays& b) {
+    if (a.Count() != b.Count()) {
+        return false;
+    }
+    for (int i = 0; i < a.Count(); ++i) {
+        NetuniDay x = a[i];
+        NetuniDay y = b[i];
+        x.GroupId = y.GroupId = 0;
+        x.MonthGap = y.MonthGap = 0;
+        x.DayStep = y.DayStep = 0;
+        if (std::memcmp(&x, &y, sizeof(NetuniDay)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The options cited for the non-fixed vestot and the days to keep alone are found by taking only
+// those steps again: over generated histories of every custom, such an option set otherwise
+// leaves every fixed veset as it was, and the shortened reckoning gives the lists the whole one
+// gives. Each option the rules read before them changes some fixed veset of the same histories.
+TEST_F(ReasonsTest, OptionsReadOnlyByTheDaysToKeepLeaveTheFixedVestotAsTheyAre) {
+    std::set<Option> changedFixed;
+    int tried = 0;
+    for (uint64_t number = 0; number < 400 && tried < 120; ++number) {
+        const History history = MakeHistory(number);
+        if (history.seeings.size() > 150) {
+            continue;
+        }
+        ++tried;
+        SCOPED_TRACE(Describe(history));
+        Definitions = history.definitions;
+        LoadSeeings(SeeingList, HistoryRows(history));
+        Recompute(reckoning);
+        Reckoning alone;  // made again for each history, kept across its options
+        for (const OptionCaption& row : kOptionCaptions) {
+            SCOPED_TRACE(row.field);
+            for (const DefinitionsRecord& other : OtherValues(reckoning.Definitions, row)) {
+                const auto whole = reasons::ReckonAgain(reckoning, other);
+                const bool fixedStand = SameEntries(whole->FixedVestotList, FixedVestotList);
+                if (!reasons::ReadOnlyByTheDaysToKeep(row.option)) {
+                    if (!fixedStand) {
+                        changedFixed.insert(row.option);
+                    }
+                    continue;
+                }
+                EXPECT_TRUE(fixedStand);
+                reasons::ReckonDaysToKeepAgain(reckoning, other, alone);
+                const Reckoning* shortened = &alone;
+                EXPECT_TRUE(SameEntries(shortened->FixedVestotList, whole->FixedVestotList));
+                EXPECT_TRUE(SameEntries(shortened->UnfixedVestotList, whole->UnfixedVestotList))
+                    << Describe(shortened->UnfixedVestotList) << "\n"
+                    << Describe(whole->UnfixedVestotList);
+                EXPECT_TRUE(SameEntries(shortened->KeepingDaysList, whole->KeepingDaysList))
+                    << Describe(shortened->KeepingDaysList) << "\n"
+                    << Describe(whole->KeepingDaysList);
+            }
+        }
+    }
+    EXPECT_EQ(tried, 120);
+    EXPECT_EQ(changedFixed, (std::set<Option>{Option::V_DistanceOff, Option::V_date,
+                                              Option::KavuaBigAfterSamll, Option::PithTauva}));
+}
+
 TEST_F(ReasonsTest, AFixedVesetExplainedAloneReadsAsAmongAll) {
     int compared = 0, cancelled = 0;
     for (uint64_t number = 0; number < 60; ++number) {

@@ -921,6 +921,25 @@ void TestDialogDate::onePickIsOneReckoning() {
     QCOMPARE(dialog.ChangeReckonings(), 4);
     Child<QLineEdit>(dialog, "MerSee")->setText(QStringLiteral("3"));
     QCOMPARE(dialog.ChangeReckonings(), 5);
+
+    // The panel's last reckoning serves OK for the seeing the fields hold, once; for another
+    // seeing (another length) it serves nothing, and none is left after it was taken.
+    const std::unique_ptr<zirvan::NetuniDay> held(dialog.SeeingFromDialog());
+    zirvan::SeeingChange change;
+    change.Add = zirvan::SeeingInputOf(*held);
+    zirvan::SeeingChange longer = change;
+    longer.Add->SeeingLength += 1;
+    QVERIFY(!dialog.TakeChangeReckoned(longer).has_value());
+    Child<QLineEdit>(dialog, "MerSee")->setText(QStringLiteral("4"));
+    Child<QLineEdit>(dialog, "MerSee")->setText(QStringLiteral("3"));
+    QCOMPARE(dialog.ChangeReckonings(), 7);
+    std::optional<zirvan::ui::ChangeReckoned> taken = dialog.TakeChangeReckoned(change);
+    QVERIFY(taken.has_value() && taken->After != nullptr);
+    QCOMPARE(taken->After->SeeingList.Count(), 2);
+    QCOMPARE(taken->After->SeeingList[1].DayNumber, held->DayNumber);
+    QCOMPARE(taken->After->SeeingList[1].SeeingLength, 3);
+    QVERIFY(!dialog.TakeChangeReckoned(change).has_value());
+    QCOMPARE(dialog.ChangeReckonings(), 7);
 }
 
 // A date veset of the 28th, fixed by three seeings on the 28th, then two seeings whose flows

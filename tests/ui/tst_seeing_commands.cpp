@@ -171,6 +171,8 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         WhenModalOpens([fifth](QWidget* dialog) { EnterSeeing(dialog, fifth, 1); });
         window_->BitBtn1Click();
         QCOMPARE(recomputed, 0);
+        // Nor reckoned at OK: the notices read the reckoning the dialog's panel made.
+        QCOMPARE(window_->ChangesReckonedAtOk(), 0);
         QCOMPARE(Seeings().Count(), 5);
         QCOMPARE(ListSee()->rowCount(), 5);
 

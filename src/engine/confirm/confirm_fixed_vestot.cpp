@@ -111,7 +111,16 @@ int ConfirmDateIn(const RegularSeeings& regular, MonthMoves& moves,
     int hits = 0;   // consecutive matches of any accepted sort
 
     DateTurns turns(regular, moves, definitions, entry);
-    for (DateTurn turn; turns.Next(turn);) {
+    for (DateTurn turn;;) {
+        // The misses to the end at once, when the seeings are sure to stay after the dates.
+        if (const int passed = turns.PassBehind(); passed > 0) {
+            misses += passed;
+            exact = 0;
+            hits = 0;
+        }
+        if (!turns.Next(turn)) {
+            break;
+        }
         const int c = turn.seeing;
         const bool sameOnah = turn.met == DateMet::OnDate;
         const bool hit = turn.met != DateMet::Missed;

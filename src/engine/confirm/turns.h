@@ -84,6 +84,14 @@ class DateTurns {
     DateTurns(const RegularSeeings& regular, MonthMoves& moves,
               const DefinitionsRecord& definitions, const NetuniDay& entry);
     bool Next(DateTurn& turn);
+    // Passes over the turns from here on that must miss at once, their seeing lying after the
+    // date they seek, and answers their number (0 when the next turn is not known to). Each
+    // would be a miss that moves on by the step (found None, the seeing its start) and moves
+    // the date on. Told only for a step of one regular seeing over indexed lookups, a date
+    // moved at least once, on a day up to the 29th (no move fails) by 1 to 235 months: then no
+    // turn moves the date on by more than 30 days a month, and RegularSeeings::FirstRankAhead
+    // tells how long the seeings stay ahead.
+    int PassBehind();
     // How the walk's search seeks from a seeing, fixing from an open flow on or off.
     static MonthSearch SearchOf(int32_t months, bool open);
 
@@ -96,7 +104,8 @@ class DateTurns {
     int step_;
     int next_;
     HDate sought_;
-    int64_t extra_ = 0;  // months carried on by moves that found no such day
+    int64_t extra_ = 0;   // months carried on by moves that found no such day
+    bool moved_ = false;  // the date was moved at least once
 };
 
 // The turns of the new-month confirmation (kind 14) along one entry: from three steps of its
@@ -166,6 +175,7 @@ inline bool DateTurns::Next(DateTurn& turn) {
     } else {
         extra_ = 0;
     }
+    moved_ = true;
 
     const int f = turn.found.index;
     turn.met = DateMet::Missed;
@@ -178,6 +188,37 @@ inline bool DateTurns::Next(DateTurn& turn) {
     }
     next_ = regular_.Next(turn.seeing, step_);
     return true;
+}
+
+inline int DateTurns::PassBehind() {
+    const ListDays& seeings = regular_.List();
+    if (!moved_ || extra_ != 0 || step_ != 1 || !regular_.Indexed() || months_ < 1 ||
+        months_ > RegularSeeings::kMostMonths || sought_.Day < 1 || sought_.Day > 29 ||
+        next_ >= seeings.Count()) {
+        return 0;
+    }
+    const int p = regular_.RanksUpTo(next_) - 1;
+    if (p < 0 || regular_.AtRank(p) != next_ || seeings[next_].DayNumber <= sought_.DayNumber) {
+        return 0;
+    }
+    // The turn k on from here seeks a day at most sought + 30 months k, and meets the seeing of
+    // rank p + k: it misses at once while that seeing's day lies beyond.
+    const int count = regular_.RegularCount();
+    const int t =
+        regular_.FirstRankAhead(p + 1, months_, sought_.DayNumber - 30 * int64_t{months_} * p);
+    const int passed = t - p;
+    if (t < count) {
+        // The date of the turn at rank t: moved on once for each turn passed.
+        HDate moved = sought_;
+        if (moves_.AddMonths(moved, ClampToInt32(int64_t{months_} * passed), FailIfMissing) < 0) {
+            return 0;
+        }
+        sought_ = moved;
+        next_ = regular_.AtRank(t);
+    } else {
+        next_ = seeings.Count();
+    }
+    return passed;
 }
 
 }  // namespace zirvan

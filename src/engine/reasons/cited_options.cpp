@@ -11,6 +11,7 @@
 #include "engine/kept_onot.h"
 #include "engine/reasons/parts.h"
 #include "engine/recompute.h"
+#include "engine/rules.h"
 
 namespace zirvan::reasons {
 
@@ -56,6 +57,51 @@ std::unique_ptr<Reckoning> ReckonAgain(const Reckoning& reckoning,
     }
     Recompute(*other);
     return other;
+}
+
+bool ReadOnlyByTheDaysToKeep(DefinitionOption option) {
+    switch (option) {
+        case DefinitionOption::HaflaghCombo:
+        case DefinitionOption::LastHaflagaWithOutSee:
+        case DefinitionOption::MonthInsideSeeing:  // the non-fixed vestot
+        case DefinitionOption::OrZarua:            // the onot kept
+        case DefinitionOption::V_31:
+        case DefinitionOption::LastMonthV:
+        case DefinitionOption::HaflagBefOnaLast:
+        case DefinitionOption::haflagaFromRamban:
+        case DefinitionOption::OnaBenonitAllDay:  // the days to keep
+            return true;
+        case DefinitionOption::V_DistanceOff:
+        case DefinitionOption::V_date:
+        case DefinitionOption::KavuaBigAfterSamll:
+        case DefinitionOption::PithTauva:
+            return false;
+    }
+    return false;
+}
+
+void ReckonDaysToKeepAgain(const Reckoning& reckoning, const DefinitionsRecord& definitions,
+                           Reckoning& other) {
+    other.Notices.ShowMessage = [](const std::string&) {};
+    other.Definitions = definitions;
+    other.UnfixedVestotList.Clear();
+    other.KeepingDaysList.Clear();
+    if (reckoning.SeeingList.Count() == 0) {
+        return;  // Recompute derives nothing from no seeings
+    }
+    if (other.SeeingList.Count() == 0) {
+        const auto copy = [](const ListDays& from, ListDays& to) {
+            for (int i = 0; i < from.Count(); ++i) {
+                auto* day = new NetuniDay;
+                CopyDay(*day, from[i]);
+                to.Append(day);
+            }
+        };
+        copy(reckoning.SeeingList, other.SeeingList);
+        copy(reckoning.FixedVestotList, other.FixedVestotList);
+    }
+    UnfixedVestot(other);
+    BuildKeepingDays(other);
 }
 
 // For each entry of a list, whether an entry of the same fields stands in the other list. Two
@@ -116,21 +162,33 @@ CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& wa
     const RegularSeeings regular(reckoning.SeeingList, true);
     MonthMoves moves;
     const auto ownOnot = OnotOfEach(reckoning.KeepingDaysList, reckoning.Definitions);
+    Reckoning alone;  // the fixed vestot alone copied, for the options read after them
     for (const OptionCaption& row : kOptionCaptions) {
         const DefinitionOption option = row.option;
         for (const DefinitionsRecord& definitions : OtherSettings(reckoning.Definitions, option)) {
-            const std::unique_ptr<Reckoning> other = ReckonAgain(reckoning, definitions);
+            // An option only the last two steps read leaves every fixed veset standing as it
+            // is: those steps alone are taken again.
+            const bool fromTheFixed = ReadOnlyByTheDaysToKeep(option);
+            std::unique_ptr<Reckoning> whole;
+            const Reckoning* other = &alone;
+            if (fromTheFixed) {
+                ReckonDaysToKeepAgain(reckoning, definitions, alone);
+            } else {
+                whole = ReckonAgain(reckoning, definitions);
+                other = whole.get();
+            }
             const std::vector<bool> fixed =
-                Standing(reckoning.FixedVestotList, other->FixedVestotList);
+                fromTheFixed ? std::vector<bool>(
+                                   static_cast<size_t>(reckoning.FixedVestotList.Count()), true)
+                             : Standing(reckoning.FixedVestotList, other->FixedVestotList);
             for (int i = 0; i < reckoning.FixedVestotList.Count(); ++i) {
                 const NetuniDay& entry = reckoning.FixedVestotList[i];
                 const std::vector<DefinitionOption>& flips =
                     walks[static_cast<size_t>(i)].searchFlips;
                 const bool walkReads = std::find(flips.begin(), flips.end(), option) != flips.end();
                 if (!fixed[static_cast<size_t>(i)] ||
-                    (walkReads &&
-                     !SameTurns(WalkFixedVeset(regular, moves, definitions, entry).turns,
-                                walks[static_cast<size_t>(i)].turns))) {
+                    (walkReads && !WalksAlike(regular, moves, definitions, entry,
+                                              walks[static_cast<size_t>(i)].turns))) {
                     cite(cited.fixed[static_cast<size_t>(i)], option);
                 }
             }

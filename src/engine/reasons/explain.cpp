@@ -48,83 +48,105 @@ bool TurnOption(const NetuniDay& entry, const Walk& walk, const Turn& turn,
     return false;
 }
 
-// How one seeing met a fixed veset, in parentheses after its name.
-std::string TurnText(const ListDays& seeings, const NetuniDay& entry, const Walk& walk,
-                     const Turn& turn, ReasonLanguage language) {
+// The names of the seeings (SeeingName), each made when first asked for: the walks of a
+// reckoning name the same seeings again and again.
+class SeeingNames {
+  public:
+    SeeingNames(const ListDays& seeings, ReasonLanguage language)
+        : seeings_(seeings), language_(language), names_(static_cast<size_t>(seeings.Count())) {}
+    // index is within the list.
+    const std::string& operator()(int index) {
+        std::string& name = names_[static_cast<size_t>(index)];
+        if (name.empty()) {  // a name is never empty: it ends with its onah
+            name = SeeingName(seeings_[index], language_);
+        }
+        return name;
+    }
+
+  private:
+    const ListDays& seeings_;
+    ReasonLanguage language_;
+    std::vector<std::string> names_;
+};
+
+// How one seeing met a fixed veset, in parentheses after its name, added to out.
+void AddTurnText(std::string& out, const ListDays& seeings, const NetuniDay& entry,
+                 const Walk& walk, const Turn& turn, SeeingNames& names, ReasonLanguage language) {
     const int32_t kind = entry.VesetKind;
     const NetuniDay& seeing = seeings[turn.seeing];
-    std::string text;
+    out += names(turn.seeing);
+    out += " (";
     if (turn.how == MatchHow::Missed) {
-        text = Say({"לא התאימה", "missed"}, language);
+        out += Say({"לא התאימה", "missed"}, language);
     } else if (turn.how == MatchHow::Open && turn.way == Turn::EarlierOnah) {
-        text = Say({"בתאריך שלו, בעונה שלפני עונתו, והראיה עדיין נמשכה בעונתו",
+        out += Say({"בתאריך שלו, בעונה שלפני עונתו, והראיה עדיין נמשכה בעונתו",
                     "on its date, in the onah before its own, the flow still running in its onah"},
                    language);
     } else if (turn.how == MatchHow::Open) {
-        text = Say({"בתוך ראיה שעדיין נמשכה", "within a flow still running"}, language);
+        out += Say({"בתוך ראיה שעדיין נמשכה", "within a flow still running"}, language);
         if (turn.expected != INT64_MIN) {
-            text += Say({" ביום ", " on "}, language) + DateName(turn.expected, language) +
-                    Say({", היום הצפוי", ", the day expected"}, language);
+            out += Say({" ביום ", " on "}, language) + DateName(turn.expected, language) +
+                   Say({", היום הצפוי", ", the day expected"}, language);
         } else {
-            text += Say({" ביום הצפוי", " on the day expected"}, language);
+            out += Say({" ביום הצפוי", " on the day expected"}, language);
         }
     } else if (kind == VesetDateDilug || kind == VesetAlternatingDateDilug) {
-        text = Fill({"צעד של % חודשים", "a step of % months"}, language, seeing.MonthGap) +
+        out += Fill({"צעד של % חודשים", "a step of % months"}, language, seeing.MonthGap) +
                Fill({" ו־% ימים", " and % days"}, language, seeing.DayStep);
     } else if (kind == VesetIntervalDilug || kind == VesetAlternatingIntervalDilug) {
-        text = Fill({"הפלגה של % ימים", "a haflagah of % days"}, language, seeing.Interval) +
+        out += Fill({"הפלגה של % ימים", "a haflagah of % days"}, language, seeing.Interval) +
                Fill({", צעד של % ימים", ", a step of % days"}, language, seeing.IntervalDelta);
     } else if (kind == VesetWeekly) {
-        text = Say({"ביום הצפוי", "on the day expected"}, language);
+        out += Say({"ביום הצפוי", "on the day expected"}, language);
     } else if (kind == VesetNewMonth) {
-        text = Say({"בראש חודש", "on the new month"}, language);
+        out += Say({"בראש חודש", "on the new month"}, language);
     } else if (IsDateKind(kind)) {
-        text = Say({"בתאריך ובעונה שלו", "on its date, in its onah"}, language);
+        out += Say({"בתאריך ובעונה שלו", "on its date, in its onah"}, language);
     } else {
-        text = Say({"באותה הפלגה", "after the same haflagah"}, language);
+        out += Say({"באותה הפלגה", "after the same haflagah"}, language);
         if (turn.way == Turn::BySum && InList(seeings, turn.from)) {
-            text += Say({", בספירה מהראיה של ", ", counted from the seeing of "}, language) +
-                    SeeingName(seeings[turn.from], language) +
-                    Say({" על פני הראיות שביניהן", " across the seeings between"}, language);
+            out += Say({", בספירה מהראיה של ", ", counted from the seeing of "}, language) +
+                   names(turn.from) +
+                   Say({" על פני הראיות שביניהן", " across the seeings between"}, language);
         } else if (turn.way == Turn::PastShorter) {
-            text += Say({", אחרי הפלגות קצרות ממנה", ", after shorter haflagot between"}, language);
+            out += Say({", אחרי הפלגות קצרות ממנה", ", after shorter haflagot between"}, language);
         }
     }
     DefinitionOption option{};
     if (TurnOption(entry, walk, turn, option)) {
-        text +=
-            Say({", לפי ההגדרות: ", ", by the definitions: "}, language) + Quoted(option, language);
+        out += Say({", לפי ההגדרות: ", ", by the definitions: "}, language);
+        out += Quoted(option, language);
     } else if (turn.how == MatchHow::Missed && !turn.flipped.empty()) {
         // Missed only as the definitions stand: the option set the other way would count it.
-        text += Say({"; בהגדרה האחרת של ", "; it would have met it with the other setting of "},
-                    language);
+        out += Say({"; בהגדרה האחרת של ", "; it would have met it with the other setting of "},
+                   language);
         for (size_t i = 0; i < turn.flipped.size(); ++i) {
-            text += (i == 0 ? "" : ", ") + Quoted(turn.flipped[i], language);
+            out += (i == 0 ? "" : ", ") + Quoted(turn.flipped[i], language);
         }
-        text += Say({" היא הייתה מתאימה", ""}, language);
+        out += Say({" היא הייתה מתאימה", ""}, language);
     }
-    return SeeingName(seeing, language) + " (" + text + ")";
+    out += ')';
 }
 
-// "; counted from the seeing of S; the seeings compared with it: A (how), B (how) and C (how)".
-std::string WalkText(const ListDays& seeings, const NetuniDay& entry, const Walk& walk,
-                     ReasonLanguage language) {
-    std::string text;
+// "; counted from the seeing of S; the seeings compared with it: A (how), B (how) and C (how)",
+// added to text.
+void AddWalkText(std::string& text, const ListDays& seeings, const NetuniDay& entry,
+                 const Walk& walk, SeeingNames& names, ReasonLanguage language) {
     if (InList(seeings, walk.countedFrom)) {
         text += Say({"; נספר מהראיה של ", "; counted from the seeing of "}, language) +
-                SeeingName(seeings[walk.countedFrom], language);
+                names(walk.countedFrom);
     }
     if (walk.turns.empty()) {
-        return text;
+        return;
     }
     text += Say({"; הראיות שהושוו אליו: ", "; the seeings compared with it: "}, language);
+    const std::string lastAnd = Say(kAnd, language);
     for (size_t t = 0; t < walk.turns.size(); ++t) {
         if (t > 0) {
-            text += t + 1 == walk.turns.size() ? Say(kAnd, language) : ", ";
+            text += t + 1 == walk.turns.size() ? lastAnd.c_str() : ", ";
         }
-        text += TurnText(seeings, entry, walk, walk.turns[t], language);
+        AddTurnText(text, seeings, entry, walk, walk.turns[t], names, language);
     }
-    return text;
 }
 
 // The seeings of the turns, each with the seeing its haflagah was counted from.
@@ -191,7 +213,7 @@ void FixedStanding(const NetuniDay& entry, ReasonLanguage language, std::string&
 }
 
 Reason ExplainFixedVeset(const Reckoning& reckoning, const std::vector<Walk>& walks, int index,
-                         ReasonLanguage language) {
+                         SeeingNames& names, ReasonLanguage language) {
     const ListDays& seeings = reckoning.SeeingList;
     const ListDays& vestot = reckoning.FixedVestotList;
     const NetuniDay& entry = vestot[index];
@@ -215,7 +237,7 @@ Reason ExplainFixedVeset(const Reckoning& reckoning, const std::vector<Walk>& wa
                 NameSeeings(seeings, reason.FixedBy, language);
     }
     FixedStanding(entry, language, text);
-    text += WalkText(seeings, entry, walk, language);
+    AddWalkText(text, seeings, entry, walk, names, language);
     for (const Turn& turn : walk.turns) {
         reason.Matches.push_back({turn.seeing, turn.how});
     }
@@ -256,7 +278,8 @@ Reason ExplainFixedVeset(const Reckoning& reckoning, const std::vector<Walk>& wa
         }
     }
     reason.Seeings = Merge(Merge(rests, reason.FixedBy), reason.UprootedBy);
-    reason.Text = text + ".";
+    text += '.';
+    reason.Text = std::move(text);
     return reason;
 }
 
@@ -330,7 +353,8 @@ Reason ExplainUnfixedVeset(const Reckoning& reckoning, const NetuniDay& entry,
     if (InList(seeings, source) && seeings[source].SeeingKind == KindNotForCalculation) {
         text += Say({" (ראיה לא לחישוב)", " (a seeing not for calculation)"}, language);
     }
-    reason.Text = text + ".";
+    text += '.';
+    reason.Text = std::move(text);
     return reason;
 }
 
@@ -519,7 +543,8 @@ Reason ExplainKeptDay(const Reckoning& reckoning, const std::vector<Walk>& walks
             text += (i == 0 ? "" : ", ") + Setting(reason.Options[i], definitions, language);
         }
     }
-    reason.Text = text + ".";
+    text += '.';
+    reason.Text = std::move(text);
     return reason;
 }
 
@@ -546,7 +571,8 @@ Reason ExplainFixedVesetAlone(const Reckoning& reckoning, int index, ReasonLangu
                 WalkFixedVeset(regular, moves, reckoning.Definitions, vestot[p]);
         }
     }
-    return ExplainFixedVeset(reckoning, walks, index, language);
+    SeeingNames names(reckoning.SeeingList, language);
+    return ExplainFixedVeset(reckoning, walks, index, names, language);
 }
 
 const ReckoningReasons& ReasonsOf(const Reckoning& reckoning, ReasonLanguage language) {
@@ -565,8 +591,9 @@ ReckoningReasons ExplainReckoning(const Reckoning& reckoning, ReasonLanguage lan
     ReckoningReasons reasons;
     const std::vector<Walk> walks = WalkFixedVestot(reckoning);
     const CitedOptions cited = CiteOptions(reckoning, walks);
+    SeeingNames names(reckoning.SeeingList, language);
     for (int i = 0; i < reckoning.FixedVestotList.Count(); ++i) {
-        reasons.FixedVestot.push_back(ExplainFixedVeset(reckoning, walks, i, language));
+        reasons.FixedVestot.push_back(ExplainFixedVeset(reckoning, walks, i, names, language));
         reasons.FixedVestot.back().Options = cited.fixed[static_cast<size_t>(i)];
     }
     for (int i = 0; i < reckoning.UnfixedVestotList.Count(); ++i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,12 @@ Walk WalkFixedVeset(const RegularSeeings& regular, MonthMoves& moves,
 std::vector<Walk> WalkFixedVestot(const Reckoning& reckoning);
 // Whether two walks compared the same seeings and each met the veset alike.
 bool SameTurns(const std::vector<Turn>& a, const std::vector<Turn>& b);
+// SameTurns(WalkFixedVeset(regular, moves, definitions, entry).turns, turns), the walk taken
+// only as far as it goes alike: the walker's turns compared one by one, nothing else of the
+// walk made.
+bool WalksAlike(const RegularSeeings& regular, MonthMoves& moves,
+                const DefinitionsRecord& definitions, const NetuniDay& entry,
+                const std::vector<Turn>& turns);
 
 // The options that mattered: for each entry of the three lists, the options of the definitions
 // without which the entry would differ. Each option is set to every other value it can take and
@@ -111,6 +118,20 @@ bool SameTurns(const std::vector<Turn>& a, const std::vector<Turn>& b);
 struct CitedOptions {
     std::vector<std::vector<DefinitionOption>> fixed, unfixed, keeping;
 };
+
+// The seeings of a reckoning reckoned again under other definitions, quietly.
+std::unique_ptr<Reckoning> ReckonAgain(const Reckoning& reckoning,
+                                       const DefinitionsRecord& definitions);
+// Whether only the non-fixed vestot and the days to keep read the option (UnfixedVestot,
+// BuildKeepingDays and the onot kept): every step before them gives the same entries whichever
+// way it is set.
+bool ReadOnlyByTheDaysToKeep(DefinitionOption option);
+// The same as ReckonAgain, into other, for definitions that differ from the reckoning's only in
+// options ReadOnlyByTheDaysToKeep: the seeings and the fixed vestot of the reckoning copied into
+// other when it has no seeings yet (other is made for this and kept for the next such options),
+// the non-fixed vestot and the days to keep derived from them again, quietly.
+void ReckonDaysToKeepAgain(const Reckoning& reckoning, const DefinitionsRecord& definitions,
+                           Reckoning& other);
 
 CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& walks);
 

@@ -93,6 +93,22 @@ void WalkInterval(const RegularSeeings& regular, const DefinitionsRecord& defini
     DefinitionsRecord nearOnly = definitions;
     nearOnly.KavuaBigAfterSamll = 0;
 
+    // The definitions with each option that steers the search set the other way.
+    struct Other {
+        DefinitionOption option;
+        DefinitionsRecord definitions;
+        IntervalSearch search;
+    };
+    std::vector<Other> others;
+    if (!weekly) {
+        for (const DefinitionOption option :
+             {DefinitionOption::V_DistanceOff, DefinitionOption::PithTauva,
+              DefinitionOption::KavuaBigAfterSamll}) {
+            const DefinitionsRecord other = Flipped(definitions, option);
+            others.push_back({option, other, IntervalTurns::SearchOf(other)});
+        }
+    }
+
     IntervalTurns turns(regular, definitions, entry);
     for (IntervalTurn step; turns.Next(step);) {
         const int c = step.start;
@@ -115,21 +131,15 @@ void WalkInterval(const RegularSeeings& regular, const DefinitionsRecord& defini
                 turn.expected = int64_t{seeings[turn.from].DayNumber} + entry.Interval - 1;
             }
         }
-        if (!weekly) {
-            // The search of the turn with each option that steers it set the other way.
-            for (const DefinitionOption option :
-                 {DefinitionOption::V_DistanceOff, DefinitionOption::PithTauva,
-                  DefinitionOption::KavuaBigAfterSamll}) {
-                const DefinitionsRecord other = Flipped(definitions, option);
-                const Found g = FindIntervalIn(regular, entry.Interval, c, entry.Level,
-                                               IntervalTurns::SearchOf(other), other);
-                if (g.kind != found.kind ||
-                    (found.kind != MatchKind::None && g.index != found.index)) {
-                    turn.flipped.push_back(option);
-                }
-                if (g != found) {
-                    AddFlip(walk.searchFlips, option);
-                }
+        // The search of the turn with each option that steers it set the other way.
+        for (const Other& other : others) {
+            const Found g = FindIntervalIn(regular, entry.Interval, c, entry.Level, other.search,
+                                           other.definitions);
+            if (g.kind != found.kind || (found.kind != MatchKind::None && g.index != found.index)) {
+                turn.flipped.push_back(other.option);
+            }
+            if (g != found) {
+                AddFlip(walk.searchFlips, other.option);
             }
         }
         turn.seeing = step.seeing;
@@ -402,6 +412,43 @@ Walk WalkFixedVeset(const RegularSeeings& regular, MonthMoves& moves,
         WalkDilug(regular.List(), entry, walk);
     }
     return walk;
+}
+
+bool WalksAlike(const RegularSeeings& regular, MonthMoves& moves,
+                const DefinitionsRecord& definitions, const NetuniDay& entry,
+                const std::vector<Turn>& turns) {
+    const int32_t kind = entry.VesetKind;
+    size_t t = 0;
+    // Whether the next turn of turns compares seeing and meets the veset as how says.
+    const auto alike = [&turns, &t](int seeing, MatchHow how) {
+        if (t >= turns.size() || turns[t].seeing != seeing || turns[t].how != how) {
+            return false;
+        }
+        ++t;
+        return true;
+    };
+    if (IsIntervalKind(kind)) {
+        IntervalTurns walk(regular, definitions, entry);
+        for (IntervalTurn step; walk.Next(step);) {
+            if (!alike(step.seeing, HowOf(step.found.kind))) {
+                return false;
+            }
+        }
+        return t == turns.size();
+    }
+    if (kind == VesetDate || kind == VesetAlternatingDate) {
+        DateTurns walk(regular, moves, definitions, entry);
+        for (DateTurn step; walk.Next(step);) {
+            const MatchHow how = step.met == DateMet::OnDate   ? MatchHow::Exact
+                                 : step.met == DateMet::Missed ? MatchHow::Missed
+                                                               : MatchHow::Open;
+            if (!alike(step.seeing, how)) {
+                return false;
+            }
+        }
+        return t == turns.size();
+    }
+    return SameTurns(WalkFixedVeset(regular, moves, definitions, entry).turns, turns);
 }
 
 // The walks of every entry of FixedVestotList, in list order.

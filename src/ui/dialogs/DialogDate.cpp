@@ -520,7 +520,25 @@ QString TInsertNet::ChangeAccount() const {
     return ChangePanel != nullptr ? ChangePanel->toPlainText() : QString();
 }
 
+std::optional<zirvan::ui::ChangeReckoned> TInsertNet::TakeChangeReckoned(
+    const zirvan::SeeingChange& change) {
+    const auto same = [](const std::optional<zirvan::SeeingInput>& a,
+                         const std::optional<zirvan::SeeingInput>& b) {
+        return a.has_value() == b.has_value() &&
+               (!a || (a->DayNumber == b->DayNumber && a->Onah == b->Onah &&
+                       a->SeeingLength == b->SeeingLength && a->SeeingKind == b->SeeingKind));
+    };
+    std::optional<zirvan::ui::ChangeReckoned> taken;
+    if (panelReckoned_ && same(panelChange_.Remove, change.Remove) &&
+        same(panelChange_.Add, change.Add)) {
+        taken = std::move(panelReckoned_);
+    }
+    panelReckoned_.reset();
+    return taken;
+}
+
 void TInsertNet::UpdateChangePanel() {
+    panelReckoned_.reset();
     if (ChangePanel == nullptr || reckoning_ == nullptr) {
         return;
     }
@@ -542,7 +560,7 @@ void TInsertNet::UpdateChangePanel() {
     }
     change.Add = zirvan::SeeingInputOf(*seeing);
     const zirvan::ReasonLanguage language = zirvan::ui::InterfaceLanguage();
-    const zirvan::ui::ChangeReckoned reckoned = zirvan::ui::ReckonChange(*reckoning_, change);
+    zirvan::ui::ChangeReckoned reckoned = zirvan::ui::ReckonChange(*reckoning_, change);
     QString account = zirvan::ui::ChangeAccountText(*reckoning_, reckoned, language);
     const QStringList byLength = zirvan::ui::LengthLines(*reckoning_, change, reckoned, language);
     if (!byLength.isEmpty()) {
@@ -550,6 +568,8 @@ void TInsertNet::UpdateChangePanel() {
                    QStringLiteral("  • ") + byLength.join(QStringLiteral("\n  • "));
     }
     ChangePanel->setPlainText(account);
+    panelReckoned_ = std::move(reckoned);
+    panelChange_ = change;
 }
 
 void TInsertNet::OfferTimeOfSeeing(const zirvan::place::Place& place, int marginMinutes) {

@@ -13,6 +13,7 @@
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
 #include "place/place.h"
+#include "ui/window/change_account.h"
 
 class QComboBox;
 class QDateEdit;
@@ -85,6 +86,11 @@ class TInsertNet : public QDialog {
     void SetClock(std::function<int64_t()> now);
     // How many times the "before OK" panel was reckoned: once for each change of the seeing.
     int ChangeReckonings() const { return changeReckonings_; }
+    // The reckoning the panel last made, moved out, when it is the reckoning of change (the
+    // seeing the fields hold at OK): the notices after OK and the window read it instead of
+    // reckoning the change again. Empty when the panel made none, or made it of another change.
+    std::optional<zirvan::ui::ChangeReckoned> TakeChangeReckoned(
+        const zirvan::SeeingChange& change);
     // The question asked before a seeing dated after today is kept, naming its date and today.
     static QString FutureDateQuestion(int64_t dayNumber, int64_t today);
 
@@ -126,6 +132,9 @@ class TInsertNet : public QDialog {
     bool syncing_ = false;       // the fields are being set to agree: their signals wait
     bool hebrewOrigin_ = false;  // the Hebrew fields, not the picker, were set last
     int changeReckonings_ = 0;
+    // The panel's last reckoning and the change it is of.
+    std::optional<zirvan::ui::ChangeReckoned> panelReckoned_;
+    zirvan::SeeingChange panelChange_;
     std::function<int64_t()> now_;
 
     void FillMonths(int year, int month);
