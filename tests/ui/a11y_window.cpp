@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         Recompute(window->Reckoning);
         window->ReplaceView();
     }
-    window->GoToDay(alone ? day + 29 : day);
+    window->GoToDay(alone && !six ? day + 29 : day);
     window->show();
     if (help) {
         ShowGuide(window.get())->window()->move(window->geometry().topRight() / 2);
