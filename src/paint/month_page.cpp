@@ -460,6 +460,9 @@ bool PaintListPages(QPainter& painter, const QSizeF& page, const HDate& month,
 // under its first row.
 struct CountListRow {
     int64_t DayNumber = 0;
+    // The civil date the row is read by: the day's own, but the evening before for the night
+    // of immersion, on which she immerses after nightfall.
+    int64_t CivilDay = 0;
     QString What, Onah, Times;
     QStringList Questions;
 };
@@ -473,10 +476,11 @@ std::vector<CountListRow> CountRowsOf(int64_t first, int64_t end, const MonthPri
     for (const CountDay& day : days) {
         CountListRow row;
         row.DayNumber = day.DayNumber;
+        row.CivilDay = day.Kind == CountDayKind::ImmersionNight ? day.DayNumber - 1 : day.DayNumber;
         row.What = CountDayText(day);
         row.Onah = day.Kind == CountDayKind::CleanDay ? PrintMonth::tr("night and day")
                    : day.Kind == CountDayKind::ImmersionNight
-                       ? PrintMonth::tr(kOnahNames[0].English)
+                       ? PrintMonth::tr("the evening")
                        : PrintMonth::tr(kOnahNames[1].English);
         row.Times = request.CountTimes ? request.CountTimes(day) : QString();
         rows.push_back(std::move(row));
@@ -495,6 +499,7 @@ std::vector<CountListRow> CountRowsOf(int64_t first, int64_t end, const MonthPri
         }
         CountListRow row;
         row.DayNumber = count.OpenedOn;
+        row.CivilDay = count.OpenedOn;
         row.What = PrintMonth::tr("A count opens");
         for (const CountQuestion question : count.Questions) {
             row.Questions << Q(CountQuestionText(question, names));
@@ -602,8 +607,8 @@ bool PaintMonth(QPainter& painter, const QSizeF& page, const HDate& month,
     bool hasTimes = false;
     for (const CountListRow& row : countRows) {
         cells.push_back({Q(TableDateText(row.DayNumber, names)),
-                         Q(WeekdayName(Weekday(row.DayNumber), names)),
-                         LeftToRight(CivilDateText(row.DayNumber)), row.Onah, row.What, row.Times});
+                         Q(WeekdayName(Weekday(row.CivilDay), names)),
+                         LeftToRight(CivilDateText(row.CivilDay)), row.Onah, row.What, row.Times});
         hasTimes = hasTimes || !row.Times.isEmpty();
         questions.push_back(row.Questions);
     }

@@ -682,6 +682,32 @@ class PrintMonthTest : public QObject {
                                                           ? QStringLiteral("אחרי ") + nightfall
                                                           : QStringLiteral("after ") + nightfall);
         QVERIFY2(text.contains(sunset) && text.contains(nightfall), qPrintable(text));
+        if (!hebrew) {
+            // The night of immersion (of 19 Kislev) is read by its evening: Thursday 19 December,
+            // after nightfall, not by the Friday of its daylight.
+            const QList<PdfWord> words = PdfWords(pdf, 1);
+            qreal middle = -1;
+            for (qsizetype i = 2; i < words.size(); ++i) {
+                if (words[i].text.startsWith(QStringLiteral("immersion")) &&
+                    words[i - 1].text == QStringLiteral("of") &&
+                    words[i - 2].text == QStringLiteral("night")) {
+                    middle = words[i].box.center().y();  // the list's row, not the legend's
+                }
+            }
+            QVERIFY(middle >= 0);
+            QStringList row;
+            for (const PdfWord& word : words) {
+                if (word.box.top() <= middle && word.box.bottom() >= middle) {
+                    row << word.text;
+                }
+            }
+            const QString line = row.join(QLatin1Char(' '));
+            QVERIFY2(line.contains(QStringLiteral("19 Dec 2024")) &&
+                         line.contains(QStringLiteral("Thursday")) &&
+                         line.contains(QStringLiteral("the evening")) && line.contains(nightfall) &&
+                         !line.contains(QStringLiteral("Friday")),
+                     qPrintable(line));
+        }
         // The question in words, whole, with "ask your rabbi".
         const QString question = Q(CountQuestionText(CountQuestion::BedikahMissing1, language));
         QVERIFY(question.contains(hebrew ? QStringLiteral("שאלי את רבך")

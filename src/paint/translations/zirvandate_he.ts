@@ -1594,6 +1594,10 @@ The data file is kept as it was.</source>
             <translation>לילה ויום</translation>
         </message>
         <message>
+            <source>the evening</source>
+            <translation>בערב</translation>
+        </message>
+        <message>
             <source>night</source>
             <translation>לילה</translation>
         </message>
