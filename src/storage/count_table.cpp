@@ -46,30 +46,7 @@ bool IsCountHeader(const Record& record) {
            IsTitle(record, ColEvent, kCountColumnTitles[ColEvent]);
 }
 
-class Collector {
-  public:
-    explicit Collector(CountEventsImport& result) : result_(result) {}
-
-    void Problem(int line, CountLineProblem kind, std::string value = std::string()) {
-        if (result_.Problems.size() < kMaxProblemsKept) {
-            result_.Problems.push_back({line, kind, std::move(value)});
-        } else {
-            ++result_.MoreProblems;
-        }
-    }
-    bool TakeRow(int line) {
-        if (rows_ >= kMaxTableRows) {
-            Problem(line, CountLineProblem::TooManyRows, std::to_string(kMaxTableRows));
-            return false;
-        }
-        ++rows_;
-        return true;
-    }
-
-  private:
-    CountEventsImport& result_;
-    int rows_ = 0;
-};
+using Collector = TableCollector<CountEventsImport, CountLineProblem>;
 
 bool ReadRow(const Record& record, const DayRange& range, Collector& collector, CountEvent& event) {
     const int line = record.Line;

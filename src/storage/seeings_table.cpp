@@ -52,32 +52,7 @@ bool IsHeader(const Record& record) {
             Trim(record.Fields[0]) == kColumnTitles[ColCivilDate].Hebrew);
 }
 
-// Gathers problems and seeings, within the limits.
-class Collector {
-  public:
-    explicit Collector(SeeingsImport& result) : result_(result) {}
-
-    void Problem(int line, LineProblem kind, std::string value = std::string()) {
-        if (result_.Problems.size() < kMaxProblemsKept) {
-            result_.Problems.push_back({line, kind, std::move(value)});
-        } else {
-            ++result_.MoreProblems;
-        }
-    }
-    // Counts a row; false, with the problem given, when the limit is reached.
-    bool TakeRow(int line) {
-        if (rows_ >= kMaxTableRows) {
-            Problem(line, LineProblem::TooManyRows, std::to_string(kMaxTableRows));
-            return false;
-        }
-        ++rows_;
-        return true;
-    }
-
-  private:
-    SeeingsImport& result_;
-    int rows_ = 0;
-};
+using Collector = TableCollector<SeeingsImport, LineProblem>;
 
 bool InRange(int64_t day, const DayRange& range) {
     return day >= range.First && day <= range.Last && day >= INT32_MIN && day <= INT32_MAX;

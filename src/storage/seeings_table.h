@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/netuni_day.h"
@@ -66,6 +67,36 @@ inline constexpr std::size_t kMaxTableBytes = std::size_t{1} << 20;
 inline constexpr int kMaxTableRows = 5000;
 // The problems kept for the preview; the count of those beyond is kept instead.
 inline constexpr std::size_t kMaxProblemsKept = 200;
+
+// Gathers the problems of a table's lines and counts its rows, within the limits above: the
+// first kMaxProblemsKept problems are kept and the rest counted; a row past kMaxTableRows is
+// refused with Kind::TooManyRows. Import holds Problems ({line, kind, value}) and MoreProblems.
+template <typename Import, typename Kind>
+class TableCollector {
+  public:
+    explicit TableCollector(Import& result) : result_(result) {}
+
+    void Problem(int line, Kind kind, std::string value = std::string()) {
+        if (result_.Problems.size() < kMaxProblemsKept) {
+            result_.Problems.push_back({line, kind, std::move(value)});
+        } else {
+            ++result_.MoreProblems;
+        }
+    }
+    // Counts a row; false, with the problem given, when the limit is reached.
+    bool TakeRow(int line) {
+        if (rows_ >= kMaxTableRows) {
+            Problem(line, Kind::TooManyRows, std::to_string(kMaxTableRows));
+            return false;
+        }
+        ++rows_;
+        return true;
+    }
+
+  private:
+    Import& result_;
+    int rows_ = 0;
+};
 
 // The table of seeings: the byte order mark, the header, one record per seeing.
 std::string SeeingsTableText(const MPointerArray& seeings, TableLanguage language);
