@@ -6,8 +6,8 @@
 #include <exception>
 
 #include "paint/icons.h"
-#include "ui/commands/message_box.h"
 #include "ui/commands/startup.h"
+#include "ui/common/message_box.h"
 
 namespace {
 

@@ -179,6 +179,11 @@ QDateTime LocalTime(int64_t seconds, const Place& place) {
     return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(place.Zone));
 }
 
+int64_t TodayAtHerPlace() {
+    const std::optional<Place> at = StoredPlace();
+    return DayNumberAt(QDateTime::currentSecsSinceEpoch(), at ? &*at : nullptr);
+}
+
 std::optional<Place> ParsePlace(std::string_view text, std::string& problem) {
     const QStringList parts =
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split(QLatin1Char(','));

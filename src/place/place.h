@@ -64,6 +64,9 @@ bool StoreOnahMargin(int minutes);
 int64_t DayNumberAt(int64_t seconds, const Place* place);
 // The instant seconds in the place's zone.
 QDateTime LocalTime(int64_t seconds, const Place& place);
+// Today's date as a day number: at her stored place (its zone's date now), else by this
+// computer's clock and zone.
+int64_t TodayAtHerPlace();
 
 // Reads "LAT,LON,ZONE" (decimal degrees, north and east positive, an IANA zone id). On a fault
 // the answer holds nothing and problem says what is wrong.

@@ -26,7 +26,7 @@
 #include "paint/language.h"
 #include "paint/month_page.h"
 #include "place/place.h"
-#include "ui/commands/message_box.h"
+#include "ui/common/message_box.h"
 #include "views/month_grid.h"
 
 using namespace zirvan;

@@ -14,8 +14,8 @@
 #include "storage/safe_file.h"
 #include "storage/save_copies.h"
 #include "storage/sealed_record.h"
-#include "ui/commands/message_box.h"
 #include "ui/commands/remembered_folders.h"
+#include "ui/common/message_box.h"
 
 namespace zirvan::ui {
 

@@ -26,7 +26,7 @@
 #include "storage/password.h"
 #include "storage/sealed_record.h"
 #include "ui/commands/file_commands.h"
-#include "ui/commands/message_box.h"
+#include "ui/common/message_box.h"
 #include "ui/dialogs/print_month_dialog.h"
 
 namespace zirvan::ui {

@@ -19,8 +19,8 @@
 #include "storage/safe_file.h"
 #include "storage/save_copies.h"
 #include "ui/commands/file_commands.h"
-#include "ui/commands/message_box.h"
 #include "ui/commands/remembered_folders.h"
+#include "ui/common/message_box.h"
 #include "ui/dialogs/DialogDate.h"
 #include "ui/dialogs/import_preview.h"
 
@@ -123,7 +123,7 @@ std::vector<TableSeeing> ChooseSeeingsToImport(QWidget* parent, const MPointerAr
         }
     }
     TImportPreview preview(QFileInfo(chosen).fileName(), read, plan, range,
-                           TInsertNet::TodayAtHerPlace(), std::move(clock), parent);
+                           zirvan::place::TodayAtHerPlace(), std::move(clock), parent);
     if (preview.exec() != QDialog::Accepted) {
         return {};
     }

@@ -21,7 +21,7 @@
 #include "storage/definitions_file.h"
 #include "storage/program_folder.h"
 #include "ui/commands/file_commands.h"
-#include "ui/commands/message_box.h"
+#include "ui/common/message_box.h"
 #include "ui/dialogs/DefinitionnOc.h"
 #include "ui/main.h"
 

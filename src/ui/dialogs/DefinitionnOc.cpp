@@ -10,8 +10,8 @@
 #include <QWhatsThis>
 
 #include "storage/definitions_file.h"
-#include "ui/commands/message_box.h"
-#include "ui/dialogs/dialog_font.h"
+#include "ui/common/dialog_font.h"
+#include "ui/common/message_box.h"
 
 using zirvan::DefinitionOption;
 using zirvan::DefinitionsRecord;

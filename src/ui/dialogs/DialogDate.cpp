@@ -26,9 +26,9 @@
 #include "place/day_date.h"
 #include "place/onah_clock.h"
 #include "place/place.h"
-#include "ui/commands/message_box.h"
+#include "ui/common/dialog_font.h"
+#include "ui/common/message_box.h"
 #include "ui/dialogs/dialog_controls.h"
-#include "ui/dialogs/dialog_font.h"
 #include "ui/window/change_account.h"
 
 namespace {
@@ -92,8 +92,7 @@ int64_t TInsertNet::DayNumberOfDate(const QDate& date) {
 }
 
 int64_t TInsertNet::TodayAtHerPlace() {
-    const std::optional<zirvan::place::Place> at = zirvan::place::StoredPlace();
-    return zirvan::place::DayNumberAt(QDateTime::currentSecsSinceEpoch(), at ? &*at : nullptr);
+    return zirvan::place::TodayAtHerPlace();
 }
 
 QString TInsertNet::FutureDateQuestion(int64_t dayNumber, int64_t today) {

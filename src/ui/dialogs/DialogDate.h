@@ -75,8 +75,7 @@ class TInsertNet : public QDialog {
     // The day number a civil date stands for: days from 30 December 1899.
     static int64_t DayNumberOfDate(const QDate& date);
 
-    // Today's date as a day number: at her place when one is stored (its zone's date now),
-    // else by this computer's clock and zone.
+    // Today's date as a day number at her place (place/place.h), for the tests of the dialog.
     static int64_t TodayAtHerPlace();
     // The Hebrew day at the instant now (seconds from 1970-01-01T00:00Z), as the day number of
     // its daylight: at a place, after the sunset of its civil date the next date's; without a

@@ -10,10 +10,10 @@
 #include "storage/program_folder.h"
 #include "storage/sealed_record.h"
 #include "ui/commands/file_commands.h"
-#include "ui/commands/message_box.h"
 #include "ui/commands/seal_commands.h"
+#include "ui/common/dialog_font.h"
+#include "ui/common/message_box.h"
 #include "ui/dialogs/dialog_controls.h"
-#include "ui/dialogs/dialog_font.h"
 
 namespace {
 

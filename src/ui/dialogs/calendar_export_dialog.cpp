@@ -19,9 +19,9 @@
 #include "storage/icalendar.h"
 #include "storage/program_folder.h"
 #include "ui/commands/file_commands.h"
-#include "ui/commands/message_box.h"
 #include "ui/commands/remembered_folders.h"
-#include "ui/dialogs/dialog_font.h"
+#include "ui/common/dialog_font.h"
+#include "ui/common/message_box.h"
 
 namespace {
 

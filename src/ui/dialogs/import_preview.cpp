@@ -19,7 +19,7 @@
 #include "paint/civil_text.h"
 #include "paint/language.h"
 #include "place/place.h"
-#include "ui/commands/message_box.h"
+#include "ui/common/message_box.h"
 #include "ui/window/list_view.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/commands/message_box.h"
-#include "ui/dialogs/dialog_font.h"
+#include "ui/common/dialog_font.h"
+#include "ui/common/message_box.h"
 
 namespace {
 

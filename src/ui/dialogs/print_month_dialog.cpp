@@ -18,7 +18,7 @@
 #include "storage/password.h"
 #include "storage/safe_file.h"
 #include "ui/commands/file_commands.h"
-#include "ui/commands/message_box.h"
+#include "ui/common/message_box.h"
 #include "ui/dialogs/DialogDate.h"
 
 TPrintMonthDialog::TPrintMonthDialog(const zirvan::HDate& shownMonth, QWidget* parent)

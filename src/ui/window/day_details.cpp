@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/commands/message_box.h"
+#include "ui/common/message_box.h"
 #include "ui/window/onah_times_view.h"
 #include "ui/window/report_table.h"
 

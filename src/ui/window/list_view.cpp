@@ -11,7 +11,7 @@
 #include "calendar/date_text.h"
 #include "engine/kept_onot.h"
 #include "place/day_date.h"
-#include "ui/commands/message_box.h"
+#include "ui/common/message_box.h"
 #include "ui/window/day_reasons.h"
 #include "ui/window/report_table.h"
 

@@ -24,7 +24,7 @@
 #include "paint/language.h"
 #include "storage/sealed_record.h"
 #include "ui/commands/record_undo.h"
-#include "ui/dialogs/dialog_font.h"
+#include "ui/common/dialog_font.h"
 #include "ui/main.h"
 #include "ui/window/day_details.h"
 #include "ui/window/draw_grid.h"

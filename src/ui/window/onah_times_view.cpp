@@ -8,7 +8,7 @@
 #include "calendar/sun_times.h"
 #include "paint/language.h"
 #include "paint/time_range.h"
-#include "ui/commands/message_box.h"
+#include "ui/common/message_box.h"
 #include "ui/window/list_view.h"
 
 namespace zirvan::ui {

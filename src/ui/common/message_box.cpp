@@ -1,4 +1,4 @@
-#include "ui/commands/message_box.h"
+#include "ui/common/message_box.h"
 
 #include <QMessageBox>
 
