@@ -49,7 +49,7 @@ BENCHMARK(BM_Explain)->Arg(120)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // What the window pays after a change: the seeings reckoned again, then ten days selected one
 // after another (the days to keep, in turn), each showing the reasons of its rows as the day
-// details do (ReasonsOf: explained at the first, read at the others).
+// details do (KeepingReasonsOf: explained at the first, read at the others).
 void BM_SelectDays(benchmark::State& state) {
     Reckoning reckoning;
     bench::GenerateHistory(reckoning.SeeingList, static_cast<int>(state.range(0)));
@@ -68,7 +68,7 @@ void BM_SelectDays(benchmark::State& state) {
             const int64_t day = kept[k % kept.size()];
             if (!ui::DayDetailKeepers(reckoning.KeepingDaysList, reckoning.Definitions, day)
                      .empty()) {
-                benchmark::DoNotOptimize(ReasonsOf(reckoning, ReasonLanguage::English));
+                benchmark::DoNotOptimize(KeepingReasonsOf(reckoning, ReasonLanguage::English));
             }
         }
     }

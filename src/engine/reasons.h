@@ -92,6 +92,12 @@ ReckoningReasons ExplainReckoning(const Reckoning& reckoning, ReasonLanguage lan
 // reference holds until the results are next emptied (Recompute, ClearResults, ClearLists).
 const ReckoningReasons& ReasonsOf(const Reckoning& reckoning, ReasonLanguage language);
 
+// The reasons of the days to keep alone, one per entry of KeepingDaysList, as ReasonsOf gives
+// them, kept the same way: read from the whole reasons when those were made, else made once per
+// recomputation and language (telling Notices.ReasonsBegin) without the walks, the texts and the
+// cited options of the vestot, which the day details do not read.
+const std::vector<Reason>& KeepingReasonsOf(const Reckoning& reckoning, ReasonLanguage language);
+
 // The reason of one entry of FixedVestotList (index within the list), as ExplainReckoning gives
 // it but without Options, whose finding reckons the seeings again for each option: quick enough
 // to follow typing, for the entry dialog's account of what a seeing would change.

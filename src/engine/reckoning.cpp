@@ -17,6 +17,9 @@ void Reckoning::ClearResults() {
     for (std::shared_ptr<const ReckoningReasons>& reasons : reasons_) {
         reasons.reset();
     }
+    for (std::shared_ptr<const std::vector<Reason>>& reasons : keepingReasons_) {
+        reasons.reset();
+    }
     messagesShown_ = 0;
 }
 
@@ -28,6 +31,7 @@ void Reckoning::SwapLists(Reckoning& other) noexcept {
     preparedDateSteps_.swap(other.preparedDateSteps_);
     for (size_t language = 0; language < 2; ++language) {
         reasons_[language].swap(other.reasons_[language]);
+        keepingReasons_[language].swap(other.keepingReasons_[language]);
     }
     std::swap(messagesShown_, other.messagesShown_);
 }

@@ -38,6 +38,7 @@ struct EngineNotices {
 };
 
 struct ReckoningReasons;  // engine/reasons.h
+struct Reason;            // engine/reasons.h
 
 // One seeing's month gap and day step as the dilug by date prepared them, with the date fields
 // they were made from.
@@ -84,10 +85,14 @@ class Reckoning {
   private:
     friend void FindDateDilug(Reckoning& reckoning, int level, int first);
     friend const ReckoningReasons& ReasonsOf(const Reckoning& reckoning, NameLanguage language);
+    friend const std::vector<Reason>& KeepingReasonsOf(const Reckoning& reckoning,
+                                                       NameLanguage language);
 
     // The reasons of the results in English and in Hebrew, made when first read after the
     // results were last emptied (every recomputation empties them first); null until then.
     mutable std::shared_ptr<const ReckoningReasons> reasons_[2];
+    // The reasons of the days to keep alone, made when they are read before the whole reasons.
+    mutable std::shared_ptr<const std::vector<Reason>> keepingReasons_[2];
 
     // The month gaps and day steps of the seeings as the dilug by date last prepared them,
     // with the date fields they were made from. A recomputation prepares the same seeings once

@@ -315,5 +315,66 @@ TEST_F(ConfirmTurnsTest, TheReasonsAreExplainedOncePerRecomputation) {
     EXPECT_EQ(explained, 3);
 }
 
+// The reasons of the days to keep alone, which the day details read, are those of the whole
+// reasons, field for field, over generated histories of every custom and in both languages; they
+// are made once per recomputation, and read from the whole reasons when those were made first.
+TEST_F(ConfirmTurnsTest, TheReasonsOfTheDaysToKeepAloneAreThoseOfTheWholeReasons) {
+    std::set<int32_t> customs;
+    int days = 0, cited = 0, fixedBy = 0;
+    for (uint64_t number = 0; number < 120; ++number) {
+        const History history = MakeHistory(number);
+        if (history.seeings.size() > 250) {
+            continue;
+        }
+        customs.insert(history.custom);
+        SCOPED_TRACE(Describe(history));
+        Definitions = history.definitions;
+        LoadSeeings(SeeingList, HistoryRows(history));
+        Recompute(reckoning);
+        for (const ReasonLanguage language : {ReasonLanguage::English, ReasonLanguage::Hebrew}) {
+            int explained = 0;
+            reckoning.Notices.ReasonsBegin = [&explained] { ++explained; };
+            const std::vector<Reason>& alone = KeepingReasonsOf(reckoning, language);
+            EXPECT_EQ(&KeepingReasonsOf(reckoning, language), &alone);
+            EXPECT_EQ(explained, 1);
+            const ReckoningReasons whole = ExplainReckoning(reckoning, language);
+            ASSERT_EQ(alone.size(), whole.KeepingDays.size());
+            ASSERT_EQ(alone.size(), static_cast<size_t>(KeepingDaysList.Count()));
+            for (size_t i = 0; i < alone.size(); ++i) {
+                const Reason& a = alone[i];
+                const Reason& w = whole.KeepingDays[i];
+                EXPECT_EQ(a.Rule, w.Rule);
+                EXPECT_EQ(a.Seeings, w.Seeings);
+                EXPECT_EQ(a.FixedBy, w.FixedBy);
+                EXPECT_EQ(a.UprootedBy, w.UprootedBy);
+                EXPECT_EQ(a.Matches, w.Matches);
+                EXPECT_EQ(a.Options, w.Options);
+                EXPECT_EQ(a.Text, w.Text);
+                ++days;
+                cited += a.Options.empty() ? 0 : 1;
+                fixedBy += a.FixedBy.empty() ? 0 : 1;
+            }
+            reckoning.Notices.ReasonsBegin = nullptr;
+        }
+    }
+    EXPECT_EQ(customs.size(), 5u);
+    EXPECT_GT(days, 300);
+    EXPECT_GT(cited, 50);
+    EXPECT_GT(fixedBy, 20);
+
+    // The whole reasons made first: the days to keep are read from them, explaining nothing more.
+    int explained = 0;
+    reckoning.Notices.ReasonsBegin = [&explained] { ++explained; };
+    LoadSeeings(SeeingList, RowsFrom(Heb(5785, 8, 1), {{0}, {28}, {56}, {84}}));
+    Recompute(reckoning);
+    const ReckoningReasons& whole = ReasonsOf(reckoning, ReasonLanguage::English);
+    EXPECT_EQ(&KeepingReasonsOf(reckoning, ReasonLanguage::English), &whole.KeepingDays);
+    EXPECT_EQ(explained, 1);
+    Recompute(reckoning);
+    KeepingReasonsOf(reckoning, ReasonLanguage::English);
+    KeepingReasonsOf(reckoning, ReasonLanguage::English);
+    EXPECT_EQ(explained, 2);
+}
+
 }  // namespace
 }  // namespace zirvan::test

@@ -148,7 +148,24 @@ bool SameTurns(const std::vector<Turn>& a, const std::vector<Turn>& b) {
     });
 }
 
-CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& walks) {
+// The option cited by each day to keep that other, reckoned under definitions, no longer keeps
+// as it was.
+template <typename Cite>
+void CiteKeeping(const Reckoning& reckoning, const Reckoning& other,
+                 const DefinitionsRecord& definitions,
+                 const std::vector<std::vector<std::tuple<int64_t, int32_t, bool>>>& ownOnot,
+                 DefinitionOption option, CitedOptions& cited, const Cite& cite) {
+    const std::vector<bool> keeping = Standing(reckoning.KeepingDaysList, other.KeepingDaysList);
+    const auto otherOnot = OnotOfEach(reckoning.KeepingDaysList, definitions);
+    for (size_t i = 0; i < keeping.size(); ++i) {
+        if (!keeping[i] || ownOnot[i] != otherOnot[i]) {
+            cite(cited.keeping[i], option);
+        }
+    }
+}
+
+CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& walks,
+                         bool keepingOnly) {
     const auto sized = [](const ListDays& list) {
         return std::vector<std::vector<DefinitionOption>>(static_cast<size_t>(list.Count()));
     };
@@ -177,6 +194,10 @@ CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& wa
                 whole = ReckonAgain(reckoning, definitions);
                 other = whole.get();
             }
+            if (keepingOnly) {
+                CiteKeeping(reckoning, *other, definitions, ownOnot, option, cited, cite);
+                continue;
+            }
             const std::vector<bool> fixed =
                 fromTheFixed ? std::vector<bool>(
                                    static_cast<size_t>(reckoning.FixedVestotList.Count()), true)
@@ -199,14 +220,7 @@ CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& wa
                     cite(cited.unfixed[i], option);
                 }
             }
-            const std::vector<bool> keeping =
-                Standing(reckoning.KeepingDaysList, other->KeepingDaysList);
-            const auto otherOnot = OnotOfEach(reckoning.KeepingDaysList, definitions);
-            for (size_t i = 0; i < keeping.size(); ++i) {
-                if (!keeping[i] || ownOnot[i] != otherOnot[i]) {
-                    cite(cited.keeping[i], option);
-                }
-            }
+            CiteKeeping(reckoning, *other, definitions, ownOnot, option, cited, cite);
         }
     }
     return cited;

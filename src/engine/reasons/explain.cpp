@@ -587,6 +587,45 @@ const ReckoningReasons& ReasonsOf(const Reckoning& reckoning, ReasonLanguage lan
     return *kept;
 }
 
+const std::vector<Reason>& KeepingReasonsOf(const Reckoning& reckoning, ReasonLanguage language) {
+    const size_t slot = language == ReasonLanguage::Hebrew ? 1 : 0;
+    if (reckoning.reasons_[slot]) {
+        return reckoning.reasons_[slot]->KeepingDays;
+    }
+    std::shared_ptr<const std::vector<Reason>>& kept = reckoning.keepingReasons_[slot];
+    if (!kept) {
+        if (reckoning.Notices.ReasonsBegin) {
+            reckoning.Notices.ReasonsBegin();
+        }
+        // Only the walks of the fixed vestot that keep a day are read.
+        const ListDays& vestot = reckoning.FixedVestotList;
+        const ListDays& keeping = reckoning.KeepingDaysList;
+        std::vector<Walk> walks(static_cast<size_t>(vestot.Count()));
+        std::vector<bool> walked(walks.size(), false);
+        const RegularSeeings regular(reckoning.SeeingList, true);
+        MonthMoves moves;
+        for (int i = 0; i < keeping.Count(); ++i) {
+            if ((keeping[i].Status & kEstablished) == 0) {
+                continue;
+            }
+            const int fixed = FixedEntryOf(vestot, keeping[i]);
+            if (fixed >= 0 && !walked[static_cast<size_t>(fixed)]) {
+                walked[static_cast<size_t>(fixed)] = true;
+                walks[static_cast<size_t>(fixed)] =
+                    WalkFixedVeset(regular, moves, reckoning.Definitions, vestot[fixed]);
+            }
+        }
+        const CitedOptions cited = CiteOptions(reckoning, walks, true);
+        std::vector<Reason> reasons;
+        for (int i = 0; i < keeping.Count(); ++i) {
+            reasons.push_back(ExplainKeptDay(reckoning, walks, keeping[i],
+                                             cited.keeping[static_cast<size_t>(i)], language));
+        }
+        kept = std::make_shared<const std::vector<Reason>>(std::move(reasons));
+    }
+    return *kept;
+}
+
 ReckoningReasons ExplainReckoning(const Reckoning& reckoning, ReasonLanguage language) {
     ReckoningReasons reasons;
     const std::vector<Walk> walks = WalkFixedVestot(reckoning);

@@ -133,6 +133,9 @@ bool ReadOnlyByTheDaysToKeep(DefinitionOption option);
 void ReckonDaysToKeepAgain(const Reckoning& reckoning, const DefinitionsRecord& definitions,
                            Reckoning& other);
 
-CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& walks);
+// keepingOnly: the options of the days to keep alone (fixed and unfixed are left empty, and
+// walks is not read).
+CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& walks,
+                         bool keepingOnly = false);
 
 }  // namespace zirvan::reasons

@@ -15,11 +15,17 @@ std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayN
     if (DayDetailKeepers(reckoning.KeepingDaysList, reckoning.Definitions, dayNumber).empty()) {
         return {};
     }
-    return DayReasonRows(reckoning, dayNumber, ReasonsOf(reckoning, language), language);
+    return DayReasonRows(reckoning, dayNumber, KeepingReasonsOf(reckoning, language), language);
 }
 
 std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayNumber,
                                         const ReckoningReasons& reasons, ReasonLanguage language) {
+    return DayReasonRows(reckoning, dayNumber, reasons.KeepingDays, language);
+}
+
+std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayNumber,
+                                        const std::vector<Reason>& keepingReasons,
+                                        ReasonLanguage language) {
     static const Reason kNone;
     const ListDays& keeping = reckoning.KeepingDaysList;
     std::vector<DayReasonRow> rows;
@@ -28,7 +34,7 @@ std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayN
         // seeings of the day to keep it stands before.
         const auto reasonOf = [&](const OnahKeeper& keeper) -> const Reason& {
             const auto entry = static_cast<size_t>(keeper.Entry);
-            return entry < reasons.KeepingDays.size() ? reasons.KeepingDays[entry] : kNone;
+            return entry < keepingReasons.size() ? keepingReasons[entry] : kNone;
         };
         const OnahKeeper& first = row.Keepers.front();
         DayReasonRow shown;

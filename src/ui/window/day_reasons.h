@@ -27,12 +27,16 @@ struct DayReasonRow {
 // dayNumber), in its order: both are made from the same DayDetailKeepers. A row that several
 // days to keep share gives the reason of each, one a line (an Or Zarua row first says what it
 // is), and the seeings of them all. The reasons are read only when the day has rows, from those
-// kept beside the reckoning (ReasonsOf): explained once after each recomputation.
+// kept beside the reckoning (KeepingReasonsOf): explained once after each recomputation.
 std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayNumber,
                                         ReasonLanguage language);
 // The same from the reasons of the reckoning explained already (ExplainReckoning).
 std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayNumber,
                                         const ReckoningReasons& reasons, ReasonLanguage language);
+// The same from the reasons of the days to keep alone (KeepingReasonsOf).
+std::vector<DayReasonRow> DayReasonRows(const Reckoning& reckoning, int64_t dayNumber,
+                                        const std::vector<Reason>& keepingReasons,
+                                        ReasonLanguage language);
 
 // The seeings any of the rows rests on, ascending, each once.
 std::vector<int> SeeingsOfRows(const std::vector<DayReasonRow>& rows);
