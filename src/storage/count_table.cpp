@@ -50,16 +50,7 @@ using Collector = TableCollector<CountEventsImport, CountLineProblem>;
 
 bool ReadRow(const Record& record, const DayRange& range, Collector& collector, CountEvent& event) {
     const int line = record.Line;
-    if (!IsUtf8(record.Raw)) {
-        collector.Problem(line, CountLineProblem::NotUtf8);
-        return false;
-    }
-    if (record.UnclosedQuote) {
-        collector.Problem(line, CountLineProblem::UnclosedQuote);
-        return false;
-    }
-    if (record.TextAfterQuote) {
-        collector.Problem(line, CountLineProblem::TextAfterQuote);
+    if (!ReadableRecord<CountLineProblem>(record, collector)) {
         return false;
     }
     const std::vector<std::string>& f = record.Fields;

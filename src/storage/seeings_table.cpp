@@ -95,16 +95,7 @@ int TimeColumnOf(const Record& header) {
 bool ReadRow(const Record& record, const DayRange& range, int timeColumn, Collector& collector,
              TableSeeing& seeing) {
     const int line = record.Line;
-    if (!IsUtf8(record.Raw)) {
-        collector.Problem(line, LineProblem::NotUtf8);
-        return false;
-    }
-    if (record.UnclosedQuote) {
-        collector.Problem(line, LineProblem::UnclosedQuote);
-        return false;
-    }
-    if (record.TextAfterQuote) {
-        collector.Problem(line, LineProblem::TextAfterQuote);
+    if (!ReadableRecord<LineProblem>(record, collector)) {
         return false;
     }
     const std::vector<std::string>& f = record.Fields;

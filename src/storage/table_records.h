@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/netuni_day.h"
+#include "storage/utf16.h"
 
 namespace zirvan::table {
 
@@ -53,6 +54,26 @@ struct Record {
     bool UnclosedQuote = false;
     bool TextAfterQuote = false;
 };
+
+// Whether a record reads as fields: well-formed UTF-8, its quotes closed, nothing after a
+// closing quote. Otherwise the problem (Kind::NotUtf8, UnclosedQuote or TextAfterQuote) goes to
+// the collector of its table.
+template <typename Kind, typename Collector>
+bool ReadableRecord(const Record& record, Collector& collector) {
+    if (!IsUtf8(record.Raw)) {
+        collector.Problem(record.Line, Kind::NotUtf8);
+        return false;
+    }
+    if (record.UnclosedQuote) {
+        collector.Problem(record.Line, Kind::UnclosedQuote);
+        return false;
+    }
+    if (record.TextAfterQuote) {
+        collector.Problem(record.Line, Kind::TextAfterQuote);
+        return false;
+    }
+    return true;
+}
 
 // Splits text into records by RFC 4180, with separator between fields. A quoted field may run
 // over several lines; line counts physical lines, each ended by CR LF, LF or CR.
