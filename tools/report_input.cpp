@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "storage/record/backup.h"
 #include "storage/sealed_file.h"
 #include "storage/utf16.h"
 

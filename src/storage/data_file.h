@@ -48,8 +48,6 @@ constexpr int64_t kMostSeeingsOfALife = 2000;
 
 // The name of the data file in the program's folder.
 inline constexpr const char* kDataFileName = "Net.ndd";
-// The backup of a data file is its path followed by this.
-inline constexpr const char* kBackupSuffix = ".BAK";
 
 using TextArea = std::array<unsigned char, kTextAreaSize>;
 
@@ -116,29 +114,6 @@ std::string DataImage(const ListDays& list, const DataHeader& header);
 FileResult SaveDataFile(const ListDays& list, const std::string& path,
                         std::string* keptAside = nullptr);
 
-// How a save reads and writes the files of a record: in the clear, or sealed.
-struct RecordCodec {
-    // Whether bytes open: a plain data file that passes its check, or a sealed one that
-    // authenticates under the session's key. Then plain views its image (opened holds it).
-    std::function<bool(std::string_view bytes, SecretBytes& opened, std::string_view& plain)> Open;
-    // The bytes that store an image.
-    std::function<std::string(std::string_view plain)> Store;
-    // Whether a backup that is kept is written again through Store (sealed anew).
-    bool StoreKeptBackup = false;
-    // The largest file read: a previous file or backup beyond it fails the save (EFBIG), which
-    // then replaces nothing.
-    std::size_t MostBytes = kAnySize;
-};
-// The one rule of a save's backup, for plain and sealed records alike. The previous file at
-// target becomes target + ".BAK" (through Store) only when it opens; a previous file without
-// seeings (emptied or cut short by some accident) never replaces a backup that holds some.
-// A previous file that does not open (changed, cut, another file put in its place) is kept
-// aside (KeepDamagedAside; keptAs tells where) and the good backup stays. A missing file is no
-// error. Failure (nothing replaced) when the file cannot be read, the backup cannot be
-// written, or the damaged file cannot be kept aside.
-FileResult BackUpBeforeSave(const std::string& target, const RecordCodec& codec,
-                            std::string& keptAs);
-
 // Whether bytes can be a data file of a layout. Refused is only what no version of the program
 // writes and no data file can be, so that text (a table of seeings, an iCalendar file) and
 // other files are told apart from a data file, while every file the program wrote still reads:
@@ -191,25 +166,6 @@ int64_t StoredRecordCount(const std::string& path, int layout);
 // has none there, in the old layout if its first word is a RecordSize of 28.
 int64_t SeeingsHeld(std::string_view bytes);
 bool HoldsSeeings(std::string_view bytes);
-
-// The backup of the data file at path: its target (links followed) + ".BAK".
-std::string BackupPathOf(const std::string& path);
-// At start: when the data file at path is missing, cannot be read, is empty (the common case)
-// or is no data file of the current layout (CheckDataBytes; a file cut shorter than a header
-// among them), while its backup is a data file of the current layout that holds seeings, the
-// number of seeings in the backup; else 0.
-int64_t RestorableSeeings(const std::string& path);
-// Where a damaged data file of path is kept when its backup is put back: its target (links
-// followed) + ".damaged", or + ".damaged2", ".damaged3"... when that name is taken. Empty when
-// all of the first hundred are.
-std::string DamagedPathOf(const std::string& path);
-// Copies the file at path, when it holds any byte, whole to DamagedPathOf through the crash-safe
-// path (keptAs: where; empty when there was nothing to keep). A damaged file is never lost: it
-// may still be mended, or hold what the backup does not.
-FileResult KeepDamagedAside(const std::string& path, std::string& keptAs);
-// Puts the backup's content back in place of the data file at path (all or nothing), after
-// keeping what stood there aside (KeepDamagedAside, keptAs); the backup stays as it is.
-FileResult RestoreBackup(const std::string& path, std::string& keptAs);
 
 // The first 144 bytes of Net.ndd in the program's folder, when that file exists and holds
 // them: returns 1 then, else -1 with header unchanged. While a seal is held, the header of the

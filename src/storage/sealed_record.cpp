@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "storage/export.h"
+#include "storage/record/backup.h"
 
 namespace zirvan {
 

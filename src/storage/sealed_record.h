@@ -14,6 +14,7 @@
 
 #include "engine/netuni_day.h"
 #include "storage/data_file.h"
+#include "storage/record/backup.h"
 #include "storage/safe_file.h"
 #include "storage/sealed_file.h"
 

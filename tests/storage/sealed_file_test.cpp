@@ -21,6 +21,7 @@
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/password.h"
+#include "storage/record/backup.h"
 #include "storage/sealed_record.h"
 #include "storage/storage_files.h"
 #include "test_support.h"

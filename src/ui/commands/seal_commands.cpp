@@ -24,6 +24,7 @@
 
 #include "storage/data_file.h"
 #include "storage/password.h"
+#include "storage/record/backup.h"
 #include "storage/sealed_record.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/message_box.h"
