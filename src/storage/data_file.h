@@ -157,6 +157,9 @@ DataFileCheck CheckDataBytes(std::string_view bytes, int layout);
 // regular file), check then left as it was.
 bool CheckDataFile(const std::string& path, int layout, DataFileCheck& check);
 
+// Whether the file at path begins with the magic text of a sealed file.
+bool FileLooksSealed(const std::string& path);
+
 // The number of records the file at path holds in layout, found from its size and its
 // RecordsOffset without reading them (so at once for a file of any size); -1 when it cannot
 // be opened. LoadDataFile adds at most this many seeings.

@@ -15,15 +15,14 @@
 #include "engine/netuni_day.h"
 #include "storage/data_file.h"
 #include "storage/record/backup.h"
+#include "storage/record/record.h"
 #include "storage/safe_file.h"
 #include "storage/sealed_file.h"
 
 namespace zirvan {
 
-// Whether the file at path begins with the magic text of a sealed file.
-bool FileLooksSealed(const std::string& path);
-
-// The seal of the session.
+// The seal of the session: a Record (storage/record/record.h) held for the window until each
+// caller holds its own.
 bool SealHeld();
 const RecordSeal& HeldSeal();
 const DataHeader& HeldHeader();
@@ -39,10 +38,6 @@ void ForgetSeal();
 // or libsodium fails. The files are not rewritten: see ResealProgramFiles.
 bool RenewHeldSeal(std::string_view passphrase, const KdfLimits& limits, std::string& recoveryCode);
 
-// The largest sealed data file the program opens: the plain reader's bound of seeings, padded,
-// with its sealed header and tag. A larger file is refused before it is read (errno EFBIG).
-std::size_t MostSealedRecordSize();
-
 // The image of the sealed file at path, opened with the held seal's data key.
 SealFault OpenWithHeldSeal(const std::string& path, SecretBytes& image);
 
@@ -50,42 +45,9 @@ SealFault OpenWithHeldSeal(const std::string& path, SecretBytes& image);
 // is held with the header of its image and nothing else is done; otherwise nothing changed.
 // A missing or unreadable file is WrongKey with errno set (none of the two can open it); one
 // larger than MostSealedRecordSize is TooLarge, found from its size.
-enum class SealKey { Passphrase, RecoveryCode };
 SealFault OpenSealedRecord(const std::string& path, SealKey kind, std::string_view secret);
 
-// A sealed backup opened at the sign-in and not yet held: its keys, the plain header of its
-// image, the seeings it holds and its sealed bytes as they opened.
-struct OpenedBackup {
-    RecordSeal Seal;
-    DataHeader Header = FreshHeader();
-    int64_t Seeings = 0;
-    std::string Sealed;
-};
-
-// The sign-in to the sealed data file at path with her passphrase or recovery code. The data
-// file is opened as by OpenSealedRecord (on None its seal is held). When it does not open, its
-// backup is tried with the same secret (a passphrase's key derived once when the two headers
-// share their salt and limits) and, when that opens, Backup holds it; nothing is held and
-// nothing is written.
-struct SealedSignIn {
-    SealFault Record = SealFault::WrongKey;   // the data file's
-    SealFault Backup = SealFault::NotSealed;  // the backup's: NotSealed when missing, plain, or
-                                              // not tried (the data file opened)
-    OpenedBackup Opened;                      // when Backup is None
-    int64_t RecordBytes = 0;                  // the data file's size when Record is TooLarge
-
-    // Whether the data file is damaged rather than the secret wrong: the secret opened its key
-    // but not its content, its sealed header cannot be read, or the secret opened its backup's
-    // key.
-    // A data file whose key the secret does not open, with no backup that it opens, may be
-    // damaged as well: its wrap alone cannot tell.
-    bool RecordDamaged() const {
-        // A backup found damaged opened its key too: the secret is right.
-        return Record != SealFault::None && Record != SealFault::Library &&
-               (Record != SealFault::WrongKey || Backup == SealFault::None ||
-                Backup == SealFault::Damaged);
-    }
-};
+// The sign-in to the sealed data file at path (Record::SignIn): on None its seal is held.
 SealedSignIn SignInToSealedRecord(const std::string& path, SealKey kind, std::string_view secret);
 
 // Puts a backup opened at the sign-in back in place of the damaged data file at path: the
