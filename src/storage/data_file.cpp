@@ -11,12 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/program_folder.h"
-#include "storage/record/backup.h"
 #include "storage/safe_file.h"
 #include "storage/sealed_file.h"
-#include "storage/sealed_record.h"
-#include "storage/utf16.h"
 
 namespace zirvan {
 
@@ -319,13 +315,13 @@ std::string DataImage(const ListDays& list, const DataHeader& header) {
     return content;
 }
 
-int LoadDataFile(ListDays& list, const std::string& path, int layout) {
-    list.FileName = path;
+int LoadPlainDataFile(ListDays& list, const std::string& path, int layout) {
     if (FileLooksSealed(path)) {
-        // Read whole and opened with the keys she signed in with; without them nothing of it
-        // is read, in either layout.
-        return LoadSealedDataFile(list, path);
+        // Its seeings are inside the seal: nothing of it is read here, in either layout.
+        errno = EACCES;
+        return -1;
     }
+    list.FileName = path;
     // Opened for reading only: a load writes nothing, and a file that may be read but not
     // written (a copy on read-only media) must not look empty.
     struct stat info {};
@@ -368,51 +364,6 @@ int LoadDataFile(ListDays& list, const std::string& path, int layout) {
     return added;
 }
 
-FileResult SaveDataFile(const ListDays& list, const std::string& path, std::string* keptAside) {
-    const std::string chosen = Utf16Length(path) >= 3 ? path : list.FileName;
-    if (chosen.empty()) {
-        return FileResult::SystemFailure(kDataFileName, ENOENT);
-    }
-    // Through a link to the file it names; its backup lies beside that file, so that a record
-    // kept in an encrypted or synchronised folder never leaves it.
-    const std::string target = ResolveLinks(chosen);
-    if (FileResult check = CheckReplaceable(target); !check) {
-        return check;  // refused before the backup is touched
-    }
-    std::string keptAs;
-    if (SealHeld()) {
-        FileResult saved = SaveSealedDataFile(list, target, keptAs);
-        if (keptAside != nullptr) {
-            *keptAside = keptAs;
-        }
-        return saved;
-    }
-    if (FileLooksSealed(target)) {
-        // Without the keys (the record locked, or another one's file) a sealed file is never
-        // replaced by seeings in the clear.
-        return FileResult::SystemFailure(target, EACCES);
-    }
-    DataHeader header = FreshHeader();
-    ReadDataHeader(header);
-
-    // The backup first (the previous content, whole, when it is a data file); without it
-    // nothing is replaced.
-    const RecordCodec plain{[](std::string_view bytes, SecretBytes&, std::string_view& image) {
-                                image = bytes;
-                                return CheckDataBytes(bytes, CurrentLayout).IsDataFile() ||
-                                       CheckDataBytes(bytes, OldLayout).IsDataFile();
-                            },
-                            [](std::string_view image) { return std::string(image); }, false};
-    const FileResult backedUp = BackUpBeforeSave(target, plain, keptAs);
-    if (keptAside != nullptr) {
-        *keptAside = keptAs;
-    }
-    if (!backedUp) {
-        return backedUp;
-    }
-    return ReplaceFile(target, DataImage(list, header));
-}
-
 int64_t StoredRecordCount(const std::string& path, int layout) {
     struct stat info {};
     const int fd = OpenRegularForReading(path, info);
@@ -440,50 +391,6 @@ int64_t SeeingsHeld(std::string_view bytes) {
 
 bool HoldsSeeings(std::string_view bytes) {
     return SeeingsHeld(bytes) > 0;
-}
-
-int ReadDataHeader(DataHeader& header) {
-    if (SealHeld()) {
-        header = HeldHeader();
-        return 1;
-    }
-    if (FileLooksSealed(ProgramFile(kDataFileName))) {
-        return -1;  // its header is inside the seal
-    }
-    struct stat info {};
-    const int fd = OpenRegularForReading(ProgramFile(kDataFileName), info);
-    if (fd < 0) {
-        return -1;
-    }
-    unsigned char bytes[kHeaderSize];
-    const bool whole = info.st_size >= static_cast<off_t>(kHeaderSize) &&
-                       ReadAt(fd, bytes, kHeaderSize, 0) == kHeaderSize;
-    close(fd);
-    if (!whole) {
-        return -1;
-    }
-    header = DecodeHeader(bytes);
-    return 1;
-}
-
-bool WriteDataHeader(const DataHeader& header) {
-    const std::string path = ProgramFile(kDataFileName);
-    if (SealHeld()) {
-        return WriteSealedDataHeader(path, header);
-    }
-    if (FileLooksSealed(path)) {
-        return false;  // never a plain header over a sealed record
-    }
-    std::string previous;
-    if (ReadWholeFile(path, previous) == ReadResult::Failed) {
-        return false;
-    }
-    const auto headerBytes = EncodeHeader(header);
-    std::string content(reinterpret_cast<const char*>(headerBytes.data()), headerBytes.size());
-    if (previous.size() > kHeaderSize) {
-        content.append(previous, kHeaderSize, std::string::npos);
-    }
-    return WriteFileAtomically(path, content);
 }
 
 }  // namespace zirvan

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "storage/sealed_record.h"
 #include "storage/utf16.h"
 
 namespace zirvan {

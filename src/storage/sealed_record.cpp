@@ -4,6 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "storage/program_folder.h"
+#include "storage/record/backup.h"
+#include "storage/utf16.h"
+
 namespace zirvan {
 
 namespace {
@@ -118,6 +122,76 @@ FileResult ResealProgramFiles(const std::string& dataPath) {
 
 bool PlainCopyLeft(const std::string& dataPath) {
     return Record(dataPath).PlainCopyLeft();
+}
+
+int LoadDataFile(ListDays& list, const std::string& path, int layout) {
+    if (FileLooksSealed(path)) {
+        // Read whole and opened with the keys she signed in with; without them nothing of it
+        // is read, in either layout.
+        list.FileName = path;
+        return LoadSealedDataFile(list, path);
+    }
+    return LoadPlainDataFile(list, path, layout);
+}
+
+FileResult SaveDataFile(const ListDays& list, const std::string& path, std::string* keptAside) {
+    const std::string chosen = Utf16Length(path) >= 3 ? path : list.FileName;
+    if (chosen.empty()) {
+        return FileResult::SystemFailure(kDataFileName, ENOENT);
+    }
+    // Through a link to the file it names; its backup lies beside that file, so that a record
+    // kept in an encrypted or synchronised folder never leaves it.
+    const std::string target = ResolveLinks(chosen);
+    if (FileResult check = CheckReplaceable(target); !check) {
+        return check;  // refused before the backup is touched
+    }
+    std::string keptAs;
+    if (SealHeld()) {
+        FileResult saved = SaveSealedDataFile(list, target, keptAs);
+        if (keptAside != nullptr) {
+            *keptAside = keptAs;
+        }
+        return saved;
+    }
+    if (FileLooksSealed(target)) {
+        // Without the keys (the record locked, or another one's file) a sealed file is never
+        // replaced by seeings in the clear.
+        return FileResult::SystemFailure(target, EACCES);
+    }
+    DataHeader header = FreshHeader();
+    ReadDataHeader(header);
+
+    // The backup first (the previous content, whole, when it is a data file); without it
+    // nothing is replaced.
+    const FileResult backedUp = BackUpBeforeSave(target, PlainDataCodec(), keptAs);
+    if (keptAside != nullptr) {
+        *keptAside = keptAs;
+    }
+    if (!backedUp) {
+        return backedUp;
+    }
+    return ReplaceFile(target, DataImage(list, header));
+}
+
+int ReadDataHeader(DataHeader& header) {
+    if (SealHeld()) {
+        header = HeldHeader();
+        return 1;
+    }
+    Record record(ProgramFile(kDataFileName));
+    if (!record.ReadHeader()) {
+        return -1;
+    }
+    header = record.Header();
+    return 1;
+}
+
+bool WriteDataHeader(const DataHeader& header) {
+    const std::string path = ProgramFile(kDataFileName);
+    if (SealHeld()) {
+        return WriteSealedDataHeader(path, header);
+    }
+    return Record(path).WriteHeader(header);
 }
 
 }  // namespace zirvan

@@ -21,6 +21,45 @@
 
 namespace zirvan {
 
+// The record of the program's folder as the session reads and writes it.
+//
+// Adds the seeings of the file at path to list and sets list.FileName = path; the list is not
+// cleared first. layout is CurrentLayout or OldLayout (any other value reads the current
+// layout). Current layout: records from RecordsOffset (0 when the file is shorter than 4
+// bytes), none when RecordsOffset is not below the size. Old layout: records from offset 0.
+// A tail shorter than a record is ignored. Each record becomes a seeing by MakeSeeing with its
+// kind; a record whose date's first seeing in the list has the same onah is dropped, every
+// other is added in date order (after the seeings of its date already there).
+// Returns the number of seeings added, or -1 when the file cannot be opened (or is no regular
+// file), in which case the list is left as it was.
+// A sealed file (storage/sealed_file.h), in either layout, is opened with the seal she signed
+// in with (storage/sealed_record.h) and its image read in the current layout; without a seal
+// that opens it, -1 with errno EACCES (EBADMSG for a damaged one), nothing added.
+int LoadDataFile(ListDays& list, const std::string& path, int layout);
+// Writes list in the current layout: the header of Net.ndd in the program's folder when that
+// file has one (else FreshHeader) with RecordsOffset 144, then one record per entry in list
+// order. A path of fewer than 3 characters means list.FileName; list.FileName never changes.
+// A link is followed to its target. The file about to be replaced is first copied to the
+// target's path + ".BAK" when it is a data file (a missing file is no error; when the backup
+// cannot be made nothing is replaced), except that a file holding no seeings never replaces a
+// backup that holds some. Success once the new content is on the disk; a failure (a read-only file
+// is refused before anything is written) leaves the previous file and its backup intact. While a
+// seal is held (storage/sealed_record.h) the file and its backup are written sealed. The previous
+// file becomes the backup only when it opens (BackUpBeforeSave): else it is kept aside, and
+// keptAside (when given) tells where.
+FileResult SaveDataFile(const ListDays& list, const std::string& path,
+                        std::string* keptAside = nullptr);
+// The first 144 bytes of Net.ndd in the program's folder, when that file exists and holds
+// them: returns 1 then, else -1 with header unchanged. While a seal is held, the header of the
+// sealed record (storage/sealed_record.h); a sealed Net.ndd without one gives -1.
+int ReadDataHeader(DataHeader& header);
+// Puts header in place of the first 144 bytes of Net.ndd in the program's folder, keeping the
+// bytes after them; a missing file is created holding the header alone. The whole new file is
+// written beside and renamed over, so a failure loses neither the header nor the records.
+// While a seal is held the file is written sealed; a sealed Net.ndd is never written without
+// it. Returns true on success.
+[[nodiscard]] bool WriteDataHeader(const DataHeader& header);
+
 // The seal of the session: a Record (storage/record/record.h) held for the window until each
 // caller holds its own.
 bool SealHeld();

@@ -13,6 +13,15 @@
 
 namespace zirvan {
 
+RecordCodec PlainDataCodec() {
+    return {[](std::string_view bytes, SecretBytes&, std::string_view& image) {
+                image = bytes;
+                return CheckDataBytes(bytes, CurrentLayout).IsDataFile() ||
+                       CheckDataBytes(bytes, OldLayout).IsDataFile();
+            },
+            [](std::string_view image) { return std::string(image); }, false};
+}
+
 FileResult BackUpBeforeSave(const std::string& target, const RecordCodec& codec,
                             std::string& keptAs) {
     keptAs.clear();

@@ -32,6 +32,8 @@ struct RecordCodec {
     // then replaces nothing.
     std::size_t MostBytes = kAnySize;
 };
+// A plain file of a record opens when it is a data file of either layout; it is stored as it is.
+RecordCodec PlainDataCodec();
 // The one rule of a save's backup, for plain and sealed records alike. The previous file at
 // target becomes target + ".BAK" (through Store) only when it opens; a previous file without
 // seeings (emptied or cut short by some accident) never replaces a backup that holds some.

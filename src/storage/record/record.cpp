@@ -100,16 +100,6 @@ DataHeader HeaderOfImage(const SecretBytes& image) {
     return FreshHeader();
 }
 
-// A plain file of the record opens when it is a data file of either layout.
-RecordCodec PlainDataCodec() {
-    return {[](std::string_view bytes, SecretBytes&, std::string_view& image) {
-                image = bytes;
-                return CheckDataBytes(bytes, CurrentLayout).IsDataFile() ||
-                       CheckDataBytes(bytes, OldLayout).IsDataFile();
-            },
-            [](std::string_view image) { return std::string(image); }, false};
-}
-
 }  // namespace
 
 std::size_t MostSealedRecordSize() {
@@ -271,7 +261,7 @@ FileResult Record::RestoreSealedBackup(OpenedBackup&& backup, std::string& keptA
 RecordFault Record::Load(ListDays& list, int layout, int& added) const {
     added = 0;
     if (!FileLooksSealed(path_)) {
-        added = LoadDataFile(list, path_, layout);
+        added = LoadPlainDataFile(list, path_, layout);
         if (added < 0) {
             added = 0;
             return errno == ENOENT ? RecordFault::Missing : RecordFault::Unreadable;
