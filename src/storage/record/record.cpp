@@ -409,6 +409,9 @@ FileResult Record::SaveFile(std::string_view suffix, std::string_view bytes) {
     if (FileResult check = CheckReplaceable(target); !check) {
         return check;
     }
+    if (!Sealed() && FileLooksSealed(target)) {
+        return FileResult::SystemFailure(target, EACCES);  // never in the clear over a seal
+    }
     const RecordCodec codec{
         [this](std::string_view stored, SecretBytes& opened, std::string_view& plain) {
             return (!LooksSealed(stored) || Sealed()) && PlainOf(stored, opened, plain);

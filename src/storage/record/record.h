@@ -157,7 +157,8 @@ class Record {
 
     // A further file of her record, beside the data file (FilePath(suffix)): bytes sealed
     // under the held data key while the keys are held, else in the clear; the file there, when
-    // it opens, is backed up first by the one rule (it becomes FilePath(suffix) + ".BAK").
+    // it opens, is backed up first by the one rule (it becomes FilePath(suffix) + ".BAK"). A
+    // sealed file is never replaced in the clear.
     FileResult SaveFile(std::string_view suffix, std::string_view bytes);
     // Reads it back into bytes, opened with the held keys when sealed.
     RecordFault LoadFile(std::string_view suffix, SecretBytes& bytes) const;

@@ -235,10 +235,38 @@ TEST_P(RecordKinds, AFurtherFileIsSealedUnderTheSameKeyAndBackedUpByTheSameRule)
     EXPECT_EQ(locked.LoadFile(".count", bytes),
               GetParam().sealed ? RecordFault::Locked : RecordFault::None);
     EXPECT_EQ(locked.LoadFile(".none", bytes), RecordFault::Missing);
+    if (GetParam().sealed) {
+        EXPECT_FALSE(locked.SaveFile(".count", first)) << "never in the clear over a sealed file";
+        EXPECT_EQ(ImageAt(Path("Net.ndd.count")), second);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndSealed, RecordKinds, ::testing::ValuesIn(kKinds),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// What is at a record's path, told without her keys.
+TEST(Record, WhatIsThereIsToldWithoutHerKeys) {
+    test::TempFolder folder;
+    std::string code;
+    const RecordSeal seal = NewSeal("a long passphrase of her own", code);
+    const struct {
+        const char* name;
+        std::string bytes;
+        RecordKind kind;
+    } cases[] = {
+        {"empty", "", RecordKind::Plain},
+        {"current", ImageOf(FreshHeader(), 2), RecordKind::Plain},
+        {"old", RecordBytes(45611, 0, 5, 0), RecordKind::Plain},
+        {"sealed", seal.Seal(ImageOf(FreshHeader(), 2)), RecordKind::Sealed},
+        {"text", "45611\tday\r\n", RecordKind::NotADataFile},
+    };
+    for (const auto& c : cases) {
+        WriteFile(folder.File(c.name), c.bytes);
+        EXPECT_EQ(Record(folder.File(c.name)).Kind(), c.kind) << c.name;
+    }
+    EXPECT_EQ(Record(folder.File("none")).Kind(), RecordKind::Missing);
+    EXPECT_EQ(Record(folder.Path()).Kind(), RecordKind::NotADataFile) << "a folder";
+}
 
 // Two records open side by side, each under its own keys: what one holds, saves or forgets
 // is nothing to the other.
