@@ -25,6 +25,7 @@
 #include "storage/export.h"
 #include "storage/password.h"
 #include "storage/program_folder.h"
+#include "storage/sealed_record.h"
 
 namespace zirvan::fuzz {
 

@@ -32,6 +32,7 @@
 #include "storage/program_folder.h"
 #include "storage/safe_file.h"
 #include "storage/sealed_file.h"
+#include "storage/sealed_record.h"
 
 namespace zirvan::fuzz {
 

@@ -15,6 +15,7 @@
 #include "sealed_input.h"
 #include "storage/data_file.h"
 #include "storage/program_folder.h"
+#include "storage/record/backup.h"
 #include "storage/safe_file.h"
 #include "storage/sealed_file.h"
 #include "storage/sealed_record.h"

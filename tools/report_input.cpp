@@ -10,7 +10,9 @@
 #include <cstring>
 #include <string>
 
+#include "storage/record/backup.h"
 #include "storage/sealed_file.h"
+#include "storage/sealed_record.h"
 #include "storage/utf16.h"
 
 #include "definitions/definitions.h"

@@ -1,7 +1,6 @@
 #include "storage/data_file.h"
 
 #include <fcntl.h>
-#include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,11 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/program_folder.h"
 #include "storage/safe_file.h"
 #include "storage/sealed_file.h"
-#include "storage/sealed_record.h"
-#include "storage/utf16.h"
 
 namespace zirvan {
 
@@ -319,13 +315,13 @@ std::string DataImage(const ListDays& list, const DataHeader& header) {
     return content;
 }
 
-int LoadDataFile(ListDays& list, const std::string& path, int layout) {
-    list.FileName = path;
+int LoadPlainDataFile(ListDays& list, const std::string& path, int layout) {
     if (FileLooksSealed(path)) {
-        // Read whole and opened with the keys she signed in with; without them nothing of it
-        // is read, in either layout.
-        return LoadSealedDataFile(list, path);
+        // Its seeings are inside the seal: nothing of it is read here, in either layout.
+        errno = EACCES;
+        return -1;
     }
+    list.FileName = path;
     // Opened for reading only: a load writes nothing, and a file that may be read but not
     // written (a copy on read-only media) must not look empty.
     struct stat info {};
@@ -368,92 +364,6 @@ int LoadDataFile(ListDays& list, const std::string& path, int layout) {
     return added;
 }
 
-FileResult BackUpBeforeSave(const std::string& target, const RecordCodec& codec,
-                            std::string& keptAs) {
-    keptAs.clear();
-    std::string previous;
-    switch (ReadWholeFile(target, previous, codec.MostBytes)) {
-        case ReadResult::Read:
-            break;
-        case ReadResult::Missing:
-            return FileResult::Success();
-        case ReadResult::Failed:
-            return FileResult::SystemFailure(target, errno);
-    }
-    struct Wipe {
-        ~Wipe() { sodium_memzero(text.data(), text.size()); }
-        std::string& text;
-    } wipePrevious{previous};
-    SecretBytes openedPrevious;
-    std::string_view previousPlain;
-    if (!codec.Open(previous, openedPrevious, previousPlain)) {
-        // Never over the backup: it may be all that is left of her seeings.
-        return KeepDamagedAside(target, keptAs);
-    }
-    const std::string backup = target + kBackupSuffix;
-    if (!HoldsSeeings(previousPlain)) {
-        std::string kept;
-        Wipe wipeKept{kept};
-        if (ReadWholeFile(backup, kept, codec.MostBytes) == ReadResult::Read) {
-            SecretBytes openedKept;
-            std::string_view keptPlain;
-            const bool keptOpens = codec.Open(kept, openedKept, keptPlain);
-            if (!keptOpens || HoldsSeeings(keptPlain)) {
-                if (!keptOpens || !codec.StoreKeptBackup) {
-                    return FileResult::Success();
-                }
-                return ReplaceFile(backup, codec.Store(keptPlain));
-            }
-        }
-    }
-    return ReplaceFile(backup, codec.Store(previousPlain));
-}
-
-FileResult SaveDataFile(const ListDays& list, const std::string& path, std::string* keptAside) {
-    const std::string chosen = Utf16Length(path) >= 3 ? path : list.FileName;
-    if (chosen.empty()) {
-        return FileResult::SystemFailure(kDataFileName, ENOENT);
-    }
-    // Through a link to the file it names; its backup lies beside that file, so that a record
-    // kept in an encrypted or synchronised folder never leaves it.
-    const std::string target = ResolveLinks(chosen);
-    if (FileResult check = CheckReplaceable(target); !check) {
-        return check;  // refused before the backup is touched
-    }
-    std::string keptAs;
-    if (SealHeld()) {
-        FileResult saved = SaveSealedDataFile(list, target, keptAs);
-        if (keptAside != nullptr) {
-            *keptAside = keptAs;
-        }
-        return saved;
-    }
-    if (FileLooksSealed(target)) {
-        // Without the keys (the record locked, or another one's file) a sealed file is never
-        // replaced by seeings in the clear.
-        return FileResult::SystemFailure(target, EACCES);
-    }
-    DataHeader header = FreshHeader();
-    ReadDataHeader(header);
-
-    // The backup first (the previous content, whole, when it is a data file); without it
-    // nothing is replaced.
-    const RecordCodec plain{[](std::string_view bytes, SecretBytes&, std::string_view& image) {
-                                image = bytes;
-                                return CheckDataBytes(bytes, CurrentLayout).IsDataFile() ||
-                                       CheckDataBytes(bytes, OldLayout).IsDataFile();
-                            },
-                            [](std::string_view image) { return std::string(image); }, false};
-    const FileResult backedUp = BackUpBeforeSave(target, plain, keptAs);
-    if (keptAside != nullptr) {
-        *keptAside = keptAs;
-    }
-    if (!backedUp) {
-        return backedUp;
-    }
-    return ReplaceFile(target, DataImage(list, header));
-}
-
 int64_t StoredRecordCount(const std::string& path, int layout) {
     struct stat info {};
     const int fd = OpenRegularForReading(path, info);
@@ -481,115 +391,6 @@ int64_t SeeingsHeld(std::string_view bytes) {
 
 bool HoldsSeeings(std::string_view bytes) {
     return SeeingsHeld(bytes) > 0;
-}
-
-std::string BackupPathOf(const std::string& path) {
-    return ResolveLinks(path) + kBackupSuffix;
-}
-
-int64_t RestorableSeeings(const std::string& path) {
-    std::string content;
-    const ReadResult read = ReadWholeFile(path, content);
-    if (read == ReadResult::Read && LooksSealed(content)) {
-        return 0;  // a sealed record is opened at the sign-in, its backup with it
-    }
-    const bool lost = read != ReadResult::Read || content.empty() ||
-                      !CheckDataBytes(content, CurrentLayout).IsDataFile();
-    std::string backup;
-    if (!lost || ReadWholeFile(BackupPathOf(path), backup) != ReadResult::Read ||
-        !CheckDataBytes(backup, CurrentLayout).IsDataFile()) {
-        return 0;
-    }
-    return SeeingsHeld(backup);
-}
-
-std::string DamagedPathOf(const std::string& path) {
-    const std::string kept = ResolveLinks(path) + ".damaged";
-    for (int n = 1; n <= 100; ++n) {
-        const std::string name = n == 1 ? kept : kept + std::to_string(n);
-        struct stat info {};
-        if (lstat(name.c_str(), &info) != 0 && errno == ENOENT) {
-            return name;
-        }
-    }
-    return std::string();
-}
-
-FileResult KeepDamagedAside(const std::string& path, std::string& keptAs) {
-    keptAs.clear();
-    const std::string target = ResolveLinks(path);
-    std::string damaged;
-    switch (ReadWholeFile(target, damaged)) {
-        case ReadResult::Read:
-            break;
-        case ReadResult::Missing:
-            return FileResult::Success();
-        case ReadResult::Failed:
-            return FileResult::SystemFailure(target, errno);
-    }
-    if (damaged.empty()) {
-        return FileResult::Success();
-    }
-    const std::string aside = DamagedPathOf(target);
-    if (aside.empty()) {
-        return FileResult::SystemFailure(target + ".damaged", EEXIST);
-    }
-    if (FileResult kept = ReplaceFile(aside, damaged); !kept) {
-        return kept;
-    }
-    keptAs = aside;
-    return FileResult::Success();
-}
-
-FileResult RestoreBackup(const std::string& path, std::string& keptAs) {
-    if (FileResult kept = KeepDamagedAside(path, keptAs); !kept) {
-        return kept;
-    }
-    return CopyFileWhole(BackupPathOf(path), path);
-}
-
-int ReadDataHeader(DataHeader& header) {
-    if (SealHeld()) {
-        header = HeldHeader();
-        return 1;
-    }
-    if (FileLooksSealed(ProgramFile(kDataFileName))) {
-        return -1;  // its header is inside the seal
-    }
-    struct stat info {};
-    const int fd = OpenRegularForReading(ProgramFile(kDataFileName), info);
-    if (fd < 0) {
-        return -1;
-    }
-    unsigned char bytes[kHeaderSize];
-    const bool whole = info.st_size >= static_cast<off_t>(kHeaderSize) &&
-                       ReadAt(fd, bytes, kHeaderSize, 0) == kHeaderSize;
-    close(fd);
-    if (!whole) {
-        return -1;
-    }
-    header = DecodeHeader(bytes);
-    return 1;
-}
-
-bool WriteDataHeader(const DataHeader& header) {
-    const std::string path = ProgramFile(kDataFileName);
-    if (SealHeld()) {
-        return WriteSealedDataHeader(path, header);
-    }
-    if (FileLooksSealed(path)) {
-        return false;  // never a plain header over a sealed record
-    }
-    std::string previous;
-    if (ReadWholeFile(path, previous) == ReadResult::Failed) {
-        return false;
-    }
-    const auto headerBytes = EncodeHeader(header);
-    std::string content(reinterpret_cast<const char*>(headerBytes.data()), headerBytes.size());
-    if (previous.size() > kHeaderSize) {
-        content.append(previous, kHeaderSize, std::string::npos);
-    }
-    return WriteFileAtomically(path, content);
 }
 
 }  // namespace zirvan

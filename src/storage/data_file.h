@@ -48,8 +48,6 @@ constexpr int64_t kMostSeeingsOfALife = 2000;
 
 // The name of the data file in the program's folder.
 inline constexpr const char* kDataFileName = "Net.ndd";
-// The backup of a data file is its path followed by this.
-inline constexpr const char* kBackupSuffix = ".BAK";
 
 using TextArea = std::array<unsigned char, kTextAreaSize>;
 
@@ -82,62 +80,16 @@ SeeingRecord DecodeRecord(const unsigned char* bytes);  // reads 28 bytes
 // The record that stores a seeing: RecordSize 28, the four stored fields, reserved zeros.
 SeeingRecord RecordOf(const NetuniDay& day);
 
-// Adds the seeings of the file at path to list and sets list.FileName = path; the list is not
-// cleared first. layout is CurrentLayout or OldLayout (any other value reads the current
-// layout). Current layout: records from RecordsOffset (0 when the file is shorter than 4
-// bytes), none when RecordsOffset is not below the size. Old layout: records from offset 0.
-// A tail shorter than a record is ignored. Each record becomes a seeing by MakeSeeing with its
-// kind; a record whose date's first seeing in the list has the same onah is dropped, every
-// other is added in date order (after the seeings of its date already there).
-// Returns the number of seeings added, or -1 when the file cannot be opened (or is no regular
-// file), in which case the list is left as it was.
-// A sealed file (storage/sealed_file.h), in either layout, is opened with the seal she signed
-// in with (storage/sealed_record.h) and its image read in the current layout; without a seal
-// that opens it, -1 with errno EACCES (EBADMSG for a damaged one), nothing added.
-int LoadDataFile(ListDays& list, const std::string& path, int layout);
+// Adds the seeings of the plain data file at path to list and sets list.FileName = path, by
+// the rules of LoadDataFile (storage/sealed_record.h); -1 when the file cannot be opened, is no
+// regular file, or is sealed (errno EACCES), the list then left as it was.
+int LoadPlainDataFile(ListDays& list, const std::string& path, int layout);
 
 // The seeings of the bytes of a data file (a plain image), added as LoadDataFile adds them;
 // the number added.
 int LoadDataImage(ListDays& list, std::string_view bytes, int layout);
-// The image SaveDataFile writes: header (with RecordsOffset 144) and one record per entry.
+// The image a save writes: header (with RecordsOffset 144) and one record per entry.
 std::string DataImage(const ListDays& list, const DataHeader& header);
-
-// Writes list in the current layout: the header of Net.ndd in the program's folder when that
-// file has one (else FreshHeader) with RecordsOffset 144, then one record per entry in list
-// order. A path of fewer than 3 characters means list.FileName; list.FileName never changes.
-// A link is followed to its target. The file about to be replaced is first copied to the
-// target's path + ".BAK" when it is a data file (a missing file is no error; when the backup
-// cannot be made nothing is replaced), except that a file holding no seeings never replaces a
-// backup that holds some. Success once the new content is on the disk; a failure (a read-only file
-// is refused before anything is written) leaves the previous file and its backup intact. While a
-// seal is held (storage/sealed_record.h) the file and its backup are written sealed. The previous
-// file becomes the backup only when it opens (BackUpBeforeSave): else it is kept aside, and
-// keptAside (when given) tells where.
-FileResult SaveDataFile(const ListDays& list, const std::string& path,
-                        std::string* keptAside = nullptr);
-
-// How a save reads and writes the files of a record: in the clear, or sealed.
-struct RecordCodec {
-    // Whether bytes open: a plain data file that passes its check, or a sealed one that
-    // authenticates under the session's key. Then plain views its image (opened holds it).
-    std::function<bool(std::string_view bytes, SecretBytes& opened, std::string_view& plain)> Open;
-    // The bytes that store an image.
-    std::function<std::string(std::string_view plain)> Store;
-    // Whether a backup that is kept is written again through Store (sealed anew).
-    bool StoreKeptBackup = false;
-    // The largest file read: a previous file or backup beyond it fails the save (EFBIG), which
-    // then replaces nothing.
-    std::size_t MostBytes = kAnySize;
-};
-// The one rule of a save's backup, for plain and sealed records alike. The previous file at
-// target becomes target + ".BAK" (through Store) only when it opens; a previous file without
-// seeings (emptied or cut short by some accident) never replaces a backup that holds some.
-// A previous file that does not open (changed, cut, another file put in its place) is kept
-// aside (KeepDamagedAside; keptAs tells where) and the good backup stays. A missing file is no
-// error. Failure (nothing replaced) when the file cannot be read, the backup cannot be
-// written, or the damaged file cannot be kept aside.
-FileResult BackUpBeforeSave(const std::string& target, const RecordCodec& codec,
-                            std::string& keptAs);
 
 // Whether bytes can be a data file of a layout. Refused is only what no version of the program
 // writes and no data file can be, so that text (a table of seeings, an iCalendar file) and
@@ -182,6 +134,9 @@ DataFileCheck CheckDataBytes(std::string_view bytes, int layout);
 // regular file), check then left as it was.
 bool CheckDataFile(const std::string& path, int layout, DataFileCheck& check);
 
+// Whether the file at path begins with the magic text of a sealed file.
+bool FileLooksSealed(const std::string& path);
+
 // The number of records the file at path holds in layout, found from its size and its
 // RecordsOffset without reading them (so at once for a file of any size); -1 when it cannot
 // be opened. LoadDataFile adds at most this many seeings.
@@ -191,35 +146,5 @@ int64_t StoredRecordCount(const std::string& path, int layout);
 // has none there, in the old layout if its first word is a RecordSize of 28.
 int64_t SeeingsHeld(std::string_view bytes);
 bool HoldsSeeings(std::string_view bytes);
-
-// The backup of the data file at path: its target (links followed) + ".BAK".
-std::string BackupPathOf(const std::string& path);
-// At start: when the data file at path is missing, cannot be read, is empty (the common case)
-// or is no data file of the current layout (CheckDataBytes; a file cut shorter than a header
-// among them), while its backup is a data file of the current layout that holds seeings, the
-// number of seeings in the backup; else 0.
-int64_t RestorableSeeings(const std::string& path);
-// Where a damaged data file of path is kept when its backup is put back: its target (links
-// followed) + ".damaged", or + ".damaged2", ".damaged3"... when that name is taken. Empty when
-// all of the first hundred are.
-std::string DamagedPathOf(const std::string& path);
-// Copies the file at path, when it holds any byte, whole to DamagedPathOf through the crash-safe
-// path (keptAs: where; empty when there was nothing to keep). A damaged file is never lost: it
-// may still be mended, or hold what the backup does not.
-FileResult KeepDamagedAside(const std::string& path, std::string& keptAs);
-// Puts the backup's content back in place of the data file at path (all or nothing), after
-// keeping what stood there aside (KeepDamagedAside, keptAs); the backup stays as it is.
-FileResult RestoreBackup(const std::string& path, std::string& keptAs);
-
-// The first 144 bytes of Net.ndd in the program's folder, when that file exists and holds
-// them: returns 1 then, else -1 with header unchanged. While a seal is held, the header of the
-// sealed record (storage/sealed_record.h); a sealed Net.ndd without one gives -1.
-int ReadDataHeader(DataHeader& header);
-// Puts header in place of the first 144 bytes of Net.ndd in the program's folder, keeping the
-// bytes after them; a missing file is created holding the header alone. The whole new file is
-// written beside and renamed over, so a failure loses neither the header nor the records.
-// While a seal is held the file is written sealed; a sealed Net.ndd is never written without
-// it. Returns true on success.
-[[nodiscard]] bool WriteDataHeader(const DataHeader& header);
 
 }  // namespace zirvan

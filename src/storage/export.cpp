@@ -6,6 +6,7 @@
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
 #include "storage/safe_file.h"
+#include "storage/sealed_record.h"
 #include "storage/utf16.h"
 
 namespace zirvan {
@@ -43,6 +44,10 @@ FileResult ExportSeeings(const ListDays& list, const std::string& path) {
     const std::string base = Utf16Length(path) >= 3 ? path : list.FileName;
     if (base.empty()) {
         return FileResult::SystemFailure(kExportSuffix, ENOENT);
+    }
+    if (SealHeld()) {
+        // A sealed record keeps no table of its dates in the clear.
+        return FileResult::SystemFailure(base + kExportSuffix, EACCES);
     }
     return ReplaceFile(base + kExportSuffix, ExportText(list));
 }

@@ -18,7 +18,9 @@ inline constexpr const char* kExportSuffix = ".csv";
 // or the number of an onah that is neither, which the reader then refuses), tab-separated, each
 // line ending in CR LF. The file is replaced all or nothing, as every file of
 // the program is written (storage/safe_file.h); a new one is readable by its owner only. A
-// failure names the file and why, and nothing else is affected.
+// failure names the file and why, and nothing else is affected. While a seal is held
+// (storage/sealed_record.h) nothing is written: a sealed record keeps no table of its dates in
+// the clear (EACCES).
 FileResult ExportSeeings(const ListDays& list, const std::string& path);
 
 // The bytes ExportSeeings writes.

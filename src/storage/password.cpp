@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "storage/sealed_record.h"
 #include "storage/utf16.h"
 
 namespace zirvan {
@@ -181,15 +182,10 @@ SignInResult SignIn(DataHeader& header, const std::string& name, const std::stri
     }
     TextArea value{};
     if (!MakeCheckValue(password, value)) {
-        return SignInResult::AcceptedUnsaved;
+        return SignInResult::Accepted;  // kept as text until a later sign-in replaces it
     }
-    DataHeader upgraded = header;
-    upgraded.PasswordArea = value;
-    if (!WriteDataHeader(upgraded)) {
-        return SignInResult::AcceptedUnsaved;
-    }
-    header = upgraded;
-    return SignInResult::Accepted;
+    header.PasswordArea = value;
+    return SignInResult::Upgraded;
 }
 
 bool SetNameAndPassword(DataHeader& header, const std::string& name, const std::string& password) {
@@ -201,7 +197,7 @@ bool SetNameAndPassword(DataHeader& header, const std::string& name, const std::
         return false;
     }
     header = changed;
-    return WriteDataHeader(header);
+    return true;
 }
 
 }  // namespace zirvan

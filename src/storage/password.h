@@ -57,18 +57,19 @@ DataHeader HeaderForSignIn();
 bool SignInMatches(const DataHeader& header, const std::string& name, const std::string& password);
 
 enum class SignInResult {
-    Rejected,        // name or password wrong
-    Accepted,        // signed in
-    AcceptedUnsaved  // signed in, but a password kept as text could not be replaced on disk
+    Rejected,  // name or password wrong
+    Accepted,  // signed in; the header stays as it is
+    Upgraded   // signed in against a password kept as text, now replaced by its check value in
+               // the header: the caller writes it (a failed write does not undo the sign-in)
 };
 // The comparison, and on success against a password kept as text, the text replaced by its
-// check value in header and written with WriteDataHeader.
+// check value in header. Nothing is written.
 SignInResult SignIn(DataHeader& header, const std::string& name, const std::string& password);
 
 // Accepts a new name and password in change mode: name becomes the user name; a non-empty
-// password replaces the stored one by its check value (an empty one leaves it as it was); the
-// header is written with WriteDataHeader. False when the name is longer than 8 units, the
-// hashing fails (header unchanged then) or the write fails.
+// password replaces the stored one by its check value (an empty one leaves it as it was).
+// False, header unchanged, when the name is longer than 8 units or the hashing fails. Nothing
+// is written: the caller writes the header of her record.
 [[nodiscard]] bool SetNameAndPassword(DataHeader& header, const std::string& name,
                                       const std::string& password);
 

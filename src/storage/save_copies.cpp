@@ -10,6 +10,7 @@
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/program_folder.h"
+#include "storage/record/backup.h"
 #include "storage/sealed_record.h"
 
 namespace zirvan {

@@ -1,195 +1,47 @@
 #include "storage/sealed_record.h"
 
-#include <sodium.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <array>
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <utility>
 
-#include "storage/export.h"
+#include "storage/program_folder.h"
+#include "storage/record/backup.h"
+#include "storage/utf16.h"
 
 namespace zirvan {
 
 namespace {
 
-struct Session {
-    RecordSeal Seal;
-    // The seal held before RenewHeldSeal, until the record is sealed anew.
-    RecordSeal Previous;
-    DataHeader Header = FreshHeader();
-};
-
-Session& TheSession() {
-    static Session session;
+Record& TheSession() {
+    static Record session{std::string()};
     return session;
-}
-
-// A string of plain seeings, wiped when it goes.
-class WipedString {
-  public:
-    ~WipedString() { sodium_memzero(text.data(), text.size()); }
-    std::string text;
-};
-
-// The plain image of the bytes of a file: the bytes themselves when plain, opened with the held
-// data key when sealed. False when sealed under another key, or damaged.
-bool PlainOf(std::string_view bytes, SecretBytes& opened, std::string_view& plain) {
-    if (!LooksSealed(bytes)) {
-        plain = bytes;
-        return true;
-    }
-    const Session& session = TheSession();
-    if (session.Seal.OpenWithDataKey(bytes, opened) != SealFault::None &&
-        (!session.Previous.Holds() ||
-         session.Previous.OpenWithDataKey(bytes, opened) != SealFault::None)) {
-        return false;
-    }
-    plain = opened.View();
-    return true;
-}
-
-// The record's files as the session reads and writes them: sealed under the held key, a plain
-// file read when it passes its check.
-RecordCodec SessionCodec() {
-    return {[](std::string_view bytes, SecretBytes& opened, std::string_view& plain) {
-                if (!PlainOf(bytes, opened, plain)) {
-                    return false;
-                }
-                return LooksSealed(bytes) || CheckDataBytes(plain, CurrentLayout).IsDataFile() ||
-                       CheckDataBytes(plain, OldLayout).IsDataFile();
-            },
-            [](std::string_view plain) { return TheSession().Seal.Seal(plain); }, true,
-            MostSealedRecordSize()};
-}
-
-// image with its first 144 bytes replaced by header (a data file of the current layout only).
-std::string WithHeader(std::string_view image, const DataHeader& header) {
-    std::string changed(image);
-    if (changed.size() >= kHeaderSize && CheckDataBytes(image, CurrentLayout).IsDataFile()) {
-        DataHeader kept = header;
-        kept.RecordsOffset =
-            DecodeHeader(reinterpret_cast<const unsigned char*>(image.data())).RecordsOffset;
-        const auto bytes = EncodeHeader(kept);
-        std::memcpy(changed.data(), bytes.data(), bytes.size());
-    }
-    return changed;
-}
-
-// The key a secret gives for the wrap of sealed headers: a recovery code's key once, a
-// passphrase's key once for each salt and limits it meets (Argon2id being the cost of a
-// sign-in).
-class WrapKeys {
-  public:
-    WrapKeys(SealKey kind, std::string_view secret) : kind_(kind), secret_(secret) {}
-
-    // Opens sealed bytes into seal and image: None, or why not (seal and image unchanged).
-    SealFault Open(std::string_view sealed, RecordSeal& seal, SecretBytes& image) {
-        SealedHeader header;
-        if (const SealFault fault = ParseSealedHeader(sealed, header); fault != SealFault::None) {
-            return fault;
-        }
-        if (const SealFault fault = KeyFor(header); fault != SealFault::None) {
-            return fault;
-        }
-        return seal.OpenWithWrapKey(sealed, Slot(), key_.Data(), image);
-    }
-
-  private:
-    WrapSlot Slot() const {
-        return kind_ == SealKey::Passphrase ? WrapSlot::Passphrase : WrapSlot::Recovery;
-    }
-
-    SealFault KeyFor(const SealedHeader& header) {
-        const unsigned char* salt = header.Bytes.data() + kSealSaltAt;
-        if (key_.Size() == kSealKeySize &&
-            (kind_ == SealKey::RecoveryCode ||
-             (std::memcmp(salt_.data(), salt, kSealSaltSize) == 0 &&
-              limits_.Ops == header.Limits.Ops && limits_.Memory == header.Limits.Memory))) {
-            return SealFault::None;
-        }
-        key_ = SecretBytes();
-        if (kind_ == SealKey::RecoveryCode) {
-            SecretBytes codeBytes;
-            if (!ReadRecoveryCode(secret_, codeBytes)) {
-                return SealFault::WrongKey;
-            }
-            return RecoveryKey(codeBytes, key_) ? SealFault::None : SealFault::Library;
-        }
-        if (!PassphraseKey(secret_, salt, header.Limits, key_)) {
-            return SealFault::Library;
-        }
-        std::memcpy(salt_.data(), salt, kSealSaltSize);
-        limits_ = header.Limits;
-        return SealFault::None;
-    }
-
-    SealKey kind_;
-    std::string_view secret_;
-    SecretBytes key_;
-    std::array<unsigned char, kSealSaltSize> salt_{};
-    KdfLimits limits_;
-};
-
-// The plain header of an opened image: its own when it is a data file of the current layout.
-DataHeader HeaderOfImage(const SecretBytes& image) {
-    if (image.Size() >= kHeaderSize && CheckDataBytes(image.View(), CurrentLayout).IsDataFile()) {
-        return DecodeHeader(image.Data());
-    }
-    return FreshHeader();
 }
 
 }  // namespace
 
 bool SealHeld() {
-    return TheSession().Seal.Holds();
+    return TheSession().Sealed();
 }
 
 const RecordSeal& HeldSeal() {
-    return TheSession().Seal;
+    return TheSession().Seal();
 }
 
 const DataHeader& HeldHeader() {
-    return TheSession().Header;
+    return TheSession().Header();
 }
 
 void HoldSeal(RecordSeal&& seal, const DataHeader& header) {
-    KeepSecretsOutOfCoreDumps();
-    TheSession().Seal = std::move(seal);
-    TheSession().Previous.Forget();
-    TheSession().Header = header;
-    // The passphrase is checked by the seal: no check value of a password is carried on.
-    TheSession().Header.PasswordArea.fill(0);
+    TheSession().Hold(std::move(seal), header);
 }
 
 void ForgetSeal() {
-    Session& session = TheSession();
-    session.Seal.Forget();
-    session.Previous.Forget();
-    session.Header = FreshHeader();
+    TheSession().Forget();
 }
 
 bool RenewHeldSeal(std::string_view passphrase, const KdfLimits& limits,
                    std::string& recoveryCode) {
-    Session& session = TheSession();
-    RecordSeal renewed;
-    if (!session.Seal.Holds() || !renewed.Create(passphrase, limits, recoveryCode)) {
-        return false;
-    }
-    // A seal renewed twice before the files were sealed anew keeps the first: that is the one
-    // they are sealed under.
-    if (!session.Previous.Holds()) {
-        session.Previous = std::move(session.Seal);
-    }
-    session.Seal = std::move(renewed);
-    return true;
-}
-
-std::size_t MostSealedRecordSize() {
-    return MostSealedSize(kMostSeeingsOfALife);
+    return TheSession().RenewSeal(passphrase, limits, recoveryCode);
 }
 
 SealFault OpenWithHeldSeal(const std::string& path, SecretBytes& image) {
@@ -197,179 +49,149 @@ SealFault OpenWithHeldSeal(const std::string& path, SecretBytes& image) {
     if (ReadWholeFile(path, bytes, MostSealedRecordSize()) != ReadResult::Read) {
         return SealFault::WrongKey;
     }
-    return TheSession().Seal.OpenWithDataKey(bytes, image);
+    return TheSession().Seal().OpenWithDataKey(bytes, image);
 }
 
 SealFault OpenSealedRecord(const std::string& path, SealKey kind, std::string_view secret) {
-    std::string bytes;
-    if (ReadWholeFile(path, bytes, MostSealedRecordSize()) != ReadResult::Read) {
-        return errno == EFBIG ? SealFault::TooLarge : SealFault::WrongKey;
+    Record record(path);
+    const SealFault fault = record.Open(kind, secret);
+    if (fault == SealFault::None) {
+        TheSession() = std::move(record);
     }
-    RecordSeal seal;
-    SecretBytes image;
-    WrapKeys keys(kind, secret);
-    if (const SealFault fault = keys.Open(bytes, seal, image); fault != SealFault::None) {
-        return fault;
-    }
-    HoldSeal(std::move(seal), HeaderOfImage(image));
-    return SealFault::None;
+    return fault;
 }
 
 SealedSignIn SignInToSealedRecord(const std::string& path, SealKey kind, std::string_view secret) {
-    SealedSignIn signIn;
-    WrapKeys keys(kind, secret);
-    std::string bytes;
-    const ReadResult read = ReadWholeFile(path, bytes, MostSealedRecordSize());
-    if (read == ReadResult::Failed && errno == EFBIG) {
-        signIn.Record = SealFault::TooLarge;
-        signIn.RecordBytes = RegularFileSize(path);
-    }
-    if (read == ReadResult::Read) {
-        RecordSeal seal;
-        SecretBytes image;
-        signIn.Record = keys.Open(bytes, seal, image);
-        if (signIn.Record == SealFault::None) {
-            HoldSeal(std::move(seal), HeaderOfImage(image));
-            return signIn;
-        }
-        if (signIn.Record == SealFault::Library) {
-            return signIn;  // no key could be derived: the backup would fare no better
-        }
-    }
-    std::string backup;
-    const ReadResult backupRead = ReadWholeFile(BackupPathOf(path), backup, MostSealedRecordSize());
-    if (backupRead == ReadResult::Failed && errno == EFBIG) {
-        signIn.Backup = SealFault::TooLarge;
-        return signIn;
-    }
-    if (backupRead != ReadResult::Read || !LooksSealed(backup)) {
-        return signIn;
-    }
-    SecretBytes image;
-    signIn.Backup = keys.Open(backup, signIn.Opened.Seal, image);
-    if (signIn.Backup == SealFault::None) {
-        signIn.Opened.Header = HeaderOfImage(image);
-        signIn.Opened.Seeings = SeeingsHeld(image.View());
-        signIn.Opened.Sealed = std::move(backup);
+    Record record(path);
+    SealedSignIn signIn = record.SignIn(kind, secret);
+    if (signIn.Record == SealFault::None) {
+        TheSession() = std::move(record);
     }
     return signIn;
 }
 
 FileResult RestoreSealedBackup(const std::string& path, OpenedBackup&& backup,
                                std::string& keptAs) {
-    const std::string target = ResolveLinks(path);
-    if (FileResult kept = KeepDamagedAside(target, keptAs); !kept) {
-        return kept;
+    Record record(path);
+    FileResult restored = record.RestoreSealedBackup(std::move(backup), keptAs);
+    if (restored) {
+        TheSession() = std::move(record);
     }
-    // The bytes that opened, not the backup read again: what is put back is what was checked.
-    if (FileResult restored = ReplaceFile(target, backup.Sealed); !restored) {
-        return restored;
-    }
-    HoldSeal(std::move(backup.Seal), backup.Header);
-    return FileResult::Success();
+    return restored;
 }
 
 int LoadSealedDataFile(ListDays& list, const std::string& path) {
-    std::string bytes;
-    if (ReadWholeFile(path, bytes, MostSealedRecordSize()) != ReadResult::Read) {
-        return -1;
+    Record& session = TheSession();
+    session.MoveTo(path);
+    int added = 0;
+    switch (session.Load(list, CurrentLayout, added)) {
+        case RecordFault::None:
+            return added;
+        case RecordFault::Damaged:
+            errno = EBADMSG;
+            return -1;
+        case RecordFault::Locked:
+            errno = EACCES;
+            return -1;
+        default:
+            return -1;
     }
-    SecretBytes image;
-    const SealFault fault =
-        SealHeld() ? TheSession().Seal.OpenWithDataKey(bytes, image) : SealFault::WrongKey;
-    if (fault != SealFault::None) {
-        errno = fault == SealFault::Damaged ? EBADMSG : EACCES;
-        return -1;
-    }
-    return LoadDataImage(list, image.View(), CurrentLayout);
 }
 
 FileResult SaveSealedDataFile(const ListDays& list, const std::string& target,
                               std::string& keptAs) {
-    if (FileResult backedUp = BackUpBeforeSave(target, SessionCodec(), keptAs); !backedUp) {
-        return backedUp;
-    }
-    WipedString image;
-    image.text = DataImage(list, TheSession().Header);
-    return ReplaceFile(target, TheSession().Seal.Seal(image.text));
+    Record& session = TheSession();
+    session.MoveTo(target);
+    return session.Save(list, &keptAs);
 }
 
 bool WriteSealedDataHeader(const std::string& path, const DataHeader& header) {
-    WipedString previous;
-    const ReadResult read = ReadWholeFile(path, previous.text);
-    if (read == ReadResult::Failed || !SealHeld()) {
+    Record& session = TheSession();
+    if (!session.Sealed()) {
         return false;
     }
-    SecretBytes opened;
-    std::string_view plain;
-    if (read == ReadResult::Read && !PlainOf(previous.text, opened, plain)) {
-        return false;  // sealed under another key, or damaged: never written over
-    }
-    WipedString image;
-    if (plain.size() >= kHeaderSize) {
-        image.text = WithHeader(plain, header);
-    } else {
-        const auto bytes = EncodeHeader(header);
-        image.text.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    }
-    if (!WriteFileAtomically(path, TheSession().Seal.Seal(image.text))) {
-        return false;
-    }
-    TheSession().Header = header;
-    TheSession().Header.PasswordArea.fill(0);
-    return true;
+    session.MoveTo(path);
+    return session.WriteHeader(header);
 }
 
 FileResult ResealProgramFiles(const std::string& dataPath) {
-    if (!SealHeld()) {
-        return FileResult::SystemFailure(dataPath, EACCES);
-    }
-    const std::string target = ResolveLinks(dataPath);
-    for (const std::string& file : {target, target + kBackupSuffix}) {
-        WipedString bytes;
-        switch (ReadWholeFile(file, bytes.text)) {
-            case ReadResult::Missing:
-                continue;
-            case ReadResult::Failed:
-                return FileResult::SystemFailure(file, errno);
-            case ReadResult::Read:
-                break;
-        }
-        SecretBytes opened;
-        std::string_view plain;
-        if (!PlainOf(bytes.text, opened, plain)) {
-            continue;  // sealed under another key: it is sealed already
-        }
-        WipedString image;
-        image.text = file == target ? WithHeader(plain, TheSession().Header) : std::string(plain);
-        if (FileResult sealed = ReplaceFile(file, TheSession().Seal.Seal(image.text)); !sealed) {
-            return sealed;
-        }
-    }
-    TheSession().Previous.Forget();
-    for (const std::string& exportPath : {dataPath + kExportSuffix, target + kExportSuffix}) {
-        if (unlink(exportPath.c_str()) != 0 && errno != ENOENT) {
-            return FileResult::SystemFailure(exportPath, errno);
-        }
-    }
-    for (const std::string& file : {target, target + kBackupSuffix, target + kExportSuffix}) {
-        RemoveInterruptedSaves(file);
-    }
-    return FileResult::Success();
+    Record& session = TheSession();
+    session.MoveTo(dataPath);
+    return session.Reseal();
 }
 
 bool PlainCopyLeft(const std::string& dataPath) {
-    const std::string target = ResolveLinks(dataPath);
-    for (const std::string& file : {target, target + kBackupSuffix}) {
-        std::string bytes;
-        if (ReadWholeFile(file, bytes) == ReadResult::Read && !LooksSealed(bytes)) {
-            sodium_memzero(bytes.data(), bytes.size());
-            return true;
-        }
-        sodium_memzero(bytes.data(), bytes.size());
+    return Record(dataPath).PlainCopyLeft();
+}
+
+int LoadDataFile(ListDays& list, const std::string& path, int layout) {
+    if (FileLooksSealed(path)) {
+        // Read whole and opened with the keys she signed in with; without them nothing of it
+        // is read, in either layout.
+        list.FileName = path;
+        return LoadSealedDataFile(list, path);
     }
-    return access((dataPath + kExportSuffix).c_str(), F_OK) == 0 ||
-           access((target + kExportSuffix).c_str(), F_OK) == 0;
+    return LoadPlainDataFile(list, path, layout);
+}
+
+FileResult SaveDataFile(const ListDays& list, const std::string& path, std::string* keptAside) {
+    const std::string chosen = Utf16Length(path) >= 3 ? path : list.FileName;
+    if (chosen.empty()) {
+        return FileResult::SystemFailure(kDataFileName, ENOENT);
+    }
+    // Through a link to the file it names; its backup lies beside that file, so that a record
+    // kept in an encrypted or synchronised folder never leaves it.
+    const std::string target = ResolveLinks(chosen);
+    if (FileResult check = CheckReplaceable(target); !check) {
+        return check;  // refused before the backup is touched
+    }
+    std::string keptAs;
+    if (SealHeld()) {
+        FileResult saved = SaveSealedDataFile(list, target, keptAs);
+        if (keptAside != nullptr) {
+            *keptAside = keptAs;
+        }
+        return saved;
+    }
+    if (FileLooksSealed(target)) {
+        // Without the keys (the record locked, or another one's file) a sealed file is never
+        // replaced by seeings in the clear.
+        return FileResult::SystemFailure(target, EACCES);
+    }
+    DataHeader header = FreshHeader();
+    ReadDataHeader(header);
+
+    // The backup first (the previous content, whole, when it is a data file); without it
+    // nothing is replaced.
+    const FileResult backedUp = BackUpBeforeSave(target, PlainDataCodec(), keptAs);
+    if (keptAside != nullptr) {
+        *keptAside = keptAs;
+    }
+    if (!backedUp) {
+        return backedUp;
+    }
+    return ReplaceFile(target, DataImage(list, header));
+}
+
+int ReadDataHeader(DataHeader& header) {
+    if (SealHeld()) {
+        header = HeldHeader();
+        return 1;
+    }
+    Record record(ProgramFile(kDataFileName));
+    if (!record.ReadHeader()) {
+        return -1;
+    }
+    header = record.Header();
+    return 1;
+}
+
+bool WriteDataHeader(const DataHeader& header) {
+    const std::string path = ProgramFile(kDataFileName);
+    if (SealHeld()) {
+        return WriteSealedDataHeader(path, header);
+    }
+    return Record(path).WriteHeader(header);
 }
 
 }  // namespace zirvan

@@ -14,15 +14,54 @@
 
 #include "engine/netuni_day.h"
 #include "storage/data_file.h"
+#include "storage/record/backup.h"
+#include "storage/record/record.h"
 #include "storage/safe_file.h"
 #include "storage/sealed_file.h"
 
 namespace zirvan {
 
-// Whether the file at path begins with the magic text of a sealed file.
-bool FileLooksSealed(const std::string& path);
+// The record of the program's folder as the session reads and writes it.
+//
+// Adds the seeings of the file at path to list and sets list.FileName = path; the list is not
+// cleared first. layout is CurrentLayout or OldLayout (any other value reads the current
+// layout). Current layout: records from RecordsOffset (0 when the file is shorter than 4
+// bytes), none when RecordsOffset is not below the size. Old layout: records from offset 0.
+// A tail shorter than a record is ignored. Each record becomes a seeing by MakeSeeing with its
+// kind; a record whose date's first seeing in the list has the same onah is dropped, every
+// other is added in date order (after the seeings of its date already there).
+// Returns the number of seeings added, or -1 when the file cannot be opened (or is no regular
+// file), in which case the list is left as it was.
+// A sealed file (storage/sealed_file.h), in either layout, is opened with the seal she signed
+// in with (storage/sealed_record.h) and its image read in the current layout; without a seal
+// that opens it, -1 with errno EACCES (EBADMSG for a damaged one), nothing added.
+int LoadDataFile(ListDays& list, const std::string& path, int layout);
+// Writes list in the current layout: the header of Net.ndd in the program's folder when that
+// file has one (else FreshHeader) with RecordsOffset 144, then one record per entry in list
+// order. A path of fewer than 3 characters means list.FileName; list.FileName never changes.
+// A link is followed to its target. The file about to be replaced is first copied to the
+// target's path + ".BAK" when it is a data file (a missing file is no error; when the backup
+// cannot be made nothing is replaced), except that a file holding no seeings never replaces a
+// backup that holds some. Success once the new content is on the disk; a failure (a read-only file
+// is refused before anything is written) leaves the previous file and its backup intact. While a
+// seal is held (storage/sealed_record.h) the file and its backup are written sealed. The previous
+// file becomes the backup only when it opens (BackUpBeforeSave): else it is kept aside, and
+// keptAside (when given) tells where.
+FileResult SaveDataFile(const ListDays& list, const std::string& path,
+                        std::string* keptAside = nullptr);
+// The first 144 bytes of Net.ndd in the program's folder, when that file exists and holds
+// them: returns 1 then, else -1 with header unchanged. While a seal is held, the header of the
+// sealed record (storage/sealed_record.h); a sealed Net.ndd without one gives -1.
+int ReadDataHeader(DataHeader& header);
+// Puts header in place of the first 144 bytes of Net.ndd in the program's folder, keeping the
+// bytes after them; a missing file is created holding the header alone. The whole new file is
+// written beside and renamed over, so a failure loses neither the header nor the records.
+// While a seal is held the file is written sealed; a sealed Net.ndd is never written without
+// it. Returns true on success.
+[[nodiscard]] bool WriteDataHeader(const DataHeader& header);
 
-// The seal of the session.
+// The seal of the session: a Record (storage/record/record.h) held for the window until each
+// caller holds its own.
 bool SealHeld();
 const RecordSeal& HeldSeal();
 const DataHeader& HeldHeader();
@@ -38,10 +77,6 @@ void ForgetSeal();
 // or libsodium fails. The files are not rewritten: see ResealProgramFiles.
 bool RenewHeldSeal(std::string_view passphrase, const KdfLimits& limits, std::string& recoveryCode);
 
-// The largest sealed data file the program opens: the plain reader's bound of seeings, padded,
-// with its sealed header and tag. A larger file is refused before it is read (errno EFBIG).
-std::size_t MostSealedRecordSize();
-
 // The image of the sealed file at path, opened with the held seal's data key.
 SealFault OpenWithHeldSeal(const std::string& path, SecretBytes& image);
 
@@ -49,42 +84,9 @@ SealFault OpenWithHeldSeal(const std::string& path, SecretBytes& image);
 // is held with the header of its image and nothing else is done; otherwise nothing changed.
 // A missing or unreadable file is WrongKey with errno set (none of the two can open it); one
 // larger than MostSealedRecordSize is TooLarge, found from its size.
-enum class SealKey { Passphrase, RecoveryCode };
 SealFault OpenSealedRecord(const std::string& path, SealKey kind, std::string_view secret);
 
-// A sealed backup opened at the sign-in and not yet held: its keys, the plain header of its
-// image, the seeings it holds and its sealed bytes as they opened.
-struct OpenedBackup {
-    RecordSeal Seal;
-    DataHeader Header = FreshHeader();
-    int64_t Seeings = 0;
-    std::string Sealed;
-};
-
-// The sign-in to the sealed data file at path with her passphrase or recovery code. The data
-// file is opened as by OpenSealedRecord (on None its seal is held). When it does not open, its
-// backup is tried with the same secret (a passphrase's key derived once when the two headers
-// share their salt and limits) and, when that opens, Backup holds it; nothing is held and
-// nothing is written.
-struct SealedSignIn {
-    SealFault Record = SealFault::WrongKey;   // the data file's
-    SealFault Backup = SealFault::NotSealed;  // the backup's: NotSealed when missing, plain, or
-                                              // not tried (the data file opened)
-    OpenedBackup Opened;                      // when Backup is None
-    int64_t RecordBytes = 0;                  // the data file's size when Record is TooLarge
-
-    // Whether the data file is damaged rather than the secret wrong: the secret opened its key
-    // but not its content, its sealed header cannot be read, or the secret opened its backup's
-    // key.
-    // A data file whose key the secret does not open, with no backup that it opens, may be
-    // damaged as well: its wrap alone cannot tell.
-    bool RecordDamaged() const {
-        // A backup found damaged opened its key too: the secret is right.
-        return Record != SealFault::None && Record != SealFault::Library &&
-               (Record != SealFault::WrongKey || Backup == SealFault::None ||
-                Backup == SealFault::Damaged);
-    }
-};
+// The sign-in to the sealed data file at path (Record::SignIn): on None its seal is held.
 SealedSignIn SignInToSealedRecord(const std::string& path, SealKey kind, std::string_view secret);
 
 // Puts a backup opened at the sign-in back in place of the damaged data file at path: the

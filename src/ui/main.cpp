@@ -717,7 +717,7 @@ void TForm1::English1Click() {
 }
 
 void TForm1::Option_printExecute() {
-    if (!WarnInTheClearOnce(this)) {
+    if (!WarnInTheClearOnce(this, warnedInTheClear_)) {
         return;
     }
     PrintListView(this, ListSee);
@@ -797,14 +797,14 @@ void TForm1::DefinitonClick() {
 }
 
 void TForm1::PrintMonthExecute() {
-    if (!WarnInTheClearOnce(this)) {
+    if (!WarnInTheClearOnce(this, warnedInTheClear_)) {
         return;
     }
     PrintMonths(this, ShownMonth, Reckoning);
 }
 
 void TForm1::ExportSeeingsExecute() {
-    if (!WarnInTheClearOnce(this)) {
+    if (!WarnInTheClearOnce(this, warnedInTheClear_)) {
         return;
     }
     ExportSeeingsTable(this, Reckoning.SeeingList);
@@ -843,7 +843,7 @@ void TForm1::PlaceClick() {
 }
 
 void TForm1::ExportCalendarClick() {
-    if (!WarnInTheClearOnce(this)) {
+    if (!WarnInTheClearOnce(this, warnedInTheClear_)) {
         return;
     }
     ExportCalendar(this, Reckoning, QDateTime::currentSecsSinceEpoch());

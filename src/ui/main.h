@@ -275,6 +275,9 @@ class TForm1 : public QMainWindow {
     QTimer* IdleLock_ = nullptr;
     QUndoStack* Undo_ = nullptr;
     int idleLockMilliseconds_ = 0;
+    // Whether she chose to go on when told that an export or a print of her sealed record
+    // writes her dates in the clear: asked once while the window is open.
+    bool warnedInTheClear_ = false;
     // The seeings the selected day rests on, marked in the seeings view.
     std::vector<int> restingSeeings_;
     // The reckoning of the change the entry dialog's OK made, until it is shown.

@@ -9,6 +9,7 @@
 #include "engine/scenario.h"
 #include "reckoning/histories.h"
 #include "storage/data_file.h"
+#include "storage/sealed_record.h"
 #include "test_support.h"
 
 namespace zirvan {

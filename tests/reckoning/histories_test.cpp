@@ -14,6 +14,7 @@
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
 #include "storage/data_file.h"
+#include "storage/sealed_record.h"
 #include "test_support.h"
 
 namespace zirvan {

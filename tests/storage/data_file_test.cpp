@@ -22,6 +22,8 @@
 #include "storage/calendar_export.h"
 #include "storage/export.h"
 #include "storage/icalendar.h"
+#include "storage/record/backup.h"
+#include "storage/sealed_record.h"
 #include "storage/seeings_table.h"
 #include "storage/storage_files.h"
 #include "test_support.h"

@@ -16,6 +16,7 @@
 #include "engine/scenario.h"
 #include "onah_cases.h"
 #include "storage/data_file.h"
+#include "storage/sealed_record.h"
 #include "storage/seeings_table.h"
 #include "storage/utf16.h"
 #include "test_support.h"

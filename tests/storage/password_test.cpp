@@ -5,6 +5,7 @@
 #include <string>
 
 #include "storage/data_file.h"
+#include "storage/sealed_record.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
 
@@ -36,7 +37,7 @@ class PasswordTest : public ::testing::Test {
 TEST_F(PasswordTest, ANameAndPasswordSetAreSignedInWithAndNothingElse) {
     DataHeader header = HeaderForSignIn();  // no Net.ndd: the first set-up
     EXPECT_EQ(StoredUserName(header), "");
-    ASSERT_TRUE(SetNameAndPassword(header, "שרה", "Sod-123"));
+    ASSERT_TRUE(SetNameAndPassword(header, "שרה", "Sod-123") && WriteDataHeader(header));
 
     const DataHeader stored = HeaderForSignIn();
     EXPECT_EQ(ReadFile(NetNdd()).size(), 144u) << "the first set-up creates Net.ndd";
@@ -78,14 +79,15 @@ TEST_F(PasswordTest, TheCheckValueIsSaltedAndHoldsNoTextOfThePassword) {
 
 TEST_F(PasswordTest, AnAllZeroAreaIsTheEmptyPasswordAndAnEmptyNewPasswordKeepsTheOld) {
     DataHeader header = FreshHeader();
-    ASSERT_TRUE(SetNameAndPassword(header, "Dina", ""));
+    ASSERT_TRUE(SetNameAndPassword(header, "Dina", "") && WriteDataHeader(header));
     EXPECT_EQ(FormOf(header.PasswordArea), PasswordForm::Empty);
     EXPECT_TRUE(SignInMatches(HeaderForSignIn(), "Dina", ""));
     EXPECT_FALSE(SignInMatches(HeaderForSignIn(), "Dina", "x"));
 
-    ASSERT_TRUE(SetNameAndPassword(header, "Dina", "secret"));
+    ASSERT_TRUE(SetNameAndPassword(header, "Dina", "secret") && WriteDataHeader(header));
     const TextArea checkValue = header.PasswordArea;
-    ASSERT_TRUE(SetNameAndPassword(header, "Dinah", ""));  // only the name changes
+    ASSERT_TRUE(SetNameAndPassword(header, "Dinah", "") &&
+                WriteDataHeader(header));  // only the name changes
     const DataHeader stored = HeaderForSignIn();
     EXPECT_EQ(stored.PasswordArea, checkValue);
     EXPECT_TRUE(SignInMatches(stored, "Dinah", "secret"));
@@ -106,7 +108,9 @@ TEST_F(PasswordTest, APasswordKeptAsTextSignsInOnceAndIsThenReplacedByItsCheckVa
     EXPECT_EQ(SignIn(header, "Lea", "סוד12"), SignInResult::Rejected);
     EXPECT_EQ(ReadFile(NetNdd()), file + records_) << "a failed sign-in writes nothing";
 
-    EXPECT_EQ(SignIn(header, "Lea", "סוד1"), SignInResult::Accepted);
+    EXPECT_EQ(SignIn(header, "Lea", "סוד1"), SignInResult::Upgraded);
+    EXPECT_EQ(ReadFile(NetNdd()), file + records_) << "the sign-in itself writes nothing";
+    ASSERT_TRUE(WriteDataHeader(header));
     const std::string after = ReadFile(NetNdd());
     EXPECT_EQ(FormOf(header.PasswordArea), PasswordForm::CheckValue);
     EXPECT_EQ(after.substr(96, 24),
@@ -121,7 +125,7 @@ TEST_F(PasswordTest, AChangeOfNameAndPasswordTouchesOnlyItsTwoAreas) {
     const std::string file = PatternedHeader(144) + records_;
     WriteFile(NetNdd(), file);
     DataHeader header = HeaderForSignIn();
-    ASSERT_TRUE(SetNameAndPassword(header, "abcdefgh", "pw"));
+    ASSERT_TRUE(SetNameAndPassword(header, "abcdefgh", "pw") && WriteDataHeader(header));
     const std::string after = ReadFile(NetNdd());
     EXPECT_EQ(after.substr(0, 72), file.substr(0, 72));
     EXPECT_EQ(after.substr(72, 24),

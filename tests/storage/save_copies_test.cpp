@@ -11,6 +11,7 @@
 #include "engine/scenario.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
+#include "storage/sealed_record.h"
 #include "test_support.h"
 
 namespace zirvan {

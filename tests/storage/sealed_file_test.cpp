@@ -21,6 +21,7 @@
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/password.h"
+#include "storage/record/backup.h"
 #include "storage/sealed_record.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
@@ -715,67 +716,6 @@ TEST_F(SealedFileTest, ABackupThatCannotBePutBackLeavesTheDataFileAsItWas) {
     EXPECT_EQ(std::filesystem::path(restored.Path).filename(), "Net.ndd");
     EXPECT_EQ(ReadFile(NetNdd()), damaged);
     EXPECT_FALSE(SealHeld());
-}
-
-// A sealed save killed at every step of its two replacements (the backup, then the file), with
-// and without unnamed files: each file is always a whole sealed file, old or new.
-TEST_F(SealedFileTest, ASealedSaveKilledAtAnyStepLeavesAWholeOldOrNewSealedFile) {
-    HoldSeal(NewSeal(), DecodeHeader(reinterpret_cast<const unsigned char*>(NamedHeader().data())));
-    const std::string previousImage = ImageOf(DayNumbers(20));
-    const std::string previous = HeldSeal().Seal(previousImage);
-    const std::string earlierBackup = HeldSeal().Seal(ImageOf(DayNumbers(7)));
-    ListDays list(64);
-    LoadDataImage(list, ImageOf(DayNumbers(2)), CurrentLayout);
-    list.FileName = NetNdd();
-    const std::string savedImage = DataImage(list, HeldHeader());
-    const auto imageOf = [](const std::string& file) {
-        SecretBytes image;
-        return OpenWithHeldSeal(file, image) == SealFault::None ? std::string(image.View())
-                                                                : std::string("(refused)");
-    };
-    for (const bool unnamed : {true, false}) {
-        bool finished = false;
-        for (int killedAt = 1; !finished; ++killedAt) {
-            ASSERT_LT(killedAt, 40) << "the save never ends";
-            WriteFile(NetNdd(), previous);
-            WriteFile(NetNdd() + ".BAK", earlierBackup);
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                int step = 0;
-                SetSaveStepHook([&](SaveStep s, const std::string&) {
-                    if (++step == killedAt) {
-                        raise(SIGKILL);
-                    }
-                    return s == SaveStep::OpenUnnamed && !unnamed ? EOPNOTSUPP : 0;
-                });
-                _exit(SaveDataFile(list, "") ? 0 : 1);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            finished = WIFEXITED(status);
-            if (finished) {
-                EXPECT_EQ(WEXITSTATUS(status), 0);
-            }
-            const std::string now = imageOf(NetNdd());
-            EXPECT_TRUE(now == previousImage || now == savedImage)
-                << "killed at step " << killedAt << ": " << now.size();
-            const std::string backup = imageOf(NetNdd() + ".BAK");
-            EXPECT_TRUE(backup == ImageOf(DayNumbers(7)) || backup == previousImage) << killedAt;
-            for (const char* file : {"Net.ndd", "Net.ndd.BAK"}) {
-                RemoveInterruptedSaves(Path(file));
-            }
-            std::set<std::string> names;
-            for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
-                names.insert(entry.path().filename().string());
-            }
-            EXPECT_EQ(names, (std::set<std::string>{"Net.ndd", "Net.ndd.BAK"})) << killedAt;
-            if (finished) {
-                EXPECT_EQ(now, savedImage);
-                EXPECT_EQ(backup, previousImage);
-            }
-        }
-    }
 }
 
 }  // namespace

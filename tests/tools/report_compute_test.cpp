@@ -13,6 +13,7 @@
 #include "engine/scenario.h"
 #include "storage/data_file.h"
 #include "storage/definitions_file.h"
+#include "storage/sealed_record.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
 #include "tools/report_json.h"

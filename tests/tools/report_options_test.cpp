@@ -10,6 +10,7 @@
 #include "engine/netuni_day.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
+#include "storage/sealed_record.h"
 #include "storage/seeings_table.h"
 #include "storage/storage_files.h"
 #include "test_support.h"

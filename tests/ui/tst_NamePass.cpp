@@ -14,6 +14,7 @@
 #include "storage/data_file.h"
 #include "storage/password.h"
 #include "storage/program_folder.h"
+#include "storage/sealed_record.h"
 #include "ui/dialogs/NamePass.h"
 
 using zirvan::test::AcceptMessageBox;

@@ -27,6 +27,7 @@
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/icalendar.h"
+#include "storage/sealed_record.h"
 #include "storage/seeings_table.h"
 #include "ui/commands/file_commands.h"
 #include "window_fixture.h"

@@ -906,4 +906,5 @@ class MainWindowTest : public QObject {
 };
 
 QTEST_MAIN(MainWindowTest)
+#include "storage/sealed_record.h"
 #include "tst_main_window.moc"

@@ -39,6 +39,7 @@
 #include "place/place.h"
 #include "storage/data_file.h"
 #include "storage/program_folder.h"
+#include "storage/sealed_record.h"
 #include "ui/dialogs/calendar_export_dialog.h"
 #include "ui/dialogs/place_dialog.h"
 #include "ui/window/draw_grid.h"

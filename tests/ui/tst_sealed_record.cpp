@@ -177,7 +177,6 @@ class TestSealedRecord : public QObject {
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZirvanDate"),
                   QStringLiteral("Seal"))
             .clear();
-        ui::ResetInTheClearWarning();
     }
     void cleanup() {
         ForgetSeal();

@@ -21,6 +21,7 @@
 #include "engine/recompute.h"
 #include "paint/language.h"
 #include "storage/export.h"
+#include "storage/sealed_record.h"
 #include "ui/window/draw_grid.h"
 #include "ui/window/list_view.h"
 #include "views/month_grid.h"

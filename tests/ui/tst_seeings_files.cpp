@@ -29,6 +29,7 @@
 #include "paint/language.h"
 #include "place/place.h"
 #include "storage/export.h"
+#include "storage/sealed_record.h"
 #include "storage/seeings_table.h"
 #include "ui/commands/seeings_files.h"
 #include "ui/dialogs/DialogDate.h"

@@ -23,6 +23,7 @@
 #include "storage/definitions_file.h"
 #include "storage/password.h"
 #include "storage/program_folder.h"
+#include "storage/sealed_record.h"
 #include "ui/commands/startup.h"
 #include "ui/main.h"
 

@@ -11,6 +11,7 @@
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/program_folder.h"
+#include "storage/record/backup.h"
 #include "storage/safe_file.h"
 #include "storage/save_copies.h"
 #include "storage/sealed_record.h"

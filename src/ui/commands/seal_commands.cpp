@@ -24,6 +24,7 @@
 
 #include "storage/data_file.h"
 #include "storage/password.h"
+#include "storage/record/backup.h"
 #include "storage/sealed_record.h"
 #include "ui/commands/file_commands.h"
 #include "ui/common/message_box.h"
@@ -148,7 +149,6 @@ QString PathText(const std::string& path) {
 
 constexpr int kDefaultIdleMinutes = 10;
 constexpr int kMostIdleMinutes = 24 * 60;
-bool warnedInTheClear = false;
 
 std::unique_ptr<QSettings> OpenStore() {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -597,20 +597,16 @@ bool ChooseIdleLockMinutes(QWidget* parent) {
     return ok && StoreIdleLockMinutes(minutes);
 }
 
-bool WarnInTheClearOnce(QWidget* parent) {
-    if (!SealHeld() || warnedInTheClear) {
+bool WarnInTheClearOnce(QWidget* parent, bool& warned) {
+    if (!SealHeld() || warned) {
         return true;
     }
     // Asked again next time only when she chose not to go on.
-    warnedInTheClear = Ask(
+    warned = Ask(
         parent, SealMessages::tr("Your record is sealed, but this writes your dates in the clear: "
                                  "anyone who can read the file or the paper can read them. This is "
                                  "asked once until the program is closed.\n\nGo on?"));
-    return warnedInTheClear;
-}
-
-void ResetInTheClearWarning() {
-    warnedInTheClear = false;
+    return warned;
 }
 
 }  // namespace zirvan::ui

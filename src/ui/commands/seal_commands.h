@@ -86,10 +86,9 @@ bool StoreIdleLockMinutes(int minutes);
 // Tool, "Lock after…": asks the minutes; true when a new number was stored.
 bool ChooseIdleLockMinutes(QWidget* parent);
 
-// Before an export or a print of a sealed record, once per session: the warning that it writes
-// her dates in the clear; false when she chose not to go on. Always true for a plain record.
-bool WarnInTheClearOnce(QWidget* parent);
-// For tests: the session's warning not yet given.
-void ResetInTheClearWarning();
+// Before an export or a print of a sealed record, once while the window is open (warned: the
+// window's own flag, set once she chose to go on): the warning that it writes her dates in the
+// clear; false when she chose not to go on. Always true for a plain record.
+bool WarnInTheClearOnce(QWidget* parent, bool& warned);
 
 }  // namespace zirvan::ui

@@ -20,6 +20,7 @@
 #include "storage/data_file.h"
 #include "storage/definitions_file.h"
 #include "storage/program_folder.h"
+#include "storage/sealed_record.h"
 #include "ui/commands/file_commands.h"
 #include "ui/common/message_box.h"
 #include "ui/dialogs/DefinitionnOc.h"

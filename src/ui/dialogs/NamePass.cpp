@@ -207,9 +207,14 @@ TFNamePas::SignInAnswer TFNamePas::SignsIn() {
     // A password still kept as text in an older file is replaced by its check value on the
     // way; whether that reached the disk or not, the user has signed in.
     std::string password = Pass->text().toStdString();
-    const bool in = zirvan::SignIn(header_, Name->text().toStdString(), password) !=
-                    zirvan::SignInResult::Rejected;
+    zirvan::DataHeader upgraded = header_;
+    const zirvan::SignInResult signedIn =
+        zirvan::SignIn(upgraded, Name->text().toStdString(), password);
     zirvan::WipeText(password);
+    if (signedIn == zirvan::SignInResult::Upgraded && zirvan::WriteDataHeader(upgraded)) {
+        header_ = upgraded;
+    }
+    const bool in = signedIn != zirvan::SignInResult::Rejected;
     return in ? SignInAnswer::In : SignInAnswer::Refused;
 }
 
@@ -285,7 +290,8 @@ TFNamePas::Outcome TFNamePas::CheckOk() {
     // An empty password leaves the stored one as it was. A name and password that could not
     // be stored are never taken for stored: the user is told and the dialog stays open.
     std::string password = Pass->text().toStdString();
-    const bool stored = zirvan::SetNameAndPassword(header_, Name->text().toStdString(), password);
+    const bool stored = zirvan::SetNameAndPassword(header_, Name->text().toStdString(), password) &&
+                        zirvan::WriteDataHeader(header_);
     zirvan::WipeText(password);
     if (!stored) {
         zirvan::ui::ShowMessage(
