@@ -47,13 +47,13 @@ class QPrinter;
 class QTableWidget;
 class QTimer;
 class QToolBar;
-class QToolButton;
 class QSplitter;
 class QUndoStack;
 
 namespace zirvan::ui {
+class NoticeBar;
 class TDrawGrid;
-}
+}  // namespace zirvan::ui
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -241,19 +241,11 @@ class TForm1 : public QMainWindow {
     void ShowEnteredReckoning(bool chooseSeeingsView = false);
     // Saves the seeings to their file; a failure is shown to the user, the seeings stay.
     void SaveSeeings();
-    // The seeing commands' shared step: the dialog's seeing replaces the one at index (or is
-    // added when index is -1), then the list is saved.
-    void PutSeeing(zirvan::NetuniDay* seeing, int replaceIndex);
-    // The entry dialog for the seeing at index, or for a new seeing on dayNumber (0: the
-    // dialog's own default) when index is -1; an accepted seeing is put in its place. The
-    // dialog shows what the seeing would change, and with a place offers its time. Returns
-    // the vestot the change fixed or uprooted, for AnnounceVestot after the recomputation, and
+    // The entry dialog for the seeing at index, or for a new seeing on dayNumber
+    // (ui/commands/seeing_entry.h); an accepted seeing is put in its place and saved. Returns
+    // the vestot the change fixed or uprooted, for the notice bar after the recomputation, and
     // keeps the reckoning of the change for ShowEnteredReckoning.
     std::vector<zirvan::ui::VesetNotice> EnterSeeing(int32_t dayNumber, int index);
-    // Says in the status bar, once, that a veset became fixed or was uprooted, with a button
-    // to the day it falls on, and keeps each sentence in the notices' history of the session.
-    void AnnounceVestot(const std::vector<zirvan::ui::VesetNotice>& notices);
-    void CreateNotices();
     void OpenDataFile(int layout);
     // The reason column of the day details for day, and the marks of the seeings it rests on.
     void ShowDayReasons(int64_t day);
@@ -332,9 +324,6 @@ class TForm1 : public QMainWindow {
     // (Split_).
     QSplitter* Middle_ = nullptr;
     QSplitter* Split_ = nullptr;
-    // The last notice of a veset fixed or uprooted, its day, and the history of the session.
-    QLabel* NoticeLine = nullptr;
-    QToolButton* GoToNoticeDay = nullptr;
-    QToolButton* NoticeHistory = nullptr;
-    int64_t noticeDay_ = -1;
+    // The notices of the vestot fixed or uprooted, in the status bar.
+    zirvan::ui::NoticeBar* Notices_ = nullptr;
 };
