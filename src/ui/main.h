@@ -3,7 +3,7 @@
 // Its parts, top to bottom: the main menu; the toolbar ToolBar1 with the month title HebDate_;
 // the grid DrawGrid1 in the middle band, beside the right panel Panel1 (the view title
 // CotertPenR over the table ListSee); the day details ListNetuniDay; the status bar with the
-// next sunset at the user's place (NextSunset).
+// notices of the vestot fixed or uprooted and the next sunset at the user's place (NextSunset).
 //
 // The window owns the Reckoning: the seeings, the definitions in force and the lists derived from
 // them; the grid, the list views and the dialogs are handed it, or the parts of it they show.
@@ -20,11 +20,13 @@
 //
 // The window only wires its parts together; the parts themselves and their looks are made in
 // ui/window/main_window_parts.cpp. What each part shows is made elsewhere: a cell's
-// content in views/month_grid.h and its painting in paint/month_paint.h; ListSee in
-// ui/window/list_view.h, the day details in ui/window/day_details.h (both tables sized by
-// ui/window/report_table.h); the file commands' dialogs and messages in
-// ui/commands/file_commands.h; the start's files in ui/commands/startup.h; the printed list in
-// ui/commands/print_list.h.
+// content in views/month_grid.h, its painting in paint/month_paint.h and its words for a screen
+// reader and its tool tip in ui/window/cell_words.h; ListSee in ui/window/list_view.h, the day
+// details in ui/window/day_details.h (both tables sized by ui/window/report_table.h); the
+// notices in ui/window/notice_bar.h. The commands' questions are asked elsewhere too: the entry
+// dialog of a seeing and the confirmation of a deletion in ui/commands/seeing_entry.h; the file
+// commands' dialogs and messages in ui/commands/file_commands.h; the start's files in
+// ui/commands/startup.h; the printed list in ui/commands/print_list.h.
 #pragma once
 
 #include <QMainWindow>
@@ -83,11 +85,9 @@ class TForm1 : public QMainWindow {
 
     // Paints one cell of the grid into its rectangle (the grid's cell handler).
     void DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRect& cell);
-    // A cell in words, in the interface's language, for a screen reader: a header cell its
-    // weekday; a day cell its weekday, Hebrew date, civil date, the onah of its seeing and each
-    // row of its day details (onah, kind, status or the onah its Or Zarua comes before).
+    // A cell in words, in the interface's language, for a screen reader, and a day cell's tool
+    // tip with what each of its marks means (ui/window/cell_words.h).
     QString DrawGrid1CellName(int column, int row) const;
-    // A day cell's tool tip: its name, one part a line, then what each of its marks means.
     QString DrawGrid1CellTip(int column, int row) const;
     // Paints ListSee onto one page of printer, 10 printer dots from the corner of the paper,
     // one printer dot per screen pixel.
