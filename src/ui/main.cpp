@@ -375,41 +375,38 @@ void TForm1::RepaintMonth() {
 
 // ---- The list views ----
 
-void TForm1::ShowView(ListDays* list, const QString& title) {
-    ShownList = list;
-    CotertPenR->setText(title);
+void TForm1::ShowView(ListViewKind view) {
+    ShownList = &ListOfView(Reckoning, view);
+    CotertPenR->setText(ViewTitle(view));
     RefreshList();
 }
 
 void TForm1::ReplaceView() {
-    ShowView(&Reckoning.SeeingList, Q(MessageText(5)));
+    ShowView(ListViewKind::Seeings);
 }
 
 void TForm1::ShowFixed() {
-    ShowView(&Reckoning.FixedVestotList, tr("תאריך שמירה ווסת קבוע"));
+    ShowView(ListViewKind::FixedVestot);
 }
 
 void TForm1::ShowNoFixedHflaga1Click() {
-    ShowView(&Reckoning.UnfixedVestotList, tr("תאריך שמירה ווסת לא קבוע"));
+    ShowView(ListViewKind::UnfixedVestot);
 }
 
 void TForm1::ShowNeedSaveNest1Click() {
-    ShowView(&Reckoning.KeepingDaysList, Q(MessageText(6)));
+    ShowView(ListViewKind::DaysToKeep);
 }
 
 void TForm1::RefreshList() {
     if (ShownList == nullptr || ShownList == &Reckoning.SeeingList) {
-        CotertPenR->setText(Q(MessageText(5)));
+        CotertPenR->setText(ViewTitle(ListViewKind::Seeings));
         ShownList = &Reckoning.SeeingList;
     }
     ListSee->setAccessibleName(CotertPenR->text());  // a screen reader names the list by its title
-    const bool seeingsView = ShownList == &Reckoning.SeeingList;
-    FillListView(
-        ListSee,
-        ShownList == &Reckoning.KeepingDaysList
-            ? DaysToKeepRows(Reckoning.KeepingDaysList, Reckoning.Definitions, InterfaceLanguage())
-            : ListRows(*ShownList, seeingsView, InterfaceLanguage()),
-        seeingsView ? restingSeeings_ : std::vector<int>{}, seeingsView);
+    const ListViewKind view = ViewOfList(Reckoning, ShownList);
+    const bool seeingsView = view == ListViewKind::Seeings;
+    FillListView(ListSee, ViewRows(Reckoning, view, InterfaceLanguage()),
+                 seeingsView ? restingSeeings_ : std::vector<int>{}, seeingsView);
 }
 
 // Rows are there only once a view is shown (RefreshList chooses one): a row's click finds it.
@@ -445,7 +442,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::RecomputeBegins() {
     if (ShownList == nullptr) {
-        CotertPenR->setText(Q(MessageText(5)));
+        CotertPenR->setText(ViewTitle(ListViewKind::Seeings));
     }
     // The result lists were just emptied; a recomputation without seeings ends here, and the
     // grid must not go on showing the marks of the lists that are gone.
@@ -743,25 +740,14 @@ void TForm1::StoreWindowState() {
     state.Geometry = saveGeometry();
     state.Middle = Middle_->saveState();
     state.Split = Split_->saveState();
-    state.View = ShownList == &Reckoning.FixedVestotList     ? 1
-                 : ShownList == &Reckoning.UnfixedVestotList ? 2
-                 : ShownList == &Reckoning.KeepingDaysList   ? 3
-                                                             : 0;
+    state.View = static_cast<int>(ViewOfList(Reckoning, ShownList));
     zirvan::ui::StoreWindowState(state);
 }
 
 void TForm1::ShowStoredView() {
-    switch (StoredWindowState().View) {
-        case 1:
-            ShowFixed();
-            break;
-        case 2:
-            ShowNoFixedHflaga1Click();
-            break;
-        case 3:
-            ShowNeedSaveNest1Click();
-            break;
-        default:
-            break;
+    // Nothing for the seeings view: the start shows it when she has seeings.
+    const int view = StoredWindowState().View;
+    if (view > 0 && view <= static_cast<int>(ListViewKind::DaysToKeep)) {
+        ShowView(static_cast<ListViewKind>(view));
     }
 }

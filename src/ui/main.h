@@ -53,6 +53,7 @@ class QSplitter;
 class QUndoStack;
 
 namespace zirvan::ui {
+enum class ListViewKind;
 class NoticeBar;
 class TDrawGrid;
 }  // namespace zirvan::ui
@@ -231,7 +232,8 @@ class TForm1 : public QMainWindow {
     void MakeRoomForTheGrid();
     void CreateStatusBar();
 
-    void ShowView(zirvan::ListDays* list, const QString& title);
+    // Shows view in ListSee, under its title.
+    void ShowView(zirvan::ui::ListViewKind view);
     // Recomputes the reckoning and shows the result, each view refreshed once: the list shown
     // and the grid. A recomputation with seeings shows the seeings view when no view was
     // chosen; one without seeings then leaves the empty list alone, unless chooseSeeingsView.
