@@ -8,10 +8,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
-#include <QSplitter>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QUndoStack>
@@ -24,12 +21,10 @@
 
 #include "calendar/date_text.h"
 #include "calendar/message_table.h"
-#include "engine/reasons.h"
 #include "engine/recompute.h"
 #include "paint/language.h"
 #include "paint/month_paint.h"
 #include "place/day_date.h"
-#include "place/onah_clock.h"
 #include "place/place.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
@@ -44,7 +39,6 @@
 #include "ui/commands/startup.h"
 #include "ui/common/message_box.h"
 #include "ui/dialogs/DefinitionnOc.h"
-#include "ui/dialogs/DialogDate.h"
 #include "ui/dialogs/NamePass.h"
 #include "ui/dialogs/calendar_export_dialog.h"
 #include "ui/dialogs/place_dialog.h"
@@ -281,26 +275,24 @@ void TForm1::RunCommand(const std::function<void()>& command) {
 
 // ---- The grid ----
 
+CellContent TForm1::CellAt(int column, int row) const {
+    return CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
+                         Reckoning.Definitions, column, row);
+}
+
 void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRect& cell) {
-    PaintCell(painter, cell,
-              CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
-                            Reckoning.Definitions, column, row),
-              PaintTarget::Screen);
+    PaintCell(painter, cell, CellAt(column, row), PaintTarget::Screen);
 }
 
 QString TForm1::DrawGrid1CellName(int column, int row) const {
-    return CellName(CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
-                                  Reckoning.Definitions, column, row),
-                    Reckoning.KeepingDaysList, Reckoning.Definitions, InterfaceLanguage());
+    return CellName(CellAt(column, row), Reckoning.KeepingDaysList, Reckoning.Definitions,
+                    InterfaceLanguage());
 }
 
 QString TForm1::DrawGrid1CellTip(int column, int row) const {
-    if (row < 1) {
-        return QString();
-    }
-    return CellTip(CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
-                                 Reckoning.Definitions, column, row),
-                   Reckoning.KeepingDaysList, Reckoning.Definitions, InterfaceLanguage());
+    return row < 1 ? QString()
+                   : CellTip(CellAt(column, row), Reckoning.KeepingDaysList, Reckoning.Definitions,
+                             InterfaceLanguage());
 }
 
 void TForm1::DrawGrid1SelectCell(int column, int row) {
@@ -736,12 +728,8 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::StoreWindowState() {
-    WindowState state;
-    state.Geometry = saveGeometry();
-    state.Middle = Middle_->saveState();
-    state.Split = Split_->saveState();
-    state.View = static_cast<int>(ViewOfList(Reckoning, ShownList));
-    zirvan::ui::StoreWindowState(state);
+    zirvan::ui::StoreWindowState(WindowStateOf(*this, *Middle_, *Split_,
+                                               static_cast<int>(ViewOfList(Reckoning, ShownList))));
 }
 
 void TForm1::ShowStoredView() {

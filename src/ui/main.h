@@ -234,6 +234,8 @@ class TForm1 : public QMainWindow {
 
     // Shows view in ListSee, under its title.
     void ShowView(zirvan::ui::ListViewKind view);
+    // The content of a cell of the grid of ShownMonth, from the lists as they stand.
+    zirvan::ui::CellContent CellAt(int column, int row) const;
     // Recomputes the reckoning and shows the result, each view refreshed once: the list shown
     // and the grid. A recomputation with seeings shows the seeings view when no view was
     // chosen; one without seeings then leaves the empty list alone, unless chooseSeeingsView.
