@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,5 +66,10 @@ void SaveSeeingsShowingFailure(QWidget* parent, const ListDays& list);
 // Saves the seeings to chosen, unless it is one of the program's own files other than a data
 // file; a failure or a refusal is shown, naming the file.
 void SaveSeeingsAs(QWidget* parent, const ListDays& list, const QString& chosen);
+
+// Before the Save command's copy of a sealed record, which is sealed too: whether the table of
+// the seeings, which would not be, is also written beside it. She says so in a box she ticks;
+// nothing when she cancels the copy.
+std::optional<bool> AskTableBesideSealedCopy(QWidget* parent);
 
 }  // namespace zirvan::ui
