@@ -17,8 +17,10 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 #include <functional>
@@ -39,6 +41,7 @@
 #include "storage/export.h"
 #include "storage/program_folder.h"
 #include "storage/sealed_record.h"
+#include "ui/commands/count_commands.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/print_list.h"
 #include "ui/commands/record_undo.h"
@@ -52,6 +55,7 @@
 #include "ui/dialogs/calendar_export_dialog.h"
 #include "ui/dialogs/place_dialog.h"
 #include "ui/dialogs/print_month_dialog.h"
+#include "ui/window/count_view.h"
 #include "ui/window/day_details.h"
 #include "ui/window/day_reasons.h"
 #include "ui/window/draw_grid.h"
@@ -124,8 +128,36 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ListSee->installEventFilter(this);
     ListNetuniDay->installEventFilter(this);
 
+    // The count: its commands, its view in the right panel, its words in the status bar.
+    countActions_ = MakeCountActions(this);
+    for (const auto& [action, handler] :
+         {std::pair{countActions_.Hefsek, &TForm1::RecordHefsekClick},
+          std::pair{countActions_.Bedikah, &TForm1::RecordBedikahClick},
+          std::pair{countActions_.Immersion, &TForm1::RecordImmersionClick},
+          std::pair{countActions_.Delete, &TForm1::DeleteCountEventClick},
+          std::pair{countActions_.View, &TForm1::ShowCountsClick},
+          std::pair{countActions_.Minimum, &TForm1::MinimumDaysClick}}) {
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+    }
+    PlaceCountCommands(*this, countActions_);
+    CountsView = MakeCountsView(Panel1);
+    CountsView->hide();
+    static_cast<QVBoxLayout*>(Panel1->layout())->addWidget(CountsView, 6);
+    connect(CountsView, &QTableWidget::cellClicked, this, [this](int row) {
+        RunCommand([this, row] {
+            if (const std::optional<int64_t> day = DayOfCountsRow(CountsView, row)) {
+                GoToDay(*day);
+            }
+        });
+    });
+    CountStanding = new QLabel(this);
+    CountStanding->setObjectName(QStringLiteral("CountStanding"));
+    statusBar()->addPermanentWidget(CountStanding);
+
     auto* sunsetClock = new QTimer(this);
     connect(sunsetClock, &QTimer::timeout, this, &TForm1::ShowNextSunset);
+    connect(sunsetClock, &QTimer::timeout, this, &TForm1::ShowCountStanding);
     sunsetClock->start(60 * 1000);
     ShowNextSunset();
 
@@ -281,20 +313,25 @@ void TForm1::RunCommand(const std::function<void()>& command) {
 
 // ---- The grid ----
 
-void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRect& cell) {
-    PaintCell(painter, cell,
-              CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
-                            Reckoning.Definitions, column, row),
-              PaintTarget::Screen);
-}
-
 namespace {
 
 CellContent ContentOfCell(const TForm1& window, int column, int row) {
-    return CellContentOf(window.ShownMonth, window.Reckoning.SeeingList,
-                         window.Reckoning.KeepingDaysList, window.Reckoning.Definitions, column,
-                         row);
+    CellContent content =
+        CellContentOf(window.ShownMonth, window.Reckoning.SeeingList,
+                      window.Reckoning.KeepingDaysList, window.Reckoning.Definitions, column, row);
+    if (!content.Header) {
+        content.CountMark = window.Counts().MarkOf(content.DayNumber);
+    }
+    return content;
 }
+
+}  // namespace
+
+void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRect& cell) {
+    PaintCell(painter, cell, ContentOfCell(*this, column, row), PaintTarget::Screen);
+}
+
+namespace {
 
 // The parts of a cell's words, in reading order.
 QStringList CellParts(const TForm1& window, const CellContent& content) {
@@ -327,6 +364,7 @@ QStringList CellParts(const TForm1& window, const CellContent& content) {
     if (rows.empty()) {
         parts << TForm1::tr("no onah to keep");
     }
+    parts << CountCellParts(window.Counts(), window.HerCount.Events, day);
     return parts;
 }
 
@@ -360,6 +398,7 @@ QString TForm1::DrawGrid1CellTip(int column, int row) const {
     if (content.Concern) {
         lines << tr("Question marks: another concern, ask a rabbi");
     }
+    lines << CountTipLines(content.CountMark);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -371,6 +410,9 @@ void TForm1::DrawGrid1SelectCell(int column, int row) {
         DayDetailsRows(Reckoning.KeepingDaysList, Reckoning.Definitions, day, InterfaceLanguage()),
         day, place::StoredPlace());
     ShowDayReasons(day);
+    AddCountDetails(ListNetuniDay, CountDetailRows(counts_, HerCount.Events, day,
+                                                   HebrewDayAt(Now(), place::StoredPlace()).Day,
+                                                   place::StoredPlace()));
 }
 
 void TForm1::ShowDayReasons(int64_t day) {
@@ -436,6 +478,7 @@ void TForm1::RepaintMonth() {
 // ---- The list views ----
 
 void TForm1::ShowView(ListDays* list, const QString& title) {
+    ShowCountsInPanel(false);
     ShownList = list;
     CotertPenR->setText(title);
     RefreshList();
@@ -504,6 +547,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::RecomputeBegins() {
+    counts_ = CountMarks();  // the counts go with the lists they were reckoned from
     if (ShownList == nullptr) {
         CotertPenR->setText(Q(MessageText(5)));
     }
@@ -514,6 +558,7 @@ void TForm1::RecomputeBegins() {
 
 void TForm1::RecomputeEnded() {
     RefreshList();  // the seeings view, when none was chosen
+    ReckonTheCounts();
     RepaintMonth();
 }
 
@@ -800,7 +845,7 @@ void TForm1::PrintMonthExecute() {
     if (!WarnInTheClearOnce(this, warnedInTheClear_)) {
         return;
     }
-    PrintMonths(this, ShownMonth, Reckoning);
+    PrintMonths(this, ShownMonth, Reckoning, counts_.Counts());
 }
 
 void TForm1::ExportSeeingsExecute() {
@@ -846,7 +891,7 @@ void TForm1::ExportCalendarClick() {
     if (!WarnInTheClearOnce(this, warnedInTheClear_)) {
         return;
     }
-    ExportCalendar(this, Reckoning, QDateTime::currentSecsSinceEpoch());
+    ExportCalendar(this, Reckoning, Now(), counts_.Counts());
 }
 
 void TForm1::ShowNextSunset() {
@@ -893,7 +938,8 @@ void TForm1::StoreWindowState() {
     state.Geometry = saveGeometry();
     state.Middle = Middle_->saveState();
     state.Split = Split_->saveState();
-    state.View = ShownList == &Reckoning.FixedVestotList     ? 1
+    state.View = CountsView->isVisibleTo(Panel1)             ? 4
+                 : ShownList == &Reckoning.FixedVestotList   ? 1
                  : ShownList == &Reckoning.UnfixedVestotList ? 2
                  : ShownList == &Reckoning.KeepingDaysList   ? 3
                                                              : 0;
@@ -911,7 +957,120 @@ void TForm1::ShowStoredView() {
         case 3:
             ShowNeedSaveNest1Click();
             break;
+        case 4:
+            ShowCountsClick();
+            break;
         default:
             break;
+    }
+}
+
+// ---- The count ----
+
+void TForm1::SetClock(std::function<int64_t()> now) {
+    clock_ = std::move(now);
+    ShowCountStanding();
+}
+
+int64_t TForm1::Now() const {
+    return clock_ ? clock_() : QDateTime::currentSecsSinceEpoch();
+}
+
+int64_t TForm1::SelectedDay() const {
+    const GridCell cell = DrawGrid1->Selection();
+    return CellDayNumber(ShownMonth, cell.Column, cell.Row);
+}
+
+void TForm1::ReckonTheCounts() {
+    counts_ =
+        CountMarks(ReckonCounts(Reckoning.SeeingList, HerCount.Events, HerCount.Minimum,
+                                KeptOnotSource{Reckoning.KeepingDaysList, Reckoning.Definitions}));
+    if (CountsView->isVisibleTo(Panel1)) {
+        CotertPenR->setText(countActions_.View->text().remove(QLatin1Char('&')));
+        const std::optional<place::Place> at = place::StoredPlace();
+        FillCountsView(CountsView, counts_, HebrewDayAt(Now(), at).Day, at);
+    }
+    ShowCountStanding();
+    DrawGrid1->update();
+}
+
+void TForm1::ShowCountStanding() {
+    const QString text = CountStandingText(counts_, Now(), place::StoredPlace());
+    CountStanding->setText(text);
+    CountStanding->setAccessibleName(text);
+    CountStanding->setVisible(!text.isEmpty());
+}
+
+void TForm1::SaveTheCount() {
+    // Her count is kept with the window until its file beside the seeings is written.
+}
+
+void TForm1::ChangeCount(const QString& text, std::optional<CountRecord> after) {
+    if (!after) {
+        return;
+    }
+    CountRecord before = HerCount;
+    HerCount = std::move(*after);
+    SaveTheCount();
+    KeepCountChange(Undo_, text, std::move(before), HerCount, [this](const CountRecord& count) {
+        RunCommand([this, &count] { PutBackCount(count); });
+    });
+    PutBackCount(HerCount);
+}
+
+void TForm1::PutBackCount(const CountRecord& count) {
+    if (&count != &HerCount) {
+        HerCount = count;
+        SaveTheCount();
+    }
+    ReckonTheCounts();
+    const GridCell cell = DrawGrid1->Selection();
+    if (cell.Row >= 1) {
+        DrawGrid1SelectCell(cell.Column, cell.Row);
+    }
+}
+
+void TForm1::RecordHefsekClick() {
+    CountEvent hefsek;
+    hefsek.DayNumber = ClampToInt32(SelectedDay());
+    hefsek.Kind = CountEventKind::Hefsek;
+    ChangeCount(RecordHefsekText(), WithEvent(HerCount, hefsek));
+}
+
+void TForm1::RecordBedikahClick() {
+    if (const std::optional<CountEvent> bedikah = AskBedikah(this, SelectedDay())) {
+        ChangeCount(RecordBedikahText(), WithEvent(HerCount, *bedikah));
+    }
+}
+
+void TForm1::RecordImmersionClick() {
+    CountEvent immersion;
+    immersion.DayNumber = ClampToInt32(SelectedDay());
+    immersion.Kind = CountEventKind::Immersion;
+    ChangeCount(RecordImmersionText(), WithEvent(HerCount, immersion));
+}
+
+void TForm1::DeleteCountEventClick() {
+    const int64_t day = SelectedDay();
+    if (const std::optional<std::size_t> index = AskEventToDelete(this, HerCount, day)) {
+        ChangeCount(DeleteCountEventText(), WithoutEvent(HerCount, day, *index));
+    }
+}
+
+void TForm1::ShowCountsClick() {
+    ShowCountsInPanel(true);
+    ReckonTheCounts();
+}
+
+void TForm1::ShowCountsInPanel(bool shown) {
+    CountsView->setVisible(shown);
+    ListSee->setVisible(!shown);
+}
+
+void TForm1::MinimumDaysClick() {
+    if (const std::optional<MinimumDays> minimum = AskMinimumDays(this, HerCount.Minimum)) {
+        CountRecord after = HerCount;
+        after.Minimum = *minimum;
+        ChangeCount(MinimumDaysText(), after == HerCount ? std::nullopt : std::optional(after));
     }
 }
