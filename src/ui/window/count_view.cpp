@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "calendar/date_text.h"
@@ -215,8 +216,15 @@ QTableWidget* MakeCountsView(QWidget* parent) {
         {CountView::tr("Seeing"), CountView::tr("Hefsek"), CountView::tr("Clean days"),
          CountView::tr("Immersion"), CountView::tr("Questions")});
     view->setAccessibleName(CountView::tr("The counts"));
+    // The columns share the panel's width and their texts wrap: a count reads whole without
+    // scrolling sideways, its rows as high as their texts at the widths they have.
     view->setWordWrap(true);
-    view->horizontalHeader()->setStretchLastSection(true);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Once the sections have their widths after a resize, not at each of its steps.
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [view] {
+        QTimer::singleShot(0, view, [view] { view->resizeRowsToContents(); });
+    });
     KeepCutTextsTipped(view, CountsColumnCount);
     return view;
 }
@@ -290,7 +298,6 @@ void FillCountsView(QTableWidget* view, const CountMarks& marks, int64_t today,
             view->setItem(row, column, item);
         }
     }
-    view->resizeColumnsToContents();
     view->resizeRowsToContents();
     TipCutTexts(view, CountsColumnCount);
 }
