@@ -2,6 +2,7 @@
 // the grid's marks with their words for a screen reader and their tool tips, the day details of
 // each day of a count, the view of the counts, the minimum days, and the status bar's words of
 // where she stands at each stage, with a fixed clock.
+#include <QCheckBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
@@ -99,6 +100,31 @@ QStringList CountRows(QTableWidget* details) {
         }
     }
     return rows;
+}
+
+// Answers the next file dialog (the one after except) with path, then the message that follows.
+void WhenFileDialogOpens(const QString& path, QWidget* except, QString& message) {
+    WhenModalOpens(
+        [path, &message](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QTEST_ASSERT(dialog != nullptr);
+            dialog->selectFile(path);
+            Child<QLineEdit>(dialog, "fileNameEdit")->setText(QFileInfo(path).fileName());
+            WhenModalOpens([&message](QWidget* box) { message = AcceptMessageBox(box); }, dialog);
+            static_cast<QDialog*>(dialog)->accept();
+        },
+        except);
+}
+
+// How many lines of the file begin with start.
+int LinesOf(const QString& path, const QString& start) {
+    QFile file(path);
+    QTEST_ASSERT(file.open(QIODevice::ReadOnly));
+    int found = 0;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"))) {
+        found += line.startsWith(start) ? 1 : 0;
+    }
+    return found;
 }
 
 // Where a key typed into the dialog goes.
@@ -479,6 +505,36 @@ class CountWindowTest : public QObject {
         window_->ShowNeedSaveNest1Click();
         QVERIFY(!view->isVisibleTo(window_.get()));
         QVERIFY(list->isVisibleTo(window_.get()));
+    }
+
+    // The calendar export from the window writes the count's days when she ticks the box: the
+    // earliest hefsek, a bedikah reminder on each clean day, the night of immersion; none
+    // without it.
+    void theCalendarExportFromTheWindowHoldsTheCountsDays_data() {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("days");
+        QTest::newRow("ticked") << true << 1;
+        QTest::newRow("not ticked") << false << 0;
+    }
+    void theCalendarExportFromTheWindowHoldsTheCountsDays() {
+        QFETCH(bool, ticked);
+        QFETCH(int, days);
+        Record({Event(kEarliestHefsek, CountEventKind::Hefsek)});
+        window_->SetClock([] { return InJerusalem(kSeeing + 1, 12); });
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("calendar.ics"));
+        QString message;
+        WhenModalOpens([&message, path, ticked](QWidget* dialog) {
+            Child<QCheckBox>(dialog, "WithCount")->setChecked(ticked);
+            WhenFileDialogOpens(path, dialog, message);
+            Child<QPushButton>(dialog, "OkButton")->click();
+        });
+        Action("File_exportCalendar")->trigger();
+        QVERIFY2(!message.isEmpty(), "no message after the export");
+        QCOMPARE(LinesOf(path, QStringLiteral("SUMMARY:Task")), days);
+        QCOMPARE(LinesOf(path, QStringLiteral("SUMMARY:To do")), 7 * days);
+        QCOMPARE(LinesOf(path, QStringLiteral("SUMMARY:Appointment")), days);
+        QCOMPARE(LinesOf(path, QStringLiteral("DTSTART;VALUE=DATE:20241107")), days);
     }
 
     // The minimum days, chosen by the keyboard from the Tool menu with the note that her rabbi
