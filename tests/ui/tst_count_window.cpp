@@ -3,10 +3,12 @@
 // each day of a count, the view of the counts, the minimum days, and the status bar's words of
 // where she stands at each stage, with a fixed clock.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -535,6 +537,52 @@ class CountWindowTest : public QObject {
         QCOMPARE(LinesOf(path, QStringLiteral("SUMMARY:To do")), 7 * days);
         QCOMPARE(LinesOf(path, QStringLiteral("SUMMARY:Appointment")), days);
         QCOMPARE(LinesOf(path, QStringLiteral("DTSTART;VALUE=DATE:20241107")), days);
+    }
+
+    // The printed month from the window shows the count's days in its list (read back from the
+    // PDF file by pdftotext).
+    void thePrintedMonthFromTheWindowShowsTheCount() {
+        Record({Event(kEarliestHefsek, CountEventKind::Hefsek)});
+        window_->GoToDay(kFirstCleanDay);
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("printed.pdf"));
+        WhenModalOpens([pdf](QWidget* dialog) {
+            WhenModalOpens(
+                [pdf](QWidget* preview) {
+                    WhenModalOpens(
+                        [pdf](QWidget* modal) {
+                            auto* printers = Child<QComboBox>(modal, "printers");
+                            const int toFile =
+                                printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+                            QTEST_ASSERT(toFile >= 0);
+                            printers->setCurrentIndex(toFile);
+                            Child<QLineEdit>(modal, "filename")->setText(pdf);
+                            static_cast<QDialog*>(modal)->accept();
+                        },
+                        preview);
+                    for (QAction* action : preview->findChildren<QAction*>()) {
+                        if (action->text() == QStringLiteral("Print")) {
+                            action->trigger();
+                            break;
+                        }
+                    }
+                    if (preview->isVisible()) {
+                        static_cast<QDialog*>(preview)->reject();
+                    }
+                },
+                dialog);
+            Child<QPushButton>(dialog, "OkButton")->click();
+        });
+        Action("PrintMonth1")->trigger();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char* words :
+             {"The hefsek", "Clean day 1 of 7", "Clean day 7 of 7", "The night of immersion"}) {
+            QVERIFY2(printed.contains(QLatin1String(words)), words);
+        }
     }
 
     // The minimum days, chosen by the keyboard from the Tool menu with the note that her rabbi
