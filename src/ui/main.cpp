@@ -548,6 +548,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::RecomputeBegins() {
     counts_ = CountMarks();  // the counts go with the lists they were reckoned from
+    ShowTheCounts();
     if (ShownList == nullptr) {
         CotertPenR->setText(Q(MessageText(5)));
     }
@@ -985,6 +986,13 @@ void TForm1::ReckonTheCounts() {
     counts_ =
         CountMarks(ReckonCounts(Reckoning.SeeingList, HerCount.Events, HerCount.Minimum,
                                 KeptOnotSource{Reckoning.KeepingDaysList, Reckoning.Definitions}));
+    ShowTheCounts();
+}
+
+void TForm1::ShowTheCounts() {
+    if (CountsView == nullptr) {
+        return;  // the window is still being made
+    }
     if (CountsView->isVisibleTo(Panel1)) {
         CotertPenR->setText(countActions_.View->text().remove(QLatin1Char('&')));
         const std::optional<place::Place> at = place::StoredPlace();

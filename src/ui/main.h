@@ -292,6 +292,8 @@ class TForm1 : public QMainWindow {
     void PutBackSeeings(const std::vector<zirvan::NetuniDay>& seeings);
     // The counts of the seeings and HerCount, reckoned again and shown.
     void ReckonTheCounts();
+    // The counts as they are: the view of the counts, the status bar and the grid.
+    void ShowTheCounts();
     // HerCount made after, saved and kept on the undo stack as text; the counts shown again.
     void ChangeCount(const QString& text, std::optional<zirvan::CountRecord> after);
     void PutBackCount(const zirvan::CountRecord& count);

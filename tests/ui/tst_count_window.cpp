@@ -388,6 +388,13 @@ class CountWindowTest : public QObject {
                  QStringList{"The count | The earliest day of the hefsek | before " +
                              SunsetOf(kEarliestHefsek) +
                              " | The hefsek taharah may be made from this day, before sunset."});
+        // A day after it while no hefsek is recorded: still the day of the count, the hefsek
+        // open to it before its own sunset.
+        window_->GoToDay(kEarliestHefsek + 1);
+        QCOMPARE(
+            CountRows(Details()),
+            QStringList{"The count | Day 6 of the count | before " + SunsetOf(kEarliestHefsek + 1) +
+                        " | The hefsek taharah may be made on this day, before sunset."});
 
         Record({Event(kEarliestHefsek, CountEventKind::Hefsek),
                 Event(kFirstCleanDay + 2, CountEventKind::Bedikah, BedikahPart::Afternoon)});
@@ -478,6 +485,22 @@ class CountWindowTest : public QObject {
         window_->SetClock([] { return InJerusalem(kImmersionNight, 9); });
         QVERIFY(standing->text().isEmpty());
         QVERIFY(standing->isHidden());
+    }
+
+    // Her seeings all deleted, no count is left: the status bar says nothing, at once.
+    void theStatusBarForgetsACountWhoseSeeingIsGone() {
+        window_->SetClock([] { return InJerusalem(kSeeing + 1, 12); });
+        auto* standing = Child<QLabel>(window_.get(), "CountStanding");
+        QVERIFY(!standing->text().isEmpty());
+        window_->ReplaceView();
+        auto* list = Child<QTableWidget>(window_.get(), "ListSee");
+        list->setCurrentCell(0, 0);
+        list->selectRow(0);
+        WhenModalOpens([](QWidget* box) { QTest::keyClick(Focused(box), Qt::Key_Return); });
+        Action("days_EditDelete")->trigger();
+        QCOMPARE(window_->Reckoning.SeeingList.Count(), 0);
+        QVERIFY(window_->Counts().Counts().empty());
+        QVERIFY(standing->text().isEmpty());
     }
 
     // The view of the counts takes the right panel's place of the list, newest first, and gives

@@ -160,14 +160,28 @@ std::vector<CountDetailRow> CountDetailRows(const CountMarks& marks,
         rows.push_back(row);
     } else if (index) {
         const Count& count = marks.Counts()[*index];
-        if (!count.Hefsek && (!count.EarliestHefsek || dayNumber < *count.EarliestHefsek)) {
+        if (!count.Hefsek) {
+            // A day of a count that waits for its hefsek: before its earliest day, or after it.
             CountDetailRow row;
             row.Kind = CountView::tr("The count");
             row.Status = CountView::tr("Day %1 of the count").arg(dayNumber - count.OpenedOn + 1);
-            row.Reason = count.EarliestHefsek ? CountView::tr("The hefsek from %1, %2.")
-                                                    .arg(WeekdayOf(*count.EarliestHefsek),
-                                                         HebrewDate(*count.EarliestHefsek))
-                                              : CountView::tr("The hefsek when your rabbi says.");
+            if (!count.EarliestHefsek) {
+                row.Reason = CountView::tr("The hefsek when your rabbi says.");
+            } else if (dayNumber < *count.EarliestHefsek) {
+                row.Reason =
+                    CountView::tr("The hefsek from %1, %2.")
+                        .arg(WeekdayOf(*count.EarliestHefsek), HebrewDate(*count.EarliestHefsek));
+            } else {
+                row.Ona = CountView::tr("day");
+                row.Reason = CountView::tr(
+                    "The hefsek taharah may be made on this day, before "
+                    "sunset.");
+                if (!at) {
+                    row.Reason += QLatin1Char(' ') + NoPlaceWords();
+                } else if (const QString sunset = SunsetAt(dayNumber, *at); !sunset.isEmpty()) {
+                    row.Times = CountView::tr("before %1").arg(sunset);
+                }
+            }
             rows.push_back(row);
         }
     }
