@@ -2,6 +2,7 @@
 // the grid's marks with their words for a screen reader and their tool tips, the day details of
 // each day of a count, the view of the counts, the minimum days, and the status bar's words of
 // where she stands at each stage, with a fixed clock.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -21,10 +22,12 @@
 #include "engine/count.h"
 #include "paint/core_text.h"
 #include "paint/icons.h"
+#include "paint/language.h"
 #include "place/day_date.h"
 #include "place/place.h"
 #include "ui/window/day_details.h"
 #include "ui/window/draw_grid.h"
+#include "ui/window/grid_accessible.h"
 #include "window_fixture.h"
 
 using namespace zirvan;
@@ -197,6 +200,7 @@ class CountWindowTest : public QObject {
     }
     void cleanup() {
         window_.reset();
+        ui::RemoveLanguage();
         folder_.reset();
     }
 
@@ -530,6 +534,60 @@ class CountWindowTest : public QObject {
         window_->ShowNeedSaveNest1Click();
         QVERIFY(!view->isVisibleTo(window_.get()));
         QVERIFY(list->isVisibleTo(window_.get()));
+    }
+
+    // A screen reader reads the count's mark of a cell, its tool tip says what the mark is, and
+    // the day details and the status bar tell the count, in the language of the set.
+    void theCountReadsInEachLanguage_data() {
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<QString>("clean");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("standing");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("English") << false << "Clean day 3 of 7"
+                                 << "Blue number in a disc, blue frame: clean day 3 of the seven"
+                                 << "clean day 4 of 7 (questions for your rabbi: 1)"
+                                 << "Question";
+        QTest::newRow("Hebrew") << true << "יום נקי 3 מתוך 7"
+                                << "מספר כחול בעיגול ומסגרת כחולה: יום נקי 3 משבעת הנקיים"
+                                << "יום נקי 4 מתוך 7 (שאלות לרב: 1)"
+                                << "שאלה";
+    }
+    void theCountReadsInEachLanguage() {
+        QFETCH(bool, hebrew);
+        QFETCH(QString, clean);
+        QFETCH(QString, tip);
+        QFETCH(QString, standing);
+        QFETCH(QString, kind);
+        window_.reset();
+        QCOMPARE(
+            ui::InstallLanguage(QString::fromLatin1(hebrew ? ui::kHebrewValue : ui::kEnglishValue)),
+            hebrew);
+        WhenModalOpens([](QWidget* dialog) { TypeSignIn(dialog, QStringLiteral("a"), QString()); });
+        window_ = ui::StartMainWindow();
+        QVERIFY(window_ != nullptr);
+        window_->SetClock([] { return InJerusalem(kFirstCleanDay + 3, 12); });
+        Record({Event(kEarliestHefsek, CountEventKind::Hefsek)});
+
+        window_->GoToDay(kFirstCleanDay + 2);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Grid());
+        QVERIFY(grid != nullptr);
+        const ui::GridCell cell = Grid()->Selection();
+        const QString name =
+            grid->child(ui::AccessibleIndexOfCell(cell.Column, cell.Row))->text(QAccessible::Name);
+        QVERIFY2(name.split(QStringLiteral("; ")).contains(clean), qPrintable(name));
+        const QString tips = window_->DrawGrid1CellTip(cell.Column, cell.Row);
+        QVERIFY2(tips.split(QLatin1Char('\n')).contains(tip), qPrintable(tips));
+        // The question of clean day 1, which passed without a bedikah, in words.
+        const QString question = QString::fromUtf8(CountQuestionText(
+            CountQuestion::BedikahMissing1, hebrew ? NameLanguage::Hebrew : NameLanguage::English));
+        bool asked = false;
+        for (int row = 0; row < Details()->rowCount(); ++row) {
+            asked = asked || (Details()->item(row, ui::DetailsKind)->text() == kind &&
+                              Details()->item(row, ui::DetailsReason)->text() == question);
+        }
+        QVERIFY(asked);
+        QCOMPARE(Child<QLabel>(window_.get(), "CountStanding")->text(), standing);
     }
 
     // The calendar export from the window writes the count's days when she ticks the box: the
