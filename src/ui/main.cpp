@@ -313,6 +313,15 @@ void TForm1::RunCommand(const std::function<void()>& command) {
 
 // ---- The grid ----
 
+void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRect& cell) {
+    CellContent content = CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
+                                        Reckoning.Definitions, column, row);
+    if (!content.Header) {
+        content.CountMark = counts_.MarkOf(content.DayNumber);
+    }
+    PaintCell(painter, cell, content, PaintTarget::Screen);
+}
+
 namespace {
 
 CellContent ContentOfCell(const TForm1& window, int column, int row) {
@@ -324,14 +333,6 @@ CellContent ContentOfCell(const TForm1& window, int column, int row) {
     }
     return content;
 }
-
-}  // namespace
-
-void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRect& cell) {
-    PaintCell(painter, cell, ContentOfCell(*this, column, row), PaintTarget::Screen);
-}
-
-namespace {
 
 // The parts of a cell's words, in reading order.
 QStringList CellParts(const TForm1& window, const CellContent& content) {
@@ -1003,7 +1004,8 @@ void TForm1::ShowTheCounts() {
 }
 
 void TForm1::ShowCountStanding() {
-    const QString text = CountStandingText(counts_, Now(), place::StoredPlace());
+    const QString text =
+        CountStandingText(counts_, Now(), place::StoredPlace(), !HerCount.Events.empty());
     CountStanding->setText(text);
     CountStanding->setAccessibleName(text);
     CountStanding->setVisible(!text.isEmpty());

@@ -392,13 +392,6 @@ class CountWindowTest : public QObject {
                  QStringList{"The count | The earliest day of the hefsek | before " +
                              SunsetOf(kEarliestHefsek) +
                              " | The hefsek taharah may be made from this day, before sunset."});
-        // A day after it while no hefsek is recorded: still the day of the count, the hefsek
-        // open to it before its own sunset.
-        window_->GoToDay(kEarliestHefsek + 1);
-        QCOMPARE(
-            CountRows(Details()),
-            QStringList{"The count | Day 6 of the count | before " + SunsetOf(kEarliestHefsek + 1) +
-                        " | The hefsek taharah may be made on this day, before sunset."});
 
         Record({Event(kEarliestHefsek, CountEventKind::Hefsek),
                 Event(kFirstCleanDay + 2, CountEventKind::Bedikah, BedikahPart::Afternoon)});
@@ -489,6 +482,19 @@ class CountWindowTest : public QObject {
         window_->SetClock([] { return InJerusalem(kImmersionNight, 9); });
         QVERIFY(standing->text().isEmpty());
         QVERIFY(standing->isHidden());
+    }
+
+    // Past the earliest day with no hefsek: a record that keeps the count is told the hefsek is
+    // open today; one that keeps none (an old record) is not told of it for ever after.
+    void aCountLeftOpenIsToldOnlyToARecordThatKeepsTheCount() {
+        QVERIFY(place::StorePlace(Jerusalem()));
+        window_->SetClock([] { return InJerusalem(kEarliestHefsek + 2, 12); });
+        auto* standing = Child<QLabel>(window_.get(), "CountStanding");
+        QVERIFY2(standing->text().isEmpty(), qPrintable(standing->text()));
+        // A bedikah before the hefsek is read by nothing, but she keeps her count here.
+        Record({Event(kSeeing + 2, CountEventKind::Bedikah)});
+        QCOMPARE(standing->text(),
+                 "day 7 of the count: the hefsek today before " + SunsetOf(kEarliestHefsek + 2));
     }
 
     // Her seeings all deleted, no count is left: the status bar says nothing, at once.

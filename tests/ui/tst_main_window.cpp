@@ -371,10 +371,10 @@ class MainWindowTest : public QObject {
                 order[i] = QStringLiteral("HebDate_");
             }
         }
-        QCOMPARE(order, (QStringList{"Days_FileNew1", "day_editDay", "days_EditDelete", "|",
-                                     "DaysMonthNext", "DaysMonthBef", "|", "HebDate_",
-                                     "DaysCurrent", "|", "OptionReplaceMain", "OptionSavDays",
-                                     "Count_view", "Tool_definition"}));
+        QCOMPARE(order,
+                 (QStringList{"Days_FileNew1", "day_editDay", "days_EditDelete", "|",
+                              "DaysMonthNext", "DaysMonthBef", "|", "HebDate_", "DaysCurrent", "|",
+                              "OptionReplaceMain", "OptionSavDays", "Tool_definition"}));
         QCOMPARE(toolbar->widgetForAction(toolbar->actions().constFirst())->size(), QSize(50, 54));
     }
 

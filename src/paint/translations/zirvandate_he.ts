@@ -2483,14 +2483,6 @@ Go on?</source>
             <translation>הפסק הטהרה כשיאמר רבך.</translation>
         </message>
         <message>
-            <source>The hefsek taharah may be made on this day, before sunset.</source>
-            <translation>אפשר לעשות את הפסק הטהרה ביום זה, לפני השקיעה.</translation>
-        </message>
-        <message>
-            <source>before %1</source>
-            <translation>לפני %1</translation>
-        </message>
-        <message>
             <source>Recorded</source>
             <translation>נרשם</translation>
         </message>

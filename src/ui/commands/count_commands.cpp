@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
-#include <QToolBar>
 #include <QUndoStack>
 #include <QWidget>
 #include <algorithm>
@@ -116,7 +115,8 @@ void PlaceCountCommands(QMainWindow& window, const CountActions& actions) {
         window.menuBar()->addMenu(menu);
     }
 
-    // The view's button: a clean day's blue disc.
+    // The view's picture in the menu: a clean day's blue disc. It has no button on the tool
+    // bar, which already takes the width of the narrowest window.
     QImage picture(16, 16, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     {
@@ -125,16 +125,6 @@ void PlaceCountCommands(QMainWindow& window, const CountActions& actions) {
         PaintCountMark(painter, CountDayKind::CleanDay, 7, QRectF(1, 1.5, 14, 13));
     }
     actions.View->setIcon(QIcon(QPixmap::fromImage(picture)));
-    if (auto* bar = window.findChild<QToolBar*>(QStringLiteral("ToolBar1"))) {
-        bar->insertAction(window.findChild<QAction*>(QStringLiteral("Tool_definition")),
-                          actions.View);
-        if (QWidget* button = bar->widgetForAction(actions.View)) {
-            button->setFixedSize(50, 54);
-            button->setObjectName(QStringLiteral("Count_viewButton"));
-            button->setAccessibleName(actions.View->text().remove(QLatin1Char('&')));
-        }
-        bar->setMinimumWidth(bar->sizeHint().width());
-    }
 }
 
 CountChange::CountChange(const QString& text, CountRecord before, CountRecord after,

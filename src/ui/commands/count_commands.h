@@ -32,8 +32,8 @@ struct CountActions {
 };
 // Makes the actions, children of window and working wherever it has focus.
 CountActions MakeCountActions(QWidget* window);
-// The Count menu (the four commands of the day and the view) before the Tool menu, the minimum
-// days in the Tool menu, and the view's button on the tool bar before the definitions'.
+// The Count menu (the four commands of the day and the view) before the Tool menu, and the
+// minimum days in the Tool menu.
 void PlaceCountCommands(QMainWindow& window, const CountActions& actions);
 
 // One change of what she recorded. put is the window's step that makes her count hold the

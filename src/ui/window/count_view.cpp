@@ -160,28 +160,15 @@ std::vector<CountDetailRow> CountDetailRows(const CountMarks& marks,
         rows.push_back(row);
     } else if (index) {
         const Count& count = marks.Counts()[*index];
-        if (!count.Hefsek) {
-            // A day of a count that waits for its hefsek: before its earliest day, or after it.
+        if (!count.Hefsek && (!count.EarliestHefsek || dayNumber < *count.EarliestHefsek)) {
+            // A day of a count before its hefsek may be made.
             CountDetailRow row;
             row.Kind = CountView::tr("The count");
             row.Status = CountView::tr("Day %1 of the count").arg(dayNumber - count.OpenedOn + 1);
-            if (!count.EarliestHefsek) {
-                row.Reason = CountView::tr("The hefsek when your rabbi says.");
-            } else if (dayNumber < *count.EarliestHefsek) {
-                row.Reason =
-                    CountView::tr("The hefsek from %1, %2.")
-                        .arg(WeekdayOf(*count.EarliestHefsek), HebrewDate(*count.EarliestHefsek));
-            } else {
-                row.Ona = CountView::tr("day");
-                row.Reason = CountView::tr(
-                    "The hefsek taharah may be made on this day, before "
-                    "sunset.");
-                if (!at) {
-                    row.Reason += QLatin1Char(' ') + NoPlaceWords();
-                } else if (const QString sunset = SunsetAt(dayNumber, *at); !sunset.isEmpty()) {
-                    row.Times = CountView::tr("before %1").arg(sunset);
-                }
-            }
+            row.Reason = count.EarliestHefsek ? CountView::tr("The hefsek from %1, %2.")
+                                                    .arg(WeekdayOf(*count.EarliestHefsek),
+                                                         HebrewDate(*count.EarliestHefsek))
+                                              : CountView::tr("The hefsek when your rabbi says.");
             rows.push_back(row);
         }
     }
@@ -343,13 +330,17 @@ HebrewNow HebrewDayAt(int64_t now, const std::optional<place::Place>& at) {
 }
 
 QString CountStandingText(const CountMarks& marks, int64_t now,
-                          const std::optional<place::Place>& at) {
+                          const std::optional<place::Place>& at, bool keepsCount) {
     const HebrewNow today = HebrewDayAt(now, at);
     const CountStanding standing = StandingOn(marks, today.Day, today.Night);
     if (standing.Stage == CountStage::None) {
         return QString();
     }
     const Count& count = marks.Counts()[standing.Count];
+    if (!keepsCount && standing.Stage == CountStage::BeforeHefsek &&
+        (!count.EarliestHefsek || today.Day > *count.EarliestHefsek)) {
+        return QString();  // a record that keeps no count is not told of one left open
+    }
     QString text;
     switch (standing.Stage) {
         case CountStage::None:

@@ -70,8 +70,10 @@ HebrewNow HebrewDayAt(int64_t now, const std::optional<place::Place>& at);
 
 // Where she stands at now, for the status bar: "day 2 of the count: the hefsek from Thursday
 // before 16:35", "clean day 4 of 7", "immersion tonight after 17:12", with the number of the
-// questions due; empty when no count is open.
+// questions due; empty when no count is open. keepsCount: she recorded some event of the count;
+// a record that holds none (kept before the count was, or by one who keeps it elsewhere) is told
+// of a count that waits for its hefsek only until its earliest day, not for ever after it.
 QString CountStandingText(const CountMarks& marks, int64_t now,
-                          const std::optional<place::Place>& at);
+                          const std::optional<place::Place>& at, bool keepsCount);
 
 }  // namespace zirvan::ui
