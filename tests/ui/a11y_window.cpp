@@ -18,7 +18,7 @@
 // first field focused, for the reader to walk it with Tab (writing only its DIALOG line and
 // READY); with "count" (instead of "alone"), the window alone at Jerusalem during a count: the
 // hefsek recorded, bedikot on its first clean days, the clock on clean day 4 and clean day 1
-// selected (for screenshots).
+// selected, or with ZIRVAN_COUNT_NIGHT=1 its night of immersion (for screenshots).
 #include <unistd.h>
 #include <QApplication>
 #include <QComboBox>
@@ -161,7 +161,9 @@ int main(int argc, char** argv) {
         window->ShowCountsClick();
         window->resize(1260, 980);
     }
-    window->GoToDay(count ? day + 29 + 4 + 1 : alone && !six ? day + 29 : day);
+    // In the count, ZIRVAN_COUNT_NIGHT=1 selects the night of immersion instead.
+    const int64_t countDay = day + 29 + 4 + (qgetenv("ZIRVAN_COUNT_NIGHT") == "1" ? 8 : 1);
+    window->GoToDay(count ? countDay : alone && !six ? day + 29 : day);
     window->show();
     if (help) {
         ShowGuide(window.get())->window()->move(window->geometry().topRight() / 2);
