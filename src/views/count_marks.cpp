@@ -108,6 +108,10 @@ CountStanding StandingOn(const CountMarks& marks, int64_t today, bool night) {
             standing.Stage = CountStage::ImmersionPassed;
             return standing;
         }
+        if (!count.CleanDays.empty() && today > count.CleanDays.back()) {
+            standing.Stage = CountStage::ImmersionAhead;
+            return standing;
+        }
     }
     if (cleanDay > 0) {
         standing.Stage = CountStage::CleanDay;

@@ -54,6 +54,7 @@ enum class CountStage {
     HefsekDay,         // the day of the hefsek
     CleanDay,          // one of the seven clean days (Day says which)
     ImmersionTonight,  // clean day 7 by day, or the night of immersion itself
+    ImmersionAhead,    // after clean day 7, the night of immersion moved on to a night after
     ImmersionPassed,   // the night of immersion has passed and no immersion is recorded
 };
 

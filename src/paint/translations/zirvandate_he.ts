@@ -2607,6 +2607,14 @@ Go on?</source>
             <translation>יום נקי %1 מתוך 7; %2</translation>
         </message>
         <message>
+            <source>the night of immersion moved to that of %1</source>
+            <translation>ליל הטבילה נדחה לליל %1</translation>
+        </message>
+        <message>
+            <source>the night of immersion moved to that of %1, after %2</source>
+            <translation>ליל הטבילה נדחה לליל %1, אחרי %2</translation>
+        </message>
+        <message>
             <source>the night of immersion has passed: record your immersion</source>
             <translation>ליל הטבילה עבר: רשמי את הטבילה</translation>
         </message>

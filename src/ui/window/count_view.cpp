@@ -387,6 +387,16 @@ QString CountStandingText(const CountMarks& marks, int64_t now,
             }
             break;
         }
+        case CountStage::ImmersionAhead: {
+            const int64_t night = *count.ImmersionNight;
+            const QString nightfall = at ? NightfallAt(night, *at) : QString();
+            text = nightfall.isEmpty()
+                       ? CountView::tr("the night of immersion moved to that of %1")
+                             .arg(WeekdayOf(night))
+                       : CountView::tr("the night of immersion moved to that of %1, after %2")
+                             .arg(WeekdayOf(night), nightfall);
+            break;
+        }
         case CountStage::ImmersionPassed:
             text = CountView::tr("the night of immersion has passed: record your immersion");
             break;
