@@ -128,32 +128,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ListSee->installEventFilter(this);
     ListNetuniDay->installEventFilter(this);
 
-    // The count: its commands, its view in the right panel, its words in the status bar.
-    countActions_ = MakeCountActions(this);
-    for (const auto& [action, handler] :
-         {std::pair{countActions_.Hefsek, &TForm1::RecordHefsekClick},
-          std::pair{countActions_.Bedikah, &TForm1::RecordBedikahClick},
-          std::pair{countActions_.Immersion, &TForm1::RecordImmersionClick},
-          std::pair{countActions_.Delete, &TForm1::DeleteCountEventClick},
-          std::pair{countActions_.View, &TForm1::ShowCountsClick},
-          std::pair{countActions_.Minimum, &TForm1::MinimumDaysClick}}) {
-        connect(action, &QAction::triggered, this,
-                [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
-    }
-    PlaceCountCommands(*this, countActions_);
-    CountsView = MakeCountsView(Panel1);
-    CountsView->hide();
-    static_cast<QVBoxLayout*>(Panel1->layout())->addWidget(CountsView, 6);
-    connect(CountsView, &QTableWidget::cellClicked, this, [this](int row) {
-        RunCommand([this, row] {
-            if (const std::optional<int64_t> day = DayOfCountsRow(CountsView, row)) {
-                GoToDay(*day);
-            }
-        });
-    });
-    CountStanding = new QLabel(this);
-    CountStanding->setObjectName(QStringLiteral("CountStanding"));
-    statusBar()->addPermanentWidget(CountStanding);
+    CreateCountParts();
 
     auto* sunsetClock = new QTimer(this);
     connect(sunsetClock, &QTimer::timeout, this, &TForm1::ShowNextSunset);
@@ -968,6 +943,34 @@ void TForm1::ShowStoredView() {
 }
 
 // ---- The count ----
+
+void TForm1::CreateCountParts() {
+    countActions_ = MakeCountActions(this);
+    for (const auto& [action, handler] :
+         {std::pair{countActions_.Hefsek, &TForm1::RecordHefsekClick},
+          std::pair{countActions_.Bedikah, &TForm1::RecordBedikahClick},
+          std::pair{countActions_.Immersion, &TForm1::RecordImmersionClick},
+          std::pair{countActions_.Delete, &TForm1::DeleteCountEventClick},
+          std::pair{countActions_.View, &TForm1::ShowCountsClick},
+          std::pair{countActions_.Minimum, &TForm1::MinimumDaysClick}}) {
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+    }
+    PlaceCountCommands(*this, countActions_);
+    CountsView = MakeCountsView(Panel1);
+    CountsView->hide();
+    static_cast<QVBoxLayout*>(Panel1->layout())->addWidget(CountsView, 6);
+    connect(CountsView, &QTableWidget::cellClicked, this, [this](int row) {
+        RunCommand([this, row] {
+            if (const std::optional<int64_t> day = DayOfCountsRow(CountsView, row)) {
+                GoToDay(*day);
+            }
+        });
+    });
+    CountStanding = new QLabel(this);
+    CountStanding->setObjectName(QStringLiteral("CountStanding"));
+    statusBar()->addPermanentWidget(CountStanding);
+}
 
 void TForm1::SetClock(std::function<int64_t()> now) {
     clock_ = std::move(now);

@@ -18,6 +18,14 @@
 // the reason of each row (ui/window/day_reasons.h), and the seeings view then marks the seeings the
 // selected day rests on.
 //
+// The count (views/count_marks.h): HerCount holds what she recorded (the hefsek, the bedikot,
+// the immersions, the minimum days). Its counts are reckoned from it and the seeings once for
+// each recomputation (RecomputeEnded) and each change of HerCount (ReckonTheCounts); the grid's
+// marks, the day details' rows of the count, the view of the counts (CountsView, in Panel1 in
+// place of ListSee) and the status bar's CountStanding read them. The count's commands
+// (ui/commands/count_commands.h) change HerCount through ChangeCount, which saves it and keeps
+// the change on the undo stack.
+//
 // The window only wires its parts together; the parts themselves and their looks are made in
 // ui/window/main_window_parts.cpp. What each part shows is made elsewhere: a cell's
 // content in views/month_grid.h and its painting in paint/month_paint.h; ListSee in
@@ -290,6 +298,8 @@ class TForm1 : public QMainWindow {
     // Undo and redo's step: the seeings made to hold seeings, saved and shown as after any
     // change.
     void PutBackSeeings(const std::vector<zirvan::NetuniDay>& seeings);
+    // The count's commands and menus, its view in the right panel, its words in the status bar.
+    void CreateCountParts();
     // The counts of the seeings and HerCount, reckoned again and shown.
     void ReckonTheCounts();
     // The counts as they are: the view of the counts, the status bar and the grid.
