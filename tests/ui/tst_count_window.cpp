@@ -661,6 +661,9 @@ class CountWindowTest : public QObject {
             Child<QPushButton>(dialog, "OkButton")->click();
         });
         Action("PrintMonth1")->trigger();
+        if (const QByteArray folder = qgetenv("ZIRVAN_SCREENSHOTS"); !folder.isEmpty()) {
+            QFile::copy(pdf, QString::fromLocal8Bit(folder) + QStringLiteral("/printed-month.pdf"));
+        }
         QProcess text;
         text.start(QStringLiteral("pdftotext"),
                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
