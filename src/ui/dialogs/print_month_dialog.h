@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <span>
 
 #include "calendar/hdate.h"
 #include "definitions/definitions.h"
@@ -51,7 +52,9 @@ bool PrintMonthsOn(QWidget* parent, QPrinter& printer, const MonthPrintRequest& 
                    const Reckoning& reckoning);
 
 // The whole command: the dialog, then the preview of the chosen months reckoned from the
-// reckoning given. The name in the header is the stored user name.
-void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reckoning);
+// reckoning given, with the days of the counts given. The name in the header is the stored
+// user name.
+void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reckoning,
+                 std::span<const Count> counts = {});
 
 }  // namespace zirvan::ui
