@@ -33,11 +33,10 @@
 #include <vector>
 
 #include "engine/count.h"
+#include "storage/record/record.h"
 #include "storage/safe_file.h"
 
 namespace zirvan {
-
-class Record;
 
 // What she recorded of the count.
 struct CountRecord {
@@ -46,8 +45,8 @@ struct CountRecord {
     bool operator==(const CountRecord&) const = default;
 };
 
-// The count file lies beside the data file: Net.ndd.count.
-inline constexpr std::string_view kCountFileSuffix = ".count";
+// The count file lies beside the data file: Net.ndd.count (kCountFileSuffix, one of the record's
+// further files).
 
 inline constexpr char kCountFileMagic[8] = {'Z', 'v', 'C', 'o', 'u', 'n', 't', 's'};
 constexpr uint32_t kCountFileVersion = 1;
@@ -82,8 +81,15 @@ CountFileFault ReadCountFile(std::string_view bytes, CountRecord& count);
 // as it was: an old record has none and works as before.
 CountFileFault LoadCount(const Record& record, CountRecord& count);
 // Writes the count file of record through Record::SaveFile: sealed while the record is, the
-// file there backed up first. A count that is not writable fails without touching the file.
-FileResult SaveCount(Record& record, const CountRecord& count);
+// file there backed up first when it reads as a count file, else kept aside (keptAside tells
+// where). A count that is not writable fails (EINVAL) without touching the file.
+FileResult SaveCount(Record& record, const CountRecord& count, std::string* keptAside = nullptr);
+
+// The backup of the count file (beside it, ".BAK"), read as LoadCount reads the file.
+CountFileFault LoadCountBackup(const Record& record, CountRecord& count);
+// Puts the backup's count in place of a count file that does not read: the file there is kept
+// aside first (keptAs tells where), the backup stays as it is.
+FileResult RestoreCountBackup(Record& record, std::string& keptAs);
 
 // The words of a fault for a message, naming the file at path; in English (the window has its
 // own translated words).
