@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "calendar/civil_date.h"
@@ -198,8 +199,24 @@ FileResult SaveCount(Record& record, const CountRecord& count, std::string* kept
     if (!CountRecordWritable(count)) {
         return FileResult::SystemFailure(record.FilePath(kCountFileSuffix), EINVAL);
     }
-    return record.SaveFile(kCountFileSuffix, CountFileBytes(count),
-                           FurtherFileCheck{CountBytesOpen, CountBytesHold}, keptAside);
+    // A file there larger than any count file (sealed or not) is no count file: it is moved
+    // aside whole by its name, never read or copied, and the save goes on as over no file.
+    const std::string target = ResolveLinks(record.FilePath(kCountFileSuffix));
+    std::string movedAside;
+    if (const int64_t size = RegularFileSize(target);
+        size > static_cast<int64_t>(MostSealedRecordSize())) {
+        movedAside = DamagedPathOf(target);
+        if (movedAside.empty() || rename(target.c_str(), movedAside.c_str()) != 0) {
+            return FileResult::SystemFailure(target, movedAside.empty() ? EEXIST : errno);
+        }
+    }
+    const FileResult saved =
+        record.SaveFile(kCountFileSuffix, CountFileBytes(count),
+                        FurtherFileCheck{CountBytesOpen, CountBytesHold}, keptAside);
+    if (keptAside != nullptr && !movedAside.empty()) {
+        *keptAside = movedAside;
+    }
+    return saved;
 }
 
 FileResult RestoreCountBackup(Record& record, std::string& keptAs) {

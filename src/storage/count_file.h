@@ -82,7 +82,8 @@ CountFileFault ReadCountFile(std::string_view bytes, CountRecord& count);
 CountFileFault LoadCount(const Record& record, CountRecord& count);
 // Writes the count file of record through Record::SaveFile: sealed while the record is, the
 // file there backed up first when it reads as a count file, else kept aside (keptAside tells
-// where). A count that is not writable fails (EINVAL) without touching the file.
+// where; one larger than any count file is moved aside by its name, never read). A count that
+// is not writable fails (EINVAL) without touching the file.
 FileResult SaveCount(Record& record, const CountRecord& count, std::string* keptAside = nullptr);
 
 // The backup of the count file (beside it, ".BAK"), read as LoadCount reads the file.

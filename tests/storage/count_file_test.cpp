@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sodium.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -325,6 +326,23 @@ TEST_P(CountFileOfRecord, EveryByteChangedAndEveryLengthCutOfTheStoredFileIsRefu
     for (std::size_t length = 0; length < stored.size(); ++length) {
         refused(stored.substr(0, length), "cut to " + std::to_string(length));
     }
+}
+
+// A file of any size in the count file's place: a save moves one larger than any count file
+// aside by its name, without reading it, and a load refuses it from its size.
+TEST_P(CountFileOfRecord, AFileOfAnySizeInItsPlaceIsRefusedAndMovedAsideWhole) {
+    const std::string path = Path("Net.ndd.count");
+    WriteFile(path, "x");
+    ASSERT_EQ(truncate(path.c_str(), off_t{1} << 32), 0);
+    CountRecord count;
+    EXPECT_EQ(LoadCount(record_, count), CountFileFault::TooLarge);
+    std::string keptAside;
+    ASSERT_TRUE(SaveCount(record_, FullCount(), &keptAside));
+    EXPECT_EQ(keptAside, Path("Net.ndd.count.damaged"));
+    EXPECT_EQ(RegularFileSize(keptAside), int64_t{1} << 32);
+    ASSERT_EQ(LoadCount(record_, count), CountFileFault::None);
+    EXPECT_EQ(count, FullCount());
+    std::filesystem::remove(keptAside);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndSealed, CountFileOfRecord, ::testing::ValuesIn(kKinds),
