@@ -260,6 +260,9 @@ TEST_P(CountFileOfRecord, ASaveWritesBesideTheDataFileAndLoadsBack) {
         EXPECT_EQ(LoadCount(locked, none), CountFileFault::Locked);
         EXPECT_FALSE(SaveCount(locked, CountRecord{})) << "never in the clear over a seal";
         EXPECT_EQ(ReadFile(Path("Net.ndd.count")), stored);
+        std::filesystem::remove(Path("Net.ndd.count"));
+        EXPECT_FALSE(SaveCount(locked, FullCount())) << "nor in the clear beside a sealed record";
+        EXPECT_FALSE(std::filesystem::exists(Path("Net.ndd.count")));
     }
 }
 

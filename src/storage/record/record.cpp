@@ -425,8 +425,10 @@ FileResult Record::SaveFile(std::string_view suffix, std::string_view bytes,
     if (FileResult check = CheckReplaceable(target); !check) {
         return check;
     }
-    if (!Sealed() && FileLooksSealed(target)) {
-        return FileResult::SystemFailure(target, EACCES);  // never in the clear over a seal
+    // Never in the clear over a seal, nor beside a sealed data file: without the keys (the
+    // record locked, or another one's) nothing of a sealed record is written.
+    if (!Sealed() && (FileLooksSealed(target) || FileLooksSealed(ResolveLinks(path_)))) {
+        return FileResult::SystemFailure(target, EACCES);
     }
     const RecordCodec codec{
         [this, &fileCheck](std::string_view stored, SecretBytes& opened, std::string_view& plain) {

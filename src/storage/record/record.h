@@ -176,8 +176,8 @@ class Record {
     // A further file of her record, beside the data file (FilePath(suffix)): bytes sealed
     // under the held data key while the keys are held, else in the clear; the file there, when
     // it opens (and passes check), is backed up first by the one rule (it becomes
-    // FilePath(suffix) + ".BAK"; one that does not is kept aside, keptAside telling where). A
-    // sealed file is never replaced in the clear.
+    // FilePath(suffix) + ".BAK"; one that does not is kept aside, keptAside telling where).
+    // Without the keys nothing is written over a sealed file or beside a sealed data file.
     FileResult SaveFile(std::string_view suffix, std::string_view bytes,
                         const FurtherFileCheck& check = {}, std::string* keptAside = nullptr);
     // Reads it back into bytes, opened with the held keys when sealed.
