@@ -1,8 +1,9 @@
 // zirvandate-report count: the counts from each seeing to her immersion, reckoned from the
 // seeings of a data file and the events of the count (engine/count.h).
 //
-// Until the record keeps its events of the count, they are read from the table given with
-// --events (storage/count_table.h) only; without it the counts are those of the seeings alone.
+// The events and the minimum days are those of her record's count file beside the data file
+// (storage/count_file.h; sealed with a sealed record, opened by the same passphrase), or the
+// events of the table given with --events (storage/count_table.h) instead.
 
 #include <QDateTime>
 #include <cerrno>
@@ -18,6 +19,7 @@
 #include "calendar/sun_times.h"
 #include "engine/count.h"
 #include "place/place.h"
+#include "storage/count_file.h"
 #include "storage/count_table.h"
 #include "tools/report.h"
 #include "tools/report_explain.h"
@@ -33,10 +35,13 @@ const char kUsage[] =
     "                               [--format json|text] [--language hebrew|english]\n"
     "  the counts from each seeing of DATAFILE to her immersion: the earliest hefsek, the\n"
     "  hefsek, the seven clean days, the night of immersion and the questions for her rabbi,\n"
-    "  oldest first. The hefsek, the bedikot and the immersions are read from the table CSV\n"
-    "  (date,event,part,result) given with --events; without it the counts are those of the\n"
-    "  seeings alone. --minimum-days is 5 unless given; with a place, the sunset before which\n"
-    "  the earliest hefsek is made and the nightfall after which she immerses.\n";
+    "  oldest first. The hefsek, the bedikot and the immersions, and the minimum days, are\n"
+    "  read from the record's count file beside DATAFILE (DATAFILE.count; sealed with a sealed\n"
+    "  record, opened by its --password-file), or the events from the table CSV\n"
+    "  (date,event,part,result) given with --events instead, the count file then not read.\n"
+    "  --minimum-days overrides the record's setting (5 when it has none); with a place, the\n"
+    "  sunset before which the earliest hefsek is made and the nightfall after which she\n"
+    "  immerses.\n";
 
 int Usage(const char* problem) {
     return UsageError(problem, kUsage);
@@ -241,7 +246,7 @@ int RunCount(int argc, char** argv) {
     std::string format = "json";
     std::optional<std::string> eventsPath;
     std::optional<place::Place> at;
-    MinimumDays minimum = kDefaultMinimumDays;
+    std::optional<MinimumDays> minimum;
     NameLanguage language = NameLanguage::Hebrew;
     bool haveData = false;
     for (int i = 0; i < argc; ++i) {
@@ -299,14 +304,16 @@ int RunCount(int argc, char** argv) {
     if (const int loaded = LoadAndReckon(source, reckoning); loaded != kExitOk) {
         return loaded;
     }
-    std::vector<CountEvent> events;
+    CountRecord recorded;
     if (eventsPath) {
-        if (const int read = ReadEvents(*eventsPath, events); read != kExitOk) {
+        if (const int read = ReadEvents(*eventsPath, recorded.Events); read != kExitOk) {
             return read;
         }
+    } else if (const int read = LoadCountOf(source, recorded); read != kExitOk) {
+        return read;
     }
     const std::vector<Count> counts =
-        ReckonCounts(reckoning.SeeingList, events, minimum,
+        ReckonCounts(reckoning.SeeingList, recorded.Events, minimum.value_or(recorded.Minimum),
                      KeptOnotSource{reckoning.KeepingDaysList, reckoning.Definitions});
     const std::string out = format == "json" ? Json(counts, at) : Text(counts, at, language);
     std::fwrite(out.data(), 1, out.size(), stdout);

@@ -174,6 +174,8 @@ int OpenSealed(const ReckoningSource& source) {
         return kExitFileError;
     }
     source.Opened = std::move(image);
+    source.SealedRecord = std::make_shared<Record>(path);
+    source.SealedRecord->Hold(std::move(seal), FreshHeader());
     // What the mode writes from it (a table, a calendar, pages) is not sealed.
     std::fprintf(stderr,
                  "zirvandate-report: note: the record is sealed, but what is written from it "
@@ -419,6 +421,29 @@ int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning) {
     Recompute(reckoning);
     NoteDefaults(source);
     return kExitOk;
+}
+
+int LoadCountOf(const ReckoningSource& source, CountRecord& count) {
+    const Record plain(source.DataPath);
+    const Record& record = source.SealedRecord ? *source.SealedRecord : plain;
+    const CountFileFault fault = LoadCount(record, count);
+    if (fault == CountFileFault::None || fault == CountFileFault::Missing) {
+        return kExitOk;
+    }
+    const std::string path = record.FilePath(kCountFileSuffix);
+    if (fault == CountFileFault::Unreadable) {
+        return FileError("count file", path, errno != 0 ? errno : EIO);
+    }
+    const char* why = fault == CountFileFault::Locked
+                          ? "it is sealed; give the passphrase of the sealed record with "
+                            "--password-file"
+                      : fault == CountFileFault::Damaged
+                          ? "it does not open under the record's seal (changed or damaged)"
+                      : fault == CountFileFault::TooLarge ? "it is larger than any count file"
+                                                          : "it is no count file, or damaged";
+    std::fprintf(stderr, "zirvandate-report: the count file '%s' is not read: %s\n", path.c_str(),
+                 why);
+    return kExitFileError;
 }
 
 }  // namespace zirvan::report

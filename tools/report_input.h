@@ -10,7 +10,9 @@
 #include <string_view>
 
 #include "engine/reckoning.h"
+#include "storage/count_file.h"
 #include "storage/data_file.h"
+#include "storage/record/record.h"
 #include "storage/sealed_file.h"
 
 namespace zirvan::report {
@@ -44,6 +46,9 @@ struct ReckoningSource {
     // The image of a sealed data file once opened, so that a mode that reckons it again (compare)
     // derives its key once.
     mutable std::shared_ptr<const SecretBytes> Opened;
+    // The sealed record once opened, its keys held: its further files open by them, without
+    // the passphrase's key derived again.
+    mutable std::shared_ptr<Record> SealedRecord;
     // An empty data file is said once, however many times a mode reckons it (compare).
     mutable bool EmptyNoted = false;
 };
@@ -66,5 +71,10 @@ int ReadPassphrase(const std::string& path, SecretBytes& passphrase);
 // the current layout); without one, or when it does not open it or the file is damaged, it is
 // refused the same way, with kExitFileError and nothing reckoned.
 int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning);
+
+// The count file beside the data file of source (after LoadAndReckon, which opens a sealed
+// one) into count: kExitOk (count as it was when there is none: an older record), or
+// kExitFileError with the file named and why on standard error.
+int LoadCountOf(const ReckoningSource& source, CountRecord& count);
 
 }  // namespace zirvan::report

@@ -8,13 +8,6 @@
 
 namespace zirvan {
 
-const TableWord kCountColumnTitles[kCountTableColumns] = {
-    {"תאריך", "date"},
-    {"אירוע", "event"},
-    {"חלק", "part"},
-    {"תוצאה", "result"},
-};
-
 namespace {
 
 using namespace table;
@@ -176,6 +169,16 @@ std::string CountTableText(std::span<const CountEvent> events, TableLanguage lan
             fields.emplace_back();
         }
         AppendRecord(text, fields);
+    }
+    return text;
+}
+
+std::string SeeingsAndCountText(const MPointerArray& seeings, std::span<const CountEvent> events,
+                                TableLanguage language) {
+    std::string text = SeeingsTableText(seeings, language);
+    if (!events.empty()) {
+        text += "\r\n";
+        text += std::string_view(CountTableText(events, language)).substr(kUtf8Bom.size());
     }
     return text;
 }

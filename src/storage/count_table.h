@@ -33,11 +33,15 @@
 
 namespace zirvan {
 
-inline constexpr int kCountTableColumns = 4;
-extern const TableWord kCountColumnTitles[kCountTableColumns];
+// kCountTableColumns and kCountColumnTitles, the columns' titles: seeings_table.h.
 
 // The table of the events: the byte order mark, the header, one record per event.
 std::string CountTableText(std::span<const CountEvent> events, TableLanguage language);
+// The spreadsheet of her record: the table of seeings (SeeingsTableText), then, when there is
+// any event, an empty line and the table of the events without its byte order mark. Without
+// events it is the table of seeings alone, byte for byte.
+std::string SeeingsAndCountText(const MPointerArray& seeings, std::span<const CountEvent> events,
+                                TableLanguage language);
 
 // Why a line of the events could not be read (the first fault found in it).
 enum class CountLineProblem {

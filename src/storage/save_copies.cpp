@@ -6,11 +6,13 @@
 #include <climits>
 #include <cstdlib>
 #include <initializer_list>
+#include <utility>
 
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/program_folder.h"
 #include "storage/record/backup.h"
+#include "storage/record/record.h"
 #include "storage/sealed_record.h"
 
 namespace zirvan {
@@ -46,18 +48,28 @@ bool SamePlace(const std::string& a, const std::string& b) {
     return SameFile(a, b) || Place(a) == Place(b);
 }
 
-// The program's own files: its data file and the current one, their backups and exports, and
-// def.net; the data files themselves only when withDataFiles.
+// The further files of the data file at path (the count...) and their backups.
+void AddFurtherFiles(const std::string& path, std::vector<std::string>& own) {
+    for (const std::string_view suffix : kFurtherFileSuffixes) {
+        own.push_back(path + std::string(suffix));
+        own.push_back(BackupPathOf(path + std::string(suffix)));
+    }
+}
+
+// The program's own files: its data file and the current one, their backups, exports and
+// further files, and def.net; the data files themselves only when withDataFiles.
 std::vector<std::string> OwnFiles(const ListDays& list, bool withDataFiles) {
     const std::string programData = ProgramFile(kDataFileName);
     std::vector<std::string> own = {BackupPathOf(programData), programData + kExportSuffix,
                                     ProgramFile(kDefinitionsName)};
+    AddFurtherFiles(programData, own);
     if (withDataFiles) {
         own.push_back(programData);
     }
     if (!list.FileName.empty()) {
         own.push_back(BackupPathOf(list.FileName));
         own.push_back(list.FileName + kExportSuffix);
+        AddFurtherFiles(list.FileName, own);
         if (withDataFiles) {
             own.push_back(list.FileName);
         }
@@ -97,20 +109,34 @@ std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& dest
     const std::string programDefinitions = ProgramFile(kDefinitionsName);
     std::vector<std::string> own = {programData, BackupPathOf(programData),
                                     programData + kExportSuffix, programDefinitions};
+    AddFurtherFiles(programData, own);
     if (!list.FileName.empty()) {
         for (const std::string& file :
              {list.FileName, BackupPathOf(list.FileName), list.FileName + kExportSuffix}) {
             own.push_back(file);
         }
+        AddFurtherFiles(list.FileName, own);
     }
 
     const std::string copy = destination;
     const std::string definitions = FolderOf(destination) + '/' + kDefinitionsName;
     const std::string exported = destination + kExportSuffix;
+    // The further files of her record (the count...) that are there, copied beside the copy.
+    std::vector<std::pair<std::string, std::string>> further;
+    for (const std::string_view suffix : kFurtherFileSuffixes) {
+        const std::string source = list.FileName + std::string(suffix);
+        if (!list.FileName.empty() && RegularFileSize(source) >= 0) {
+            further.emplace_back(source, destination + std::string(suffix));
+        }
+    }
+    std::vector<const std::string*> targets{&copy, &definitions, &exported};
+    for (const auto& [source, target] : further) {
+        targets.push_back(&target);
+    }
     // The program's own def.net as the destination's def.net is the one file the command may
     // meet: it is already where it should be.
     const bool definitionsInPlace = SamePlace(definitions, programDefinitions);
-    for (const std::string* target : {&copy, &definitions, &exported}) {
+    for (const std::string* target : targets) {
         if (target == &definitions && definitionsInPlace) {
             continue;
         }
@@ -120,9 +146,12 @@ std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& dest
             }
         }
     }
-    if (SamePlace(copy, definitions) || SamePlace(copy, exported) ||
-        SamePlace(definitions, exported)) {
-        return {FileResult::Failure(FileProblem::SameFile, copy)};
+    for (std::size_t a = 0; a < targets.size(); ++a) {
+        for (std::size_t b = a + 1; b < targets.size(); ++b) {
+            if (SamePlace(*targets[a], *targets[b])) {
+                return {FileResult::Failure(FileProblem::SameFile, copy)};
+            }
+        }
     }
 
     std::vector<FileResult> failures;
@@ -137,6 +166,12 @@ std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& dest
     }
     if (!copied) {
         failures.push_back(copied);
+    }
+    // As they are on the disk: sealed under the same data key as the copy when sealed.
+    for (const auto& [source, target] : further) {
+        if (FileResult made = CopyFileWhole(source, target); !made) {
+            failures.push_back(made);
+        }
     }
     if (!definitionsInPlace) {
         if (FileResult made = CopyFileWhole(programDefinitions, definitions); !made) {

@@ -1,5 +1,6 @@
 // The copies the Save command leaves at a place the user chooses: the data file under the
-// chosen name, "def.net" in the chosen folder, and the export of the seeings beside the copy.
+// chosen name, its further files (the count, "NAME.count") beside it, "def.net" in the chosen
+// folder, and the export of the seeings beside the copy.
 #pragma once
 
 #include <string>
@@ -12,12 +13,14 @@ namespace zirvan {
 
 // Copies the data file named by list.FileName to destination, "def.net" of the program's
 // folder to destination's folder under the same name, and writes the export of list to
-// destination + ".csv" (storage/export.h); each through ReplaceFile, so a copy is whole or
+// destination + ".csv" (storage/export.h), and each further file of the data file that is
+// there (the count file) to destination followed by its suffix, its bytes as they are (sealed
+// under the record's data key when sealed); each through ReplaceFile, so a copy is whole or
 // not there at all.
 //
 // Nothing is written when a destination is one of the program's own files (its data file,
-// the current data file, their backups and exports, "def.net"), whatever path leads to it (a
-// link, "..", another name for the same file), or when two of the three would be one file
+// the current data file, their backups, exports and further files, "def.net"), whatever path
+// leads to it (a link, "..", another name for the same file), or when two copies would be one file
 // (a destination named "def.net"): one failure then says which. Otherwise every copy is
 // tried, and the result holds one failure per copy that could not be made, naming its file;
 // empty when all three were made. "def.net" already in the chosen folder (the program's own

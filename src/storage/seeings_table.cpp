@@ -24,6 +24,12 @@ const TableWord kColumnTitles[kTableColumns] = {
     {"סוג", "kind"},
 };
 const TableWord kTimeColumnTitle = {"שעה", "time"};
+const TableWord kCountColumnTitles[kCountTableColumns] = {
+    {"תאריך", "date"},
+    {"אירוע", "event"},
+    {"חלק", "part"},
+    {"תוצאה", "result"},
+};
 
 namespace {
 
@@ -44,6 +50,17 @@ template <std::size_t N>
 std::string WordOrNumber(const TableWord (&words)[N], int32_t value, TableLanguage language) {
     const TableWord* word = NameAt(words, value);
     return word != nullptr ? WordOf(*word, language) : std::to_string(value);
+}
+
+bool IsTitleAt(const Record& record, std::size_t column, const TableWord& title) {
+    return record.Fields.size() > column && (SameWord(Trim(record.Fields[column]), title.English) ||
+                                             Trim(record.Fields[column]) == title.Hebrew);
+}
+
+// The header of the table of the count's events, where the seeings end.
+bool IsEventsHeader(const Record& record) {
+    return IsTitleAt(record, 0, kCountColumnTitles[0]) &&
+           IsTitleAt(record, 1, kCountColumnTitles[1]);
 }
 
 bool IsHeader(const Record& record) {
@@ -182,6 +199,10 @@ void ReadTable(std::string_view text, const DayRange& range, SeeingsImport& resu
         if (std::exchange(first, false) && IsUtf8(record.Raw) && IsHeader(record)) {
             timeColumn = TimeColumnOf(record);
             continue;
+        }
+        if (IsUtf8(record.Raw) && !record.UnclosedQuote && IsEventsHeader(record)) {
+            result.EventsFrom = record.Line;  // the count's events follow: count_table.h's
+            break;
         }
         if (!collector.TakeRow(record.Line)) {
             break;

@@ -54,6 +54,11 @@ inline constexpr int kTableColumns = 6;
 extern const TableWord kColumnTitles[kTableColumns];
 // The title of the column of times that a table made by hand may add.
 extern const TableWord kTimeColumnTitle;
+// The column titles of the table of the count's events (count_table.h), which may follow the
+// seeings in one file: the seeings are read up to its header row (a row whose first two fields
+// are its first two titles, in either language), and no further.
+inline constexpr int kCountTableColumns = 4;
+extern const TableWord kCountColumnTitles[kCountTableColumns];
 
 // The length of a seeing, in days, as a table may give it.
 inline constexpr int32_t kMinSeeingLength = 1;
@@ -161,6 +166,9 @@ struct SeeingsImport {
     std::vector<TableSeeing> Seeings;
     std::vector<ImportProblem> Problems;  // in line order, at most kMaxProblemsKept
     int MoreProblems = 0;                 // problems beyond those kept
+    // The line of the header of the count's events that ended the seeings (their table
+    // follows: ReadCountTable), or 0 when the file holds none.
+    int EventsFrom = 0;
 };
 
 // Reads a table of seeings, or the program's export, from its bytes (see above).

@@ -10,6 +10,7 @@
 
 #include "../../fuzz/count_table_input.h"
 #include "calendar/hdate.h"
+#include "engine/netuni_day.h"
 #include "test_support.h"
 
 namespace zirvan {
@@ -54,6 +55,34 @@ TEST(CountTableTest, TheEventsReadBackInBothLanguages) {
             EXPECT_EQ(read.Events[i].Event, kEvents[i]) << i;
             EXPECT_EQ(read.Events[i].Line, static_cast<int>(i) + 2);
         }
+    }
+}
+
+// The spreadsheet of her record holds both tables: each reader reads its own, whole, with no
+// line of the other taken for a problem; without events it is the table of seeings alone.
+TEST(CountTableTest, TheSeeingsAndTheEventsInOneFileReadBackEachWhole) {
+    ListDays seeings(4);
+    for (const auto& [day, onah] : {std::pair{kThursday - 4, 0}, std::pair{kThursday + 20, 1}}) {
+        auto* seeing = new NetuniDay;
+        MakeSeeing(*seeing, day, onah, 5);
+        AddSorted(seeings, seeing);
+    }
+    for (const TableLanguage language : {TableLanguage::English, TableLanguage::Hebrew}) {
+        EXPECT_EQ(SeeingsAndCountText(seeings, {}, language), SeeingsTableText(seeings, language));
+        const std::string both = SeeingsAndCountText(seeings, kEvents, language);
+        EXPECT_EQ(both.find("\xEF\xBB\xBF", 1), std::string::npos) << "one byte order mark";
+        const SeeingsImport readSeeings = ReadSeeingsTable(both, kRange);
+        EXPECT_TRUE(readSeeings.Problems.empty());
+        ASSERT_EQ(readSeeings.Seeings.size(), 2u);
+        EXPECT_EQ(readSeeings.Seeings[1].DayNumber, kThursday + 20);
+        EXPECT_EQ(readSeeings.EventsFrom, 5) << "after the header, two seeings and a blank line";
+        const CountEventsImport readEvents = ReadCountTable(both, kRange);
+        EXPECT_TRUE(readEvents.Problems.empty());
+        ASSERT_EQ(readEvents.Events.size(), kEvents.size());
+        for (std::size_t i = 0; i < kEvents.size(); ++i) {
+            EXPECT_EQ(readEvents.Events[i].Event, kEvents[i]) << i;
+        }
+        EXPECT_EQ(ReadSeeingsTable(SeeingsTableText(seeings, language), kRange).EventsFrom, 0);
     }
 }
 

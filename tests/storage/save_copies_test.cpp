@@ -46,6 +46,12 @@ TEST_F(SaveCopiesTest, TheCopyTheDefinitionsAndTheExportAreMadeAtTheChosenPlace)
     EXPECT_EQ(ReadFile(Path("away/def.net")), ReadFile(Path("def.net")));
     EXPECT_EQ(ReadFile(Path("away/copy.ndd.csv")), ExportText(SeeingList));
 
+    // Her count beside her data file goes beside the copy, as it is.
+    WriteFile(Path("Net.ndd.count"), "the count's bytes");
+    EXPECT_TRUE(SaveCopies(SeeingList, Path("away/second.ndd")).empty());
+    EXPECT_EQ(ReadFile(Path("away/second.ndd.count")), "the count's bytes");
+    EXPECT_FALSE(std::filesystem::exists(Path("away/copy.ndd.count")));
+
     // In the program's own folder its def.net is already in place.
     EXPECT_TRUE(SaveCopies(SeeingList, Path("copy.ndd")).empty());
     EXPECT_EQ(ReadFile(Path("def.net")), std::string(72, '\x01'));
@@ -65,6 +71,8 @@ TEST_F(SaveCopiesTest, AnyOfTheProgramsOwnFilesAsTheDestinationIsRefusedAndNothi
         {Path("away/deeper/../../def.net"), FileProblem::OwnFile},
         {Path("away/link-to-defs"), FileProblem::OwnFile},
         {Path("./Net.ndd.BAK"), FileProblem::OwnFile},
+        {Path("Net.ndd.count"), FileProblem::OwnFile},
+        {Path("Net.ndd.count.BAK"), FileProblem::OwnFile},
         {Path("away/def.net"), FileProblem::SameFile},  // the copy and def.net would be one
     };
     for (const Case& c : cases) {
@@ -99,7 +107,8 @@ TEST_F(SaveCopiesTest, EveryCopyThatFailsIsReportedByItsFileAndTheOthersAreStill
 }
 
 TEST_F(SaveCopiesTest, ASaveToAChosenFileMayGoToADataFileButToNoOtherFileOfTheProgram) {
-    for (const char* name : {"def.net", "Net.ndd.BAK", "Net.ndd.csv", "away/link-to-defs"}) {
+    for (const char* name : {"def.net", "Net.ndd.BAK", "Net.ndd.csv", "Net.ndd.count",
+                             "Net.ndd.count.BAK", "away/link-to-defs"}) {
         EXPECT_EQ(RefuseOwnFileButData(SeeingList, Path(name)).Problem, FileProblem::OwnFile)
             << name;
     }

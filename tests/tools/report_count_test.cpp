@@ -18,7 +18,10 @@
 #include "engine/recompute.h"
 #include "engine/scenario.h"
 #include "reckoning/histories.h"
+#include "storage/count_file.h"
 #include "storage/count_table.h"
+#include "storage/record/record.h"
+#include "storage/sealed_file.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
 #include "tools/report_json.h"
@@ -394,29 +397,45 @@ TEST_F(ReportCountTest, GeneratedHistoriesAgreeWithThePlainRules) {
             return false;
         };
         for (const int minimum : {4, 5}) {
-            const auto result = test::RunReport(
-                {"count", data_, "--events", events_, "--minimum-days", std::to_string(minimum)});
-            ASSERT_EQ(result.exitCode, 0) << "history " << n << ": " << result.err;
-            Json json;
-            ASSERT_TRUE(JsonParser(result.out).Parse(json)) << result.out;
-            ASSERT_EQ(json.members.size(), 1u);
-            ASSERT_EQ(json.members[0].name, "Counts");
-            std::vector<std::string> lines;
-            for (const Json& count : json.members[0].value.items) {
-                lines.push_back(Line(count));
-                for (const Json& q : Member(count, "Questions")->items) {
-                    ++seenCodes[q.text];
-                }
-                const Json* ended = Member(count, "EndedBy");
-                if (ended != nullptr && ended->type == Json::Object) {
-                    ++seenCodes["ended by " + Member(*ended, "By")->text];
-                }
-                ++seenCodes[Member(count, "Minimum")->number != 0 ? "with the minimum"
-                                                                  : "with no minimum"];
-            }
             const std::vector<std::string> plain =
                 PlainCounts(h.seeings, h.events, minimum, keptNight);
-            EXPECT_EQ(lines, plain) << "history " << n << ", minimum " << minimum;
+            const MinimumDays days = minimum == 4 ? MinimumDays::Four : MinimumDays::Five;
+            const MinimumDays otherDays = minimum == 4 ? MinimumDays::Five : MinimumDays::Four;
+            // The events of the table; of her record's count file with its minimum; and of a
+            // count file whose minimum the option overrides (one history in four).
+            std::vector<std::pair<CountRecord, std::vector<std::string>>> runs = {
+                {CountRecord{otherDays, {}},
+                 {"count", data_, "--events", events_, "--minimum-days", std::to_string(minimum)}},
+                {CountRecord{days, h.events}, {"count", data_}},
+            };
+            if (n % 4 == 0) {
+                runs.push_back({CountRecord{otherDays, h.events},
+                                {"count", data_, "--minimum-days", std::to_string(minimum)}});
+            }
+            for (const auto& [countFile, args] : runs) {
+                test::WriteFile(data_ + ".count", CountFileBytes(countFile));
+                const auto result = test::RunReport(args);
+                ASSERT_EQ(result.exitCode, 0) << "history " << n << ": " << result.err;
+                Json json;
+                ASSERT_TRUE(JsonParser(result.out).Parse(json)) << result.out;
+                ASSERT_EQ(json.members.size(), 1u);
+                ASSERT_EQ(json.members[0].name, "Counts");
+                std::vector<std::string> lines;
+                for (const Json& count : json.members[0].value.items) {
+                    lines.push_back(Line(count));
+                    for (const Json& q : Member(count, "Questions")->items) {
+                        ++seenCodes[q.text];
+                    }
+                    const Json* ended = Member(count, "EndedBy");
+                    if (ended != nullptr && ended->type == Json::Object) {
+                        ++seenCodes["ended by " + Member(*ended, "By")->text];
+                    }
+                    ++seenCodes[Member(count, "Minimum")->number != 0 ? "with the minimum"
+                                                                      : "with no minimum"];
+                }
+                EXPECT_EQ(lines, plain)
+                    << "history " << n << ", minimum " << minimum << ", " << args.back();
+            }
         }
     }
     for (int i = 0; i < kCountQuestions; ++i) {
@@ -508,7 +527,80 @@ TEST_F(ReportCountTest, BadArgumentsAndFiles) {
     EXPECT_NE(badLine.err.find("line 3"), std::string::npos) << badLine.err;
     EXPECT_TRUE(badLine.out.empty());
     const auto help = test::RunReport({"--help"});
-    EXPECT_NE(help.out.find("without --events the counts are reckoned from"), std::string::npos);
+    EXPECT_NE(help.out.find("count file: without --events the counts are reckoned"),
+              std::string::npos);
+}
+
+// Her record's count file read beside the data file: sealed with a sealed record and opened by
+// the same passphrase; one that cannot be read exits 1 with its name, unless the table is read
+// instead.
+TEST_F(ReportCountTest, TheCountFileOfHerRecordPlainAndSealed) {
+    const int32_t sunday = Heb(5785, 3, 7);
+    const CountHistory h{
+        {{sunday, 0, 5, KindRegular}},
+        {{sunday + 3, CountEventKind::Hefsek}, {sunday + 11, CountEventKind::Immersion}}};
+    WriteHistory(h, TableLanguage::English);
+    const std::string countPath = data_ + ".count";
+    const auto hefsekOf = [](const test::CommandResult& result) {
+        Json json;
+        EXPECT_TRUE(JsonParser(result.out).Parse(json)) << result.out << result.err;
+        return json.members.empty() || json.members[0].value.items.empty()
+                   ? std::string("none")
+                   : Line(json.members[0].value.items[0]);
+    };
+    test::WriteFile(countPath, CountFileBytes({MinimumDays::Four, h.events}));
+    const auto four = test::RunReport({"count", data_});
+    ASSERT_EQ(four.exitCode, 0) << four.err;
+    EXPECT_NE(hefsekOf(four).find("earliest " + std::to_string(sunday + 3) + " hefsek " +
+                                  std::to_string(sunday + 3)),
+              std::string::npos)
+        << "four days, from the file: " << four.out;
+    const auto five = test::RunReport({"count", data_, "--minimum-days", "5"});
+    EXPECT_NE(hefsekOf(five).find("questions hefsek-too-early"), std::string::npos)
+        << "the option over the file's minimum: " << five.out;
+
+    // Sealed: the data file and the count file under one seal, opened by one passphrase.
+    const std::string sealedPath = folder_.File("sealed.ndd");
+    const std::string passwordFile = folder_.File("pass");
+    test::WriteFile(passwordFile, "a long passphrase of her own\n");
+    {
+        RecordSeal seal;
+        std::string code;
+        ASSERT_TRUE(seal.Create("a long passphrase of her own", LightestLimits(), code));
+        test::WriteFile(sealedPath, seal.Seal(test::ReadFile(data_)));
+        Record record(sealedPath);
+        record.Hold(std::move(seal), FreshHeader());
+        ASSERT_TRUE(SaveCount(record, {MinimumDays::Four, h.events}));
+    }
+    ASSERT_TRUE(LooksSealed(test::ReadFile(sealedPath + ".count")));
+    const auto sealed = test::RunReport({"count", sealedPath, "--password-file", passwordFile});
+    ASSERT_EQ(sealed.exitCode, 0) << sealed.err;
+    EXPECT_EQ(hefsekOf(sealed), hefsekOf(four));
+
+    // A sealed count file beside a plain data file, a damaged one, another file in its place.
+    test::WriteFile(countPath, test::ReadFile(sealedPath + ".count"));
+    const auto locked = test::RunReport({"count", data_});
+    EXPECT_EQ(locked.exitCode, 1);
+    EXPECT_NE(locked.err.find(countPath), std::string::npos) << locked.err;
+    EXPECT_TRUE(locked.out.empty());
+    std::string changed = test::ReadFile(sealedPath + ".count");
+    changed[changed.size() - 3] ^= 0x20;
+    test::WriteFile(sealedPath + ".count", changed);
+    const auto damaged = test::RunReport({"count", sealedPath, "--password-file", passwordFile});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_NE(damaged.err.find(sealedPath + ".count"), std::string::npos) << damaged.err;
+    for (const std::string& bytes :
+         {std::string("date,event\n"), CountFileBytes({MinimumDays::Five, h.events}).substr(1),
+          std::string(kMostCountFileSize + 1, 'Z')}) {
+        test::WriteFile(countPath, bytes);
+        const auto refused = test::RunReport({"count", data_});
+        EXPECT_EQ(refused.exitCode, 1) << bytes.size();
+        EXPECT_NE(refused.err.find("the count file '" + countPath + "' is not read"),
+                  std::string::npos)
+            << refused.err;
+        const auto table = test::RunReport({"count", data_, "--events", events_});
+        EXPECT_EQ(table.exitCode, 0) << "the table read instead: " << table.err;
+    }
 }
 
 }  // namespace

@@ -2009,6 +2009,78 @@ The data file is kept as it was.</source>
             <source>"%1" is not a time: write it as H:MM or HH:MM on a 24-hour clock, such as 18:40.</source>
             <translation>"%1" אינו שעה: יש לכתוב H:MM או HH:MM בשעון של 24 שעות, למשל 18:40.</translation>
         </message>
+        <message>
+            <source>Events of the count, to be added: %1</source>
+            <translation>אירועי ספירה חדשים שיתווספו: %1</translation>
+        </message>
+        <message>
+            <source>Events recorded already, skipped: %1</source>
+            <translation>אירועים שכבר נרשמו, ידלגו עליהם: %1</translation>
+        </message>
+        <message>
+            <source>Lines of the events that could not be read: %1</source>
+            <translation>שורות אירועים שלא ניתן היה לקרוא: %1</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>תאריך</translation>
+        </message>
+        <message>
+            <source>Event</source>
+            <translation>אירוע</translation>
+        </message>
+        <message>
+            <source>Part</source>
+            <translation>חלק</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>תוצאה</translation>
+        </message>
+        <message>
+            <source>repeated in the file</source>
+            <translation>חוזר בקובץ</translation>
+        </message>
+        <message>
+            <source>Events of the count to add</source>
+            <translation>אירועי ספירה להוספה</translation>
+        </message>
+        <message>
+            <source>Add %1 seeings and %2 events</source>
+            <translation>הוספת %1 ראיות ו-%2 אירועים</translation>
+        </message>
+        <message>
+            <source>The line gives no event: an event needs its date and its event (hefsek, bedikah or immersion).</source>
+            <translation>בשורה אין אירוע: לאירוע נדרשים תאריך וסוג האירוע (הפסק טהרה, בדיקה או טבילה).</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; is not a date written as YYYY-MM-DD.</source>
+            <translation>&quot;%1&quot; אינו תאריך בכתיב YYYY-MM-DD.</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; is not an event of the count: write hefsek, bedikah or immersion (הפסק טהרה, בדיקה or טבילה).</source>
+            <translation>&quot;%1&quot; אינו אירוע של הספירה: יש לכתוב הפסק טהרה, בדיקה או טבילה (hefsek, bedikah או immersion).</translation>
+        </message>
+        <message>
+            <source>The bedikah does not say its part of the day: write morning or afternoon.</source>
+            <translation>בבדיקה לא צוין חלק היום: יש לכתוב בוקר או אחר הצהריים.</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; is not a part of the day: write morning or afternoon.</source>
+            <translation>&quot;%1&quot; אינו חלק של היום: יש לכתוב בוקר או אחר הצהריים.</translation>
+        </message>
+        <message>
+            <source>The bedikah does not say its result: write clean or not clean.</source>
+            <translation>בבדיקה לא צוינה תוצאה: יש לכתוב נקייה או לא נקייה.</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; is not a result of a bedikah: write clean or not clean.</source>
+            <translation>&quot;%1&quot; אינו תוצאה של בדיקה: יש לכתוב נקייה או לא נקייה.</translation>
+        </message>
+        <message>
+            <source>Only the first %1 events of a file are read: this line and those after it were not.</source>
+            <translation>רק %1 האירועים הראשונים בקובץ נקראים: שורה זו והשורות שאחריה לא נקראו.</translation>
+        </message>
 </context>
     <context>
         <name>TPrintMonthDialog</name>
@@ -2686,6 +2758,85 @@ Go on?</source>
         <message>
             <source>The minimum days</source>
             <translation>מספר הימים המזערי</translation>
+        </message>
+    </context>
+    <context>
+        <name>CountFiles</name>
+        <message>
+            <source>it cannot be opened or read.</source>
+            <translation>אי אפשר לפתוח או לקרוא אותו.</translation>
+        </message>
+        <message>
+            <source>it is sealed, and the passphrase you signed in with does not open it.</source>
+            <translation>הוא חתום, ומשפט הסיסמה שבו נכנסת אינו פותח אותו.</translation>
+        </message>
+        <message>
+            <source>it was changed or damaged on the disk since it was sealed.</source>
+            <translation>הוא שונה או נפגם בדיסק מאז שנחתם.</translation>
+        </message>
+        <message>
+            <source>it is larger than any count file, so it was not read.</source>
+            <translation>הוא גדול מכל קובץ ספירה, ולכן לא נקרא.</translation>
+        </message>
+        <message>
+            <source>it is damaged, cut short, or another file stands in its place.</source>
+            <translation>הוא פגום, קטוע, או שקובץ אחר עומד במקומו.</translation>
+        </message>
+        <message>
+            <source>The file of your count
+%1
+cannot be read: %2</source>
+            <translation>את קובץ הספירה שלך
+%1
+אי אפשר לקרוא: %2</translation>
+        </message>
+        <message>
+            <source>It has no backup that can be read. The program goes on without the hefsek, the bedikot and the immersions you recorded; the file stays as it is, and is kept aside as %1 when your count is next saved.</source>
+            <translation>אין לו גיבוי שאפשר לקרוא. התוכנה ממשיכה בלי ההפסק, הבדיקות והטבילות שרשמת; הקובץ נשאר כפי שהוא, והוא יישמר בצד בשם %1 בשמירה הבאה של הספירה.</translation>
+        </message>
+        <message>
+            <source>Its backup
+%1
+holds %2 events of your count.
+
+Put the backup back in place of the file? The file now in its place is kept beside it, as
+%3
+
+Choose No to go on without the events of your count; the file stays as it is.</source>
+            <translation>הגיבוי שלו
+%1
+מחזיק %2 אירועים של הספירה שלך.
+
+להחזיר את הגיבוי במקום הקובץ? הקובץ שעומד עכשיו במקומו יישמר לידו, בשם
+%3
+
+יש לבחור לא כדי להמשיך בלי אירועי הספירה; הקובץ נשאר כפי שהוא.</translation>
+        </message>
+        <message>
+            <source>The backup of your count could not be put back:
+%1</source>
+            <translation>לא ניתן היה להחזיר את גיבוי הספירה:
+%1</translation>
+        </message>
+        <message>
+            <source>Your count could not be saved to the file
+%1
+%2
+
+The change is kept in the program until it is closed. Check that the folder exists, can be written and has free space.</source>
+            <translation>לא ניתן היה לשמור את הספירה שלך בקובץ
+%1
+%2
+
+השינוי נשמר בתוכנה עד שתיסגר. יש לבדוק שהתיקיה קיימת, שאפשר לכתוב בה ושיש בה מקום פנוי.</translation>
+        </message>
+        <message>
+            <source>The file of your count had been changed or damaged on the disk, so it was not made the backup. It was kept as
+%1
+and your count was saved anew.</source>
+            <translation>קובץ הספירה שלך שונה או נפגם בדיסק, ולכן לא נעשה לגיבוי. הוא נשמר בשם
+%1
+והספירה נשמרה מחדש.</translation>
         </message>
     </context>
 </TS>

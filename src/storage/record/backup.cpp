@@ -19,7 +19,10 @@ RecordCodec PlainDataCodec() {
                 return CheckDataBytes(bytes, CurrentLayout).IsDataFile() ||
                        CheckDataBytes(bytes, OldLayout).IsDataFile();
             },
-            [](std::string_view image) { return std::string(image); }, false};
+            [](std::string_view image) { return std::string(image); },
+            false,
+            kAnySize,
+            {}};
 }
 
 FileResult BackUpBeforeSave(const std::string& target, const RecordCodec& codec,
@@ -45,14 +48,17 @@ FileResult BackUpBeforeSave(const std::string& target, const RecordCodec& codec,
         return KeepDamagedAside(target, keptAs);
     }
     const std::string backup = target + kBackupSuffix;
-    if (!HoldsSeeings(previousPlain)) {
+    const auto holds = [&codec](std::string_view plain) {
+        return codec.Holds ? codec.Holds(plain) : HoldsSeeings(plain);
+    };
+    if (!holds(previousPlain)) {
         std::string kept;
         Wipe wipeKept{kept};
         if (ReadWholeFile(backup, kept, codec.MostBytes) == ReadResult::Read) {
             SecretBytes openedKept;
             std::string_view keptPlain;
             const bool keptOpens = codec.Open(kept, openedKept, keptPlain);
-            if (!keptOpens || HoldsSeeings(keptPlain)) {
+            if (!keptOpens || holds(keptPlain)) {
                 if (!keptOpens || !codec.StoreKeptBackup) {
                     return FileResult::Success();
                 }

@@ -31,6 +31,8 @@ struct RecordCodec {
     // The largest file read: a previous file or backup beyond it fails the save (EFBIG), which
     // then replaces nothing.
     std::size_t MostBytes = kAnySize;
+    // Whether an image holds anything worth a backup: null, whether it holds seeings.
+    std::function<bool(std::string_view plain)> Holds;
 };
 // A plain file of a record opens when it is a data file of either layout; it is stored as it is.
 RecordCodec PlainDataCodec();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "storage/export.h"
 #include "storage/record/backup.h"
@@ -303,8 +304,10 @@ FileResult Record::Save(const ListDays& list, std::string* keptAside) {
                                           CheckDataBytes(plain, CurrentLayout).IsDataFile() ||
                                           CheckDataBytes(plain, OldLayout).IsDataFile();
                                },
-                               [this](std::string_view plain) { return seal_.Seal(plain); }, true,
-                               MostSealedRecordSize()}
+                               [this](std::string_view plain) { return seal_.Seal(plain); },
+                               true,
+                               MostSealedRecordSize(),
+                               {}}
                  : PlainDataCodec();
     const FileResult backedUp = BackUpBeforeSave(target, codec, keptAs);
     if (keptAside != nullptr) {
@@ -357,7 +360,7 @@ FileResult Record::Reseal() {
         return FileResult::SystemFailure(path_, EACCES);
     }
     const std::string target = ResolveLinks(path_);
-    for (const std::string& file : {target, target + kBackupSuffix}) {
+    for (const std::string& file : FilesOfRecord()) {
         WipedString bytes;
         switch (ReadWholeFile(file, bytes.text)) {
             case ReadResult::Missing:
@@ -384,15 +387,16 @@ FileResult Record::Reseal() {
             return FileResult::SystemFailure(exportPath, errno);
         }
     }
-    for (const std::string& file : {target, target + kBackupSuffix, target + kExportSuffix}) {
+    for (const std::string& file : FilesOfRecord()) {
         RemoveInterruptedSaves(file);
     }
+    RemoveInterruptedSaves(target + kExportSuffix);
     return FileResult::Success();
 }
 
 bool Record::PlainCopyLeft() const {
     const std::string target = ResolveLinks(path_);
-    for (const std::string& file : {target, target + kBackupSuffix}) {
+    for (const std::string& file : FilesOfRecord()) {
         std::string bytes;
         if (ReadWholeFile(file, bytes) == ReadResult::Read && !LooksSealed(bytes)) {
             sodium_memzero(bytes.data(), bytes.size());
@@ -404,24 +408,46 @@ bool Record::PlainCopyLeft() const {
            access((target + kExportSuffix).c_str(), F_OK) == 0;
 }
 
-FileResult Record::SaveFile(std::string_view suffix, std::string_view bytes) {
+std::vector<std::string> Record::FilesOfRecord() const {
+    const std::string target = ResolveLinks(path_);
+    std::vector<std::string> files{target, target + kBackupSuffix};
+    for (const std::string_view suffix : kFurtherFileSuffixes) {
+        const std::string further = ResolveLinks(FilePath(suffix));
+        files.push_back(further);
+        files.push_back(further + kBackupSuffix);
+    }
+    return files;
+}
+
+FileResult Record::SaveFile(std::string_view suffix, std::string_view bytes,
+                            const FurtherFileCheck& fileCheck, std::string* keptAside) {
     const std::string target = ResolveLinks(FilePath(suffix));
     if (FileResult check = CheckReplaceable(target); !check) {
         return check;
     }
-    if (!Sealed() && FileLooksSealed(target)) {
-        return FileResult::SystemFailure(target, EACCES);  // never in the clear over a seal
+    // Never in the clear over a seal, nor beside a sealed data file: without the keys (the
+    // record locked, or another one's) nothing of a sealed record is written.
+    if (!Sealed() && (FileLooksSealed(target) || FileLooksSealed(ResolveLinks(path_)))) {
+        return FileResult::SystemFailure(target, EACCES);
     }
     const RecordCodec codec{
-        [this](std::string_view stored, SecretBytes& opened, std::string_view& plain) {
-            return (!LooksSealed(stored) || Sealed()) && PlainOf(stored, opened, plain);
+        [this, &fileCheck](std::string_view stored, SecretBytes& opened, std::string_view& plain) {
+            return (!LooksSealed(stored) || Sealed()) && PlainOf(stored, opened, plain) &&
+                   (fileCheck.Opens == nullptr || fileCheck.Opens(plain));
         },
         [this](std::string_view plain) {
             return Sealed() ? seal_.Seal(plain) : std::string(plain);
         },
-        Sealed(), Sealed() ? MostSealedRecordSize() : kAnySize};
+        Sealed(), Sealed() ? MostSealedRecordSize() : kAnySize,
+        [&fileCheck](std::string_view plain) {
+            return fileCheck.Holds == nullptr || fileCheck.Holds(plain);
+        }};
     std::string keptAs;
-    if (FileResult backedUp = BackUpBeforeSave(target, codec, keptAs); !backedUp) {
+    const FileResult backedUp = BackUpBeforeSave(target, codec, keptAs);
+    if (keptAside != nullptr) {
+        *keptAside = keptAs;
+    }
+    if (!backedUp) {
         return backedUp;
     }
     return ReplaceFile(target, codec.Store(bytes));

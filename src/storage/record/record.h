@@ -11,9 +11,11 @@
 // sealed, and backs each up by the same rule; LoadFile opens them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/netuni_day.h"
 #include "storage/data_file.h"
@@ -21,6 +23,20 @@
 #include "storage/sealed_file.h"
 
 namespace zirvan {
+
+// The further files of her record, each the data file's path followed by its suffix. Every one
+// is sealed, sealed anew and looked for in the clear with the data file: a new file of her
+// record is one more line here.
+inline constexpr std::string_view kCountFileSuffix = ".count";  // the count (count_file.h)
+inline constexpr std::array<std::string_view, 1> kFurtherFileSuffixes = {kCountFileSuffix};
+
+// How a further file's plain bytes are judged before a save backs them up: one that does not
+// open (Opens false) is kept aside and never becomes the backup; one that holds nothing (Holds
+// false) never replaces a backup that holds something. Null: every file opens and holds.
+struct FurtherFileCheck {
+    bool (*Opens)(std::string_view plain) = nullptr;
+    bool (*Holds)(std::string_view plain) = nullptr;
+};
 
 // The largest sealed data file the program opens: the plain reader's bound of seeings, padded,
 // with its sealed header and tag. A larger file is refused before it is read.
@@ -144,12 +160,14 @@ class Record {
     // nothing changed, when no seal is held or libsodium fails. No file is rewritten.
     bool RenewSeal(std::string_view passphrase, const KdfLimits& limits, std::string& recoveryCode);
     // Seals the files of the record with the held keys: the data file (its password check
-    // value dropped from the header) and its backup, each through the crash-safe path; one
-    // sealed under the seal held before RenewSeal is sealed again, and that seal is dropped.
-    // Then the export beside it, which holds her dates in the clear, is removed, and so is
-    // what saves cut short left. A missing file is no error. The first failure is returned.
+    // value dropped from the header), the further files and their backups, each through the
+    // crash-safe path; one sealed under the seal held before RenewSeal is sealed again, and that
+    // seal is dropped. Then the export beside it, which holds her dates in the clear, is removed,
+    // and so is what saves cut short left. A missing file is no error. The first failure is
+    // returned.
     FileResult Reseal();
-    // Whether a file of the record (the data file, its backup, its export) is in the clear.
+    // Whether a file of the record (the data file, a further file, their backups, its export)
+    // is in the clear.
     bool PlainCopyLeft() const;
 
     // Wipes the keys: nothing of the record can be read or written sealed until she signs in.
@@ -157,13 +175,17 @@ class Record {
 
     // A further file of her record, beside the data file (FilePath(suffix)): bytes sealed
     // under the held data key while the keys are held, else in the clear; the file there, when
-    // it opens, is backed up first by the one rule (it becomes FilePath(suffix) + ".BAK"). A
-    // sealed file is never replaced in the clear.
-    FileResult SaveFile(std::string_view suffix, std::string_view bytes);
+    // it opens (and passes check), is backed up first by the one rule (it becomes
+    // FilePath(suffix) + ".BAK"; one that does not is kept aside, keptAside telling where).
+    // Without the keys nothing is written over a sealed file or beside a sealed data file.
+    FileResult SaveFile(std::string_view suffix, std::string_view bytes,
+                        const FurtherFileCheck& check = {}, std::string* keptAside = nullptr);
     // Reads it back into bytes, opened with the held keys when sealed.
     RecordFault LoadFile(std::string_view suffix, SecretBytes& bytes) const;
 
   private:
+    // The data file, the further files and their backups, links followed.
+    std::vector<std::string> FilesOfRecord() const;
     // The plain view of bytes: themselves when plain, opened with the held (or previous) data
     // key when sealed. False when sealed under another key, or damaged.
     bool PlainOf(std::string_view bytes, SecretBytes& opened, std::string_view& plain) const;

@@ -16,6 +16,7 @@
 #include "paint/language.h"
 #include "place/place.h"
 #include "place/table_clock.h"
+#include "storage/count_table.h"
 #include "storage/safe_file.h"
 #include "storage/save_copies.h"
 #include "ui/commands/file_commands.h"
@@ -73,17 +74,19 @@ DayRange SeeingDayRange() {
             NewYearDay(TInsertNet::kFirstYear + TInsertNet::kYearCount) - 1};
 }
 
-bool ExportSeeingsTable(QWidget* parent, const ListDays& seeings) {
+bool ExportSeeingsTable(QWidget* parent, const ListDays& seeings,
+                        std::span<const CountEvent> events) {
     const QString chosen = ChooseTable(parent, true);
-    return !chosen.isEmpty() && WriteSeeingsTable(parent, chosen, seeings);
+    return !chosen.isEmpty() && WriteSeeingsTable(parent, chosen, seeings, events);
 }
 
-bool WriteSeeingsTable(QWidget* parent, const QString& chosen, const ListDays& seeings) {
+bool WriteSeeingsTable(QWidget* parent, const QString& chosen, const ListDays& seeings,
+                       std::span<const CountEvent> events) {
     const std::string path = QFile::encodeName(chosen).toStdString();
     FileResult written = RefuseOwnFile(seeings, path);
     if (written) {
-        const std::string text = SeeingsTableText(
-            seeings, HebrewInForce() ? TableLanguage::Hebrew : TableLanguage::English);
+        const std::string text = SeeingsAndCountText(
+            seeings, events, HebrewInForce() ? TableLanguage::Hebrew : TableLanguage::English);
         written = ReplaceFile(path, text);
     }
     if (!written) {
@@ -99,13 +102,24 @@ bool WriteSeeingsTable(QWidget* parent, const QString& chosen, const ListDays& s
     return true;
 }
 
-std::vector<TableSeeing> ChooseSeeingsToImport(QWidget* parent, const MPointerArray& seeings) {
+TableImport ChooseTableToImport(QWidget* parent, const MPointerArray& seeings,
+                                const std::optional<RecordedEvents>& recorded) {
     const QString chosen = ChooseTable(parent, false);
     if (chosen.isEmpty()) {
         return {};
     }
+    return PreviewTableImport(parent, chosen, seeings, recorded);
+}
+
+std::vector<TableSeeing> ChooseSeeingsToImport(QWidget* parent, const MPointerArray& seeings) {
+    return ChooseTableToImport(parent, seeings, std::nullopt).Seeings;
+}
+
+TableImport PreviewTableImport(QWidget* parent, const QString& chosen, const MPointerArray& seeings,
+                               const std::optional<RecordedEvents>& recorded) {
     const DayRange range = SeeingDayRange();
-    SeeingsImport read = ReadSeeingsFile(QFile::encodeName(chosen).toStdString(), range);
+    const std::string path = QFile::encodeName(chosen).toStdString();
+    SeeingsImport read = ReadSeeingsFile(path, range);
     // The rows with a time take their onah from the sun at her place before they are matched
     // with the list.
     const std::optional<place::Place> herPlace = place::StoredPlace();
@@ -124,10 +138,13 @@ std::vector<TableSeeing> ChooseSeeingsToImport(QWidget* parent, const MPointerAr
     }
     TImportPreview preview(QFileInfo(chosen).fileName(), read, plan, range,
                            zirvan::place::TodayAtHerPlace(), std::move(clock), parent);
+    if (recorded && read.EventsFrom > 0) {
+        preview.ShowCountEvents(ReadCountFile(path, range), recorded->Events, range);
+    }
     if (preview.exec() != QDialog::Accepted) {
         return {};
     }
-    return preview.Chosen();
+    return {preview.Chosen(), preview.ChosenEvents()};
 }
 
 }  // namespace zirvan::ui

@@ -222,27 +222,148 @@ TImportPreview::TImportPreview(const QString& fileName, const zirvan::SeeingsImp
     Problems->setWordWrap(true);
 
     // OK is there only when there is a seeing to add.
-    auto* buttons = new QDialogButtonBox(this);
-    if (toAdd > 0) {
-        OkButton = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
-        OkButton->setObjectName(QStringLiteral("OkButton"));
-        CountTicked();
-        connect(NewSeeings, &QTableWidget::itemChanged, this, &TImportPreview::CountTicked);
-    }
-    CancelButton =
-        buttons->addButton(toAdd > 0 ? tr("Cancel") : tr("Close"), QDialogButtonBox::RejectRole);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setDefault(toAdd == 0);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Buttons = new QDialogButtonBox(this);
+    MakeButtons(toAdd > 0);
+    connect(NewSeeings, &QTableWidget::itemChanged, this, &TImportPreview::CountTicked);
+    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Summary);
-    layout->addWidget(new QLabel(tr("Seeings to add"), this));
-    layout->addWidget(NewSeeings, 2);
-    layout->addWidget(new QLabel(tr("Lines that could not be read"), this));
-    layout->addWidget(Problems, 1);
-    layout->addWidget(buttons);
+    Layout = new QVBoxLayout(this);
+    Layout->addWidget(Summary);
+    Layout->addWidget(new QLabel(tr("Seeings to add"), this));
+    Layout->addWidget(NewSeeings, 2);
+    Layout->addWidget(new QLabel(tr("Lines that could not be read"), this));
+    Layout->addWidget(Problems, 1);
+    Layout->addWidget(Buttons);
+}
+
+void TImportPreview::MakeButtons(bool anyToAdd) {
+    if (anyToAdd && OkButton == nullptr) {
+        OkButton = Buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+        OkButton->setObjectName(QStringLiteral("OkButton"));
+    }
+    if (CancelButton == nullptr) {
+        CancelButton = Buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+        CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    }
+    CancelButton->setText(anyToAdd ? tr("Cancel") : tr("Close"));
+    CancelButton->setDefault(!anyToAdd);
+    CountTicked();
+}
+
+void TImportPreview::ShowCountEvents(const zirvan::CountEventsImport& read,
+                                     std::span<const zirvan::CountEvent> recorded,
+                                     const zirvan::DayRange& range) {
+    using namespace zirvan;
+    if (NewEvents != nullptr) {
+        return;
+    }
+    std::vector<CountEvent> seen(recorded.begin(), recorded.end());
+    std::vector<int> lines;
+    std::vector<bool> repeated;
+    int alreadyRecorded = 0;
+    for (const TableCountEvent& row : read.Events) {
+        if (std::find(recorded.begin(), recorded.end(), row.Event) != recorded.end()) {
+            ++alreadyRecorded;
+            continue;
+        }
+        // A second line of the same event in the file is shown, unticked: she may have had two
+        // bedikot of one part.
+        repeated.push_back(std::find(seen.begin(), seen.end(), row.Event) != seen.end());
+        seen.push_back(row.Event);
+        events_.push_back(row.Event);
+        lines.push_back(row.Line);
+    }
+    const int toAdd = static_cast<int>(events_.size());
+    const int problems = static_cast<int>(read.Problems.size()) + read.MoreProblems;
+
+    QStringList summary = Summary->text().split(QLatin1Char('\n'));
+    if (toAdd > 0) {
+        // The seeings' table may have had nothing to add; the events have.
+        summary.removeAll(tr("No line of the file could be read: nothing will be changed."));
+        summary.removeAll(
+            tr("Every seeing of the file is in the list already: nothing will be changed."));
+    }
+    summary << tr("Events of the count, to be added: %1").arg(toAdd)
+            << tr("Events recorded already, skipped: %1").arg(alreadyRecorded)
+            << tr("Lines of the events that could not be read: %1").arg(problems);
+    Summary->setText(summary.join(QLatin1Char('\n')));
+
+    NewEvents = MakeTable(this, "NewEvents",
+                          {tr("Line"), tr("Date"), tr("Hebrew date"), tr("Event"), tr("Part"),
+                           tr("Result"), tr("Note")});
+    NewEvents->setRowCount(toAdd);
+    const NameLanguage language = ui::InterfaceLanguage();
+    const auto word = [language](const BilingualName& name) {
+        return ui::Q(language == NameLanguage::Hebrew ? name.Hebrew : name.English);
+    };
+    for (int i = 0; i < toAdd; ++i) {
+        const CountEvent& event = events_[static_cast<size_t>(i)];
+        const bool immersion = event.Kind == CountEventKind::Immersion;
+        // An immersion is made after nightfall, on the evening before its Hebrew day.
+        const int64_t clockDay = int64_t{event.DayNumber} - (immersion ? 1 : 0);
+        const bool future = clockDay > today_;
+        const bool twice = repeated[static_cast<size_t>(i)];
+        QTableWidgetItem* line = Item(QString::number(lines[static_cast<size_t>(i)]));
+        line->setFlags(line->flags() | Qt::ItemIsUserCheckable);
+        line->setCheckState(future || twice ? Qt::Unchecked : Qt::Checked);
+        NewEvents->setItem(i, EventLineColumn, line);
+        NewEvents->setItem(i, EventDateColumn, Item(Iso(clockDay)));
+        NewEvents->setItem(i, EventHebrewDateColumn, Item(HebrewDateOf(event.DayNumber)));
+        NewEvents->setItem(i, EventColumn,
+                           Item(word(kCountEventNames[static_cast<int>(event.Kind)])));
+        const bool bedikah = event.Kind == CountEventKind::Bedikah;
+        NewEvents->setItem(
+            i, EventPartColumn,
+            Item(bedikah ? word(kBedikahPartNames[static_cast<int>(event.Part)]) : QString()));
+        NewEvents->setItem(
+            i, EventResultColumn,
+            Item(bedikah ? word(kBedikahResultNames[event.Clean ? 1 : 0]) : QString()));
+        NewEvents->setItem(i, EventNoteColumn,
+                           Item(future  ? tr("after today")
+                                : twice ? tr("repeated in the file")
+                                        : QString()));
+        if (future || twice) {
+            NewEvents->item(i, EventNoteColumn)
+                ->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+            for (int column = 0; column < NewEventsColumnCount; ++column) {
+                NewEvents->item(i, column)->setBackground(QColor::fromRgb(kAfterTodayRgb));
+            }
+        }
+    }
+    NewEvents->resizeColumnsToContents();
+    connect(NewEvents, &QTableWidget::itemChanged, this, &TImportPreview::CountTicked);
+
+    const int first = Problems->rowCount();
+    Problems->setRowCount(first + static_cast<int>(read.Problems.size()) + (read.MoreProblems > 0));
+    for (size_t i = 0; i < read.Problems.size(); ++i) {
+        const int row = first + static_cast<int>(i);
+        Problems->setItem(row, 0, Item(QString::number(read.Problems[i].Line)));
+        Problems->setItem(row, 1, Item(CountProblemText(read.Problems[i], range)));
+    }
+    if (read.MoreProblems > 0) {
+        const int row = first + static_cast<int>(read.Problems.size());
+        Problems->setItem(row, 0, Item(QStringLiteral("…")));
+        Problems->setItem(row, 1, Item(tr("and %1 more lines").arg(read.MoreProblems)));
+    }
+
+    // Before the problems: the label and the table of the events.
+    const int at = Layout->indexOf(Problems) - 1;
+    Layout->insertWidget(at, new QLabel(tr("Events of the count to add"), this));
+    Layout->insertWidget(at + 1, NewEvents, 1);
+    MakeButtons(!seeings_.empty() || toAdd > 0);
+}
+
+std::vector<zirvan::CountEvent> TImportPreview::ChosenEvents() const {
+    std::vector<zirvan::CountEvent> chosen;
+    for (int row = 0; NewEvents != nullptr && row < NewEvents->rowCount(); ++row) {
+        const QTableWidgetItem* line = NewEvents->item(row, EventLineColumn);
+        if (line != nullptr && line->checkState() == Qt::Checked &&
+            static_cast<size_t>(row) < events_.size()) {
+            chosen.push_back(events_[static_cast<size_t>(row)]);
+        }
+    }
+    return chosen;
 }
 
 std::vector<zirvan::TableSeeing> TImportPreview::Chosen() const {
@@ -387,8 +508,14 @@ void TImportPreview::CountTicked() {
         }
     }
     const auto ticked = static_cast<int>(Chosen().size());
-    OkButton->setText(tr("Add %1 seeings").arg(ticked));
-    OkButton->setEnabled(ticked > 0);
+    if (events_.empty()) {
+        OkButton->setText(tr("Add %1 seeings").arg(ticked));
+        OkButton->setEnabled(ticked > 0);
+        return;
+    }
+    const auto events = static_cast<int>(ChosenEvents().size());
+    OkButton->setText(tr("Add %1 seeings and %2 events").arg(ticked).arg(events));
+    OkButton->setEnabled(ticked + events > 0);
 }
 
 void TImportPreview::showEvent(QShowEvent* event) {
@@ -443,6 +570,50 @@ QString TImportPreview::ProblemText(const zirvan::ImportProblem& problem,
                 .arg(value);
         case LineProblem::TooManyRows:
             return tr("Only the first %1 seeings of a file are read: this line and those after "
+                      "it were not.")
+                .arg(value);
+    }
+    return QString();
+}
+
+QString TImportPreview::CountProblemText(const zirvan::CountImportProblem& problem,
+                                         const zirvan::DayRange& range) {
+    using zirvan::CountLineProblem;
+    const QString value = QString::fromStdString(problem.Value);
+    switch (problem.Kind) {
+        case CountLineProblem::NotUtf8:
+            return tr(
+                "The line is not UTF-8 text: the file was saved in another encoding. Save "
+                "it from the spreadsheet as CSV in UTF-8.");
+        case CountLineProblem::TooFewFields:
+            return tr(
+                "The line gives no event: an event needs its date and its event "
+                "(hefsek, bedikah or immersion).");
+        case CountLineProblem::UnclosedQuote:
+            return tr("A quoted field is not closed before the end of the file.");
+        case CountLineProblem::TextAfterQuote:
+            return tr("There is text between a closing quote and the next separator.");
+        case CountLineProblem::BadDate:
+            return tr("\"%1\" is not a date written as YYYY-MM-DD.").arg(value);
+        case CountLineProblem::DateOutOfRange:
+            return tr("The date %1 is outside the years the program reckons, from %2 to %3.")
+                .arg(value, Iso(range.First), Iso(range.Last));
+        case CountLineProblem::BadEvent:
+            return tr("\"%1\" is not an event of the count: write hefsek, bedikah or immersion "
+                      "(הפסק טהרה, בדיקה or טבילה).")
+                .arg(value);
+        case CountLineProblem::MissingPart:
+            return tr(
+                "The bedikah does not say its part of the day: write morning or "
+                "afternoon.");
+        case CountLineProblem::BadPart:
+            return tr("\"%1\" is not a part of the day: write morning or afternoon.").arg(value);
+        case CountLineProblem::MissingResult:
+            return tr("The bedikah does not say its result: write clean or not clean.");
+        case CountLineProblem::BadResult:
+            return tr("\"%1\" is not a result of a bedikah: write clean or not clean.").arg(value);
+        case CountLineProblem::TooManyRows:
+            return tr("Only the first %1 events of a file are read: this line and those after "
                       "it were not.")
                 .arg(value);
     }

@@ -7,11 +7,13 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/netuni_day.h"
+#include "storage/count_file.h"
 #include "storage/data_file.h"
 #include "storage/password.h"
 #include "storage/record/backup.h"
@@ -167,55 +169,84 @@ TEST_P(RecordKinds, AFileThatDoesNotOpenIsKeptAsideAndTheGoodBackupStays) {
 }
 
 // A save killed at every step of its two replacements (the backup, then the file), with and
-// without unnamed files: each file is always whole, old or new, and once the next start has
-// tidied the folder no copy of the record is left beside it.
+// without unnamed files, for the data file and for the count file beside it: each file is
+// always whole, old or new, and once the next start has tidied the folder no copy of the
+// record is left beside it.
 TEST_P(RecordKinds, ASaveKilledAtAnyStepLeavesAWholeOldOrNewFile) {
-    const std::string previousImage = ImageOf(header_, 20);
-    const std::string earlierImage = ImageOf(header_, 7, 47000);
     const Seeings seeings(ImageOf(FreshHeader(), 2, 46000));
     const ListDays& list = seeings.list;
-    const std::string savedImage = ImageOf(header_, 2, 46000);
-    for (const bool unnamed : {true, false}) {
-        bool finished = false;
-        for (int killedAt = 1; !finished; ++killedAt) {
-            ASSERT_LT(killedAt, 40) << "the save never ends";
-            WriteFile(Path("Net.ndd"), Stored(previousImage));
-            WriteFile(record_.BackupPath(), Stored(earlierImage));
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                int step = 0;
-                SetSaveStepHook([&](SaveStep s, const std::string&) {
-                    if (++step == killedAt) {
-                        raise(SIGKILL);
-                    }
-                    return s == SaveStep::OpenUnnamed && !unnamed ? EOPNOTSUPP : 0;
-                });
-                _exit(record_.Save(list) ? 0 : 1);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            finished = WIFEXITED(status);
-            if (finished) {
-                EXPECT_EQ(WEXITSTATUS(status), 0);
-            } else {
-                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-            }
-            const std::string now = ImageAt(Path("Net.ndd"));
-            EXPECT_TRUE(now == previousImage || now == savedImage)
-                << "killed at step " << killedAt << ": a torn file of " << now.size();
-            const std::string backup = ImageAt(record_.BackupPath());
-            EXPECT_TRUE(backup == earlierImage || backup == previousImage) << killedAt;
-            if (finished) {
-                EXPECT_EQ(now, savedImage);
-                EXPECT_EQ(backup, previousImage);
-            }
-            for (const char* file : {"Net.ndd", "Net.ndd.BAK"}) {
-                RemoveInterruptedSaves(Path(file));
-            }
-            EXPECT_EQ(Names(folder_.Path()), (std::set<std::string>{"Net.ndd", "Net.ndd.BAK"}))
-                << (unnamed ? "unnamed" : "named") << ", killed at step " << killedAt;
+    const auto countOf = [](int32_t first, int events) {
+        CountRecord count;
+        for (int i = 0; i < events; ++i) {
+            count.Events.push_back(
+                {first + i, CountEventKind::Bedikah, BedikahPart::Afternoon, i % 2 == 0});
         }
+        return count;
+    };
+    const CountRecord savedCount = countOf(46004, 3);
+    const struct {
+        const char* file;
+        std::string previousImage;
+        std::string earlierImage;
+        std::string savedImage;
+        std::function<bool()> save;
+    } saves[] = {
+        {"Net.ndd", ImageOf(header_, 20), ImageOf(header_, 7, 47000), ImageOf(header_, 2, 46000),
+         [&] { return static_cast<bool>(record_.Save(list)); }},
+        {"Net.ndd.count", CountFileBytes(countOf(45615, 9)), CountFileBytes(countOf(45400, 5)),
+         CountFileBytes(savedCount),
+         [&] { return static_cast<bool>(SaveCount(record_, savedCount)); }},
+    };
+    for (const auto& save : saves) {
+        const std::string path = Path(save.file);
+        const std::string backupPath = path + ".BAK";
+        for (const bool unnamed : {true, false}) {
+            bool finished = false;
+            for (int killedAt = 1; !finished; ++killedAt) {
+                ASSERT_LT(killedAt, 40) << "the save never ends";
+                WriteFile(path, Stored(save.previousImage));
+                WriteFile(backupPath, Stored(save.earlierImage));
+                const pid_t child = fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    int step = 0;
+                    SetSaveStepHook([&](SaveStep s, const std::string&) {
+                        if (++step == killedAt) {
+                            raise(SIGKILL);
+                        }
+                        return s == SaveStep::OpenUnnamed && !unnamed ? EOPNOTSUPP : 0;
+                    });
+                    _exit(save.save() ? 0 : 1);
+                }
+                int status = 0;
+                ASSERT_EQ(waitpid(child, &status, 0), child);
+                finished = WIFEXITED(status);
+                if (finished) {
+                    EXPECT_EQ(WEXITSTATUS(status), 0);
+                } else {
+                    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+                }
+                const std::string now = ImageAt(path);
+                EXPECT_TRUE(now == save.previousImage || now == save.savedImage)
+                    << save.file << " killed at step " << killedAt << ": a torn file of "
+                    << now.size();
+                const std::string backup = ImageAt(backupPath);
+                EXPECT_TRUE(backup == save.earlierImage || backup == save.previousImage)
+                    << save.file << " " << killedAt;
+                if (finished) {
+                    EXPECT_EQ(now, save.savedImage) << save.file;
+                    EXPECT_EQ(backup, save.previousImage) << save.file;
+                }
+                RemoveInterruptedSaves(path);
+                RemoveInterruptedSaves(backupPath);
+                EXPECT_EQ(Names(folder_.Path()),
+                          (std::set<std::string>{save.file, std::string(save.file) + ".BAK"}))
+                    << save.file << (unnamed ? " unnamed" : " named") << ", killed at step "
+                    << killedAt;
+            }
+        }
+        std::filesystem::remove(path);
+        std::filesystem::remove(backupPath);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/netuni_day.h"
+#include "storage/count_file.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/password.h"
@@ -30,6 +31,10 @@ using test::WriteFile;
 // Day numbers no header or sealed byte would hold by chance.
 constexpr int32_t kDays[] = {45611, 45671, 45733};
 constexpr char kPassphrase[] = "a long passphrase of her own";
+// Her count, on the same days.
+const CountRecord kCount{MinimumDays::Five,
+                         {{kDays[0], CountEventKind::Hefsek, BedikahPart::Morning, true},
+                          {kDays[1], CountEventKind::Immersion, BedikahPart::Morning, true}}};
 
 // The files of folder (and of its folders) that hold one of her dates in the clear: a day
 // number as a record stores it, or as a table writes it (UTF-8 or UTF-16LE digits).
@@ -75,6 +80,9 @@ class SealedWrites : public ::testing::TestWithParam<WritePath> {
         ASSERT_TRUE(SaveDataFile(list_, ""));
         ASSERT_TRUE(SaveDataFile(list_, ""));
         ASSERT_TRUE(ExportSeeings(list_, ""));
+        Record plain(list_.FileName);
+        ASSERT_TRUE(SaveCount(plain, kCount));
+        ASSERT_TRUE(SaveCount(plain, kCount));
         RecordSeal seal;
         std::string code;
         ASSERT_TRUE(seal.Create(kPassphrase, LightestLimits(), code));
@@ -144,6 +152,13 @@ const WritePath kWritePaths[] = {
          const std::string image = DataImage(list, FreshHeader());
          return record.Open(SealKey::Passphrase, kPassphrase) == SealFault::None &&
                 record.SaveFile(".count", image).Ok() && record.SaveFile(".count", image).Ok();
+     },
+     {}},
+    {"the_count_file",
+     [](const ListDays&, const std::string& folder) {
+         Record record(folder + "/Net.ndd");
+         return record.Open(SealKey::Passphrase, kPassphrase) == SealFault::None &&
+                SaveCount(record, kCount).Ok() && SaveCount(record, kCount).Ok();
      },
      {}},
 };
