@@ -11,6 +11,7 @@
 
 #include "engine/reckoning.h"
 #include "storage/data_file.h"
+#include "storage/record/record.h"
 #include "storage/sealed_file.h"
 
 namespace zirvan::report {
@@ -28,7 +29,10 @@ bool ParseWhole(std::string_view text, int32_t& value);
 
 // The files a reckoning is read from.
 struct ReckoningSource {
-    std::string DataPath;
+    // Her record: the data file reckoned and, once a sealed one is opened with the passphrase
+    // of PasswordFile, the keys of its seal.
+    mutable Record Data{std::string()};
+    const std::string& DataPath() const { return Data.Path(); }
     int Layout = CurrentLayout;
     std::optional<std::string> DefinitionsPath;  // the defaults when not given
     // Whether reckoning by the defaults, without DefinitionsPath, is said on standard error (a

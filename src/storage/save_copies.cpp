@@ -11,7 +11,7 @@
 #include "storage/export.h"
 #include "storage/program_folder.h"
 #include "storage/record/backup.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 
 namespace zirvan {
 
@@ -88,12 +88,12 @@ FileResult RefuseOwnFile(const ListDays& list, const std::string& destination) {
     return RefuseAny(OwnFiles(list, true), destination);
 }
 
-std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& destination,
-                                   bool withTable) {
+std::vector<FileResult> SaveCopies(const Record& record, const ListDays& list,
+                                   const std::string& destination, bool withTable) {
     if (destination.empty()) {
         return {FileResult::SystemFailure(destination, ENOENT)};
     }
-    const std::string programData = ProgramFile(kDataFileName);
+    const std::string& programData = record.Path();
     const std::string programDefinitions = ProgramFile(kDefinitionsName);
     std::vector<std::string> own = {programData, BackupPathOf(programData),
                                     programData + kExportSuffix, programDefinitions};
@@ -128,9 +128,9 @@ std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& dest
     std::vector<FileResult> failures;
     // A sealed record's copy is sealed: its seeings as they are now, under the held seal.
     FileResult copied;
-    if (SealHeld()) {
-        std::string image = DataImage(list, HeldHeader());
-        copied = ReplaceFile(copy, HeldSeal().Seal(image));
+    if (record.Sealed()) {
+        std::string image = DataImage(list, record.Header());
+        copied = ReplaceFile(copy, record.Seal().Seal(image));
         sodium_memzero(image.data(), image.size());
     } else {
         copied = CopyFileWhole(list.FileName, copy);

@@ -10,22 +10,24 @@
 
 namespace zirvan {
 
+class Record;
+
 // Copies the data file named by list.FileName to destination, "def.net" of the program's
 // folder to destination's folder under the same name, and writes the export of list to
 // destination + ".csv" (storage/export.h); each through ReplaceFile, so a copy is whole or
 // not there at all.
 //
-// Nothing is written when a destination is one of the program's own files (its data file,
+// Nothing is written when a destination is one of the program's own files (record's data file,
 // the current data file, their backups and exports, "def.net"), whatever path leads to it (a
 // link, "..", another name for the same file), or when two of the three would be one file
 // (a destination named "def.net"): one failure then says which. Otherwise every copy is
 // tried, and the result holds one failure per copy that could not be made, naming its file;
 // empty when all three were made. "def.net" already in the chosen folder (the program's own
 // folder) is left as it is.
-// While a seal is held (storage/sealed_record.h) the copy of the data file is sealed, made from
-// list; the export, her dates in the clear, is written only when withTable is set.
-std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& destination,
-                                   bool withTable = true);
+// While record is sealed the copy of the data file is sealed under its keys, made from list;
+// the export, her dates in the clear, is written only when withTable is set.
+std::vector<FileResult> SaveCopies(const Record& record, const ListDays& list,
+                                   const std::string& destination, bool withTable = true);
 
 // For a save of the seeings to a chosen file: an OwnFile failure when destination is one of
 // the program's own files other than a data file (a backup, an export, def.net), by any path;

@@ -38,7 +38,6 @@
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/program_folder.h"
-#include "storage/sealed_record.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/print_list.h"
 #include "ui/commands/record_undo.h"
@@ -94,7 +93,7 @@ class UseWatch : public QObject {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), HerRecord(ProgramFile(kDataFileName)) {
     CreateParts();  // ui/window/main_window_parts.cpp
 
     DrawGrid1->DrawCell = [this](QPainter& painter, int column, int row, const QRect& cell) {
@@ -144,7 +143,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Reckoning.Notices.RecomputeEnded = [this] { RecomputeEnded(); };
     Reckoning.Notices.ShowMessage = [this](const std::string& text) { ShowMessage(this, Q(text)); };
 
-    terminated_ = !zirvan::ui::LoadStartFiles(Reckoning);
+    terminated_ = !zirvan::ui::LoadStartFiles(Reckoning, HerRecord);
 }
 
 void TForm1::FormCreate() {
@@ -153,7 +152,7 @@ void TForm1::FormCreate() {
     }
     ApplyLanguage(ShownMonth);
     {
-        TFNamePas signIn(false, nullptr);
+        TFNamePas signIn(HerRecord, false, nullptr);
         if (signIn.exec() != QDialog::Accepted) {
             terminated_ = true;
             return;
@@ -174,15 +173,15 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LoadSealedRecord() {
-    if (!SealHeld()) {
+    if (!HerRecord.Sealed()) {
         return;
     }
-    const std::string dataPath = ProgramFile(kDataFileName);
     Reckoning.SeeingList.Clear();
-    LoadDataFile(Reckoning.SeeingList, dataPath, CurrentLayout);
-    if (PlainCopyLeft(dataPath)) {
+    int added = 0;
+    HerRecord.Load(Reckoning.SeeingList, CurrentLayout, added);
+    if (HerRecord.PlainCopyLeft()) {
         // A sealing cut short, or an older program's save: no copy stays in the clear.
-        if (const FileResult sealed = ResealProgramFiles(dataPath); !sealed) {
+        if (const FileResult sealed = HerRecord.Reseal(); !sealed) {
             ShowMessage(this, tr("A file of the record is still in the clear and could not be "
                                  "sealed:\n%1")
                                   .arg(FailureText(sealed)));
@@ -191,8 +190,8 @@ void TForm1::LoadSealedRecord() {
 }
 
 void TForm1::AfterSignIn() {
-    if (OfferSealingOnce(this, ProgramFile(kDataFileName))) {
-        Reckoning.SeeingList.FileName = ProgramFile(kDataFileName);
+    if (OfferSealingOnce(this, HerRecord)) {
+        Reckoning.SeeingList.FileName = HerRecord.Path();
     }
     RestartIdleLock();
 }
@@ -206,7 +205,7 @@ void TForm1::RestartIdleLock() {
     if (IdleLock_ == nullptr) {
         return;
     }
-    if (SealHeld() && idleLockMilliseconds_ > 0) {
+    if (HerRecord.Sealed() && idleLockMilliseconds_ > 0) {
         IdleLock_->start(idleLockMilliseconds_);
     } else {
         IdleLock_->stop();
@@ -214,7 +213,7 @@ void TForm1::RestartIdleLock() {
 }
 
 void TForm1::LockRecord() {
-    if (!SealHeld()) {
+    if (!HerRecord.Sealed()) {
         return;
     }
     if (QApplication::activeModalWidget() != nullptr) {
@@ -224,16 +223,16 @@ void TForm1::LockRecord() {
     hide();
     Reckoning.SeeingList.Clear();
     Undo_->clear();  // its copies of the seeings go with them
-    ForgetSeal();
+    HerRecord.Forget();
     ReckonAndShow();
     bool opened = false;
     {
-        TFNamePas signIn(false, nullptr);
+        TFNamePas signIn(HerRecord, false, nullptr);
         signIn.SayLockedAfter(std::max(1, (idleLockMilliseconds_ + 30 * 1000) / (60 * 1000)));
-        opened = signIn.exec() == QDialog::Accepted && SealHeld();
+        opened = signIn.exec() == QDialog::Accepted && HerRecord.Sealed();
     }
     if (!opened) {
-        ForgetSeal();
+        HerRecord.Forget();
         terminated_ = true;
         close();
         QCoreApplication::exit(0);
@@ -246,7 +245,7 @@ void TForm1::LockRecord() {
 }
 
 void TForm1::SealRecordClick() {
-    if (SealTheRecord(this, ProgramFile(kDataFileName))) {
+    if (SealTheRecord(this, HerRecord)) {
         LoadSealedRecord();
         ReckonAndShow();
         RestartIdleLock();
@@ -254,7 +253,7 @@ void TForm1::SealRecordClick() {
 }
 
 void TForm1::ChangePassphraseClick() {
-    ChangeThePassphrase(this, ProgramFile(kDataFileName));
+    ChangeThePassphrase(this, HerRecord);
 }
 
 void TForm1::LockAfterClick() {
@@ -543,7 +542,7 @@ void TForm1::ShowEnteredReckoning(bool chooseSeeingsView) {
 // ---- The seeing commands ----
 
 void TForm1::SaveSeeings() {
-    SaveSeeingsShowingFailure(this, Reckoning.SeeingList);
+    SaveSeeingsShowingFailure(this, HerRecord, Reckoning.SeeingList);
 }
 
 void TForm1::PutSeeing(NetuniDay* seeing, int replaceIndex) {
@@ -696,8 +695,8 @@ void TForm1::DrawGrid1DblClick() {
     const std::vector<VesetNotice> notices = EnterSeeing(ClampToInt32(day), existing);
     KeepChange(existing >= 0 ? tr("Edit seeing") : tr("Add seeing"), std::move(before));
     ShowEnteredReckoning(/*chooseSeeingsView=*/true);
-    if (!SealHeld()) {  // a sealed record keeps no table of its dates in the clear
-        ShowExportFailure(this, ExportSeeings(Reckoning.SeeingList, std::string()));
+    if (!HerRecord.Sealed()) {  // a sealed record keeps no table of its dates in the clear
+        ShowExportFailure(this, ExportSeeings(HerRecord, Reckoning.SeeingList, std::string()));
     }
     AnnounceVestot(notices);
 }
@@ -717,7 +716,7 @@ void TForm1::English1Click() {
 }
 
 void TForm1::Option_printExecute() {
-    if (!WarnInTheClearOnce(this, warnedInTheClear_)) {
+    if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
         return;
     }
     PrintListView(this, ListSee);
@@ -739,7 +738,7 @@ void TForm1::FileSave1Execute() {
         return;
     }
     bool withTable = true;
-    if (SealHeld()) {
+    if (HerRecord.Sealed()) {
         // The copy is sealed; the table beside it would not be, so it is written only on her
         // word.
         QMessageBox question(QMessageBox::Question, ApplicationTitle(),
@@ -757,7 +756,7 @@ void TForm1::FileSave1Execute() {
         }
         withTable = table->isChecked();
     }
-    SaveCopiesTo(this, Reckoning.SeeingList, chosen, withTable);
+    SaveCopiesTo(this, HerRecord, Reckoning.SeeingList, chosen, withTable);
 }
 
 void TForm1::SaveNetFile() {
@@ -765,17 +764,18 @@ void TForm1::SaveNetFile() {
     if (chosen.isEmpty()) {
         return;
     }
-    SaveSeeingsAs(this, Reckoning.SeeingList, chosen);
+    SaveSeeingsAs(this, HerRecord, Reckoning.SeeingList, chosen);
 }
 
 void TForm1::OpenDataFile(int layout) {
     const QString chosen = ChooseFile(this, false);
-    if (chosen.isEmpty() ||
-        !AcceptSeeingCount(this, QFile::encodeName(chosen).toStdString(), layout, false)) {
+    const std::string path = QFile::encodeName(chosen).toStdString();
+    if (chosen.isEmpty() || !AcceptSeeingCount(this, HerRecord, path, layout, false)) {
         return;
     }
     Reckoning.SeeingList.Clear();
-    LoadDataFile(Reckoning.SeeingList, QFile::encodeName(chosen).toStdString(), layout);
+    int added = 0;
+    HerRecord.LoadFrom(path, Reckoning.SeeingList, layout, added);
     Undo_->clear();  // the changes kept were those of the file before, saved where it lies
     ReckonAndShow();
 }
@@ -797,14 +797,14 @@ void TForm1::DefinitonClick() {
 }
 
 void TForm1::PrintMonthExecute() {
-    if (!WarnInTheClearOnce(this, warnedInTheClear_)) {
+    if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
         return;
     }
-    PrintMonths(this, ShownMonth, Reckoning);
+    PrintMonths(this, ShownMonth, Reckoning, HerRecord);
 }
 
 void TForm1::ExportSeeingsExecute() {
-    if (!WarnInTheClearOnce(this, warnedInTheClear_)) {
+    if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
         return;
     }
     ExportSeeingsTable(this, Reckoning.SeeingList);
@@ -823,7 +823,7 @@ void TForm1::ImportSeeingsExecute() {
 }
 
 void TForm1::tool_NamePassExecute() {
-    TFNamePas dialog(true, this);
+    TFNamePas dialog(HerRecord, true, this);
     dialog.exec();
     RestartIdleLock();
 }
@@ -843,7 +843,7 @@ void TForm1::PlaceClick() {
 }
 
 void TForm1::ExportCalendarClick() {
-    if (!WarnInTheClearOnce(this, warnedInTheClear_)) {
+    if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
         return;
     }
     ExportCalendar(this, Reckoning, QDateTime::currentSecsSinceEpoch());

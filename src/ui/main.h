@@ -36,6 +36,7 @@
 #include "calendar/hdate.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
+#include "storage/record/record.h"
 #include "ui/window/change_account.h"
 #include "views/month_grid.h"
 
@@ -76,6 +77,10 @@ class TForm1 : public QMainWindow {
 
     // The reckoning the window shows and changes.
     zirvan::Reckoning Reckoning;
+    // Her record on disk: the data file of the program's folder, the keys of its seal once
+    // she signed in, its backup and the copies kept aside. Every command reads and writes her
+    // seeings through it.
+    zirvan::Record HerRecord;
     // The month the grid shows: always the 1st of a Hebrew month.
     zirvan::HDate ShownMonth;
     // The list of Reckoning that ListSee shows, or nullptr before a view is chosen.

@@ -9,9 +9,10 @@
 
 #include "engine/netuni_day.h"
 #include "engine/scenario.h"
+#include "her_record.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "test_support.h"
 
 namespace zirvan {
@@ -28,9 +29,9 @@ class SaveCopiesTest : public test::EngineTest {
         MakeSeeing(*seeing, 45568, 0, 5);
         AddSorted(SeeingList, seeing);
         SeeingList.FileName = Path("Net.ndd");
-        ASSERT_TRUE(SaveDataFile(SeeingList, ""));
-        ASSERT_TRUE(SaveDataFile(SeeingList, ""));  // and its backup
-        ASSERT_TRUE(ExportSeeings(SeeingList, ""));
+        ASSERT_TRUE(test::SaveSeeings(SeeingList));
+        ASSERT_TRUE(test::SaveSeeings(SeeingList));  // and its backup
+        ASSERT_TRUE(ExportSeeings(test::HerPlainRecord(), SeeingList, ""));
         WriteFile(Path("def.net"), std::string(72, '\x01'));
         std::filesystem::create_directories(Path("away/deeper"));
         ASSERT_EQ(symlink(Path("def.net").c_str(), Path("away/link-to-defs").c_str()), 0);
@@ -41,13 +42,13 @@ class SaveCopiesTest : public test::EngineTest {
 
 TEST_F(SaveCopiesTest, TheCopyTheDefinitionsAndTheExportAreMadeAtTheChosenPlace) {
     WriteFile(Path("away/def.net"), "stale");
-    EXPECT_TRUE(SaveCopies(SeeingList, Path("away/copy.ndd")).empty());
+    EXPECT_TRUE(SaveCopies(test::HerPlainRecord(), SeeingList, Path("away/copy.ndd")).empty());
     EXPECT_EQ(ReadFile(Path("away/copy.ndd")), ReadFile(Path("Net.ndd")));
     EXPECT_EQ(ReadFile(Path("away/def.net")), ReadFile(Path("def.net")));
     EXPECT_EQ(ReadFile(Path("away/copy.ndd.csv")), ExportText(SeeingList));
 
     // In the program's own folder its def.net is already in place.
-    EXPECT_TRUE(SaveCopies(SeeingList, Path("copy.ndd")).empty());
+    EXPECT_TRUE(SaveCopies(test::HerPlainRecord(), SeeingList, Path("copy.ndd")).empty());
     EXPECT_EQ(ReadFile(Path("def.net")), std::string(72, '\x01'));
 }
 
@@ -72,7 +73,8 @@ TEST_F(SaveCopiesTest, AnyOfTheProgramsOwnFilesAsTheDestinationIsRefusedAndNothi
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path())) {
             before.emplace_back(entry.path().string(), ReadFile(entry.path().string()));
         }
-        const std::vector<FileResult> failures = SaveCopies(SeeingList, c.destination);
+        const std::vector<FileResult> failures =
+            SaveCopies(test::HerPlainRecord(), SeeingList, c.destination);
         ASSERT_EQ(failures.size(), 1u) << c.destination;
         EXPECT_EQ(failures[0].Problem, c.problem) << c.destination;
         std::vector<std::pair<std::string, std::string>> after;
@@ -85,7 +87,8 @@ TEST_F(SaveCopiesTest, AnyOfTheProgramsOwnFilesAsTheDestinationIsRefusedAndNothi
 
 TEST_F(SaveCopiesTest, EveryCopyThatFailsIsReportedByItsFileAndTheOthersAreStillMade) {
     std::filesystem::create_directories(Path("away/copy.ndd.csv/in-the-way"));
-    const std::vector<FileResult> failures = SaveCopies(SeeingList, Path("away/copy.ndd"));
+    const std::vector<FileResult> failures =
+        SaveCopies(test::HerPlainRecord(), SeeingList, Path("away/copy.ndd"));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].Path, Path("away/copy.ndd.csv"));
     EXPECT_EQ(failures[0].Problem, FileProblem::NotAFile);
@@ -93,7 +96,8 @@ TEST_F(SaveCopiesTest, EveryCopyThatFailsIsReportedByItsFileAndTheOthersAreStill
     EXPECT_EQ(ReadFile(Path("away/def.net")), ReadFile(Path("def.net")));
 
     SeeingList.FileName = Path("gone.ndd");  // the data file to copy is missing
-    const std::vector<FileResult> missing = SaveCopies(SeeingList, Path("away/other.ndd"));
+    const std::vector<FileResult> missing =
+        SaveCopies(test::HerPlainRecord(), SeeingList, Path("away/other.ndd"));
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(missing[0].Path, Path("gone.ndd"));
 }

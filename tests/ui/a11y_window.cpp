@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
     grid->setFocus();
 
-    TFNamePas signIn(false, nullptr);
+    TFNamePas signIn(window->HerRecord, false, nullptr);
     TInsertNet entry(static_cast<int32_t>(day), 0, -1, nullptr);
     TDefDialog definitions(window->Reckoning.Definitions, nullptr);
     TPlaceDialog place(nullptr);

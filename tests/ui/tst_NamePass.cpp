@@ -10,11 +10,12 @@
 #include <memory>
 
 #include "calendar/message_table.h"
+#include "her_record.h"
 #include "modal.h"
 #include "storage/data_file.h"
 #include "storage/password.h"
 #include "storage/program_folder.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "ui/dialogs/NamePass.h"
 
 using zirvan::test::AcceptMessageBox;
@@ -73,7 +74,7 @@ void WriteDataFile(const std::string& name, const std::string& password, bool as
     } else if (!password.empty()) {
         QVERIFY(zirvan::MakeCheckValue(password, header.PasswordArea));
     }
-    QVERIFY(zirvan::WriteDataHeader(header));
+    QVERIFY(zirvan::test::StoreHeader(header));
     QFile file(QString::fromStdString(zirvan::ProgramFile("Net.ndd")));
     QVERIFY(file.open(QIODevice::Append));
     QByteArray record(28, '\0');
@@ -83,11 +84,11 @@ void WriteDataFile(const std::string& name, const std::string& password, bool as
 }
 
 zirvan::DataHeader StoredHeader() {
-    zirvan::DataHeader header = zirvan::FreshHeader();
-    if (zirvan::ReadDataHeader(header) != 1) {
+    zirvan::Record record(zirvan::ProgramFile(zirvan::kDataFileName));
+    if (!record.ReadHeader()) {
         qWarning("Net.ndd has no header");
     }
-    return header;
+    return record.Header();
 }
 
 }  // namespace
@@ -109,17 +110,20 @@ class TestNamePass : public QObject {
 
   private:
     std::unique_ptr<QTemporaryDir> folder_;
+    // Her record of the folder, as the window hands it to the dialog.
+    zirvan::Record record_{std::string()};
 };
 
 void TestNamePass::init() {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     zirvan::SetProgramFolder(folder_->path().toStdString());
+    record_ = zirvan::Record(zirvan::ProgramFile(zirvan::kDataFileName));
     zirvan::FillMessageTable(zirvan::BuiltInMessages());
 }
 
 void TestNamePass::firstStartSetsUpNameAndPassword() {
-    TFNamePas dialog(false);
+    TFNamePas dialog(record_, false);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(dialog.ChangeMode());
@@ -166,7 +170,7 @@ void TestNamePass::firstStartSetsUpNameAndPassword() {
 
 void TestNamePass::emptyPasswordIsAcceptedAndSignsIn() {
     {
-        TFNamePas setUp(false);
+        TFNamePas setUp(record_, false);
         setUp.show();
         KeepPlain(setUp);
         Type(setUp, "Name", QStringLiteral("dan"));
@@ -175,7 +179,7 @@ void TestNamePass::emptyPasswordIsAcceptedAndSignsIn() {
         QVERIFY(shown.isEmpty());
         QCOMPARE(setUp.result(), int(QDialog::Accepted));
     }
-    TFNamePas signIn(false);
+    TFNamePas signIn(record_, false);
     signIn.show();
     QVERIFY(!signIn.ChangeMode());
     QVERIFY(!Child<QLineEdit>(signIn, "EditConfirm")->isVisible());
@@ -195,7 +199,7 @@ void TestNamePass::rightNameAndPasswordSignIn_data() {
 void TestNamePass::rightNameAndPasswordSignIn() {
     QFETCH(bool, asText);
     WriteDataFile("dan", "s3cret", asText);
-    TFNamePas dialog(false);
+    TFNamePas dialog(record_, false);
     dialog.show();
     QVERIFY(!dialog.ChangeMode());
     QVERIFY(Child<QLineEdit>(dialog, "Name")->text().isEmpty());
@@ -233,7 +237,7 @@ void TestNamePass::fourthFailureClosesWithAbort() {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
 
-    TFNamePas dialog(false);
+    TFNamePas dialog(record_, false);
     QStringList shown;
     bool stillOpenAfterThree = false;
     WhenModalOpens([&](QWidget*) {
@@ -257,7 +261,7 @@ void TestNamePass::fourthFailureClosesWithAbort() {
 
 void TestNamePass::changeButtonNeedsTheRightPairFirst() {
     WriteDataFile("dan", "s3cret", false);
-    TFNamePas dialog(false);
+    TFNamePas dialog(record_, false);
     dialog.show();
     Type(dialog, "Name", QStringLiteral("dan"));
     Type(dialog, "Pass", QStringLiteral("wrong"));
@@ -297,7 +301,7 @@ void TestNamePass::changeCommandKeepsTheNameAndAnEmptyPasswordChangesOnlyTheName
 
     // The command asks for the current password first: a wrong one is refused, cleared from
     // its field, and changes nothing.
-    TFNamePas dialog(true);
+    TFNamePas dialog(record_, true);
     dialog.show();
     QVERIFY(!dialog.ChangeMode());
     QVERIFY(!Child<QLabel>(dialog, "SignInNote")->isHidden());
@@ -331,7 +335,7 @@ void TestNamePass::changeCommandKeepsTheNameAndAnEmptyPasswordChangesOnlyTheName
 }
 
 void TestNamePass::fieldsTakeEightCharactersAndHideThePassword() {
-    TFNamePas dialog(true);
+    TFNamePas dialog(record_, true);
     dialog.show();
     // Sealing ticked, the password is a passphrase of up to 64 characters, and the field says so.
     QCOMPARE(Child<QLineEdit>(dialog, "Pass")->maxLength(), 64);
@@ -357,7 +361,8 @@ void TestNamePass::fieldsTakeEightCharactersAndHideThePassword() {
 // A header that cannot be written is never taken for a stored name and password.
 void TestNamePass::aNameThatCannotBeStoredKeepsTheDialogOpen() {
     zirvan::SetProgramFolder(folder_->filePath(QStringLiteral("missing")).toStdString());
-    TFNamePas dialog(false);
+    record_ = zirvan::Record(zirvan::ProgramFile(zirvan::kDataFileName));
+    TFNamePas dialog(record_, false);
     dialog.show();
     QVERIFY(dialog.ChangeMode());
     KeepPlain(dialog);
@@ -369,7 +374,7 @@ void TestNamePass::aNameThatCannotBeStoredKeepsTheDialogOpen() {
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.front().contains(QStringLiteral("could not be saved")));
     QVERIFY(dialog.isVisible());
-    QVERIFY(zirvan::StoredUserName(zirvan::HeaderForSignIn()).empty());
+    QVERIFY(zirvan::StoredUserName(zirvan::test::StoredHeader()).empty());
 }
 
 QTEST_MAIN(TestNamePass)

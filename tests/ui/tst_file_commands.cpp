@@ -21,13 +21,14 @@
 
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
+#include "her_record.h"
 #include "paint/language.h"
 #include "small_filesystem.h"
 #include "storage/calendar_export.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/icalendar.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "storage/seeings_table.h"
 #include "ui/commands/file_commands.h"
 #include "window_fixture.h"
@@ -350,7 +351,7 @@ class FileCommandsTest : public QObject {
         QVERIFY(window != nullptr);
         ListDays& seeings = window->Reckoning.SeeingList;
         QCOMPARE(seeings.Count(), 3);
-        QVERIFY(SaveDataFile(seeings, std::string()));  // a backup beside it
+        QVERIFY(test::SaveSeeings(seeings));  // a backup beside it
         const std::string chosen = File("chosen");
         Put(chosen, FileOfKind(kind, window->Reckoning));
         const std::map<QString, QByteArray> before = FilesBelow(folder_->Path());
@@ -373,7 +374,7 @@ class FileCommandsTest : public QObject {
         QCOMPARE(CellTexts(listSee), shownBefore);
         QVERIFY(FilesBelow(folder_->Path()) == before);
 
-        QVERIFY(SaveDataFile(seeings, std::string()));
+        QVERIFY(test::SaveSeeings(seeings));
         QCOMPARE(Bytes(chosen), before.at(QStringLiteral("chosen")));
     }
 
@@ -566,8 +567,8 @@ class FileCommandsTest : public QObject {
         // Every file as it stands before the command: saved twice, the data file and its
         // backup are as the command's own first save leaves them.
         const std::string dataFile = File("Net.ndd");
-        QVERIFY(SaveDataFile(window->Reckoning.SeeingList, std::string()));
-        QVERIFY(SaveDataFile(window->Reckoning.SeeingList, std::string()));
+        QVERIFY(test::SaveSeeings(window->Reckoning.SeeingList));
+        QVERIFY(test::SaveSeeings(window->Reckoning.SeeingList));
         std::map<QString, QByteArray> before;
         for (const QString& folder :
              {root, root + "/locked", root + "/small", root + "/readonly"}) {

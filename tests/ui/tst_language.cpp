@@ -15,6 +15,8 @@
 #include "engine/recompute.h"
 #include "paint/language.h"
 #include "place/place.h"
+#include "storage/program_folder.h"
+#include "storage/record/record.h"
 #include "ui/dialogs/DialogDate.h"
 #include "ui/dialogs/NamePass.h"
 #include "ui/window/day_details.h"
@@ -174,7 +176,8 @@ class LanguageTest : public QObject {
         };
         zirvan::test::ProgramFolderForTest folder;
         zirvan::test::WriteUser("a");
-        TFNamePas signIn(false, nullptr);
+        zirvan::Record record(zirvan::ProgramFile(zirvan::kDataFileName));
+        TFNamePas signIn(record, false, nullptr);
         using zirvan::test::Child;
         QCOMPARE(rightOf(Child<QLabel>(signIn, "Label1"), Child<QLineEdit>(signIn, "Name")),
                  hebrew);

@@ -19,9 +19,10 @@
 #include "calendar/message_table.h"
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
+#include "her_record.h"
 #include "paint/language.h"
 #include "storage/export.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "ui/window/draw_grid.h"
 #include "ui/window/list_view.h"
 #include "views/month_grid.h"
@@ -112,7 +113,7 @@ QString WriteSeeingsFile(const ProgramFolderForTest& folder, SeeingsFile kind, i
         return QString::fromStdString(path);
     }
     const std::string path = folder.File("other.ndd");
-    QTEST_ASSERT(SaveDataFile(seeings, path));
+    QTEST_ASSERT(test::SaveSeeings(seeings, path));
     return QString::fromStdString(path);
 }
 
@@ -511,7 +512,7 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
             AddSorted(other, seeing);
         }
         const std::string current = folder_->File("other.ndd");
-        QVERIFY(SaveDataFile(other, current));
+        QVERIFY(test::SaveSeeings(other, current));
         // And one in the old layout: records only.
         const std::string old = folder_->File("old.ndd");
         {

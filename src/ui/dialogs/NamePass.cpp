@@ -5,10 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "storage/password.h"
 #include "storage/program_folder.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/seal_commands.h"
 #include "ui/common/dialog_font.h"
@@ -38,14 +39,13 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& place, bool 
 
 }  // namespace
 
-TFNamePas::TFNamePas(bool changeMode, QWidget* parent)
-    : QDialog(parent), header_(zirvan::HeaderForSignIn()) {
+TFNamePas::TFNamePas(zirvan::Record& record, bool changeMode, QWidget* parent)
+    : QDialog(parent), record_(record), header_(record.HeaderNow()) {
     setObjectName(QStringLiteral("FNamePas"));
     setWindowTitle(tr("Password"));
     setFont(zirvan::ui::DialogFontPixels(11));
     setFixedSize(308, 290);
-    sealedRecord_ =
-        zirvan::SealHeld() || zirvan::FileLooksSealed(zirvan::ProgramFile(zirvan::kDataFileName));
+    sealedRecord_ = record_.Sealed() || zirvan::FileLooksSealed(record_.Path());
 
     // Rows top to bottom: name, password, then the confirmation sharing its place with the
     // change button, then OK and Cancel side by side.
@@ -97,8 +97,8 @@ TFNamePas::TFNamePas(bool changeMode, QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(SealRecord, &QCheckBox::toggled, this, [this] { ShowPassLength(); });
     connect(RecoveryCode, &QPushButton::clicked, this, [this] {
-        if (zirvan::ui::RecoverWithCode(this, zirvan::ProgramFile(zirvan::kDataFileName))) {
-            header_ = zirvan::HeldHeader();
+        if (zirvan::ui::RecoverWithCode(this, record_)) {
+            header_ = record_.Header();
             QDialog::done(QDialog::Accepted);
         }
     });
@@ -177,18 +177,19 @@ TFNamePas::SignInAnswer TFNamePas::SignsIn() {
     if (sealedRecord_) {
         // The passphrase opens the seal or nothing; the name is the one inside it. A data file
         // it does not open may be damaged: then its backup is tried with it.
-        const std::string dataPath = zirvan::ProgramFile(zirvan::kDataFileName);
+        // Tried on a record of its own: the record she is signed in to keeps its keys until
+        // the name matches too.
+        zirvan::Record trying(record_.Path());
         std::string passphrase = Pass->text().toStdString();
-        zirvan::SealedSignIn signIn =
-            zirvan::SignInToSealedRecord(dataPath, zirvan::SealKey::Passphrase, passphrase);
+        zirvan::SealedSignIn signIn = trying.SignIn(zirvan::SealKey::Passphrase, passphrase);
         zirvan::WipeText(passphrase);
         const std::string name = Name->text().toStdString();
         if (signIn.Record == zirvan::SealFault::None) {
-            if (zirvan::StoredUserName(zirvan::HeldHeader()) != name) {
-                zirvan::ForgetSeal();
+            if (zirvan::StoredUserName(trying.Header()) != name) {
                 return SignInAnswer::Refused;
             }
-            header_ = zirvan::HeldHeader();
+            record_ = std::move(trying);
+            header_ = record_.Header();
             return SignInAnswer::In;
         }
         if (!signIn.RecordDamaged() && signIn.Record != zirvan::SealFault::Library) {
@@ -198,10 +199,11 @@ TFNamePas::SignInAnswer TFNamePas::SignsIn() {
             zirvan::StoredUserName(signIn.Opened.Header) != name) {
             return SignInAnswer::Refused;
         }
-        if (!zirvan::ui::OfferSealedBackup(this, dataPath, zirvan::SealKey::Passphrase, signIn)) {
+        if (!zirvan::ui::OfferSealedBackup(this, trying, zirvan::SealKey::Passphrase, signIn)) {
             return SignInAnswer::Said;
         }
-        header_ = zirvan::HeldHeader();
+        record_ = std::move(trying);
+        header_ = record_.Header();
         return SignInAnswer::In;
     }
     // A password still kept as text in an older file is replaced by its check value on the
@@ -211,7 +213,7 @@ TFNamePas::SignInAnswer TFNamePas::SignsIn() {
     const zirvan::SignInResult signedIn =
         zirvan::SignIn(upgraded, Name->text().toStdString(), password);
     zirvan::WipeText(password);
-    if (signedIn == zirvan::SignInResult::Upgraded && zirvan::WriteDataHeader(upgraded)) {
+    if (signedIn == zirvan::SignInResult::Upgraded && record_.WriteHeader(upgraded)) {
         header_ = upgraded;
     }
     const bool in = signedIn != zirvan::SignInResult::Rejected;
@@ -281,7 +283,7 @@ TFNamePas::Outcome TFNamePas::CheckOk() {
         zirvan::ui::ShowTableMessage(this, kMessageConfirmDiffers);
         return Outcome::Stay;
     }
-    if (zirvan::SealHeld() || (firstSetUp_ && SealRecord->isChecked())) {
+    if (record_.Sealed() || (firstSetUp_ && SealRecord->isChecked())) {
         return StoreSealed();
     }
     if (firstSetUp_) {
@@ -291,55 +293,54 @@ TFNamePas::Outcome TFNamePas::CheckOk() {
     // be stored are never taken for stored: the user is told and the dialog stays open.
     std::string password = Pass->text().toStdString();
     const bool stored = zirvan::SetNameAndPassword(header_, Name->text().toStdString(), password) &&
-                        zirvan::WriteDataHeader(header_);
+                        record_.WriteHeader(header_);
     zirvan::WipeText(password);
     if (!stored) {
         zirvan::ui::ShowMessage(
             this, tr("The name and password could not be saved to the data file.\n\n"
                      "Check that the program's folder can be written and has free space, "
                      "then try again."));
-        header_ = zirvan::HeaderForSignIn();
+        header_ = record_.HeaderNow();
         return Outcome::Stay;
     }
     return Outcome::Close;
 }
 
 TFNamePas::Outcome TFNamePas::StoreSealed() {
-    const std::string dataPath = zirvan::ProgramFile(zirvan::kDataFileName);
-    zirvan::DataHeader header = zirvan::SealHeld() ? zirvan::HeldHeader() : header_;
+    zirvan::DataHeader header = record_.Sealed() ? record_.Header() : header_;
     if (!zirvan::SetUserName(header, Name->text().toStdString())) {
         return Outcome::Stay;
     }
-    if (!zirvan::SealHeld()) {
+    if (!record_.Sealed()) {
         // The first set-up, sealed: the passphrase is required, and seals the record.
         if (Pass->text().isEmpty()) {
             zirvan::ui::ShowMessage(this, tr("A sealed record needs a passphrase."));
             return Outcome::Stay;
         }
         header.PasswordArea.fill(0);
-        if (!zirvan::ui::SealWithPassphrase(this, dataPath, Pass->text(), header)) {
-            header_ = zirvan::HeaderForSignIn();
+        if (!zirvan::ui::SealWithPassphrase(this, record_, Pass->text(), header)) {
+            header_ = record_.HeaderNow();
             return Outcome::Stay;
         }
-        header_ = zirvan::HeldHeader();
+        header_ = record_.Header();
         return Outcome::Close;
     }
     // A sealed record's name, and a new passphrase when one is typed.
-    if (!zirvan::WriteDataHeader(header)) {
+    if (!record_.WriteHeader(header)) {
         zirvan::ui::ShowMessage(
             this, tr("The name could not be saved to the data file.\n\n"
                      "Check that the program's folder can be written and has free space, "
                      "then try again."));
         return Outcome::Stay;
     }
-    header_ = zirvan::HeldHeader();
+    header_ = record_.Header();
     if (!Pass->text().isEmpty()) {
         // Said before it is done: a new key and code, and what the old ones still open.
         if (!zirvan::ui::Ask(this, zirvan::ui::RenewalWarningText())) {
             return Outcome::Stay;
         }
         QString passphrase = Pass->text();
-        if (!zirvan::ui::RenewTheSeal(this, dataPath, passphrase)) {
+        if (!zirvan::ui::RenewTheSeal(this, record_, passphrase)) {
             return Outcome::Stay;
         }
     }

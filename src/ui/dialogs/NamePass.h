@@ -3,7 +3,7 @@
 // header of Net.ndd in the program's folder; this dialog only passes the typed texts to the
 // storage operations and never keeps, logs or shows a password.
 //
-// A sealed record (storage/sealed_record.h) is signed in to by its passphrase of up to 64
+// A sealed record (storage/record/record.h) is signed in to by its passphrase of up to 64
 // characters, which opens the seal (or by its recovery code, button RecoveryCode), and the
 // name is compared with the one inside. A sealed data file that is damaged is said to be, not
 // taken for a wrong passphrase, and its backup is offered when the passphrase opens it
@@ -21,6 +21,7 @@
 #include <QDialog>
 
 #include "storage/data_file.h"
+#include "storage/record/record.h"
 
 class QCheckBox;
 class QLabel;
@@ -35,11 +36,12 @@ class TFNamePas : public QDialog {
     // Sign-ins allowed to fail with a message; the next failure closes with AbortResult.
     static constexpr int kMessagedFailures = 3;
 
-    // Reads the header of Net.ndd. With no name stored yet the dialog starts in change mode
-    // (first set-up). Otherwise it starts in sign-in mode with empty fields; with changeMode set
-    // (the Tool menu's command) its OK signs in with the current name and password and then
-    // opens change mode, the stored name filled in.
-    explicit TFNamePas(bool changeMode, QWidget* parent = nullptr);
+    // Signs in to record (her record of the program's folder), whose keys it holds once a
+    // sealed record opened, and reads its header. With no name stored yet the dialog starts in
+    // change mode (first set-up). Otherwise it starts in sign-in mode with empty fields; with
+    // changeMode set (the Tool menu's command) its OK signs in with the current name and password
+    // and then opens change mode, the stored name filled in.
+    TFNamePas(zirvan::Record& record, bool changeMode, QWidget* parent = nullptr);
 
     // The sign-in of the idle lock: says above the fields that the record was locked after
     // minutes without use.
@@ -78,6 +80,7 @@ class TFNamePas : public QDialog {
     // The checks and storing of change mode for a sealed record, or one sealed now.
     Outcome StoreSealed();
 
+    zirvan::Record& record_;
     zirvan::DataHeader header_;
     bool changeMode_ = false;
     bool sealedRecord_ = false;  // Net.ndd is sealed, or a seal is held

@@ -135,7 +135,8 @@ bool PrintMonthsOn(QWidget* parent, QPrinter& printer, const MonthPrintRequest& 
     return true;
 }
 
-void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reckoning) {
+void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reckoning,
+                 const Record& record) {
     MonthPrintRequest request;
     {
         TPrintMonthDialog dialog(shownMonth, parent);
@@ -150,7 +151,7 @@ void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reck
             };
         }
         if (dialog.NameInHeader()) {
-            request.Name = Q(StoredUserName(HeaderForSignIn()));
+            request.Name = Q(StoredUserName(record.HeaderNow()));
         }
     }
     QPrinter printer(QPrinter::HighResolution);

@@ -9,6 +9,7 @@
 #include "definitions/definitions.h"
 #include "engine/reckoning.h"
 #include "paint/month_page.h"
+#include "storage/record/record.h"
 
 class QCheckBox;
 class QPrinter;
@@ -51,7 +52,8 @@ bool PrintMonthsOn(QWidget* parent, QPrinter& printer, const MonthPrintRequest& 
                    const Reckoning& reckoning);
 
 // The whole command: the dialog, then the preview of the chosen months reckoned from the
-// reckoning given. The name in the header is the stored user name.
-void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reckoning);
+// reckoning given. The name in the header is the user name of her record.
+void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reckoning,
+                 const Record& record);
 
 }  // namespace zirvan::ui
