@@ -18,10 +18,6 @@ namespace zirvan::ui {
 // passphrase or the recovery code, and that earlier copies are not touched.
 QString SealWarningText();
 
-// Asks for a new passphrase, twice, under text (dialog FSealPass: fields NewPassphrase and
-// ConfirmPassphrase of up to 64 characters, the length said beside them). Empty when cancelled.
-QString AskNewPassphrase(QWidget* parent, const QString& title, const QString& text);
-
 // Tool, "Seal the record…": the plain record sealed by a new passphrase. Its data file and
 // backup are replaced with sealed files, the plain export and leftovers removed, and the
 // recovery code shown once. True when the record is sealed (its keys then held by record).
@@ -50,8 +46,8 @@ bool RenewTheSeal(QWidget* parent, Record& record, QString& passphrase);
 // once it opens the record (its keys are then held anew); false when cancelled.
 bool AskCurrentSecret(QWidget* parent, Record& record);
 
-// The recovery code, shown this once (dialog FRecoveryCode: the code in CodeText, a Print
-// button PrintCode).
+// The recovery code, shown this once (ui/dialogs/seal_dialogs.h, FRecoveryCode), its Print
+// button printing through PrintRecoveryCodeOn.
 void ShowRecoveryCode(QWidget* parent, const QString& code);
 
 // The Print button of FRecoveryCode, once a printer is chosen (dialog PrintCodeDialog): the
