@@ -42,6 +42,7 @@
 #include "ui/commands/print_list.h"
 #include "ui/commands/record_undo.h"
 #include "ui/commands/seal_commands.h"
+#include "ui/commands/sealed_session.h"
 #include "ui/commands/seeings_files.h"
 #include "ui/commands/startup.h"
 #include "ui/common/message_box.h"
@@ -62,36 +63,6 @@
 
 using namespace zirvan;
 using namespace zirvan::ui;
-
-namespace {
-
-// Tells of every key press and mouse use in the application, for the idle lock.
-class UseWatch : public QObject {
-  public:
-    UseWatch(std::function<void()> used, QObject* parent)
-        : QObject(parent), used_(std::move(used)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseMove:
-            case QEvent::Wheel:
-            case QEvent::TouchBegin:
-                used_();
-                break;
-            default:
-                break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> used_;
-};
-
-}  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), HerRecord(ProgramFile(kDataFileName)) {
     CreateParts();  // ui/window/main_window_parts.cpp
@@ -128,11 +99,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), HerRecord(ProgramFile(kDa
     sunsetClock->start(60 * 1000);
     ShowNextSunset();
 
-    IdleLock_ = new QTimer(this);
-    IdleLock_->setSingleShot(true);
-    connect(IdleLock_, &QTimer::timeout, this, [this] { LockRecord(); });
-    idleLockMilliseconds_ = IdleLockMinutes() * 60 * 1000;
-    qApp->installEventFilter(new UseWatch([this] { RestartIdleLock(); }, this));
+    SealedSession::Window guarded;
+    guarded.Widget = this;
+    guarded.Forgot = [this] { Undo_->clear(); };  // its copies of the seeings go with them
+    guarded.Reckon = [this] { ReckonAndShow(); };
+    guarded.Ended = [this] {
+        terminated_ = true;
+        close();
+        QCoreApplication::exit(0);
+    };
+    Session_ = new SealedSession(HerRecord, Reckoning.SeeingList, std::move(guarded));
 
     // The shown month, with no date yet; its names follow the language flag, which reads 0
     // until the message table is filled and is applied again by FormCreate.
@@ -158,7 +134,7 @@ void TForm1::FormCreate() {
             return;
         }
     }
-    LoadSealedRecord();
+    Session_->LoadSealedRecord();
     // The weekday names of the set in force, whatever the message table's language flag reads.
     ChooseWeekdayNames(InterfaceLanguage());
     CurrentBClick();
@@ -172,94 +148,28 @@ void TForm1::FormCreate() {
     ShowStoredView();
 }
 
-void TForm1::LoadSealedRecord() {
-    if (!HerRecord.Sealed()) {
-        return;
-    }
-    Reckoning.SeeingList.Clear();
-    int added = 0;
-    HerRecord.Load(Reckoning.SeeingList, CurrentLayout, added);
-    if (HerRecord.PlainCopyLeft()) {
-        // A sealing cut short, or an older program's save: no copy stays in the clear.
-        if (const FileResult sealed = HerRecord.Reseal(); !sealed) {
-            ShowMessage(this, tr("A file of the record is still in the clear and could not be "
-                                 "sealed:\n%1")
-                                  .arg(FailureText(sealed)));
-        }
-    }
-}
-
 void TForm1::AfterSignIn() {
-    if (OfferSealingOnce(this, HerRecord)) {
-        Reckoning.SeeingList.FileName = HerRecord.Path();
-    }
-    RestartIdleLock();
+    Session_->AfterSignIn();
 }
 
 void TForm1::SetIdleLockMilliseconds(int milliseconds) {
-    idleLockMilliseconds_ = milliseconds;
-    RestartIdleLock();
-}
-
-void TForm1::RestartIdleLock() {
-    if (IdleLock_ == nullptr) {
-        return;
-    }
-    if (HerRecord.Sealed() && idleLockMilliseconds_ > 0) {
-        IdleLock_->start(idleLockMilliseconds_);
-    } else {
-        IdleLock_->stop();
-    }
+    Session_->SetIdleLockMilliseconds(milliseconds);
 }
 
 void TForm1::LockRecord() {
-    if (!HerRecord.Sealed()) {
-        return;
-    }
-    if (QApplication::activeModalWidget() != nullptr) {
-        RestartIdleLock();  // a dialog is open: put off until it is closed and time passes again
-        return;
-    }
-    hide();
-    Reckoning.SeeingList.Clear();
-    Undo_->clear();  // its copies of the seeings go with them
-    HerRecord.Forget();
-    ReckonAndShow();
-    bool opened = false;
-    {
-        TFNamePas signIn(HerRecord, false, nullptr);
-        signIn.SayLockedAfter(std::max(1, (idleLockMilliseconds_ + 30 * 1000) / (60 * 1000)));
-        opened = signIn.exec() == QDialog::Accepted && HerRecord.Sealed();
-    }
-    if (!opened) {
-        HerRecord.Forget();
-        terminated_ = true;
-        close();
-        QCoreApplication::exit(0);
-        return;
-    }
-    LoadSealedRecord();
-    ReckonAndShow();
-    show();
-    RestartIdleLock();
+    Session_->LockRecord();
 }
 
 void TForm1::SealRecordClick() {
-    if (SealTheRecord(this, HerRecord)) {
-        LoadSealedRecord();
-        ReckonAndShow();
-        RestartIdleLock();
-    }
+    Session_->SealRecordClick();
 }
 
 void TForm1::ChangePassphraseClick() {
-    ChangeThePassphrase(this, HerRecord);
+    Session_->ChangePassphraseClick();
 }
 
 void TForm1::LockAfterClick() {
-    if (ChooseIdleLockMinutes(this)) {
-        SetIdleLockMilliseconds(IdleLockMinutes() * 60 * 1000);
-    }
+    Session_->LockAfterClick();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -825,7 +735,7 @@ void TForm1::ImportSeeingsExecute() {
 void TForm1::tool_NamePassExecute() {
     TFNamePas dialog(HerRecord, true, this);
     dialog.exec();
-    RestartIdleLock();
+    Session_->RestartIdleLock();
 }
 
 // ---- The place and the calendar ----

@@ -53,8 +53,9 @@ class QSplitter;
 class QUndoStack;
 
 namespace zirvan::ui {
+class SealedSession;
 class TDrawGrid;
-}
+}  // namespace zirvan::ui
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -197,6 +198,7 @@ class TForm1 : public QMainWindow {
     // Lock when left (Tool menu): the minutes without use after which a sealed record locks.
     void LockAfterClick();
 
+    // The sealed record's session (ui/commands/sealed_session.h):
     // After the window first shows: a plain record is offered sealing, once per user
     // (ui/commands/seal_commands.h); a sealed one starts its idle lock.
     void AfterSignIn();
@@ -262,10 +264,6 @@ class TForm1 : public QMainWindow {
     void OpenDataFile(int layout);
     // The reason column of the day details for day, and the marks of the seeings it rests on.
     void ShowDayReasons(int64_t day);
-    // The seeings of the sealed record just opened; plain copies left beside it are sealed.
-    void LoadSealedRecord();
-    // Starts the idle lock again (after use, or a new length); stops it for a plain record.
-    void RestartIdleLock();
     // After a command that may have changed the seeings: the change, named text, kept on the
     // undo stack when the seeings differ from before.
     void KeepChange(const QString& text, std::vector<zirvan::NetuniDay> before);
@@ -277,9 +275,9 @@ class TForm1 : public QMainWindow {
     // Shows the view stored at the last close (the seeings view when none was).
     void ShowStoredView();
 
-    QTimer* IdleLock_ = nullptr;
+    // The sealed record's session and its idle lock.
+    zirvan::ui::SealedSession* Session_ = nullptr;
     QUndoStack* Undo_ = nullptr;
-    int idleLockMilliseconds_ = 0;
     // Whether she chose to go on when told that an export or a print of her sealed record
     // writes her dates in the clear: asked once while the window is open.
     bool warnedInTheClear_ = false;
