@@ -44,6 +44,7 @@
 #include "ui/commands/seal_commands.h"
 #include "ui/commands/sealed_session.h"
 #include "ui/commands/seeings_files.h"
+#include "ui/commands/sign_in.h"
 #include "ui/commands/startup.h"
 #include "ui/common/message_box.h"
 #include "ui/dialogs/DefinitionnOc.h"
@@ -128,7 +129,8 @@ void TForm1::FormCreate() {
     }
     ApplyLanguage(ShownMonth);
     {
-        TFNamePas signIn(HerRecord, false, nullptr);
+        RecordSignIn steps(HerRecord);
+        TFNamePas signIn(steps, false, nullptr);
         if (signIn.exec() != QDialog::Accepted) {
             terminated_ = true;
             return;
@@ -733,7 +735,8 @@ void TForm1::ImportSeeingsExecute() {
 }
 
 void TForm1::tool_NamePassExecute() {
-    TFNamePas dialog(HerRecord, true, this);
+    RecordSignIn steps(HerRecord);
+    TFNamePas dialog(steps, true, this);
     dialog.exec();
     Session_->RestartIdleLock();
 }

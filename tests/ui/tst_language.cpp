@@ -17,6 +17,7 @@
 #include "place/place.h"
 #include "storage/program_folder.h"
 #include "storage/record/record.h"
+#include "ui/commands/sign_in.h"
 #include "ui/dialogs/DialogDate.h"
 #include "ui/dialogs/NamePass.h"
 #include "ui/window/day_details.h"
@@ -177,7 +178,8 @@ class LanguageTest : public QObject {
         zirvan::test::ProgramFolderForTest folder;
         zirvan::test::WriteUser("a");
         zirvan::Record record(zirvan::ProgramFile(zirvan::kDataFileName));
-        TFNamePas signIn(record, false, nullptr);
+        zirvan::ui::RecordSignIn steps(record);
+        TFNamePas signIn(steps, false, nullptr);
         using zirvan::test::Child;
         QCOMPARE(rightOf(Child<QLabel>(signIn, "Label1"), Child<QLineEdit>(signIn, "Name")),
                  hebrew);

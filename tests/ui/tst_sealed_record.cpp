@@ -32,6 +32,7 @@
 #include "storage/safe_file.h"
 #include "storage/storage_files.h"
 #include "ui/commands/seal_commands.h"
+#include "ui/commands/sign_in.h"
 #include "ui/dialogs/NamePass.h"
 #include "ui/window/window_layout.h"
 #include "window_fixture.h"
@@ -480,7 +481,8 @@ class TestSealedRecord : public QObject {
         WriteSealedRecord(DataFile());
         std::unique_ptr<TForm1> window = StartSealedSignedIn(kPassphrase);
         QVERIFY(window != nullptr);
-        TFNamePas dialog(window->HerRecord, true, window.get());
+        ui::RecordSignIn steps(window->HerRecord);
+        TFNamePas dialog(steps, true, window.get());
         dialog.show();
         QVERIFY(!dialog.ChangeMode());
         QVERIFY(Child<QPushButton>(dialog, "RecoveryCode")->isVisibleTo(&dialog));

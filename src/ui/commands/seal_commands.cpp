@@ -228,16 +228,11 @@ void ShowRecoveryCode(QWidget* parent, const QString& code) {
     });
 }
 
-bool SealWithPassphrase(QWidget* parent, Record& record, const QString& passphrase,
+bool SealWithPassphrase(QWidget* parent, Record& record, std::string_view passphrase,
                         const DataHeader& header) {
     RecordSeal seal;
     std::string code;
-    QByteArray utf8 = passphrase.toUtf8();
-    const bool made =
-        seal.Create(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                    ShippedLimits(), code);
-    Wipe(utf8);
-    if (!made) {
+    if (!seal.Create(passphrase, ShippedLimits(), code)) {
         ShowMessage(parent, SealMessages::tr("The record could not be sealed: the encryption "
                                              "library failed. Nothing was changed."));
         return false;
@@ -282,20 +277,18 @@ bool SealTheRecord(QWidget* parent, Record& record) {
     if (passphrase.isEmpty()) {
         return false;
     }
-    const bool sealed = SealWithPassphrase(parent, record, passphrase, record.HeaderNow());
+    QByteArray utf8 = passphrase.toUtf8();
     Wipe(passphrase);
+    const bool sealed = SealWithPassphrase(
+        parent, record, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+        record.HeaderNow());
+    Wipe(utf8);
     return sealed;
 }
 
-bool RenewTheSeal(QWidget* parent, Record& record, QString& passphrase) {
-    QByteArray utf8 = passphrase.toUtf8();
-    Wipe(passphrase);
+bool RenewTheSeal(QWidget* parent, Record& record, std::string_view passphrase) {
     std::string code;
-    const bool renewed =
-        record.RenewSeal(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                         ShippedLimits(), code);
-    Wipe(utf8);
-    if (!renewed) {
+    if (!record.RenewSeal(passphrase, ShippedLimits(), code)) {
         ShowMessage(parent, SealMessages::tr("The passphrase could not be changed."));
         return false;
     }
@@ -388,7 +381,12 @@ bool ChangeThePassphrase(QWidget* parent, Record& record, bool askCurrent) {
     if (passphrase.isEmpty()) {
         return false;
     }
-    if (!RenewTheSeal(parent, record, passphrase)) {
+    QByteArray utf8 = passphrase.toUtf8();
+    Wipe(passphrase);
+    const bool renewed = RenewTheSeal(
+        parent, record, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    Wipe(utf8);
+    if (!renewed) {
         return false;
     }
     ShowMessage(parent, SealMessages::tr("The passphrase is changed: the record opens with the "

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "storage/data_file.h"
 #include "storage/record/record.h"
@@ -24,7 +25,7 @@ QString SealWarningText();
 bool SealTheRecord(QWidget* parent, Record& record);
 // The same with the passphrase already chosen (and the first start's sign-in), the data file
 // written under header.
-bool SealWithPassphrase(QWidget* parent, Record& record, const QString& passphrase,
+bool SealWithPassphrase(QWidget* parent, Record& record, std::string_view passphrase,
                         const DataHeader& header);
 
 // Tool, "Change passphrase…": the current passphrase (or the recovery code) asked first
@@ -35,10 +36,10 @@ bool ChangeThePassphrase(QWidget* parent, Record& record, bool askCurrent = true
 // What a new passphrase does, said before she confirms it: a new key and code, and the copies
 // made earlier that still open with the old ones.
 QString RenewalWarningText();
-// A new data key for the record (Record::RenewSeal) under passphrase (wiped here, in every
-// path) and a new recovery code, the files sealed anew under it and the code shown once. True
-// when the new key is held (a file that could not be sealed anew is said).
-bool RenewTheSeal(QWidget* parent, Record& record, QString& passphrase);
+// A new data key for the record (Record::RenewSeal) under passphrase (UTF-8, wiped by the
+// caller) and a new recovery code, the files sealed anew under it and the code shown once.
+// True when the new key is held (a file that could not be sealed anew is said).
+bool RenewTheSeal(QWidget* parent, Record& record, std::string_view passphrase);
 
 // Asks for the current passphrase of the sealed record, or its recovery code
 // (dialog FCurrentPassphrase: field CurrentPassphrase, tick ByRecoveryCode). A secret that does

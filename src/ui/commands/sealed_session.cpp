@@ -11,6 +11,7 @@
 
 #include "ui/commands/file_commands.h"
 #include "ui/commands/seal_commands.h"
+#include "ui/commands/sign_in.h"
 #include "ui/common/message_box.h"
 #include "ui/dialogs/NamePass.h"
 
@@ -110,7 +111,8 @@ void SealedSession::LockRecord() {
     window_.Reckon();
     bool opened = false;
     {
-        TFNamePas signIn(record_, false, nullptr);
+        RecordSignIn steps(record_);
+        TFNamePas signIn(steps, false, nullptr);
         signIn.SayLockedAfter(std::max(1, (idleLockMilliseconds_ + 30 * 1000) / (60 * 1000)));
         opened = signIn.exec() == QDialog::Accepted && record_.Sealed();
     }
