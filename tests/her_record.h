@@ -17,12 +17,11 @@ inline Record HerPlainRecord() {
 }
 
 // Saves list as the window saves it: through her plain record (the seeings written under the
-// header of Net.ndd in the program's folder) to path or, when path is empty, to the file the
-// list was loaded from.
+// header of Net.ndd in the program's folder) to path or, when path is empty, to Net.ndd.
 inline FileResult SaveSeeings(const ListDays& list, const std::string& path = std::string(),
                               std::string* keptAside = nullptr) {
-    return Record(ProgramFile(kDataFileName))
-        .SaveTo(path.empty() ? list.FileName : path, list, keptAside);
+    const std::string netNdd = ProgramFile(kDataFileName);
+    return Record(netNdd).SaveTo(path.empty() ? netNdd : path, list, keptAside);
 }
 
 // The header of Net.ndd in the program's folder (FreshHeader when it has none), and the header

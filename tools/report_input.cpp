@@ -204,7 +204,6 @@ int LoadOpened(const ReckoningSource& source, Reckoning& reckoning) {
                      source.DataPath().c_str(), static_cast<long long>(stored));
         return kExitFileError;
     }
-    reckoning.SeeingList.FileName = source.DataPath();
     LoadDataImage(reckoning.SeeingList, image, CurrentLayout);
     Recompute(reckoning);
     return kExitOk;

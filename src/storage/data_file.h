@@ -80,16 +80,15 @@ SeeingRecord DecodeRecord(const unsigned char* bytes);  // reads 28 bytes
 // The record that stores a seeing: RecordSize 28, the four stored fields, reserved zeros.
 SeeingRecord RecordOf(const NetuniDay& day);
 
-// Adds the seeings of the plain data file at path to list and sets list.FileName = path; the
-// list is not cleared first. layout is CurrentLayout or OldLayout (any other value reads the
-// current layout). Current layout: records from RecordsOffset (0 when the file is shorter than
-// 4 bytes), none when RecordsOffset is not below the size. Old layout: records from offset 0.
-// A tail shorter than a record is ignored. Each record becomes a seeing by MakeSeeing with its
-// kind; a record whose date's first seeing in the list has the same onah is dropped, every
-// other is added in date order (after the seeings of its date already there).
-// Returns the number of seeings added, or -1 when the file cannot be opened, is no regular
-// file, or is sealed (errno EACCES: storage/record/record.h opens it), the list then left as
-// it was.
+// Adds the seeings of the plain data file at path to list; the list is not cleared first. layout is
+// CurrentLayout or OldLayout (any other value reads the current layout). Current layout: records
+// from RecordsOffset (0 when the file is shorter than 4 bytes), none when RecordsOffset is not
+// below the size. Old layout: records from offset 0. A tail shorter than a record is ignored. Each
+// record becomes a seeing by MakeSeeing with its kind; a record whose date's first seeing in the
+// list has the same onah is dropped, every other is added in date order (after the seeings of its
+// date already there). Returns the number of seeings added, or -1 when the file cannot be opened,
+// is no regular file, or is sealed (errno EACCES: storage/record/record.h opens it), the list then
+// left as it was.
 int LoadPlainDataFile(ListDays& list, const std::string& path, int layout);
 
 // The seeings of the bytes of a data file (a plain image), added as LoadPlainDataFile adds them;

@@ -41,10 +41,10 @@ std::string ExportText(const ListDays& list) {
 }
 
 FileResult ExportSeeings(const Record& record, const ListDays& list, const std::string& path) {
-    const std::string base = Utf16Length(path) >= 3 ? path : list.FileName;
-    if (base.empty()) {
+    if (Utf16Length(path) < 3) {
         return FileResult::SystemFailure(kExportSuffix, ENOENT);
     }
+    const std::string& base = path;
     if (record.Sealed()) {
         // A sealed record keeps no table of its dates in the clear.
         return FileResult::SystemFailure(base + kExportSuffix, EACCES);

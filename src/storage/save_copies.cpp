@@ -48,18 +48,19 @@ bool SamePlace(const std::string& a, const std::string& b) {
 
 // The program's own files: its data file and the current one, their backups and exports, and
 // def.net; the data files themselves only when withDataFiles.
-std::vector<std::string> OwnFiles(const ListDays& list, bool withDataFiles) {
-    const std::string programData = ProgramFile(kDataFileName);
+std::vector<std::string> OwnFiles(const Record& record, const std::string& seeingsFile,
+                                  bool withDataFiles) {
+    const std::string& programData = record.Path();
     std::vector<std::string> own = {BackupPathOf(programData), programData + kExportSuffix,
                                     ProgramFile(kDefinitionsName)};
     if (withDataFiles) {
         own.push_back(programData);
     }
-    if (!list.FileName.empty()) {
-        own.push_back(BackupPathOf(list.FileName));
-        own.push_back(list.FileName + kExportSuffix);
+    if (!seeingsFile.empty()) {
+        own.push_back(BackupPathOf(seeingsFile));
+        own.push_back(seeingsFile + kExportSuffix);
         if (withDataFiles) {
-            own.push_back(list.FileName);
+            own.push_back(seeingsFile);
         }
     }
     return own;
@@ -80,16 +81,19 @@ FileResult RefuseAny(const std::vector<std::string>& own, const std::string& des
 
 }  // namespace
 
-FileResult RefuseOwnFileButData(const ListDays& list, const std::string& destination) {
-    return RefuseAny(OwnFiles(list, false), destination);
+FileResult RefuseOwnFileButData(const Record& record, const std::string& seeingsFile,
+                                const std::string& destination) {
+    return RefuseAny(OwnFiles(record, seeingsFile, false), destination);
 }
 
-FileResult RefuseOwnFile(const ListDays& list, const std::string& destination) {
-    return RefuseAny(OwnFiles(list, true), destination);
+FileResult RefuseOwnFile(const Record& record, const std::string& seeingsFile,
+                         const std::string& destination) {
+    return RefuseAny(OwnFiles(record, seeingsFile, true), destination);
 }
 
 std::vector<FileResult> SaveCopies(const Record& record, const ListDays& list,
-                                   const std::string& destination, bool withTable) {
+                                   const std::string& seeingsFile, const std::string& destination,
+                                   bool withTable) {
     if (destination.empty()) {
         return {FileResult::SystemFailure(destination, ENOENT)};
     }
@@ -97,9 +101,9 @@ std::vector<FileResult> SaveCopies(const Record& record, const ListDays& list,
     const std::string programDefinitions = ProgramFile(kDefinitionsName);
     std::vector<std::string> own = {programData, BackupPathOf(programData),
                                     programData + kExportSuffix, programDefinitions};
-    if (!list.FileName.empty()) {
+    if (!seeingsFile.empty()) {
         for (const std::string& file :
-             {list.FileName, BackupPathOf(list.FileName), list.FileName + kExportSuffix}) {
+             {seeingsFile, BackupPathOf(seeingsFile), seeingsFile + kExportSuffix}) {
             own.push_back(file);
         }
     }
@@ -133,7 +137,7 @@ std::vector<FileResult> SaveCopies(const Record& record, const ListDays& list,
         copied = ReplaceFile(copy, record.Seal().Seal(image));
         sodium_memzero(image.data(), image.size());
     } else {
-        copied = CopyFileWhole(list.FileName, copy);
+        copied = CopyFileWhole(seeingsFile, copy);
     }
     if (!copied) {
         failures.push_back(copied);

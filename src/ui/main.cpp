@@ -65,7 +65,8 @@
 using namespace zirvan;
 using namespace zirvan::ui;
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), HerRecord(ProgramFile(kDataFileName)) {
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), HerRecord(ProgramFile(kDataFileName)), SeeingsFile(HerRecord.Path()) {
     CreateParts();  // ui/window/main_window_parts.cpp
 
     DrawGrid1->DrawCell = [this](QPainter& painter, int column, int row, const QRect& cell) {
@@ -109,7 +110,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), HerRecord(ProgramFile(kDa
         close();
         QCoreApplication::exit(0);
     };
-    Session_ = new SealedSession(HerRecord, Reckoning.SeeingList, std::move(guarded));
+    Session_ = new SealedSession(HerRecord, Reckoning.SeeingList, SeeingsFile, std::move(guarded));
 
     // The shown month, with no date yet; its names follow the language flag, which reads 0
     // until the message table is filled and is applied again by FormCreate.
@@ -454,7 +455,7 @@ void TForm1::ShowEnteredReckoning(bool chooseSeeingsView) {
 // ---- The seeing commands ----
 
 void TForm1::SaveSeeings() {
-    SaveSeeingsShowingFailure(this, HerRecord, Reckoning.SeeingList);
+    SaveSeeingsShowingFailure(this, HerRecord, Reckoning.SeeingList, SeeingsFile);
 }
 
 void TForm1::PutSeeing(NetuniDay* seeing, int replaceIndex) {
@@ -608,7 +609,7 @@ void TForm1::DrawGrid1DblClick() {
     KeepChange(existing >= 0 ? tr("Edit seeing") : tr("Add seeing"), std::move(before));
     ShowEnteredReckoning(/*chooseSeeingsView=*/true);
     if (!HerRecord.Sealed()) {  // a sealed record keeps no table of its dates in the clear
-        ShowExportFailure(this, ExportSeeings(HerRecord, Reckoning.SeeingList, std::string()));
+        ShowExportFailure(this, ExportSeeings(HerRecord, Reckoning.SeeingList, SeeingsFile));
     }
     AnnounceVestot(notices);
 }
@@ -668,7 +669,7 @@ void TForm1::FileSave1Execute() {
         }
         withTable = table->isChecked();
     }
-    SaveCopiesTo(this, HerRecord, Reckoning.SeeingList, chosen, withTable);
+    SaveCopiesTo(this, HerRecord, Reckoning.SeeingList, SeeingsFile, chosen, withTable);
 }
 
 void TForm1::SaveNetFile() {
@@ -676,7 +677,7 @@ void TForm1::SaveNetFile() {
     if (chosen.isEmpty()) {
         return;
     }
-    SaveSeeingsAs(this, HerRecord, Reckoning.SeeingList, chosen);
+    SaveSeeingsAs(this, HerRecord, Reckoning.SeeingList, SeeingsFile, chosen);
 }
 
 void TForm1::OpenDataFile(int layout) {
@@ -688,7 +689,8 @@ void TForm1::OpenDataFile(int layout) {
     Reckoning.SeeingList.Clear();
     int added = 0;
     HerRecord.LoadFrom(path, Reckoning.SeeingList, layout, added);
-    Undo_->clear();  // the changes kept were those of the file before, saved where it lies
+    SeeingsFile = path;  // later saves go where the seeings came from
+    Undo_->clear();      // the changes kept were those of the file before, saved where it lies
     ReckonAndShow();
 }
 
@@ -719,7 +721,7 @@ void TForm1::ExportSeeingsExecute() {
     if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
         return;
     }
-    ExportSeeingsTable(this, Reckoning.SeeingList);
+    ExportSeeingsTable(this, HerRecord, Reckoning.SeeingList, SeeingsFile);
 }
 
 void TForm1::ImportSeeingsExecute() {

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "calendar/hdate.h"
@@ -82,6 +83,9 @@ class TForm1 : public QMainWindow {
     // she signed in, its backup and the copies kept aside. Every command reads and writes her
     // seeings through it.
     zirvan::Record HerRecord;
+    // The data file the seeings were read from and are saved to: her record's, or one she
+    // opened from elsewhere.
+    std::string SeeingsFile;
     // The month the grid shows: always the 1st of a Hebrew month.
     zirvan::HDate ShownMonth;
     // The list of Reckoning that ListSee shows, or nullptr before a view is chosen.

@@ -81,11 +81,9 @@ class DataFileTest : public test::EngineTest {
 
 TEST_F(DataFileTest, ASavedFileIsTheHeaderAndOneLittleEndianRecordPerSeeingInListOrder) {
     Add(SeeingList, {{Heb(5785, 1, 10), 1, 7, 0}, {Heb(5785, 1, 1), 0, 5, 2}});
-    SeeingList.FileName = NetNdd();
     ASSERT_TRUE(test::SaveSeeings(SeeingList));
     EXPECT_EQ(ReadFile(NetNdd()),
               ZeroHeader() + RecordBytes(45568, 0, 5, 2) + RecordBytes(45568 + 9, 1, 7, 0));
-    EXPECT_EQ(SeeingList.FileName, NetNdd());
 }
 
 TEST_F(DataFileTest, WhatIsSavedLoadsBackIdenticallyHostileValuesIncluded) {
@@ -106,7 +104,6 @@ TEST_F(DataFileTest, WhatIsSavedLoadsBackIdenticallyHostileValuesIncluded) {
     EXPECT_EQ(LoadPlainDataFile(loaded, Path("copy.ndd"), CurrentLayout),
               static_cast<int>(rows.size()));
     EXPECT_EQ(StoredFields(loaded), saved) << Describe(StoredFields(loaded));
-    EXPECT_EQ(loaded.FileName, Path("copy.ndd"));
     for (int i = 0; i < loaded.Count(); ++i) {  // everything derived is derived again
         NetuniDay fresh;
         MakeSeeing(fresh, loaded[i].DayNumber, loaded[i].Onah, loaded[i].SeeingLength);
@@ -132,7 +129,6 @@ TEST_F(DataFileTest, SavingCarriesTheHeaderOfNetNddAndPutsTheRecordsAt144) {
     EXPECT_EQ(other.substr(144), RecordBytes(45570, 1, 4, 0));
 
     // The same when Net.ndd itself is saved over.
-    SeeingList.FileName = NetNdd();
     ASSERT_TRUE(test::SaveSeeings(SeeingList));
     EXPECT_EQ(ReadFile(NetNdd()).substr(4, 140), header.substr(4, 140));
 }
@@ -144,7 +140,6 @@ TEST_F(DataFileTest, WithoutNetNddANewFileGetsAFreshHeader) {
 }
 
 TEST_F(DataFileTest, EachSaveFirstKeepsThePreviousFileInTheBackup) {
-    SeeingList.FileName = NetNdd();
     Add(SeeingList, {{45568, 0, 5, 0}});
     ASSERT_TRUE(test::SaveSeeings(SeeingList));
     const std::string first = ReadFile(NetNdd());
@@ -176,7 +171,7 @@ TEST_F(DataFileTest, AFileInTheOldLayoutLoadsWholeAndIsRewrittenWithAHeader) {
     EXPECT_EQ(LoadPlainDataFile(misread, Path("old.ndd"), CurrentLayout), 2);
     EXPECT_EQ(misread[0].DayNumber, 45597);
 
-    ASSERT_TRUE(test::SaveSeeings(SeeingList));
+    ASSERT_TRUE(test::SaveSeeings(SeeingList, Path("old.ndd")));
     EXPECT_EQ(ReadFile(Path("old.ndd")), ZeroHeader() + old);
     EXPECT_EQ(ReadFile(Path("old.ndd.BAK")), old);
 }
@@ -328,7 +323,7 @@ TEST_F(DataFileTest, StoredValuesOutOfRangeAreKeptAsTheyStand) {
     EXPECT_EQ(StoredFields(SeeingList),
               (std::vector<Stored>{{INT32_MIN, INT32_MAX, INT32_MIN, -1}, {45569, 7, -4, 9}}));
     // and they are written back unchanged
-    ASSERT_TRUE(test::SaveSeeings(SeeingList));
+    ASSERT_TRUE(test::SaveSeeings(SeeingList, Path("odd.ndd")));
     EXPECT_EQ(ReadFile(Path("odd.ndd")), ZeroHeader() +
                                              RecordBytes(INT32_MIN, INT32_MAX, INT32_MIN, -1) +
                                              RecordBytes(45569, 7, -4, 9));
@@ -337,7 +332,6 @@ TEST_F(DataFileTest, StoredValuesOutOfRangeAreKeptAsTheyStand) {
 TEST_F(DataFileTest, AFileThatCannotBeOpenedLeavesTheListAsItWas) {
     Add(SeeingList, {{45568, 0, 5, 0}});
     EXPECT_EQ(LoadPlainDataFile(SeeingList, Path("missing.ndd"), CurrentLayout), -1);
-    EXPECT_EQ(SeeingList.FileName, Path("missing.ndd"));
     EXPECT_EQ(SeeingList.Count(), 1);
     // A folder, or a named pipe (which must not stall the load), is no data file.
     std::filesystem::create_directory(Path("folder.ndd"));
@@ -529,7 +523,6 @@ TEST_F(DataFileTest, EveryDataFileTheProgramWritesPassesTheCheck) {
 TEST_F(DataFileTest, AFailedSaveReportsFailureAndKeepsThePreviousFile) {
     const std::string previous = ZeroHeader() + RecordBytes(45568, 0, 5, 0);
     Add(SeeingList, {{45568, 0, 5, 0}, {45600, 1, 5, 0}, {45630, 0, 5, 0}});
-    SeeingList.FileName = Path("data/Net.ndd");
     std::filesystem::create_directory(Path("data"));
 
     struct Case {
@@ -567,7 +560,7 @@ TEST_F(DataFileTest, AFailedSaveReportsFailureAndKeepsThePreviousFile) {
         WriteFile(Path("data/Net.ndd"), previous);
         WriteFile(Path("data/Net.ndd.BAK"), "earlier backup");
         c.arrange(Path("data"));
-        const bool saved = test::SaveSeeings(SeeingList).Ok();
+        const bool saved = test::SaveSeeings(SeeingList, Path("data/Net.ndd")).Ok();
         c.undo(Path("data"));
         EXPECT_FALSE(saved) << c.name;
         EXPECT_EQ(ReadFile(Path("data/Net.ndd")), previous) << c.name;
@@ -653,7 +646,6 @@ TEST_F(DataFileTest, ABackupWithSeeingsIsNeverReplacedByAFileWithout) {
         {"a data file of a header alone", ZeroHeader(), true},
         {"a data file with a seeing", withSeeing, false},
     };
-    SeeingList.FileName = NetNdd();
     Add(SeeingList, {{45600, 1, 5, 0}});
     for (const Case& c : cases) {
         std::filesystem::remove(NetNdd());
@@ -734,7 +726,6 @@ TEST_F(DataFileTest, ADataFileBehindALinkIsSavedInItsTargetsFolderWithItsBackup)
     WriteFile(target, previous);
     chmod(target.c_str(), 0640);
     ASSERT_EQ(symlink(target.c_str(), NetNdd().c_str()), 0);
-    SeeingList.FileName = NetNdd();
     Add(SeeingList, {{45568, 0, 5, 0}, {45600, 1, 5, 0}, {45630, 0, 5, 0}});
     for (int save = 0; save < 2; ++save) {
         ASSERT_TRUE(test::SaveSeeings(SeeingList));
@@ -756,7 +747,6 @@ TEST_F(DataFileTest, AReadOnlyDataFileIsNotReplacedAndTheSaveSaysWhy) {
     WriteFile(NetNdd(), previous);
     WriteFile(NetNdd() + ".BAK", "earlier backup");
     chmod(NetNdd().c_str(), 0444);
-    SeeingList.FileName = NetNdd();
     Add(SeeingList, {{45568, 0, 5, 0}});
     const FileResult saved = test::SaveSeeings(SeeingList);
     EXPECT_EQ(saved.Problem, FileProblem::ReadOnly);
@@ -804,7 +794,6 @@ TEST_F(DataFileTest, TheNumberOfStoredRecordsIsFoundFromTheSizeAlone) {
 TEST_F(DataFileTest, ASaveKilledAtAnyStepLeavesNoCopyOfTheRecordAfterTheNextStart) {
     const std::string previous = FileOfSeeings(20);
     Add(SeeingList, {{45568, 0, 5, 0}, {45600, 1, 5, 0}});
-    SeeingList.FileName = NetNdd();
     for (const bool unnamed : {true, false}) {
         bool finished = false;
         for (int killedAt = 1; !finished; ++killedAt) {

@@ -53,10 +53,9 @@ class ExportTest : public test::EngineTest {
 };
 
 TEST_F(ExportTest, ASeeingOnTheFirstOfTishriAtNightGivesTheLineOfTheExample) {
-    SeeingList.FileName = folder_.File("Net.ndd");
     AddSeeing(45568, 0, 30);
     AddSeeing(45597, 1, 30);
-    ASSERT_TRUE(ExportSeeings(test::HerPlainRecord(), SeeingList, ""));
+    ASSERT_TRUE(ExportSeeings(test::HerPlainRecord(), SeeingList, folder_.File("Net.ndd")));
     EXPECT_EQ(ReadFile(folder_.File("Net.ndd.csv")), kBom + Le(kTitles) +
                                                          Le(u"45568\t30\tתשפה תשרי א\tלילה\r\n") +
                                                          Le(u"45597\t30\tתשפה תשרי ל\tיום\r\n"));
@@ -78,9 +77,7 @@ TEST_F(ExportTest, TheEnglishInterfaceChangesOnlyTheDateText) {
     FillMessageTable(english);
     AddSeeing(45568, 1, 0);
     AddSeeing(-3, 0, -45570);
-    SeeingList.FileName = folder_.File("Net.ndd");
-    ASSERT_TRUE(ExportSeeings(test::HerPlainRecord(), SeeingList,
-                              "x"));  // a path under 3 characters: the list's file
+    ASSERT_TRUE(ExportSeeings(test::HerPlainRecord(), SeeingList, folder_.File("Net.ndd")));
     const std::string text = ReadFile(folder_.File("Net.ndd.csv"));
     EXPECT_EQ(text.substr(0, 2 + 2 * kTitles.size()), kBom + Le(kTitles));
     EXPECT_NE(text.find(Le(u"45568\t0\tתשפה Tishrei (1)א\tיום\r\n")), std::string::npos);
@@ -153,8 +150,10 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenIsReportedByNameAndNothingElseHappens
         ExportSeeings(test::HerPlainRecord(), SeeingList, folder_.File("no/such/folder/x"));
     EXPECT_EQ(missingFolder.Path, folder_.File("no/such/folder/x.csv"));
     EXPECT_EQ(missingFolder.Error, ENOENT);
-    EXPECT_FALSE(ExportSeeings(test::HerPlainRecord(), SeeingList, ""))
-        << "no path and no file name";
+    for (const char* none : {"", "x", "ab"}) {
+        EXPECT_EQ(ExportSeeings(test::HerPlainRecord(), SeeingList, none).Error, ENOENT)
+            << "a path under 3 characters names no data file: '" << none << "'";
+    }
 
     // A read-only export is left as it is; a writable one keeps its mode.
     const std::string base = folder_.File("Net.ndd");

@@ -28,10 +28,9 @@ class SaveCopiesTest : public test::EngineTest {
         auto* seeing = new NetuniDay;
         MakeSeeing(*seeing, 45568, 0, 5);
         AddSorted(SeeingList, seeing);
-        SeeingList.FileName = Path("Net.ndd");
         ASSERT_TRUE(test::SaveSeeings(SeeingList));
         ASSERT_TRUE(test::SaveSeeings(SeeingList));  // and its backup
-        ASSERT_TRUE(ExportSeeings(test::HerPlainRecord(), SeeingList, ""));
+        ASSERT_TRUE(ExportSeeings(test::HerPlainRecord(), SeeingList, Path("Net.ndd")));
         WriteFile(Path("def.net"), std::string(72, '\x01'));
         std::filesystem::create_directories(Path("away/deeper"));
         ASSERT_EQ(symlink(Path("def.net").c_str(), Path("away/link-to-defs").c_str()), 0);
@@ -42,13 +41,16 @@ class SaveCopiesTest : public test::EngineTest {
 
 TEST_F(SaveCopiesTest, TheCopyTheDefinitionsAndTheExportAreMadeAtTheChosenPlace) {
     WriteFile(Path("away/def.net"), "stale");
-    EXPECT_TRUE(SaveCopies(test::HerPlainRecord(), SeeingList, Path("away/copy.ndd")).empty());
+    EXPECT_TRUE(
+        SaveCopies(test::HerPlainRecord(), SeeingList, Path("Net.ndd"), Path("away/copy.ndd"))
+            .empty());
     EXPECT_EQ(ReadFile(Path("away/copy.ndd")), ReadFile(Path("Net.ndd")));
     EXPECT_EQ(ReadFile(Path("away/def.net")), ReadFile(Path("def.net")));
     EXPECT_EQ(ReadFile(Path("away/copy.ndd.csv")), ExportText(SeeingList));
 
     // In the program's own folder its def.net is already in place.
-    EXPECT_TRUE(SaveCopies(test::HerPlainRecord(), SeeingList, Path("copy.ndd")).empty());
+    EXPECT_TRUE(
+        SaveCopies(test::HerPlainRecord(), SeeingList, Path("Net.ndd"), Path("copy.ndd")).empty());
     EXPECT_EQ(ReadFile(Path("def.net")), std::string(72, '\x01'));
 }
 
@@ -74,7 +76,7 @@ TEST_F(SaveCopiesTest, AnyOfTheProgramsOwnFilesAsTheDestinationIsRefusedAndNothi
             before.emplace_back(entry.path().string(), ReadFile(entry.path().string()));
         }
         const std::vector<FileResult> failures =
-            SaveCopies(test::HerPlainRecord(), SeeingList, c.destination);
+            SaveCopies(test::HerPlainRecord(), SeeingList, Path("Net.ndd"), c.destination);
         ASSERT_EQ(failures.size(), 1u) << c.destination;
         EXPECT_EQ(failures[0].Problem, c.problem) << c.destination;
         std::vector<std::pair<std::string, std::string>> after;
@@ -88,27 +90,29 @@ TEST_F(SaveCopiesTest, AnyOfTheProgramsOwnFilesAsTheDestinationIsRefusedAndNothi
 TEST_F(SaveCopiesTest, EveryCopyThatFailsIsReportedByItsFileAndTheOthersAreStillMade) {
     std::filesystem::create_directories(Path("away/copy.ndd.csv/in-the-way"));
     const std::vector<FileResult> failures =
-        SaveCopies(test::HerPlainRecord(), SeeingList, Path("away/copy.ndd"));
+        SaveCopies(test::HerPlainRecord(), SeeingList, Path("Net.ndd"), Path("away/copy.ndd"));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].Path, Path("away/copy.ndd.csv"));
     EXPECT_EQ(failures[0].Problem, FileProblem::NotAFile);
     EXPECT_EQ(ReadFile(Path("away/copy.ndd")), ReadFile(Path("Net.ndd")));
     EXPECT_EQ(ReadFile(Path("away/def.net")), ReadFile(Path("def.net")));
 
-    SeeingList.FileName = Path("gone.ndd");  // the data file to copy is missing
+    // The data file to copy is missing.
     const std::vector<FileResult> missing =
-        SaveCopies(test::HerPlainRecord(), SeeingList, Path("away/other.ndd"));
+        SaveCopies(test::HerPlainRecord(), SeeingList, Path("gone.ndd"), Path("away/other.ndd"));
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(missing[0].Path, Path("gone.ndd"));
 }
 
 TEST_F(SaveCopiesTest, ASaveToAChosenFileMayGoToADataFileButToNoOtherFileOfTheProgram) {
     for (const char* name : {"def.net", "Net.ndd.BAK", "Net.ndd.csv", "away/link-to-defs"}) {
-        EXPECT_EQ(RefuseOwnFileButData(SeeingList, Path(name)).Problem, FileProblem::OwnFile)
+        EXPECT_EQ(RefuseOwnFileButData(test::HerPlainRecord(), Path("Net.ndd"), Path(name)).Problem,
+                  FileProblem::OwnFile)
             << name;
     }
     for (const char* name : {"Net.ndd", "away/copy.ndd"}) {
-        EXPECT_TRUE(RefuseOwnFileButData(SeeingList, Path(name))) << name;
+        EXPECT_TRUE(RefuseOwnFileButData(test::HerPlainRecord(), Path("Net.ndd"), Path(name)))
+            << name;
     }
 }
 

@@ -95,10 +95,10 @@ class SealedFileTest : public ::testing::Test {
         int added = 0;
         return record_.LoadFrom(path, list, CurrentLayout, added) == RecordFault::None ? added : -1;
     }
-    // Saved through her record, to path or to the list's own file.
+    // Saved through her record, to path or to Net.ndd.
     FileResult Save(const ListDays& list, const std::string& path = std::string(),
                     std::string* keptAside = nullptr) {
-        return record_.SaveTo(path.empty() ? list.FileName : path, list, keptAside);
+        return record_.SaveTo(path.empty() ? NetNdd() : path, list, keptAside);
     }
     // The image of the sealed file at path, opened with the data key her record holds.
     SealFault OpenWithHeldKey(const std::string& path, SecretBytes& image) {
@@ -323,7 +323,6 @@ TEST_F(SealedFileTest, ASealedFileHoldsNoneOfItsDayNumbersInAnyLayout) {
                  DecodeHeader(reinterpret_cast<const unsigned char*>(NamedHeader().data())));
     ListDays list(64);
     LoadDataImage(list, ImageOf(days), CurrentLayout);
-    list.FileName = NetNdd();
     WriteFile(NetNdd(), ImageOf(days));  // the plain record before, to the backup sealed
     ASSERT_TRUE(Save(list));
     for (const std::string& file : {NetNdd(), NetNdd() + ".BAK"}) {
@@ -466,7 +465,6 @@ TEST_F(SealedFileTest, AFileThatDoesNotOpenIsKeptAsideAndNeverBecomesTheBackup) 
                 record_.Hold(NewSeal(), test::StoredHeader());
             }
             ListDays list(64);
-            list.FileName = NetNdd();
             AddSeeing(list, 45611, 0);
             ASSERT_TRUE(Save(list, NetNdd()));
             AddSeeing(list, 45640, 1);

@@ -321,7 +321,7 @@ class FileCommandsTest : public QObject {
         window->Open1Click();
         QVERIFY2(question.contains(QStringLiteral("100000 seeings")), qPrintable(question));
         QCOMPARE(window->Reckoning.SeeingList.Count(), open ? 2 : 1);
-        QCOMPARE(window->Reckoning.SeeingList.FileName, open ? huge : File("Net.ndd"));
+        QCOMPARE(window->SeeingsFile, open ? huge : File("Net.ndd"));
     }
 
     // A file chosen by mistake is refused by name: the seeings that are open stay, nothing is
@@ -370,11 +370,11 @@ class FileCommandsTest : public QObject {
         QVERIFY2(shown.contains(QStringLiteral("the seeings that are open now are kept")),
                  qPrintable(shown));
         QCOMPARE(seeings.Count(), 3);
-        QCOMPARE(seeings.FileName, File("Net.ndd"));
+        QCOMPARE(window->SeeingsFile, File("Net.ndd"));
         QCOMPARE(CellTexts(listSee), shownBefore);
         QVERIFY(FilesBelow(folder_->Path()) == before);
 
-        QVERIFY(test::SaveSeeings(seeings));
+        QVERIFY(window->HerRecord.SaveTo(window->SeeingsFile, seeings));
         QCOMPARE(Bytes(chosen), before.at(QStringLiteral("chosen")));
     }
 
@@ -615,7 +615,7 @@ class FileCommandsTest : public QObject {
                 QCOMPARE(Names(folder), expectedNames);
             }
         }
-        QCOMPARE(window->Reckoning.SeeingList.FileName, dataFile);
+        QCOMPARE(window->SeeingsFile, dataFile);
     }
 
     // In the Hebrew set every part of a failure reads in Hebrew but the file's own name; the

@@ -327,7 +327,8 @@ class TestSealedRecord : public QObject {
         WritePlainRecord(DataFile());
         std::unique_ptr<TForm1> window = StartSignedIn();
         QVERIFY(window != nullptr);
-        QVERIFY(ExportSeeings(window->HerRecord, window->Reckoning.SeeingList, std::string()).Ok());
+        QVERIFY(ExportSeeings(window->HerRecord, window->Reckoning.SeeingList, window->SeeingsFile)
+                    .Ok());
         const std::string plain = Read(DataFile());
         QStringList shown;
         QString code;

@@ -525,14 +525,14 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         AnswerFileDialog(QString::fromStdString(current));
         window_->Open1Click();
         QCOMPARE(Seeings().Count(), 2);
-        QCOMPARE(Seeings().FileName, current);
+        QCOMPARE(window_->SeeingsFile, current);
         QCOMPARE(ListSee()->rowCount(), 2);
 
         AnswerFileDialog(QString::fromStdString(old));
         window_->OpenOld1Click();
         QCOMPARE(Seeings().Count(), 1);
         QCOMPARE(int64_t{Seeings()[0].DayNumber}, kTishri10);
-        QCOMPARE(Seeings().FileName, old);
+        QCOMPARE(window_->SeeingsFile, old);
         QCOMPARE(ListSee()->rowCount(), 1);
     }
 
@@ -552,7 +552,7 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         QCOMPARE(Bytes(destination.filePath(QStringLiteral("def.net")).toStdString()),
                  Bytes(folder_->File("def.net")));
         QVERIFY(QFileInfo::exists(copy + QStringLiteral(".csv")));
-        QCOMPARE(Seeings().FileName, DataFile());  // later saves still go to the data file
+        QCOMPARE(window_->SeeingsFile, DataFile());  // later saves still go to the data file
     }
 
     void saveCancelledStillSavesTheSeeings() {
@@ -563,7 +563,7 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
     }
 
     void aFailedSaveIsShownAndTheSeeingsStay() {
-        Seeings().FileName = folder_->File("no-such-folder/Net.ndd");
+        window_->SeeingsFile = folder_->File("no-such-folder/Net.ndd");
         QString shown;
         WhenModalOpens([&shown](QWidget* dialog) {
             WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); }, dialog);
@@ -571,7 +571,7 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         });
         window_->BitBtn1Click();
         QVERIFY2(shown.contains(QStringLiteral("could not be saved")), qPrintable(shown));
-        QVERIFY(shown.contains(QString::fromStdString(Seeings().FileName)));
+        QVERIFY(shown.contains(QString::fromStdString(window_->SeeingsFile)));
         QCOMPARE(Seeings().Count(), 1);
         QCOMPARE(ListSee()->rowCount(), 1);
         QCOMPARE(Bytes(DataFile()).size(), 144);  // the data file in the folder is untouched

@@ -163,7 +163,8 @@ class SeeingsFilesTest : public QObject, public SignedInWindowTest {
         const QByteArray before = Bytes(path.toStdString());
         QString shown;
         WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); });
-        QVERIFY(!WriteSeeingsTable(window_.get(), path, Seeings()));
+        QVERIFY(!WriteSeeingsTable(window_.get(), path, window_->HerRecord, Seeings(),
+                                   window_->SeeingsFile));
         QVERIFY2(shown.contains(QStringLiteral("could not be written")), qPrintable(shown));
         QVERIFY2(shown.contains(reason), qPrintable(shown));
         QVERIFY(shown.contains(path));
@@ -361,8 +362,7 @@ class SeeingsFilesTest : public QObject, public SignedInWindowTest {
             seeing->SeeingKind = KindBirth;  // neither travels in the export
             AddSorted(other, seeing);
         }
-        other.FileName = folder_->File("other.ndd");
-        QVERIFY(ExportSeeings(test::HerPlainRecord(), other, ""));
+        QVERIFY(ExportSeeings(test::HerPlainRecord(), other, folder_->File("other.ndd")));
         QString summary;
         Import(InFolder("other.ndd.csv"), [&summary](QWidget* preview) {
             summary = SummaryOf(preview);

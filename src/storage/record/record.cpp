@@ -280,7 +280,6 @@ RecordFault Record::LoadFrom(const std::string& path, ListDays& list, int layout
     }
     // Read whole and opened with the keys she signed in with; without them nothing of it is
     // read, in either layout.
-    list.FileName = path;
     SecretBytes image;
     if (const RecordFault fault = LoadFileAt(path, image); fault != RecordFault::None) {
         return fault;

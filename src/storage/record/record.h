@@ -130,7 +130,7 @@ class Record {
 
     // Adds the seeings of the data file to list (LoadPlainDataFile's rules for a plain file,
     // its image through the held keys for a sealed one, read in the current layout); added
-    // tells how many. list.FileName becomes the path, whether it loaded or not.
+    // tells how many.
     RecordFault Load(ListDays& list, int layout, int& added) const {
         return LoadFrom(path_, list, layout, added);
     }

@@ -259,9 +259,9 @@ void ShowExportFailure(QWidget* parent, const FileResult& result) {
 }
 
 void SaveCopiesTo(QWidget* parent, const Record& record, const ListDays& list,
-                  const QString& chosen, bool withTable) {
+                  const std::string& seeingsFile, const QString& chosen, bool withTable) {
     const std::vector<FileResult> failures =
-        SaveCopies(record, list, QFile::encodeName(chosen).toStdString(), withTable);
+        SaveCopies(record, list, seeingsFile, QFile::encodeName(chosen).toStdString(), withTable);
     if (failures.empty()) {
         return;
     }
@@ -296,10 +296,11 @@ QString ChooseFile(QWidget* parent, bool forSaving) {
     return dialog.selectedFiles().constFirst();
 }
 
-void SaveSeeingsShowingFailure(QWidget* parent, Record& record, const ListDays& list) {
+void SaveSeeingsShowingFailure(QWidget* parent, Record& record, const ListDays& list,
+                               const std::string& seeingsFile) {
     std::string keptAside;
-    if (const FileResult saved = record.SaveTo(list.FileName, list, &keptAside); !saved) {
-        ShowSeeingsSaveFailure(parent, list.FileName, saved, true);
+    if (const FileResult saved = record.SaveTo(seeingsFile, list, &keptAside); !saved) {
+        ShowSeeingsSaveFailure(parent, seeingsFile, saved, true);
     } else if (!keptAside.empty()) {
         // Said once: the file is whole again after this save.
         ShowMessage(parent,
@@ -312,12 +313,12 @@ void SaveSeeingsShowingFailure(QWidget* parent, Record& record, const ListDays& 
     }
 }
 
-void SaveSeeingsAs(QWidget* parent, Record& record, const ListDays& list, const QString& chosen) {
+void SaveSeeingsAs(QWidget* parent, Record& record, const ListDays& list,
+                   const std::string& seeingsFile, const QString& chosen) {
     const std::string path = QFile::encodeName(chosen).toStdString();
-    FileResult saved = RefuseOwnFileButData(list, path);
+    FileResult saved = RefuseOwnFileButData(record, seeingsFile, path);
     if (saved) {
-        // A name of fewer than 3 characters is taken for the file the seeings came from.
-        saved = record.SaveTo(Utf16Length(path) >= 3 ? path : list.FileName, list);
+        saved = record.SaveTo(Utf16Length(path) >= 3 ? path : seeingsFile, list);
     }
     if (!saved) {
         ShowSeeingsSaveFailure(parent, path, saved, false);

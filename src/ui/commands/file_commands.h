@@ -53,19 +53,22 @@ void ShowExportFailure(QWidget* parent, const FileResult& result);
 // made is shown, with its file and why, in one message.
 // withTable: whether the table of seeings (in the clear) is written beside the copy.
 void SaveCopiesTo(QWidget* parent, const Record& record, const ListDays& list,
-                  const QString& chosen, bool withTable = true);
+                  const std::string& seeingsFile, const QString& chosen, bool withTable = true);
 
 // The file dialog of the window's file commands (SaveDialog1 or OpenDialog1): a file to write
 // (any name; an existing file is replaced without a question, as the save is crash-safe) or an
 // existing file to read. Empty when the user cancels.
 QString ChooseFile(QWidget* parent, bool forSaving);
 
-// Saves the seeings to the file they came from (list.FileName) through record; a failure is
+// Saves the seeings to seeingsFile, the file they came from, through record; a failure is
 // shown, saying that the seeings stay in the program.
-void SaveSeeingsShowingFailure(QWidget* parent, Record& record, const ListDays& list);
+void SaveSeeingsShowingFailure(QWidget* parent, Record& record, const ListDays& list,
+                               const std::string& seeingsFile);
 
 // Saves the seeings to chosen, unless it is one of the program's own files other than a data
 // file; a failure or a refusal is shown, naming the file.
-void SaveSeeingsAs(QWidget* parent, Record& record, const ListDays& list, const QString& chosen);
+// A name of fewer than 3 characters is taken for seeingsFile.
+void SaveSeeingsAs(QWidget* parent, Record& record, const ListDays& list,
+                   const std::string& seeingsFile, const QString& chosen);
 
 }  // namespace zirvan::ui

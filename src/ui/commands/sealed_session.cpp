@@ -47,8 +47,13 @@ class UseWatch : public QObject {
 
 }  // namespace
 
-SealedSession::SealedSession(Record& record, ListDays& seeings, Window window)
-    : QObject(window.Widget), record_(record), seeings_(seeings), window_(std::move(window)) {
+SealedSession::SealedSession(Record& record, ListDays& seeings, std::string& seeingsFile,
+                             Window window)
+    : QObject(window.Widget),
+      record_(record),
+      seeings_(seeings),
+      seeingsFile_(seeingsFile),
+      window_(std::move(window)) {
     idleLock_ = new QTimer(this);
     idleLock_->setSingleShot(true);
     connect(idleLock_, &QTimer::timeout, this, [this] { LockRecord(); });
@@ -78,7 +83,7 @@ void SealedSession::LoadSealedRecord() {
 
 void SealedSession::AfterSignIn() {
     if (OfferSealingOnce(window_.Widget, record_)) {
-        seeings_.FileName = record_.Path();
+        seeingsFile_ = record_.Path();
     }
     RestartIdleLock();
 }

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <functional>
+#include <string>
 
 #include "engine/netuni_day.h"
 #include "storage/record/record.h"
@@ -30,9 +31,10 @@ class SealedSession : public QObject {
         std::function<void()> Ended;   // the sign-in after a lock was left: the program ends
     };
 
-    // record and seeings are the window's own, and outlive the session (a child of
-    // window.Widget). Watches every key press and mouse use of the application.
-    SealedSession(Record& record, ListDays& seeings, Window window);
+    // record, seeings and seeingsFile (the data file the seeings are saved to) are the
+    // window's own, and outlive the session (a child of window.Widget). Watches every key press
+    // and mouse use of the application.
+    SealedSession(Record& record, ListDays& seeings, std::string& seeingsFile, Window window);
 
     // After the sign-in (and once sealed): the seeings of a sealed record read through its keys;
     // a plain copy left beside it (a sealing cut short, an older program's save) sealed, or
@@ -56,6 +58,7 @@ class SealedSession : public QObject {
   private:
     Record& record_;
     ListDays& seeings_;
+    std::string& seeingsFile_;
     Window window_;
     QTimer* idleLock_ = nullptr;
     int idleLockMilliseconds_ = 0;

@@ -73,14 +73,16 @@ DayRange SeeingDayRange() {
             NewYearDay(TInsertNet::kFirstYear + TInsertNet::kYearCount) - 1};
 }
 
-bool ExportSeeingsTable(QWidget* parent, const ListDays& seeings) {
+bool ExportSeeingsTable(QWidget* parent, const Record& record, const ListDays& seeings,
+                        const std::string& seeingsFile) {
     const QString chosen = ChooseTable(parent, true);
-    return !chosen.isEmpty() && WriteSeeingsTable(parent, chosen, seeings);
+    return !chosen.isEmpty() && WriteSeeingsTable(parent, chosen, record, seeings, seeingsFile);
 }
 
-bool WriteSeeingsTable(QWidget* parent, const QString& chosen, const ListDays& seeings) {
+bool WriteSeeingsTable(QWidget* parent, const QString& chosen, const Record& record,
+                       const ListDays& seeings, const std::string& seeingsFile) {
     const std::string path = QFile::encodeName(chosen).toStdString();
-    FileResult written = RefuseOwnFile(seeings, path);
+    FileResult written = RefuseOwnFile(record, seeingsFile, path);
     if (written) {
         const std::string text = SeeingsTableText(
             seeings, HebrewInForce() ? TableLanguage::Hebrew : TableLanguage::English);

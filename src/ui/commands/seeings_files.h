@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/netuni_day.h"
+#include "storage/record/record.h"
 #include "storage/seeings_table.h"
 
 class QString;
@@ -18,12 +19,14 @@ DayRange SeeingDayRange();
 
 // Asks for a file and writes the table of seeings there (WriteSeeingsTable). False when
 // nothing was written.
-bool ExportSeeingsTable(QWidget* parent, const ListDays& seeings);
+bool ExportSeeingsTable(QWidget* parent, const Record& record, const ListDays& seeings,
+                        const std::string& seeingsFile);
 // Writes the table of seeings to path, all or nothing, readable by its owner only, with the
-// words of the language in force. One of the program's own files (the data file, its backup
-// and export, def.net) is never written over. A failure is shown, naming the file and why; a
-// success is said in the status bar of parent when it has one.
-bool WriteSeeingsTable(QWidget* parent, const QString& path, const ListDays& seeings);
+// words of the language in force. One of the program's own files (record's data file and
+// seeingsFile, their backups and exports, def.net) is never written over. A failure is shown,
+// naming the file and why; a success is said in the status bar of parent when it has one.
+bool WriteSeeingsTable(QWidget* parent, const QString& path, const Record& record,
+                       const ListDays& seeings, const std::string& seeingsFile);
 
 // Asks for a file, reads it and shows the preview against seeings. The seeings to add when the
 // user accepted them, those she left ticked; empty when there is none or the user cancelled

@@ -125,7 +125,6 @@ TEST_P(RecordKinds, ASaveWritesTheImageUnderItsHeaderAndLoadsBack) {
     int added = 0;
     EXPECT_EQ(record_.Load(loaded, CurrentLayout, added), RecordFault::None);
     EXPECT_EQ(added, 2);
-    EXPECT_EQ(loaded.FileName, record_.Path());
 }
 
 // A data file of hers elsewhere (one she opens, a copy saved under a chosen name) is written
@@ -144,7 +143,6 @@ TEST_P(RecordKinds, AFileElsewhereIsWrittenUnderTheRecordsHeaderAndKeys) {
     int added = 0;
     ASSERT_EQ(record_.LoadFrom(other, loaded, CurrentLayout, added), RecordFault::None);
     EXPECT_EQ(added, 2);
-    EXPECT_EQ(loaded.FileName, other);
     // Another record, without her keys, reads nothing of a sealed one and writes nothing over.
     Record stranger(Path("stranger.ndd"));
     ListDays none(64);

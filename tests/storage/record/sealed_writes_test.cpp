@@ -71,11 +71,10 @@ class SealedWrites : public ::testing::TestWithParam<WritePath> {
             MakeSeeing(*seeing, day, 0, 5);
             AddSorted(list_, seeing);
         }
-        list_.FileName = folder_.File("Net.ndd");
         // A plain record of hers, sealed as the sealing command seals it.
         ASSERT_TRUE(test::SaveSeeings(list_));
         ASSERT_TRUE(test::SaveSeeings(list_));
-        ASSERT_TRUE(ExportSeeings(record_, list_, ""));
+        ASSERT_TRUE(ExportSeeings(record_, list_, folder_.File("Net.ndd")));
         RecordSeal seal;
         std::string code;
         ASSERT_TRUE(seal.Create(kPassphrase, LightestLimits(), code));
@@ -116,12 +115,12 @@ const WritePath kWritePaths[] = {
      {}},
     {"save_copies_without_the_table",
      [](Record& record, const ListDays& list, const std::string& folder) {
-         return SaveCopies(record, list, folder + "/away/copy.ndd", false).empty();
+         return SaveCopies(record, list, record.Path(), folder + "/away/copy.ndd", false).empty();
      },
      {}},
     {"save_copies_with_the_table",
      [](Record& record, const ListDays& list, const std::string& folder) {
-         return SaveCopies(record, list, folder + "/away/copy.ndd", true).empty();
+         return SaveCopies(record, list, record.Path(), folder + "/away/copy.ndd", true).empty();
      },
      {"away/copy.ndd.csv"}},
     {"a_new_passphrase",
@@ -133,7 +132,7 @@ const WritePath kWritePaths[] = {
      {}},
     {"the_plain_export",  // refused while sealed: nothing written
      [](Record& record, const ListDays& list, const std::string&) {
-         return !ExportSeeings(record, list, "").Ok();
+         return !ExportSeeings(record, list, record.Path()).Ok();
      },
      {}},
     {"a_records_own_save",
