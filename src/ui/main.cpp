@@ -2,22 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
-#include <QLocale>
-#include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
-#include <QSplitter>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QUndoStack>
 #include <algorithm>
 #include <exception>
@@ -28,12 +21,10 @@
 
 #include "calendar/date_text.h"
 #include "calendar/message_table.h"
-#include "engine/reasons.h"
 #include "engine/recompute.h"
 #include "paint/language.h"
 #include "paint/month_paint.h"
 #include "place/day_date.h"
-#include "place/onah_clock.h"
 #include "place/place.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
@@ -43,21 +34,23 @@
 #include "ui/commands/record_undo.h"
 #include "ui/commands/seal_commands.h"
 #include "ui/commands/sealed_session.h"
+#include "ui/commands/seeing_entry.h"
 #include "ui/commands/seeings_files.h"
 #include "ui/commands/sign_in.h"
 #include "ui/commands/startup.h"
 #include "ui/common/message_box.h"
 #include "ui/dialogs/DefinitionnOc.h"
-#include "ui/dialogs/DialogDate.h"
 #include "ui/dialogs/NamePass.h"
 #include "ui/dialogs/calendar_export_dialog.h"
 #include "ui/dialogs/place_dialog.h"
 #include "ui/dialogs/print_month_dialog.h"
+#include "ui/window/cell_words.h"
 #include "ui/window/day_details.h"
 #include "ui/window/day_reasons.h"
 #include "ui/window/draw_grid.h"
 #include "ui/window/help_window.h"
 #include "ui/window/list_view.h"
+#include "ui/window/notice_bar.h"
 #include "ui/window/onah_times_view.h"
 #include "ui/window/report_table.h"
 #include "ui/window/window_layout.h"
@@ -85,6 +78,7 @@ TForm1::TForm1(QWidget* parent)
             [this](int months) { RunCommand([this, months] { MoveSelectedMonth(months); }); });
     connect(DrawGrid1, &TDrawGrid::GoToToday, this,
             [this] { RunCommand([this] { CurrentBClick(); }); });
+    connect(Notices_, &NoticeBar::DayChosen, this, &TForm1::GoToDay);
     // The table tells a click from a double click: a double click's first release is a click,
     // its second none.
     connect(ListSee, &QTableWidget::cellClicked, this,
@@ -193,86 +187,24 @@ void TForm1::RunCommand(const std::function<void()>& command) {
 
 // ---- The grid ----
 
+CellContent TForm1::CellAt(int column, int row) const {
+    return CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
+                         Reckoning.Definitions, column, row);
+}
+
 void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRect& cell) {
-    PaintCell(painter, cell,
-              CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
-                            Reckoning.Definitions, column, row),
-              PaintTarget::Screen);
+    PaintCell(painter, cell, CellAt(column, row), PaintTarget::Screen);
 }
-
-namespace {
-
-CellContent ContentOfCell(const TForm1& window, int column, int row) {
-    return CellContentOf(window.ShownMonth, window.Reckoning.SeeingList,
-                         window.Reckoning.KeepingDaysList, window.Reckoning.Definitions, column,
-                         row);
-}
-
-// The parts of a cell's words, in reading order.
-QStringList CellParts(const TForm1& window, const CellContent& content) {
-    if (content.Header) {
-        return {Q(content.Weekday)};
-    }
-    const int64_t day = content.DayNumber;
-    const NameLanguage language = InterfaceLanguage();
-    const QLocale civil(language == NameLanguage::Hebrew ? QLocale::Hebrew : QLocale::English);
-    QStringList parts;
-    parts << Q(WeekdayName(Weekday(day), language)) << Q(TableDateText(day, language))
-          << civil.toString(DateOfDayNumber(day), QLocale::LongFormat);
-    if (content.SeeingMark == 0) {
-        parts << TForm1::tr("seen at night");
-    } else if (content.SeeingMark == 1) {
-        parts << TForm1::tr("seen by day");
-    }
-    const std::vector<DetailRow> rows = DayDetailsRows(window.Reckoning.KeepingDaysList,
-                                                       window.Reckoning.Definitions, day, language);
-    for (const DetailRow& detail : rows) {
-        QStringList words;
-        for (const std::string& word : {detail.Ona, detail.Kind, detail.Status}) {
-            const QString trimmed = Q(word).trimmed();
-            if (!trimmed.isEmpty()) {
-                words << trimmed;
-            }
-        }
-        parts << words.join(QStringLiteral(", "));
-    }
-    if (rows.empty()) {
-        parts << TForm1::tr("no onah to keep");
-    }
-    return parts;
-}
-
-}  // namespace
 
 QString TForm1::DrawGrid1CellName(int column, int row) const {
-    return CellParts(*this, ContentOfCell(*this, column, row)).join(QStringLiteral("; "));
+    return CellName(CellAt(column, row), Reckoning.KeepingDaysList, Reckoning.Definitions,
+                    InterfaceLanguage());
 }
 
 QString TForm1::DrawGrid1CellTip(int column, int row) const {
-    if (row < 1) {
-        return QString();
-    }
-    // The cell is derived once, for its words and its marks.
-    const CellContent content = ContentOfCell(*this, column, row);
-    QStringList lines = CellParts(*this, content);
-    const auto explain = [&lines](HalfMark mark, const QString& kept, const QString& orZarua) {
-        if (mark == KeptMark) {
-            lines << kept;
-        } else if (mark == OrZaruaMark) {
-            lines << orZarua;
-        }
-    };
-    explain(content.Right, tr("Grey dot in the right half: the night is an onah to keep"),
-            tr("Red dot in the right half: the night is the Or Zarua of the onah after it"));
-    explain(content.Left, tr("Grey dot in the left half: the day is an onah to keep"),
-            tr("Red dot in the left half: the day is the Or Zarua of the night after it"));
-    if (content.SeeingMark >= 0) {
-        lines << tr("Red letters: the onah of the seeing (right half night, left half day)");
-    }
-    if (content.Concern) {
-        lines << tr("Question marks: another concern, ask a rabbi");
-    }
-    return lines.join(QLatin1Char('\n'));
+    return row < 1 ? QString()
+                   : CellTip(CellAt(column, row), Reckoning.KeepingDaysList, Reckoning.Definitions,
+                             InterfaceLanguage());
 }
 
 void TForm1::DrawGrid1SelectCell(int column, int row) {
@@ -347,41 +279,38 @@ void TForm1::RepaintMonth() {
 
 // ---- The list views ----
 
-void TForm1::ShowView(ListDays* list, const QString& title) {
-    ShownList = list;
-    CotertPenR->setText(title);
+void TForm1::ShowView(ListViewKind view) {
+    ShownList = &ListOfView(Reckoning, view);
+    CotertPenR->setText(ViewTitle(view));
     RefreshList();
 }
 
 void TForm1::ReplaceView() {
-    ShowView(&Reckoning.SeeingList, Q(MessageText(5)));
+    ShowView(ListViewKind::Seeings);
 }
 
 void TForm1::ShowFixed() {
-    ShowView(&Reckoning.FixedVestotList, tr("תאריך שמירה ווסת קבוע"));
+    ShowView(ListViewKind::FixedVestot);
 }
 
 void TForm1::ShowNoFixedHflaga1Click() {
-    ShowView(&Reckoning.UnfixedVestotList, tr("תאריך שמירה ווסת לא קבוע"));
+    ShowView(ListViewKind::UnfixedVestot);
 }
 
 void TForm1::ShowNeedSaveNest1Click() {
-    ShowView(&Reckoning.KeepingDaysList, Q(MessageText(6)));
+    ShowView(ListViewKind::DaysToKeep);
 }
 
 void TForm1::RefreshList() {
     if (ShownList == nullptr || ShownList == &Reckoning.SeeingList) {
-        CotertPenR->setText(Q(MessageText(5)));
+        CotertPenR->setText(ViewTitle(ListViewKind::Seeings));
         ShownList = &Reckoning.SeeingList;
     }
     ListSee->setAccessibleName(CotertPenR->text());  // a screen reader names the list by its title
-    const bool seeingsView = ShownList == &Reckoning.SeeingList;
-    FillListView(
-        ListSee,
-        ShownList == &Reckoning.KeepingDaysList
-            ? DaysToKeepRows(Reckoning.KeepingDaysList, Reckoning.Definitions, InterfaceLanguage())
-            : ListRows(*ShownList, seeingsView, InterfaceLanguage()),
-        seeingsView ? restingSeeings_ : std::vector<int>{}, seeingsView);
+    const ListViewKind view = ViewOfList(Reckoning, ShownList);
+    const bool seeingsView = view == ListViewKind::Seeings;
+    FillListView(ListSee, ViewRows(Reckoning, view, InterfaceLanguage()),
+                 seeingsView ? restingSeeings_ : std::vector<int>{}, seeingsView);
 }
 
 // Rows are there only once a view is shown (RefreshList chooses one): a row's click finds it.
@@ -417,7 +346,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::RecomputeBegins() {
     if (ShownList == nullptr) {
-        CotertPenR->setText(Q(MessageText(5)));
+        CotertPenR->setText(ViewTitle(ListViewKind::Seeings));
     }
     // The result lists were just emptied; a recomputation without seeings ends here, and the
     // grid must not go on showing the marks of the lists that are gone.
@@ -458,80 +387,16 @@ void TForm1::SaveSeeings() {
     SaveSeeingsShowingFailure(this, HerRecord, Reckoning.SeeingList, SeeingsFile);
 }
 
-void TForm1::PutSeeing(NetuniDay* seeing, int replaceIndex) {
-    std::unique_ptr<NetuniDay> owned(seeing);
-    if (!owned) {
-        return;
-    }
-    if (replaceIndex >= 0 && replaceIndex < Reckoning.SeeingList.Count()) {
-        Reckoning.SeeingList.Delete(replaceIndex);
-    }
-    AddSorted(Reckoning.SeeingList, owned.release());
-    SaveSeeings();
-}
-
 std::vector<VesetNotice> TForm1::EnterSeeing(int32_t dayNumber, int index) {
-    const bool known = index >= 0 && index < Reckoning.SeeingList.Count();
-    const NetuniDay* seeing = known ? &Reckoning.SeeingList[index] : nullptr;
-    TInsertNet dialog(dayNumber, seeing != nullptr ? seeing->Onah : -1,
-                      seeing != nullptr ? seeing->SeeingLength : -1, this);
-    if (seeing != nullptr) {
-        dialog.SetKind(seeing->SeeingKind);
-    }
-    if (const std::optional<place::Place> at = place::StoredPlace()) {
-        dialog.OfferTimeOfSeeing(*at, place::StoredOnahMargin());
-    }
-    dialog.ShowChangeAgainst(&Reckoning, known ? index : -1);
-    if (dialog.exec() != QDialog::Accepted) {
+    std::optional<EnteredSeeing> entered = AskSeeing(this, Reckoning, dayNumber, index);
+    if (!entered) {
         return {};
     }
-    std::unique_ptr<NetuniDay> chosen(dialog.SeeingFromDialog());
-    SeeingChange change;
-    if (seeing != nullptr) {
-        change.Remove = SeeingInputOf(*seeing);
-    }
-    change.Add = SeeingInputOf(*chosen);
-    // The panel reckoned the change the fields hold; OK reckons it only when it did not.
-    std::optional<ChangeReckoned> made = dialog.TakeChangeReckoned(change);
-    if (!made) {
-        ++changesReckonedAtOk_;
-        made = ReckonChange(Reckoning, change);
-    }
-    ChangeReckoned reckoned = std::move(*made);
-    const std::vector<VesetNotice> notices = VesetNotices(reckoned, InterfaceLanguage());
-    PutSeeing(chosen.release(), known ? index : -1);
-    enteredReckoning_ = std::move(reckoned.After);
-    return notices;
-}
-
-void TForm1::AnnounceVestot(const std::vector<VesetNotice>& notices) {
-    if (notices.empty()) {
-        return;
-    }
-    QStringList sentences;
-    noticeDay_ = -1;
-    for (const VesetNotice& notice : notices) {
-        sentences << notice.Sentence;
-        if (noticeDay_ < 0 && notice.DayNumber >= 0) {
-            noticeDay_ = notice.DayNumber;
-        }
-        QAction* kept = AddWrappedEntry(NoticeHistory->menu(), notice.Sentence);
-        const int64_t day = notice.DayNumber;
-        if (day >= 0) {
-            connect(kept, &QAction::triggered, this, [this, day] { GoToDay(day); });
-        }
-    }
-    // The history keeps the last ten notices of the session.
-    QMenu* history = NoticeHistory->menu();
-    while (history->actions().size() > 10) {
-        history->removeAction(history->actions().first());
-    }
-    NoticeHistory->setText(tr("Notices (%1)").arg(history->actions().size()));
-    NoticeHistory->setVisible(true);
-    NoticeLine->setText(sentences.join(QLatin1Char(' ')));
-    NoticeLine->setToolTip(sentences.join(QLatin1Char('\n')));
-    NoticeLine->setVisible(true);
-    GoToNoticeDay->setVisible(noticeDay_ >= 0);
+    changesReckonedAtOk_ += entered->ReckonedAtOk ? 1 : 0;
+    PutSeeing(Reckoning.SeeingList, std::move(entered->Seeing), index);
+    SaveSeeings();
+    enteredReckoning_ = std::move(entered->After);
+    return std::move(entered->Notices);
 }
 
 void TForm1::BitBtn1Click() {
@@ -539,7 +404,7 @@ void TForm1::BitBtn1Click() {
     const std::vector<VesetNotice> notices = EnterSeeing(0, -1);
     KeepChange(tr("Add seeing"), std::move(before));
     ShowEnteredReckoning();
-    AnnounceVestot(notices);
+    Notices_->Announce(notices);
 }
 
 void TForm1::EditNetClick() {
@@ -559,7 +424,7 @@ void TForm1::EditNetClick() {
     const std::vector<VesetNotice> notices = EnterSeeing(Reckoning.SeeingList[row].DayNumber, row);
     KeepChange(tr("Edit seeing"), std::move(before));
     ShowEnteredReckoning();
-    AnnounceVestot(notices);
+    Notices_->Announce(notices);
 }
 
 void TForm1::DelCurent() {
@@ -567,24 +432,9 @@ void TForm1::DelCurent() {
         ShowTableMessage(this, 9);
         return;
     }
-    QMessageBox question(QMessageBox::Warning, ApplicationTitle(), tr("You are Sure"),
-                         QMessageBox::Ok | QMessageBox::Cancel, this);
-    question.setObjectName(QStringLiteral("MessageBox"));
-    // Below the question: the seeing, and what its removal would change.
-    const int chosen = SelectedRow(ListSee);
-    std::vector<VesetNotice> notices;
-    if (chosen >= 0 && chosen < Reckoning.SeeingList.Count()) {
-        const NetuniDay& seeing = Reckoning.SeeingList[chosen];
-        SeeingChange change;
-        change.Remove = SeeingInputOf(seeing);
-        const ChangeReckoned reckoned = ReckonChange(Reckoning, change);
-        question.setInformativeText(
-            tr("The seeing of %1.")
-                .arg(SeeingWords(seeing.DayNumber, seeing.Onah, InterfaceLanguage())) +
-            QStringLiteral("\n\n") + ChangeAccountText(Reckoning, reckoned, InterfaceLanguage()));
-        notices = VesetNotices(reckoned, InterfaceLanguage());
-    }
-    if (question.exec() != QMessageBox::Ok) {
+    std::optional<std::vector<VesetNotice>> notices =
+        ConfirmDeletion(this, Reckoning, SelectedRow(ListSee));
+    if (!notices) {
         return;
     }
     const int row = SelectedRow(ListSee);
@@ -592,12 +442,12 @@ void TForm1::DelCurent() {
     if (row >= 0 && row < Reckoning.SeeingList.Count()) {
         Reckoning.SeeingList.Delete(row);
     } else {
-        notices.clear();
+        notices->clear();
     }
     SaveSeeings();
     KeepChange(tr("Delete seeing"), std::move(before));
     ReckonAndShow();
-    AnnounceVestot(notices);
+    Notices_->Announce(*notices);
 }
 
 void TForm1::DrawGrid1DblClick() {
@@ -611,7 +461,7 @@ void TForm1::DrawGrid1DblClick() {
     if (!HerRecord.Sealed()) {  // a sealed record keeps no table of its dates in the clear
         ShowExportFailure(this, ExportSeeings(HerRecord, Reckoning.SeeingList, SeeingsFile));
     }
-    AnnounceVestot(notices);
+    Notices_->Announce(notices);
 }
 
 // ---- Language, printing, files ----
@@ -652,22 +502,11 @@ void TForm1::FileSave1Execute() {
     }
     bool withTable = true;
     if (HerRecord.Sealed()) {
-        // The copy is sealed; the table beside it would not be, so it is written only on her
-        // word.
-        QMessageBox question(QMessageBox::Question, ApplicationTitle(),
-                             tr("The copy of the record is sealed by your passphrase."),
-                             QMessageBox::Ok | QMessageBox::Cancel, this);
-        question.setObjectName(QStringLiteral("MessageBox"));
-        auto* table = new QCheckBox(
-            tr("Also write the table of the seeings beside it, in the clear: anyone who can "
-               "read that file can read your dates"),
-            &question);
-        table->setObjectName(QStringLiteral("WriteTable"));
-        question.setCheckBox(table);
-        if (question.exec() != QMessageBox::Ok) {
+        const std::optional<bool> table = AskTableBesideSealedCopy(this);
+        if (!table) {
             return;
         }
-        withTable = table->isChecked();
+        withTable = *table;
     }
     SaveCopiesTo(this, HerRecord, Reckoning.SeeingList, SeeingsFile, chosen, withTable);
 }
@@ -804,29 +643,14 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::StoreWindowState() {
-    WindowState state;
-    state.Geometry = saveGeometry();
-    state.Middle = Middle_->saveState();
-    state.Split = Split_->saveState();
-    state.View = ShownList == &Reckoning.FixedVestotList     ? 1
-                 : ShownList == &Reckoning.UnfixedVestotList ? 2
-                 : ShownList == &Reckoning.KeepingDaysList   ? 3
-                                                             : 0;
-    zirvan::ui::StoreWindowState(state);
+    zirvan::ui::StoreWindowState(WindowStateOf(*this, *Middle_, *Split_,
+                                               static_cast<int>(ViewOfList(Reckoning, ShownList))));
 }
 
 void TForm1::ShowStoredView() {
-    switch (StoredWindowState().View) {
-        case 1:
-            ShowFixed();
-            break;
-        case 2:
-            ShowNoFixedHflaga1Click();
-            break;
-        case 3:
-            ShowNeedSaveNest1Click();
-            break;
-        default:
-            break;
+    // Nothing for the seeings view: the start shows it when she has seeings.
+    const int view = StoredWindowState().View;
+    if (view > 0 && view <= static_cast<int>(ListViewKind::DaysToKeep)) {
+        ShowView(static_cast<ListViewKind>(view));
     }
 }

@@ -3,7 +3,7 @@
 // Its parts, top to bottom: the main menu; the toolbar ToolBar1 with the month title HebDate_;
 // the grid DrawGrid1 in the middle band, beside the right panel Panel1 (the view title
 // CotertPenR over the table ListSee); the day details ListNetuniDay; the status bar with the
-// next sunset at the user's place (NextSunset).
+// notices of the vestot fixed or uprooted and the next sunset at the user's place (NextSunset).
 //
 // The window owns the Reckoning: the seeings, the definitions in force and the lists derived from
 // them; the grid, the list views and the dialogs are handed it, or the parts of it they show.
@@ -20,11 +20,13 @@
 //
 // The window only wires its parts together; the parts themselves and their looks are made in
 // ui/window/main_window_parts.cpp. What each part shows is made elsewhere: a cell's
-// content in views/month_grid.h and its painting in paint/month_paint.h; ListSee in
-// ui/window/list_view.h, the day details in ui/window/day_details.h (both tables sized by
-// ui/window/report_table.h); the file commands' dialogs and messages in
-// ui/commands/file_commands.h; the start's files in ui/commands/startup.h; the printed list in
-// ui/commands/print_list.h.
+// content in views/month_grid.h, its painting in paint/month_paint.h and its words for a screen
+// reader and its tool tip in ui/window/cell_words.h; ListSee in ui/window/list_view.h, the day
+// details in ui/window/day_details.h (both tables sized by ui/window/report_table.h); the
+// notices in ui/window/notice_bar.h. The commands' questions are asked elsewhere too: the entry
+// dialog of a seeing and the confirmation of a deletion in ui/commands/seeing_entry.h; the file
+// commands' dialogs and messages in ui/commands/file_commands.h; the start's files in
+// ui/commands/startup.h; the printed list in ui/commands/print_list.h.
 #pragma once
 
 #include <QMainWindow>
@@ -49,11 +51,12 @@ class QPrinter;
 class QTableWidget;
 class QTimer;
 class QToolBar;
-class QToolButton;
 class QSplitter;
 class QUndoStack;
 
 namespace zirvan::ui {
+enum class ListViewKind;
+class NoticeBar;
 class SealedSession;
 class TDrawGrid;
 }  // namespace zirvan::ui
@@ -93,11 +96,9 @@ class TForm1 : public QMainWindow {
 
     // Paints one cell of the grid into its rectangle (the grid's cell handler).
     void DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRect& cell);
-    // A cell in words, in the interface's language, for a screen reader: a header cell its
-    // weekday; a day cell its weekday, Hebrew date, civil date, the onah of its seeing and each
-    // row of its day details (onah, kind, status or the onah its Or Zarua comes before).
+    // A cell in words, in the interface's language, for a screen reader, and a day cell's tool
+    // tip with what each of its marks means (ui/window/cell_words.h).
     QString DrawGrid1CellName(int column, int row) const;
-    // A day cell's tool tip: its name, one part a line, then what each of its marks means.
     QString DrawGrid1CellTip(int column, int row) const;
     // Paints ListSee onto one page of printer, 10 printer dots from the corner of the paper,
     // one printer dot per screen pixel.
@@ -242,7 +243,10 @@ class TForm1 : public QMainWindow {
     void MakeRoomForTheGrid();
     void CreateStatusBar();
 
-    void ShowView(zirvan::ListDays* list, const QString& title);
+    // Shows view in ListSee, under its title.
+    void ShowView(zirvan::ui::ListViewKind view);
+    // The content of a cell of the grid of ShownMonth, from the lists as they stand.
+    zirvan::ui::CellContent CellAt(int column, int row) const;
     // Recomputes the reckoning and shows the result, each view refreshed once: the list shown
     // and the grid. A recomputation with seeings shows the seeings view when no view was
     // chosen; one without seeings then leaves the empty list alone, unless chooseSeeingsView.
@@ -252,19 +256,11 @@ class TForm1 : public QMainWindow {
     void ShowEnteredReckoning(bool chooseSeeingsView = false);
     // Saves the seeings to their file; a failure is shown to the user, the seeings stay.
     void SaveSeeings();
-    // The seeing commands' shared step: the dialog's seeing replaces the one at index (or is
-    // added when index is -1), then the list is saved.
-    void PutSeeing(zirvan::NetuniDay* seeing, int replaceIndex);
-    // The entry dialog for the seeing at index, or for a new seeing on dayNumber (0: the
-    // dialog's own default) when index is -1; an accepted seeing is put in its place. The
-    // dialog shows what the seeing would change, and with a place offers its time. Returns
-    // the vestot the change fixed or uprooted, for AnnounceVestot after the recomputation, and
+    // The entry dialog for the seeing at index, or for a new seeing on dayNumber
+    // (ui/commands/seeing_entry.h); an accepted seeing is put in its place and saved. Returns
+    // the vestot the change fixed or uprooted, for the notice bar after the recomputation, and
     // keeps the reckoning of the change for ShowEnteredReckoning.
     std::vector<zirvan::ui::VesetNotice> EnterSeeing(int32_t dayNumber, int index);
-    // Says in the status bar, once, that a veset became fixed or was uprooted, with a button
-    // to the day it falls on, and keeps each sentence in the notices' history of the session.
-    void AnnounceVestot(const std::vector<zirvan::ui::VesetNotice>& notices);
-    void CreateNotices();
     void OpenDataFile(int layout);
     // The reason column of the day details for day, and the marks of the seeings it rests on.
     void ShowDayReasons(int64_t day);
@@ -339,9 +335,6 @@ class TForm1 : public QMainWindow {
     // (Split_).
     QSplitter* Middle_ = nullptr;
     QSplitter* Split_ = nullptr;
-    // The last notice of a veset fixed or uprooted, its day, and the history of the session.
-    QLabel* NoticeLine = nullptr;
-    QToolButton* GoToNoticeDay = nullptr;
-    QToolButton* NoticeHistory = nullptr;
-    int64_t noticeDay_ = -1;
+    // The notices of the vestot fixed or uprooted, in the status bar.
+    zirvan::ui::NoticeBar* Notices_ = nullptr;
 };

@@ -318,6 +318,26 @@ class ListViewTest : public QObject {
         QCOMPARE(rows[0].Kind, QStringLiteral("77"));
         QVERIFY(!rows[0].Date.isEmpty());
     }
+
+    // Each of the four views shows a list of its own and is known again by it (the view stored
+    // for the next start), its rows those of its list; a list of none is the seeings view.
+    void eachViewShowsItsOwnList() {
+        Reckoning reckoning;
+        const ListViewKind views[] = {ListViewKind::Seeings, ListViewKind::FixedVestot,
+                                      ListViewKind::UnfixedVestot, ListViewKind::DaysToKeep};
+        for (const ListViewKind view : views) {
+            AddSorted(ListOfView(reckoning, view), Record(45000 + static_cast<int>(view), 1));
+        }
+        for (const ListViewKind view : views) {
+            QCOMPARE(ViewOfList(reckoning, &ListOfView(reckoning, view)), view);
+            const std::vector<ListRow> rows = ViewRows(reckoning, view, NameLanguage::English);
+            QCOMPARE(rows.size(), size_t{1});
+            QCOMPARE(rows[0].DayNumber, int64_t{45000 + static_cast<int>(view)});
+            // Only the days to keep name every record of the date in the row's tip.
+            QCOMPARE(!rows[0].Records.isEmpty(), view == ListViewKind::DaysToKeep);
+        }
+        QCOMPARE(ViewOfList(reckoning, nullptr), ListViewKind::Seeings);
+    }
 };
 
 QTEST_MAIN(ListViewTest)

@@ -1,5 +1,6 @@
 #include "ui/commands/file_commands.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -323,6 +324,25 @@ void SaveSeeingsAs(QWidget* parent, Record& record, const ListDays& list,
     if (!saved) {
         ShowSeeingsSaveFailure(parent, path, saved, false);
     }
+}
+
+std::optional<bool> AskTableBesideSealedCopy(QWidget* parent) {
+    QMessageBox question(QMessageBox::Question, ApplicationTitle(),
+                         QCoreApplication::translate(
+                             "TForm1", "The copy of the record is sealed by your passphrase."),
+                         QMessageBox::Ok | QMessageBox::Cancel, parent);
+    question.setObjectName(QStringLiteral("MessageBox"));
+    auto* table = new QCheckBox(
+        QCoreApplication::translate("TForm1",
+                                    "Also write the table of the seeings beside it, in the clear: "
+                                    "anyone who can read that file can read your dates"),
+        &question);
+    table->setObjectName(QStringLiteral("WriteTable"));
+    question.setCheckBox(table);
+    if (question.exec() != QMessageBox::Ok) {
+        return std::nullopt;
+    }
+    return table->isChecked();
 }
 
 }  // namespace zirvan::ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,5 +71,10 @@ void SaveSeeingsShowingFailure(QWidget* parent, Record& record, const ListDays& 
 // A name of fewer than 3 characters is taken for seeingsFile.
 void SaveSeeingsAs(QWidget* parent, Record& record, const ListDays& list,
                    const std::string& seeingsFile, const QString& chosen);
+
+// Before the Save command's copy of a sealed record, which is sealed too: whether the table of
+// the seeings, which would not be, is also written beside it. She says so in a box she ticks;
+// nothing when she cancels the copy.
+std::optional<bool> AskTableBesideSealedCopy(QWidget* parent);
 
 }  // namespace zirvan::ui

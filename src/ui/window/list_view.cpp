@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "calendar/date_text.h"
+#include "calendar/message_table.h"
 #include "engine/kept_onot.h"
 #include "place/day_date.h"
 #include "ui/common/message_box.h"
@@ -118,6 +119,56 @@ std::vector<ListRow> DaysToKeepRows(const MPointerArray& keeping,
 }
 
 // ---- The table ListSee ----
+
+ListDays& ListOfView(Reckoning& reckoning, ListViewKind view) {
+    switch (view) {
+        case ListViewKind::FixedVestot:
+            return reckoning.FixedVestotList;
+        case ListViewKind::UnfixedVestot:
+            return reckoning.UnfixedVestotList;
+        case ListViewKind::DaysToKeep:
+            return reckoning.KeepingDaysList;
+        case ListViewKind::Seeings:
+            break;
+    }
+    return reckoning.SeeingList;
+}
+
+ListViewKind ViewOfList(const Reckoning& reckoning, const ListDays* list) {
+    return list == &reckoning.FixedVestotList     ? ListViewKind::FixedVestot
+           : list == &reckoning.UnfixedVestotList ? ListViewKind::UnfixedVestot
+           : list == &reckoning.KeepingDaysList   ? ListViewKind::DaysToKeep
+                                                  : ListViewKind::Seeings;
+}
+
+QString ViewTitle(ListViewKind view) {
+    switch (view) {
+        case ListViewKind::FixedVestot:
+            return QCoreApplication::translate("TForm1", "תאריך שמירה ווסת קבוע");
+        case ListViewKind::UnfixedVestot:
+            return QCoreApplication::translate("TForm1", "תאריך שמירה ווסת לא קבוע");
+        case ListViewKind::DaysToKeep:
+            return Q(MessageText(6));
+        case ListViewKind::Seeings:
+            break;
+    }
+    return Q(MessageText(5));
+}
+
+std::vector<ListRow> ViewRows(const Reckoning& reckoning, ListViewKind view,
+                              NameLanguage language) {
+    switch (view) {
+        case ListViewKind::FixedVestot:
+            return ListRows(reckoning.FixedVestotList, false, language);
+        case ListViewKind::UnfixedVestot:
+            return ListRows(reckoning.UnfixedVestotList, false, language);
+        case ListViewKind::DaysToKeep:
+            return DaysToKeepRows(reckoning.KeepingDaysList, reckoning.Definitions, language);
+        case ListViewKind::Seeings:
+            break;
+    }
+    return ListRows(reckoning.SeeingList, true, language);
+}
 
 QTableWidget* MakeListView(QWidget* parent) {
     QTableWidget* listView = MakeReportList(

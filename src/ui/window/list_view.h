@@ -13,6 +13,7 @@
 
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
+#include "engine/reckoning.h"
 #include "paint/civil_text.h"  // CivilDateText, which the rows use
 
 class QTableWidget;
@@ -51,6 +52,20 @@ std::vector<ListRow> ListRows(const MPointerArray& list, bool seeingsView, NameL
 // Records names every record of the date, in list order: the row shows one, its tip all.
 std::vector<ListRow> DaysToKeepRows(const MPointerArray& keeping,
                                     const DefinitionsRecord& definitions, NameLanguage language);
+
+// ---- The four views ----
+
+// The views of the list, numbered as the window's state keeps the one shown.
+enum class ListViewKind { Seeings = 0, FixedVestot = 1, UnfixedVestot = 2, DaysToKeep = 3 };
+
+// The list of reckoning that view shows.
+ListDays& ListOfView(Reckoning& reckoning, ListViewKind view);
+// The view that shows list, one of reckoning's lists; the seeings view for any other (none).
+ListViewKind ViewOfList(const Reckoning& reckoning, const ListDays* list);
+// The title over the view, in the set in force.
+QString ViewTitle(ListViewKind view);
+// The rows of view (ListRows, or DaysToKeepRows for the days to keep), named in language.
+std::vector<ListRow> ViewRows(const Reckoning& reckoning, ListViewKind view, NameLanguage language);
 
 // ---- The table ListSee ----
 

@@ -14,7 +14,6 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
-#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,6 +27,7 @@
 #include "ui/window/day_details.h"
 #include "ui/window/draw_grid.h"
 #include "ui/window/list_view.h"
+#include "ui/window/notice_bar.h"
 #include "ui/window/window_layout.h"
 
 using namespace zirvan::ui;
@@ -450,34 +450,6 @@ void TForm1::CreateStatusBar() {
     NextSunset = new QLabel(this);
     NextSunset->setObjectName(QStringLiteral("NextSunset"));
     statusBar()->addPermanentWidget(NextSunset);
-    CreateNotices();
-}
-
-void TForm1::CreateNotices() {
-    NoticeLine = new QLabel(this);
-    NoticeLine->setObjectName(QStringLiteral("VesetNotice"));
-    NoticeLine->setVisible(false);
-    // A long notice wraps onto a second line rather than being cut.
-    NoticeLine->setWordWrap(true);
-    NoticeLine->setMinimumWidth(1);
-    NoticeLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    statusBar()->addWidget(NoticeLine, 1);
-    GoToNoticeDay = new QToolButton(this);
-    GoToNoticeDay->setObjectName(QStringLiteral("GoToNoticeDay"));
-    GoToNoticeDay->setText(tr("Go to the day"));
-    GoToNoticeDay->setVisible(false);
-    connect(GoToNoticeDay, &QToolButton::clicked, this, [this] {
-        if (noticeDay_ >= 0) {
-            GoToDay(noticeDay_);
-        }
-    });
-    statusBar()->addWidget(GoToNoticeDay);
-    NoticeHistory = new QToolButton(this);
-    NoticeHistory->setObjectName(QStringLiteral("NoticeHistory"));
-    NoticeHistory->setPopupMode(QToolButton::InstantPopup);
-    NoticeHistory->setMenu(new QMenu(NoticeHistory));
-    NoticeHistory->setToolTip(tr("The vestot fixed or uprooted since the program started"));
-    NoticeHistory->setAccessibleName(tr("Notices"));
-    NoticeHistory->setVisible(false);
-    statusBar()->addPermanentWidget(NoticeHistory);
+    // The notices: their line at the left, their history after the sunset's time.
+    Notices_ = new NoticeBar(statusBar());
 }

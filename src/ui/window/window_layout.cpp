@@ -82,6 +82,11 @@ bool StoreWindowState(const WindowState& state) {
     return store->status() == QSettings::NoError;
 }
 
+WindowState WindowStateOf(const QMainWindow& window, const QSplitter& middle,
+                          const QSplitter& split, int view) {
+    return WindowState{window.saveGeometry(), middle.saveState(), split.saveState(), view};
+}
+
 void RestoreWindowState(QMainWindow& window, QSplitter& middle, QSplitter& split,
                         const WindowState& state) {
     if (!state.Geometry.isEmpty()) {

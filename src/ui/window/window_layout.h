@@ -28,6 +28,9 @@ struct WindowState {
     QByteArray Split;
     int View = 0;
 };
+// The state of window and its splitters as they are now, with the view shown.
+WindowState WindowStateOf(const QMainWindow& window, const QSplitter& middle,
+                          const QSplitter& split, int view);
 WindowState StoredWindowState();
 // False when the settings could not be written.
 bool StoreWindowState(const WindowState& state);
