@@ -28,7 +28,6 @@
 #include "place/place.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
-#include "storage/program_folder.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/print_list.h"
 #include "ui/commands/record_undo.h"
@@ -58,8 +57,8 @@
 using namespace zirvan;
 using namespace zirvan::ui;
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), HerRecord(ProgramFile(kDataFileName)), SeeingsFile(HerRecord.Path()) {
+TForm1::TForm1(std::string dataPath, QWidget* parent)
+    : QMainWindow(parent), HerRecord(std::move(dataPath)), SeeingsFile(HerRecord.Path()) {
     CreateParts();  // ui/window/main_window_parts.cpp
 
     DrawGrid1->DrawCell = [this](QPainter& painter, int column, int row, const QRect& cell) {
@@ -600,7 +599,7 @@ void TForm1::ExportCalendarClick() {
     if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
         return;
     }
-    ExportCalendar(this, Reckoning, QDateTime::currentSecsSinceEpoch());
+    ExportCalendar(this, Reckoning, HerRecord, QDateTime::currentSecsSinceEpoch());
 }
 
 void TForm1::ShowNextSunset() {

@@ -65,10 +65,11 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
     // Makes the window and its controls, clears the four day lists, loads the seeings from
-    // "Net.ndd" in the program's folder, fills the message table from the language resources
-    // in force and loads "def.net", asking for the definitions when it is missing. When they
-    // cannot be had, message 10 is shown and Terminated() turns true.
-    explicit TForm1(QWidget* parent = nullptr);
+    // her record's data file at dataPath ("Net.ndd" in the program's folder), fills the message
+    // table from the language resources in force and loads "def.net", asking for the
+    // definitions when it is missing. When they cannot be had, message 10 is shown and
+    // Terminated() turns true.
+    explicit TForm1(std::string dataPath, QWidget* parent = nullptr);
 
     // The rest of the start: the sign-in, the weekday names, today's month, Recompute and the
     // language menu. Returns at once when the application has been told to end; a sign-in that

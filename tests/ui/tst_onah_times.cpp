@@ -651,8 +651,8 @@ class OnahTimesTest : public QObject {
                 WhenFileDialogOpens(path, dialog, message);
                 Child<QPushButton>(dialog, "OkButton")->click();
             });
-            ExportCalendar(window_.get(), window_->Reckoning, QDateTime::currentSecsSinceEpoch(),
-                           counts);
+            ExportCalendar(window_.get(), window_->Reckoning, window_->HerRecord,
+                           QDateTime::currentSecsSinceEpoch(), counts);
             return CalendarLines(path);
         };
         const QStringList plain = exportWith(exports_.filePath(QStringLiteral("plain.ics")), false);

@@ -99,7 +99,8 @@ bool LoadStartFiles(Reckoning& reckoning, const Record& record) {
 }
 
 std::unique_ptr<TForm1> StartMainWindow() {
-    auto window = std::make_unique<TForm1>();
+    // Her record lies in the program's folder, chosen before the window is made.
+    auto window = std::make_unique<TForm1>(ProgramFile(kDataFileName));
     if (!window->Terminated()) {
         window->FormCreate();
     }
