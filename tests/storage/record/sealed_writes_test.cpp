@@ -107,6 +107,12 @@ const WritePath kWritePaths[] = {
          return record.Save(list).Ok() && record.Save(list).Ok();
      },
      {}},
+    {"a_save_to_a_chosen_file",  // Save as, and the later saves to a file she opened
+     [](Record& record, const ListDays& list, const std::string& folder) {
+         return record.SaveTo(folder + "/away/chosen.ndd", list).Ok() &&
+                record.SaveTo(folder + "/away/chosen.ndd", list).Ok();
+     },
+     {}},
     {"header",
      [](Record& record, const ListDays&, const std::string&) {
          DataHeader header = record.Header();
