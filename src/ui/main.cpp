@@ -9,9 +9,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 #include <functional>
@@ -28,6 +32,7 @@
 #include "place/place.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
+#include "ui/commands/count_commands.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/print_list.h"
 #include "ui/commands/record_undo.h"
@@ -44,6 +49,7 @@
 #include "ui/dialogs/place_dialog.h"
 #include "ui/dialogs/print_month_dialog.h"
 #include "ui/window/cell_words.h"
+#include "ui/window/count_view.h"
 #include "ui/window/day_details.h"
 #include "ui/window/day_reasons.h"
 #include "ui/window/draw_grid.h"
@@ -56,6 +62,13 @@
 
 using namespace zirvan;
 using namespace zirvan::ui;
+
+namespace {
+
+// The stored view's number of the counts view, after those of the four lists (ListViewKind).
+constexpr int kCountsViewNumber = 4;
+
+}  // namespace
 
 TForm1::TForm1(std::string dataPath, QWidget* parent)
     : QMainWindow(parent), HerRecord(std::move(dataPath)), SeeingsFile(HerRecord.Path()) {
@@ -89,8 +102,11 @@ TForm1::TForm1(std::string dataPath, QWidget* parent)
     ListSee->installEventFilter(this);
     ListNetuniDay->installEventFilter(this);
 
+    CreateCountParts();
+
     auto* sunsetClock = new QTimer(this);
     connect(sunsetClock, &QTimer::timeout, this, &TForm1::ShowNextSunset);
+    connect(sunsetClock, &QTimer::timeout, this, &TForm1::ShowCountStanding);
     sunsetClock->start(60 * 1000);
     ShowNextSunset();
 
@@ -187,8 +203,12 @@ void TForm1::RunCommand(const std::function<void()>& command) {
 // ---- The grid ----
 
 CellContent TForm1::CellAt(int column, int row) const {
-    return CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
-                         Reckoning.Definitions, column, row);
+    CellContent content = CellContentOf(ShownMonth, Reckoning.SeeingList, Reckoning.KeepingDaysList,
+                                        Reckoning.Definitions, column, row);
+    if (!content.Header) {
+        content.CountMark = counts_.MarkOf(content.DayNumber);
+    }
+    return content;
 }
 
 void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRect& cell) {
@@ -196,14 +216,23 @@ void TForm1::DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRe
 }
 
 QString TForm1::DrawGrid1CellName(int column, int row) const {
-    return CellName(CellAt(column, row), Reckoning.KeepingDaysList, Reckoning.Definitions,
-                    InterfaceLanguage());
+    const CellContent content = CellAt(column, row);
+    return CellName(content, Reckoning.KeepingDaysList, Reckoning.Definitions, InterfaceLanguage(),
+                    CountWordsOf(content));
 }
 
 QString TForm1::DrawGrid1CellTip(int column, int row) const {
-    return row < 1 ? QString()
-                   : CellTip(CellAt(column, row), Reckoning.KeepingDaysList, Reckoning.Definitions,
-                             InterfaceLanguage());
+    if (row < 1) {
+        return QString();
+    }
+    const CellContent content = CellAt(column, row);
+    return CellTip(content, Reckoning.KeepingDaysList, Reckoning.Definitions, InterfaceLanguage(),
+                   CountWordsOf(content));
+}
+
+QStringList TForm1::CountWordsOf(const CellContent& content) const {
+    return content.Header ? QStringList()
+                          : CountCellParts(counts_, HerCount.Events, content.DayNumber);
 }
 
 void TForm1::DrawGrid1SelectCell(int column, int row) {
@@ -214,6 +243,9 @@ void TForm1::DrawGrid1SelectCell(int column, int row) {
         DayDetailsRows(Reckoning.KeepingDaysList, Reckoning.Definitions, day, InterfaceLanguage()),
         day, place::StoredPlace());
     ShowDayReasons(day);
+    AddCountDetails(ListNetuniDay, CountDetailRows(counts_, HerCount.Events, day,
+                                                   HebrewDayAt(Now(), place::StoredPlace()).Day,
+                                                   place::StoredPlace()));
 }
 
 void TForm1::ShowDayReasons(int64_t day) {
@@ -279,6 +311,7 @@ void TForm1::RepaintMonth() {
 // ---- The list views ----
 
 void TForm1::ShowView(ListViewKind view) {
+    ShowCountsInPanel(false);
     ShownList = &ListOfView(Reckoning, view);
     CotertPenR->setText(ViewTitle(view));
     RefreshList();
@@ -344,6 +377,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::RecomputeBegins() {
+    counts_ = CountMarks();  // the counts go with the lists they were reckoned from
+    ShowTheCounts();
     if (ShownList == nullptr) {
         CotertPenR->setText(ViewTitle(ListViewKind::Seeings));
     }
@@ -354,6 +389,7 @@ void TForm1::RecomputeBegins() {
 
 void TForm1::RecomputeEnded() {
     RefreshList();  // the seeings view, when none was chosen
+    ReckonTheCounts();
     RepaintMonth();
 }
 
@@ -552,7 +588,7 @@ void TForm1::PrintMonthExecute() {
     if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
         return;
     }
-    PrintMonths(this, ShownMonth, Reckoning, HerRecord);
+    PrintMonths(this, ShownMonth, Reckoning, HerRecord, counts_.Counts());
 }
 
 void TForm1::ExportSeeingsExecute() {
@@ -599,7 +635,7 @@ void TForm1::ExportCalendarClick() {
     if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
         return;
     }
-    ExportCalendar(this, Reckoning, HerRecord, QDateTime::currentSecsSinceEpoch());
+    ExportCalendar(this, Reckoning, HerRecord, Now(), counts_.Counts());
 }
 
 void TForm1::ShowNextSunset() {
@@ -642,14 +678,165 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::StoreWindowState() {
-    zirvan::ui::StoreWindowState(WindowStateOf(*this, *Middle_, *Split_,
-                                               static_cast<int>(ViewOfList(Reckoning, ShownList))));
+    // The counts view is stored after the four views of the lists.
+    const int view = CountsView->isVisibleTo(Panel1)
+                         ? kCountsViewNumber
+                         : static_cast<int>(ViewOfList(Reckoning, ShownList));
+    zirvan::ui::StoreWindowState(WindowStateOf(*this, *Middle_, *Split_, view));
 }
 
 void TForm1::ShowStoredView() {
     // Nothing for the seeings view: the start shows it when she has seeings.
     const int view = StoredWindowState().View;
-    if (view > 0 && view <= static_cast<int>(ListViewKind::DaysToKeep)) {
+    if (view == kCountsViewNumber) {
+        ShowCountsClick();
+    } else if (view > 0 && view <= static_cast<int>(ListViewKind::DaysToKeep)) {
         ShowView(static_cast<ListViewKind>(view));
+    }
+}
+
+// ---- The count ----
+
+void TForm1::CreateCountParts() {
+    countActions_ = MakeCountActions(this);
+    for (const auto& [action, handler] :
+         {std::pair{countActions_.Hefsek, &TForm1::RecordHefsekClick},
+          std::pair{countActions_.Bedikah, &TForm1::RecordBedikahClick},
+          std::pair{countActions_.Immersion, &TForm1::RecordImmersionClick},
+          std::pair{countActions_.Delete, &TForm1::DeleteCountEventClick},
+          std::pair{countActions_.View, &TForm1::ShowCountsClick},
+          std::pair{countActions_.Minimum, &TForm1::MinimumDaysClick}}) {
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+    }
+    PlaceCountCommands(*this, countActions_);
+    CountsView = MakeCountsView(Panel1);
+    CountsView->hide();
+    static_cast<QVBoxLayout*>(Panel1->layout())->addWidget(CountsView, 6);
+    connect(CountsView, &QTableWidget::cellClicked, this, [this](int row) {
+        RunCommand([this, row] {
+            if (const std::optional<int64_t> day = DayOfCountsRow(CountsView, row)) {
+                GoToDay(*day);
+            }
+        });
+    });
+    CountStanding = new QLabel(this);
+    CountStanding->setObjectName(QStringLiteral("CountStanding"));
+    statusBar()->addPermanentWidget(CountStanding);
+}
+
+void TForm1::SetClock(std::function<int64_t()> now) {
+    clock_ = std::move(now);
+    ShowCountStanding();
+}
+
+int64_t TForm1::Now() const {
+    return clock_ ? clock_() : QDateTime::currentSecsSinceEpoch();
+}
+
+int64_t TForm1::SelectedDay() const {
+    const GridCell cell = DrawGrid1->Selection();
+    return CellDayNumber(ShownMonth, cell.Column, cell.Row);
+}
+
+void TForm1::ReckonTheCounts() {
+    counts_ =
+        CountMarks(ReckonCounts(Reckoning.SeeingList, HerCount.Events, HerCount.Minimum,
+                                KeptOnotSource{Reckoning.KeepingDaysList, Reckoning.Definitions}));
+    ShowTheCounts();
+}
+
+void TForm1::ShowTheCounts() {
+    if (CountsView == nullptr) {
+        return;  // the window is still being made
+    }
+    if (CountsView->isVisibleTo(Panel1)) {
+        CotertPenR->setText(countActions_.View->text().remove(QLatin1Char('&')));
+        const std::optional<place::Place> at = place::StoredPlace();
+        FillCountsView(CountsView, counts_, HebrewDayAt(Now(), at).Day, at);
+    }
+    ShowCountStanding();
+    DrawGrid1->update();
+}
+
+void TForm1::ShowCountStanding() {
+    const QString text =
+        CountStandingText(counts_, Now(), place::StoredPlace(), !HerCount.Events.empty());
+    CountStanding->setText(text);
+    CountStanding->setAccessibleName(text);
+    CountStanding->setVisible(!text.isEmpty());
+}
+
+void TForm1::SaveTheCount() {
+    // Her count is kept with the window until its file beside the seeings is written.
+}
+
+void TForm1::ChangeCount(const QString& text, std::optional<CountRecord> after) {
+    if (!after) {
+        return;
+    }
+    CountRecord before = HerCount;
+    HerCount = std::move(*after);
+    SaveTheCount();
+    KeepCountChange(Undo_, text, std::move(before), HerCount, [this](const CountRecord& count) {
+        RunCommand([this, &count] { PutBackCount(count); });
+    });
+    PutBackCount(HerCount);
+}
+
+void TForm1::PutBackCount(const CountRecord& count) {
+    if (&count != &HerCount) {
+        HerCount = count;
+        SaveTheCount();
+    }
+    ReckonTheCounts();
+    const GridCell cell = DrawGrid1->Selection();
+    if (cell.Row >= 1) {
+        DrawGrid1SelectCell(cell.Column, cell.Row);
+    }
+}
+
+void TForm1::RecordHefsekClick() {
+    CountEvent hefsek;
+    hefsek.DayNumber = ClampToInt32(SelectedDay());
+    hefsek.Kind = CountEventKind::Hefsek;
+    ChangeCount(RecordHefsekText(), WithEvent(HerCount, hefsek));
+}
+
+void TForm1::RecordBedikahClick() {
+    if (const std::optional<CountEvent> bedikah = AskBedikah(this, SelectedDay())) {
+        ChangeCount(RecordBedikahText(), WithEvent(HerCount, *bedikah));
+    }
+}
+
+void TForm1::RecordImmersionClick() {
+    CountEvent immersion;
+    immersion.DayNumber = ClampToInt32(SelectedDay());
+    immersion.Kind = CountEventKind::Immersion;
+    ChangeCount(RecordImmersionText(), WithEvent(HerCount, immersion));
+}
+
+void TForm1::DeleteCountEventClick() {
+    const int64_t day = SelectedDay();
+    if (const std::optional<std::size_t> index = AskEventToDelete(this, HerCount, day)) {
+        ChangeCount(DeleteCountEventText(), WithoutEvent(HerCount, day, *index));
+    }
+}
+
+void TForm1::ShowCountsClick() {
+    ShowCountsInPanel(true);
+    ReckonTheCounts();
+}
+
+void TForm1::ShowCountsInPanel(bool shown) {
+    CountsView->setVisible(shown);
+    ListSee->setVisible(!shown);
+}
+
+void TForm1::MinimumDaysClick() {
+    if (const std::optional<MinimumDays> minimum = AskMinimumDays(this, HerCount.Minimum)) {
+        CountRecord after = HerCount;
+        after.Minimum = *minimum;
+        ChangeCount(MinimumDaysText(), after == HerCount ? std::nullopt : std::optional(after));
     }
 }

@@ -18,6 +18,14 @@
 // the reason of each row (ui/window/day_reasons.h), and the seeings view then marks the seeings the
 // selected day rests on.
 //
+// The count (views/count_marks.h): HerCount holds what she recorded (the hefsek, the bedikot,
+// the immersions, the minimum days). Its counts are reckoned from it and the seeings once for
+// each recomputation (RecomputeEnded) and each change of HerCount (ReckonTheCounts); the grid's
+// marks, the day details' rows of the count, the view of the counts (CountsView, in Panel1 in
+// place of ListSee) and the status bar's CountStanding read them. The count's commands
+// (ui/commands/count_commands.h) change HerCount through ChangeCount, which saves it and keeps
+// the change on the undo stack.
+//
 // The window only wires its parts together; the parts themselves and their looks are made in
 // ui/window/main_window_parts.cpp. What each part shows is made elsewhere: a cell's
 // content in views/month_grid.h, its painting in paint/month_paint.h and its words for a screen
@@ -30,17 +38,22 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calendar/hdate.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
+#include "storage/count_file.h"
 #include "storage/record/record.h"
+#include "ui/commands/count_commands.h"
 #include "ui/window/change_account.h"
+#include "views/count_marks.h"
 #include "views/month_grid.h"
 
 class QAction;
@@ -94,6 +107,13 @@ class TForm1 : public QMainWindow {
     zirvan::HDate ShownMonth;
     // The list of Reckoning that ListSee shows, or nullptr before a view is chosen.
     zirvan::ListDays* ShownList = nullptr;
+    // What she recorded of the count, and the counts reckoned from it and her seeings once for
+    // each reckoning or change (ReckonTheCounts); the grid, the day details, the view of the
+    // counts and the status bar read them.
+    zirvan::CountRecord HerCount;
+    const zirvan::ui::CountMarks& Counts() const { return counts_; }
+    // The clock of "today" for the count (seconds from 1970-01-01T00:00Z); unset: the system's.
+    void SetClock(std::function<int64_t()> now);
 
     // Paints one cell of the grid into its rectangle (the grid's cell handler).
     void DrawGrid1DrawCell(QPainter& painter, int column, int row, const QRect& cell);
@@ -160,6 +180,18 @@ class TForm1 : public QMainWindow {
     void RecomputeBegins();
     // The reckoning's notice that a recomputation ended: the list and the grid shown again.
     void RecomputeEnded();
+
+    // ---- The count (ui/commands/count_commands.h) ----
+    // Record hefsek (Ctrl+H), bedikah (Ctrl+K) or immersion (Ctrl+M) on the selected day; delete
+    // one of its events (Ctrl+Del); the view of the counts; the minimum days (Tool menu).
+    void RecordHefsekClick();
+    void RecordBedikahClick();
+    void RecordImmersionClick();
+    void DeleteCountEventClick();
+    void ShowCountsClick();
+    void MinimumDaysClick();
+    // The status bar's words of where she stands in the count today.
+    void ShowCountStanding();
 
     // ---- Language, printing, files, definitions, name and password ----
     // Hebrew (Tool menu): stored for the next start.
@@ -248,6 +280,8 @@ class TForm1 : public QMainWindow {
     void ShowView(zirvan::ui::ListViewKind view);
     // The content of a cell of the grid of ShownMonth, from the lists as they stand.
     zirvan::ui::CellContent CellAt(int column, int row) const;
+    // The count's words of a day cell (none for a header cell).
+    QStringList CountWordsOf(const zirvan::ui::CellContent& content) const;
     // Recomputes the reckoning and shows the result, each view refreshed once: the list shown
     // and the grid. A recomputation with seeings shows the seeings view when no view was
     // chosen; one without seeings then leaves the empty list alone, unless chooseSeeingsView.
@@ -271,11 +305,31 @@ class TForm1 : public QMainWindow {
     // Undo and redo's step: the seeings made to hold seeings, saved and shown as after any
     // change.
     void PutBackSeeings(const std::vector<zirvan::NetuniDay>& seeings);
+    // The count's commands and menus, its view in the right panel, its words in the status bar.
+    void CreateCountParts();
+    // The counts of the seeings and HerCount, reckoned again and shown.
+    void ReckonTheCounts();
+    // The counts as they are: the view of the counts, the status bar and the grid.
+    void ShowTheCounts();
+    // HerCount made after, saved and kept on the undo stack as text; the counts shown again.
+    void ChangeCount(const QString& text, std::optional<zirvan::CountRecord> after);
+    void PutBackCount(const zirvan::CountRecord& count);
+    // Saves HerCount beside her seeings; a failure is shown to her.
+    void SaveTheCount();
+    int64_t SelectedDay() const;
+    int64_t Now() const;
+    // The right panel shows the view of the counts in place of ListSee, or ListSee again.
+    void ShowCountsInPanel(bool shown);
     // The window's size and place, its splitters and its shown view, stored for the next start.
     void StoreWindowState();
     // Shows the view stored at the last close (the seeings view when none was).
     void ShowStoredView();
 
+    zirvan::ui::CountMarks counts_;
+    zirvan::ui::CountActions countActions_;
+    std::function<int64_t()> clock_;
+    QTableWidget* CountsView = nullptr;
+    QLabel* CountStanding = nullptr;
     // The sealed record's session and its idle lock.
     zirvan::ui::SealedSession* Session_ = nullptr;
     QUndoStack* Undo_ = nullptr;

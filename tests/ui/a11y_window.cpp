@@ -16,13 +16,17 @@
 // screenshots); with "six" (also after "alone"), the day is 30 Shevat 5787, in the sixth week of
 // its month; with "entry", the entry dialog alone, active, with the time seen offered and its
 // first field focused, for the reader to walk it with Tab (writing only its DIALOG line and
-// READY).
+// READY); with "count" (instead of "alone"), the window alone at Jerusalem during a count: the
+// hefsek recorded, bedikot on its first clean days, the clock on clean day 4 and clean day 1
+// selected, or with ZIRVAN_COUNT_NIGHT=1 its night of immersion (for screenshots).
 #include <unistd.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QMenu>
 #include <QSocketNotifier>
 #include <QTextBrowser>
+#include <QTimeZone>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -33,12 +37,14 @@
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
 #include "paint/language.h"
+#include "place/day_date.h"
 #include "place/place.h"
 #include "ui/commands/sign_in.h"
 #include "ui/dialogs/DefinitionnOc.h"
 #include "ui/dialogs/DialogDate.h"
 #include "ui/dialogs/NamePass.h"
 #include "ui/dialogs/calendar_export_dialog.h"
+#include "ui/dialogs/count_event_dialog.h"
 #include "ui/dialogs/place_dialog.h"
 #include "ui/window/draw_grid.h"
 #include "ui/window/help_window.h"
@@ -55,15 +61,19 @@ int main(int argc, char** argv) {
     bool help = false;
     bool six = false;
     bool entryAlone = false;
+    bool count = false;
     for (int i = 2; i < argc; ++i) {
+        count = count || qstrcmp(argv[i], "count") == 0;
         help = help || qstrcmp(argv[i], "help") == 0;
-        alone = alone || help || qstrcmp(argv[i], "alone") == 0;
+        alone = alone || help || count || qstrcmp(argv[i], "alone") == 0;
         six = six || qstrcmp(argv[i], "six") == 0;
         entryAlone = entryAlone || qstrcmp(argv[i], "entry") == 0;
     }
-    const int given = int(alone && !help) + int(help) + int(six) + int(entryAlone);
+    const int given =
+        int(alone && !help && !count) + int(help) + int(count) + int(six) + int(entryAlone);
     if (argc < 2 || argc - 2 != given || (entryAlone && argc != 3)) {
-        std::cerr << "usage: a11y_window HEB|ENG [alone|help] [six] | a11y_window HEB|ENG entry\n";
+        std::cerr << "usage: a11y_window HEB|ENG [alone|help|count] [six] | a11y_window HEB|ENG "
+                     "entry\n";
         return 2;
     }
     QTemporaryDir settings;
@@ -127,7 +137,34 @@ int main(int argc, char** argv) {
         Recompute(window->Reckoning);
         window->ReplaceView();
     }
-    window->GoToDay(alone && !six ? day + 29 : day);
+    if (count) {
+        // The count of the seeing of day + 29 (by night): the hefsek on its fifth day, clean
+        // bedikot on the first two clean days, the clock at noon of clean day 4 in Jerusalem.
+        const place::Place jerusalem{QString(), 31.78, 35.22, QByteArrayLiteral("Asia/Jerusalem")};
+        place::StorePlace(jerusalem);
+        const int64_t hefsek = day + 29 + 4;
+        const auto event = [](int64_t on, CountEventKind kind, BedikahPart part) {
+            CountEvent recorded;
+            recorded.DayNumber = static_cast<int32_t>(on);
+            recorded.Kind = kind;
+            recorded.Part = part;
+            return recorded;
+        };
+        window->HerCount.Events = {
+            event(hefsek, CountEventKind::Hefsek, BedikahPart::Morning),
+            event(hefsek + 1, CountEventKind::Bedikah, BedikahPart::Morning),
+            event(hefsek + 1, CountEventKind::Bedikah, BedikahPart::Afternoon),
+            event(hefsek + 2, CountEventKind::Bedikah, BedikahPart::Morning)};
+        const int64_t noon =
+            QDateTime(DateOfDayNumber(hefsek + 4), QTime(12, 0), QTimeZone(jerusalem.Zone))
+                .toSecsSinceEpoch();
+        window->SetClock([noon] { return noon; });
+        window->ShowCountsClick();
+        window->resize(1260, 980);
+    }
+    // In the count, ZIRVAN_COUNT_NIGHT=1 selects the night of immersion instead.
+    const int64_t countDay = day + 29 + 4 + (qgetenv("ZIRVAN_COUNT_NIGHT") == "1" ? 8 : 1);
+    window->GoToDay(count ? countDay : alone && !six ? day + 29 : day);
     window->show();
     if (help) {
         ShowGuide(window.get())->window()->move(window->geometry().topRight() / 2);
@@ -141,12 +178,17 @@ int main(int argc, char** argv) {
     TDefDialog definitions(window->Reckoning.Definitions, nullptr);
     TPlaceDialog place(nullptr);
     TCalendarExportDialog calendar(place::StoredPlace(), nullptr);
+    TBedikahDialog bedikah(QStringLiteral("10 Sivan"), nullptr);
+    TCountEventChoice choice(QStringLiteral("10 Sivan"),
+                             {QStringLiteral("hefsek"), QStringLiteral("immersion")}, nullptr);
+    TMinimumDaysDialog minimum(MinimumDays::Five, nullptr);
     std::cout << "GRID " << grid->accessibleName().toStdString() << '\n';
     const GridCell cell = grid->Selection();
     std::cout << "CELL " << window->DrawGrid1CellName(cell.Column, cell.Row).toStdString() << '\n';
     for (QDialog* dialog : {static_cast<QDialog*>(&signIn), static_cast<QDialog*>(&entry),
                             static_cast<QDialog*>(&definitions), static_cast<QDialog*>(&place),
-                            static_cast<QDialog*>(&calendar)}) {
+                            static_cast<QDialog*>(&calendar), static_cast<QDialog*>(&bedikah),
+                            static_cast<QDialog*>(&choice), static_cast<QDialog*>(&minimum)}) {
         dialog->setModal(false);
         dialog->setVisible(!alone);
         std::cout << "DIALOG " << announced(*dialog) << '\n';

@@ -298,6 +298,20 @@ class MainWindowTest : public QObject {
             QKeySequence());
         row("tool_NamePass", "Name Password", "Name Password dialog", "Set name and password",
             QKeySequence());
+        row("Count_hefsek", "Record &hefsek",
+            "Record the hefsek taharah on the selected day (Ctrl+H)",
+            "Record the hefsek taharah on the selected day (Ctrl+H)",
+            QKeySequence(Qt::CTRL | Qt::Key_H));
+        row("Count_bedikah", "Record &bedikah…", "Record a bedikah of the selected day (Ctrl+K)",
+            "Record a bedikah of the selected day (Ctrl+K)", QKeySequence(Qt::CTRL | Qt::Key_K));
+        row("Count_immersion", "Record &immersion",
+            "Record the immersion on the night of the selected day (Ctrl+M)",
+            "Record the immersion on the night of the selected day (Ctrl+M)",
+            QKeySequence(Qt::CTRL | Qt::Key_M));
+        row("Count_delete", "&Delete event of the count…",
+            "Delete a hefsek, a bedikah or an immersion of the selected day (Ctrl+Del)",
+            "Delete a hefsek, a bedikah or an immersion of the selected day (Ctrl+Del)",
+            QKeySequence(Qt::CTRL | Qt::Key_Delete));
     }
     void commandsCarryTheirCaptionsHintsAndKeys() {
         QFETCH(QString, name);
@@ -323,8 +337,8 @@ class MainWindowTest : public QObject {
         }
         // Every menu has its mnemonic; the hidden menu stands in no menu bar.
         QCOMPARE(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
-                                     QStringLiteral("&Days See"), QStringLiteral("&Tool"),
-                                     QStringLiteral("&Help")}));
+                                     QStringLiteral("&Days See"), QStringLiteral("&Count"),
+                                     QStringLiteral("&Tool"), QStringLiteral("&Help")}));
         auto names = [](const QList<QAction*>& actions) {
             QStringList list;
             for (QAction* action : actions) {
@@ -342,9 +356,13 @@ class MainWindowTest : public QObject {
                  (QStringList{"Edit_undo", "Edit_redo"}));
         QCOMPARE(names(Child<QMenu>(window.get(), "Help1")->actions()),
                  (QStringList{"Help_guide", "|", "Help_about"}));
-        QCOMPARE(names(Child<QMenu>(window.get(), "Tool1")->actions()),
-                 (QStringList{"Tool_definition", "tool_NamePass", "Tool_place", "|", "Tool_seal",
-                              "Tool_passphrase", "Tool_lock", "|", "Hebrew1", "English1"}));
+        QCOMPARE(names(Child<QMenu>(window.get(), "Count1")->actions()),
+                 (QStringList{"Count_hefsek", "Count_bedikah", "Count_immersion", "Count_delete",
+                              "|", "Count_view"}));
+        QCOMPARE(
+            names(Child<QMenu>(window.get(), "Tool1")->actions()),
+            (QStringList{"Tool_definition", "tool_NamePass", "Tool_place", "Tool_minimumDays", "|",
+                         "Tool_seal", "Tool_passphrase", "Tool_lock", "|", "Hebrew1", "English1"}));
         auto* toolbar = Child<QToolBar>(window.get(), "ToolBar1");
         QStringList order = names(toolbar->actions());
         auto* title = Child<QLabel>(window.get(), "HebDate_");

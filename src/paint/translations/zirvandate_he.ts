@@ -2305,4 +2305,387 @@ Go on?</source>
             <translation>אודות ZirvanDate</translation>
         </message>
     </context>
+    <context>
+        <name>CountCommands</name>
+        <message>
+            <source>Record hefsek</source>
+            <translation>רישום הפסק טהרה</translation>
+        </message>
+        <message>
+            <source>Record bedikah</source>
+            <translation>רישום בדיקה</translation>
+        </message>
+        <message>
+            <source>Record immersion</source>
+            <translation>רישום טבילה</translation>
+        </message>
+        <message>
+            <source>Delete event of the count</source>
+            <translation>מחיקת רישום מהספירה</translation>
+        </message>
+        <message>
+            <source>Days before the hefsek</source>
+            <translation>הימים לפני הפסק הטהרה</translation>
+        </message>
+        <message>
+            <source>Record &amp;hefsek</source>
+            <translation>רישום &amp;הפסק טהרה</translation>
+        </message>
+        <message>
+            <source>Record the hefsek taharah on the selected day</source>
+            <translation>רישום הפסק הטהרה ביום הנבחר</translation>
+        </message>
+        <message>
+            <source>Record &amp;bedikah…</source>
+            <translation>רישום &amp;בדיקה…</translation>
+        </message>
+        <message>
+            <source>Record a bedikah of the selected day</source>
+            <translation>רישום בדיקה של היום הנבחר</translation>
+        </message>
+        <message>
+            <source>Record &amp;immersion</source>
+            <translation>רישום &amp;טבילה</translation>
+        </message>
+        <message>
+            <source>Record the immersion on the night of the selected day</source>
+            <translation>רישום הטבילה בליל היום הנבחר</translation>
+        </message>
+        <message>
+            <source>&amp;Delete event of the count…</source>
+            <translation>&amp;מחיקת רישום מהספירה…</translation>
+        </message>
+        <message>
+            <source>Delete a hefsek, a bedikah or an immersion of the selected day</source>
+            <translation>מחיקת הפסק טהרה, בדיקה או טבילה של היום הנבחר</translation>
+        </message>
+        <message>
+            <source>The &amp;counts</source>
+            <translation>&amp;הספירות</translation>
+        </message>
+        <message>
+            <source>Show the counts from each seeing to the immersion</source>
+            <translation>הצגת הספירות מכל ראיה עד הטבילה</translation>
+        </message>
+        <message>
+            <source>Days before the hefsek…</source>
+            <translation>הימים לפני הפסק הטהרה…</translation>
+        </message>
+        <message>
+            <source>The minimum days before the hefsek: 5 or 4</source>
+            <translation>מספר הימים המזערי לפני הפסק הטהרה: 5 או 4</translation>
+        </message>
+        <message>
+            <source>&amp;Count</source>
+            <translation>&amp;ספירה</translation>
+        </message>
+        <message>
+            <source>Nothing of the count is recorded on %1.</source>
+            <translation>לא נרשם דבר מהספירה ב-%1.</translation>
+        </message>
+        <message>
+            <source>Delete the %1 of %2?</source>
+            <translation>למחוק את הרישום "%1" של %2?</translation>
+        </message>
+    </context>
+    <context>
+        <name>CountView</name>
+        <message>
+            <source>No place is set (Tool, Place…), so no time is shown.</source>
+            <translation>לא נקבע מקום (כלים, מקום…), ולכן לא מוצגת שעה.</translation>
+        </message>
+        <message>
+            <source>hefsek</source>
+            <translation>הפסק טהרה</translation>
+        </message>
+        <message>
+            <source>immersion</source>
+            <translation>טבילה</translation>
+        </message>
+        <message>
+            <source>bedikah in the morning: clean</source>
+            <translation>בדיקה בבוקר: נקייה</translation>
+        </message>
+        <message>
+            <source>bedikah in the morning: not clean</source>
+            <translation>בדיקה בבוקר: לא נקייה</translation>
+        </message>
+        <message>
+            <source>bedikah in the afternoon: clean</source>
+            <translation>בדיקה אחר הצהריים: נקייה</translation>
+        </message>
+        <message>
+            <source>bedikah in the afternoon: not clean</source>
+            <translation>בדיקה אחר הצהריים: לא נקייה</translation>
+        </message>
+        <message>
+            <source>recorded: %1</source>
+            <translation>נרשם: %1</translation>
+        </message>
+        <message>
+            <source>Blue diamond and frame in the left half: the day of the hefsek, before sunset</source>
+            <translation>מעוין ומסגרת כחולים בחצי השמאלי: יום הפסק הטהרה, לפני השקיעה</translation>
+        </message>
+        <message>
+            <source>Hollow blue diamond, dashed frame in the left half: the earliest day of the hefsek, before sunset</source>
+            <translation>מעוין כחול חלול ומסגרת מקווקוות בחצי השמאלי: היום המוקדם להפסק הטהרה, לפני השקיעה</translation>
+        </message>
+        <message>
+            <source>Blue number in a disc, blue frame: clean day %1 of the seven</source>
+            <translation>מספר כחול בעיגול ומסגרת כחולה: יום נקי %1 משבעת הנקיים</translation>
+        </message>
+        <message>
+            <source>Blue waves and frame in the right half: the night of immersion, after nightfall</source>
+            <translation>גלים ומסגרת כחולים בחצי הימני: ליל הטבילה, אחרי צאת הכוכבים</translation>
+        </message>
+        <message>
+            <source>The count</source>
+            <translation>הספירה</translation>
+        </message>
+        <message>
+            <source>day</source>
+            <translation>יום</translation>
+        </message>
+        <message>
+            <source>The hefsek taharah, before sunset.</source>
+            <translation>הפסק הטהרה, לפני השקיעה.</translation>
+        </message>
+        <message>
+            <source>The hefsek taharah may be made from this day, before sunset.</source>
+            <translation>אפשר לעשות את הפסק הטהרה מיום זה, לפני השקיעה.</translation>
+        </message>
+        <message>
+            <source>night and day</source>
+            <translation>לילה ויום</translation>
+        </message>
+        <message>
+            <source>A bedikah in the morning and one in the afternoon.</source>
+            <translation>בדיקה בבוקר ובדיקה אחר הצהריים.</translation>
+        </message>
+        <message>
+            <source>night</source>
+            <translation>לילה</translation>
+        </message>
+        <message>
+            <source>The immersion, after nightfall (three stars) of this night.</source>
+            <translation>הטבילה, אחרי צאת הכוכבים (שלושה כוכבים) של לילה זה.</translation>
+        </message>
+        <message>
+            <source>Day %1 of the count</source>
+            <translation>יום %1 של הספירה</translation>
+        </message>
+        <message>
+            <source>The hefsek from %1, %2.</source>
+            <translation>הפסק הטהרה מיום %1, %2.</translation>
+        </message>
+        <message>
+            <source>The hefsek when your rabbi says.</source>
+            <translation>הפסק הטהרה כשיאמר רבך.</translation>
+        </message>
+        <message>
+            <source>Recorded</source>
+            <translation>נרשם</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>שאלה</translation>
+        </message>
+        <message>
+            <source>Seeing</source>
+            <translation>ראיה</translation>
+        </message>
+        <message>
+            <source>Hefsek</source>
+            <translation>הפסק טהרה</translation>
+        </message>
+        <message>
+            <source>Clean days</source>
+            <translation>שבעה נקיים</translation>
+        </message>
+        <message>
+            <source>Immersion</source>
+            <translation>טבילה</translation>
+        </message>
+        <message>
+            <source>Questions</source>
+            <translation>שאלות</translation>
+        </message>
+        <message>
+            <source>The counts</source>
+            <translation>הספירות</translation>
+        </message>
+        <message>
+            <source>%1 (a bedikah not clean)</source>
+            <translation>%1 (בדיקה לא נקייה)</translation>
+        </message>
+        <message>
+            <source>%1 (no minimum days)</source>
+            <translation>%1 (בלי ימים מזעריים)</translation>
+        </message>
+        <message>
+            <source>from %1</source>
+            <translation>מ-%1</translation>
+        </message>
+        <message>
+            <source>from %1 before %2</source>
+            <translation>מ-%1 לפני %2</translation>
+        </message>
+        <message>
+            <source>when your rabbi says</source>
+            <translation>כשיאמר רבך</translation>
+        </message>
+        <message>
+            <source>%1 – %2</source>
+            <translation>%1 – %2</translation>
+        </message>
+        <message>
+            <source>immersed the night of %1</source>
+            <translation>טבלה בליל %1</translation>
+        </message>
+        <message>
+            <source>the night of %1</source>
+            <translation>ליל %1</translation>
+        </message>
+        <message>
+            <source>the night of %1 after %2</source>
+            <translation>ליל %1 אחרי %2</translation>
+        </message>
+        <message>
+            <source>broken on %1 by a bedikah</source>
+            <translation>נסתרה ב-%1 בבדיקה</translation>
+        </message>
+        <message>
+            <source>broken on %1 by a seeing</source>
+            <translation>נסתרה ב-%1 בראיה</translation>
+        </message>
+        <message>
+            <source>ended on %1 by the next seeing</source>
+            <translation>הסתיימה ב-%1 בראיה הבאה</translation>
+        </message>
+        <message>
+            <source>day %1 of the count: the hefsek when your rabbi says</source>
+            <translation>יום %1 של הספירה: הפסק הטהרה כשיאמר רבך</translation>
+        </message>
+        <message>
+            <source>day %1 of the count: the hefsek today</source>
+            <translation>יום %1 של הספירה: הפסק הטהרה היום</translation>
+        </message>
+        <message>
+            <source>day %1 of the count: the hefsek today before %2</source>
+            <translation>יום %1 של הספירה: הפסק הטהרה היום לפני %2</translation>
+        </message>
+        <message>
+            <source>day %1 of the count: the hefsek from %2</source>
+            <translation>יום %1 של הספירה: הפסק הטהרה מיום %2</translation>
+        </message>
+        <message>
+            <source>day %1 of the count: the hefsek from %2 before %3</source>
+            <translation>יום %1 של הספירה: הפסק הטהרה מיום %2 לפני %3</translation>
+        </message>
+        <message>
+            <source>the day of the hefsek</source>
+            <translation>יום הפסק הטהרה</translation>
+        </message>
+        <message>
+            <source>the day of the hefsek, before %1</source>
+            <translation>יום הפסק הטהרה, לפני %1</translation>
+        </message>
+        <message>
+            <source>clean day %1 of 7</source>
+            <translation>יום נקי %1 מתוך 7</translation>
+        </message>
+        <message>
+            <source>immersion tonight after nightfall</source>
+            <translation>טבילה הלילה אחרי צאת הכוכבים</translation>
+        </message>
+        <message>
+            <source>immersion tonight after %1</source>
+            <translation>טבילה הלילה אחרי %1</translation>
+        </message>
+        <message>
+            <source>clean day %1 of 7; %2</source>
+            <translation>יום נקי %1 מתוך 7; %2</translation>
+        </message>
+        <message>
+            <source>the night of immersion moved to that of %1</source>
+            <translation>ליל הטבילה נדחה לליל %1</translation>
+        </message>
+        <message>
+            <source>the night of immersion moved to that of %1, after %2</source>
+            <translation>ליל הטבילה נדחה לליל %1, אחרי %2</translation>
+        </message>
+        <message>
+            <source>the night of immersion has passed: record your immersion</source>
+            <translation>ליל הטבילה עבר: רשמי את הטבילה</translation>
+        </message>
+        <message>
+            <source>%1 (questions for your rabbi: %2)</source>
+            <translation>%1 (שאלות לרב: %2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TBedikahDialog</name>
+        <message>
+            <source>Record a bedikah</source>
+            <translation>רישום בדיקה</translation>
+        </message>
+        <message>
+            <source>In the &amp;morning</source>
+            <translation>ב&amp;בוקר</translation>
+        </message>
+        <message>
+            <source>In the &amp;afternoon</source>
+            <translation>&amp;אחר הצהריים</translation>
+        </message>
+        <message>
+            <source>&amp;Clean</source>
+            <translation>&amp;נקייה</translation>
+        </message>
+        <message>
+            <source>&amp;Not clean</source>
+            <translation>&amp;לא נקייה</translation>
+        </message>
+        <message>
+            <source>When</source>
+            <translation>מתי</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>תוצאה</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCountEventChoice</name>
+        <message>
+            <source>Delete an event of the count</source>
+            <translation>מחיקת רישום מהספירה</translation>
+        </message>
+        <message>
+            <source>The event of %1 to delete:</source>
+            <translation>הרישום של %1 למחיקה:</translation>
+        </message>
+        <message>
+            <source>Events of the day</source>
+            <translation>רישומי היום</translation>
+        </message>
+    </context>
+    <context>
+        <name>TMinimumDaysDialog</name>
+        <message>
+            <source>Days before the hefsek</source>
+            <translation>הימים לפני הפסק הטהרה</translation>
+        </message>
+        <message>
+            <source>&amp;5 days</source>
+            <translation>&amp;5 ימים</translation>
+        </message>
+        <message>
+            <source>&amp;4 days</source>
+            <translation>&amp;4 ימים</translation>
+        </message>
+        <message>
+            <source>The minimum days</source>
+            <translation>מספר הימים המזערי</translation>
+        </message>
+    </context>
 </TS>

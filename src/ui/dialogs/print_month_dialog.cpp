@@ -136,8 +136,9 @@ bool PrintMonthsOn(QWidget* parent, QPrinter& printer, const MonthPrintRequest& 
 }
 
 void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reckoning,
-                 const Record& record) {
+                 const Record& record, std::span<const Count> counts) {
     MonthPrintRequest request;
+    request.Counts.assign(counts.begin(), counts.end());
     {
         TPrintMonthDialog dialog(shownMonth, parent);
         if (dialog.exec() != QDialog::Accepted) {
@@ -148,6 +149,9 @@ void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reck
         if (const std::optional<place::Place> at = place::StoredPlace()) {
             request.OnahTimes = [at = *at](const KeptDayRow& row) {
                 return KeptDayTimesText(row, at);
+            };
+            request.CountTimes = [at = *at](const CountDay& day) {
+                return CountDayTimesText(day, at);
             };
         }
         if (dialog.NameInHeader()) {

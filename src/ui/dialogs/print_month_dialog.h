@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <span>
 
 #include "calendar/hdate.h"
 #include "definitions/definitions.h"
@@ -52,8 +53,9 @@ bool PrintMonthsOn(QWidget* parent, QPrinter& printer, const MonthPrintRequest& 
                    const Reckoning& reckoning);
 
 // The whole command: the dialog, then the preview of the chosen months reckoned from the
-// reckoning given. The name in the header is the user name of her record.
+// reckoning given, with the days of the counts given. The name in the header is the user name
+// of her record.
 void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reckoning,
-                 const Record& record);
+                 const Record& record, std::span<const Count> counts = {});
 
 }  // namespace zirvan::ui

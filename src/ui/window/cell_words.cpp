@@ -8,11 +8,13 @@
 #include "calendar/hdate.h"
 #include "paint/core_text.h"
 #include "place/day_date.h"
+#include "ui/window/count_view.h"
 
 namespace zirvan::ui {
 
 QStringList CellParts(const CellContent& content, const MPointerArray& keeping,
-                      const DefinitionsRecord& definitions, NameLanguage language) {
+                      const DefinitionsRecord& definitions, NameLanguage language,
+                      const QStringList& countWords) {
     if (content.Header) {
         return {Q(content.Weekday)};
     }
@@ -40,20 +42,24 @@ QStringList CellParts(const CellContent& content, const MPointerArray& keeping,
     if (rows.empty()) {
         parts << QCoreApplication::translate("TForm1", "no onah to keep");
     }
+    parts << countWords;
     return parts;
 }
 
 QString CellName(const CellContent& content, const MPointerArray& keeping,
-                 const DefinitionsRecord& definitions, NameLanguage language) {
-    return CellParts(content, keeping, definitions, language).join(QStringLiteral("; "));
+                 const DefinitionsRecord& definitions, NameLanguage language,
+                 const QStringList& countWords) {
+    return CellParts(content, keeping, definitions, language, countWords)
+        .join(QStringLiteral("; "));
 }
 
 QString CellTip(const CellContent& content, const MPointerArray& keeping,
-                const DefinitionsRecord& definitions, NameLanguage language) {
+                const DefinitionsRecord& definitions, NameLanguage language,
+                const QStringList& countWords) {
     if (content.Header) {
         return QString();
     }
-    QStringList lines = CellParts(content, keeping, definitions, language);
+    QStringList lines = CellParts(content, keeping, definitions, language, countWords);
     const auto explain = [&lines](HalfMark mark, const QString& kept, const QString& orZarua) {
         if (mark == KeptMark) {
             lines << kept;
@@ -81,6 +87,7 @@ QString CellTip(const CellContent& content, const MPointerArray& keeping,
         lines << QCoreApplication::translate("TForm1",
                                              "Question marks: another concern, ask a rabbi");
     }
+    lines << CountTipLines(content.CountMark);
     return lines.join(QLatin1Char('\n'));
 }
 
