@@ -25,7 +25,7 @@
 #include "storage/export.h"
 #include "storage/password.h"
 #include "storage/program_folder.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 
 namespace zirvan::fuzz {
 
@@ -66,7 +66,7 @@ inline std::string RunOneInput(const uint8_t* data, size_t size) {
     }
     for (const int layout : {CurrentLayout, OldLayout}) {
         Reckoning reckoning;
-        LoadDataFile(reckoning.SeeingList, net, layout);
+        LoadPlainDataFile(reckoning.SeeingList, net, layout);
         Recompute(reckoning);
     }
 
@@ -75,7 +75,7 @@ inline std::string RunOneInput(const uint8_t* data, size_t size) {
         Put(defs, data, static_cast<size_t>(kDefinitionsFileSize));
         LoadDefinitionsFrom(reckoning.Definitions, defs);
         Put(rest, data + kDefinitionsFileSize, size - kDefinitionsFileSize);
-        LoadDataFile(reckoning.SeeingList, rest, OldLayout);
+        LoadPlainDataFile(reckoning.SeeingList, rest, OldLayout);
         Recompute(reckoning);
     }
 
@@ -84,7 +84,7 @@ inline std::string RunOneInput(const uint8_t* data, size_t size) {
         ApplyCustomPreset(reckoning.Definitions, data[0] % kCustomCount);
         const std::string life = LifeOfSeeings(data + 1, size - 1);
         Put(rest, life.data(), life.size());
-        LoadDataFile(reckoning.SeeingList, rest, OldLayout);
+        LoadPlainDataFile(reckoning.SeeingList, rest, OldLayout);
         Recompute(reckoning);
     }
     return "";

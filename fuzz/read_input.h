@@ -30,9 +30,9 @@
 #include "storage/export.h"
 #include "storage/password.h"
 #include "storage/program_folder.h"
+#include "storage/record/record.h"
 #include "storage/safe_file.h"
 #include "storage/sealed_file.h"
-#include "storage/sealed_record.h"
 
 namespace zirvan::fuzz {
 
@@ -50,11 +50,11 @@ inline bool WriteScratch(const std::string& path, const void* data, size_t size)
 // bytes 4..143 those of Net.ndd (data) when it has a header. "" or the fault.
 inline std::string SaveAndLoadBack(const ListDays& list, const uint8_t* data, size_t size,
                                    const std::string& copy) {
-    if (!SaveDataFile(list, copy)) {
+    if (!Record(ProgramFile(kDataFileName)).SaveTo(copy, list)) {
         return "a save into the scratch folder failed";
     }
     ListDays back(20);
-    if (LoadDataFile(back, copy, CurrentLayout) != list.Count()) {
+    if (LoadPlainDataFile(back, copy, CurrentLayout) != list.Count()) {
         return "a saved file loads back with another count";
     }
     for (int i = 0; i < back.Count(); ++i) {
@@ -92,7 +92,7 @@ inline std::string RunReadInput(const uint8_t* data, size_t size) {
     ListDays current(20), old(20);
     for (ListDays* list : {&current, &old}) {
         const int layout = list == &current ? CurrentLayout : OldLayout;
-        const int loaded = LoadDataFile(*list, net, layout);
+        const int loaded = LoadPlainDataFile(*list, net, layout);
         if (sealed) {
             if (loaded != -1 || list->Count() != 0 ||
                 CheckDataBytes(bytes, layout).Fault != DataFileFault::Sealed) {
@@ -132,7 +132,7 @@ inline std::string RunReadInput(const uint8_t* data, size_t size) {
         if (held < 0 || static_cast<uint64_t>(held) * kRecordSize > size) {
             return "more seeings held than the bytes can hold";
         }
-        const DataHeader header = HeaderForSignIn();
+        const DataHeader header = Record(ProgramFile(kDataFileName)).HeaderNow();
         if (FormOf(header.PasswordArea) != PasswordForm::CheckValue) {
             (void)SignInMatches(header, StoredUserName(header), "");
             (void)SignInMatches(header, "name", "password");

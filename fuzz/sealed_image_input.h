@@ -16,9 +16,9 @@
 #include "storage/data_file.h"
 #include "storage/program_folder.h"
 #include "storage/record/backup.h"
+#include "storage/record/record.h"
 #include "storage/safe_file.h"
 #include "storage/sealed_file.h"
-#include "storage/sealed_record.h"
 
 namespace zirvan::fuzz {
 
@@ -77,24 +77,31 @@ inline std::string RunSealedImageInput(const uint8_t* data, std::size_t size) {
     if (!WriteFileAtomically(path, sealed)) {
         return "the scratch Net.ndd could not be written";
     }
-    HoldSeal(std::move(opened), FreshHeader());
+    Record record(path);
+    record.Hold(std::move(opened), FreshHeader());
     ListDays loaded(64);
     std::string problem;
     const bool withinBound = sealed.size() <= MostSealedRecordSize();
-    if (LoadDataFile(loaded, path, CurrentLayout) != (withinBound ? added : -1)) {
+    int loadedCount = 0;
+    if (record.Load(loaded, CurrentLayout, loadedCount) != RecordFault::None) {
+        loadedCount = -1;
+    }
+    if (loadedCount != (withinBound ? added : -1)) {
         problem = withinBound ? "the program loaded another number of seeings than the image holds"
                               : "a sealed file beyond the bound was read";
     } else if (!withinBound) {
         // Refused before it was read: nothing to save.
     } else {
         std::string keptAside;
-        if (!SaveDataFile(loaded, path, &keptAside)) {
+        if (!record.Save(loaded, &keptAside)) {
             problem = "a sealed save failed";
         } else if (!keptAside.empty()) {
             problem = "a previous file that opens was kept aside as damaged";
         } else {
             ListDays again(64);
-            if (LoadDataFile(again, path, CurrentLayout) != loaded.Count()) {
+            int againCount = 0;
+            if (record.Load(again, CurrentLayout, againCount) != RecordFault::None ||
+                againCount != loaded.Count()) {
                 problem = "a sealed save did not load back";
             }
         }
@@ -102,7 +109,6 @@ inline std::string RunSealedImageInput(const uint8_t* data, std::size_t size) {
             std::remove(keptAside.c_str());
         }
     }
-    ForgetSeal();
     return problem;
 }
 

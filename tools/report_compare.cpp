@@ -186,7 +186,7 @@ int RunCompare(int argc, char** argv) {
     }
 
     FillMessageTable(BuiltInMessages());  // the Hebrew names
-    source.DataPath = dataPath;
+    source.Data.MoveTo(dataPath);
     source.Layout = oldLayout ? OldLayout : CurrentLayout;
     source.DefaultsNoted = false;  // each custom's own definitions
     std::vector<CustomResult> results;

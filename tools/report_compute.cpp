@@ -256,7 +256,7 @@ int RunCompute(int argc, char** argv) {
         } else if (haveData) {
             return Usage("compute takes one data file");
         } else {
-            source.DataPath = arg;
+            source.Data.MoveTo(std::string(arg));
             haveData = true;
         }
     }

@@ -288,7 +288,7 @@ int RunCount(int argc, char** argv) {
         } else if (haveData) {
             return Usage("count takes one data file");
         } else {
-            source.DataPath = arg;
+            source.Data.MoveTo(std::string(arg));
             haveData = true;
         }
     }

@@ -175,7 +175,7 @@ int RunIcs(int argc, char** argv) {
         } else if (haveData) {
             return Usage("ics takes one data file");
         } else {
-            source.DataPath = arg;
+            source.Data.MoveTo(std::string(arg));
             haveData = true;
         }
     }
@@ -197,7 +197,7 @@ int RunIcs(int argc, char** argv) {
 
     const int64_t stamp = ExportStamp();
     CalendarExportOptions options;
-    if (const FileResult key = LoadCalendarKey(source.DataPath, options.UidKey); !key) {
+    if (const FileResult key = LoadCalendarKey(source.DataPath(), options.UidKey); !key) {
         std::fprintf(stderr,
                      "zirvandate-report: the key of the calendar's UIDs cannot be kept beside "
                      "the data file: %s\n",

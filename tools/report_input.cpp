@@ -12,7 +12,6 @@
 
 #include "storage/record/backup.h"
 #include "storage/sealed_file.h"
-#include "storage/sealed_record.h"
 #include "storage/utf16.h"
 
 #include "definitions/definitions.h"
@@ -141,7 +140,7 @@ int OpenSealed(const ReckoningSource& source) {
     if (source.Opened) {
         return kExitOk;
     }
-    const std::string& path = source.DataPath;
+    const std::string& path = source.DataPath();
     std::string bytes;
     const std::size_t most = MostSealedSize(source.MostSeeings);
     if (ReadWholeFile(path, bytes, most) != ReadResult::Read) {
@@ -173,9 +172,12 @@ int OpenSealed(const ReckoningSource& source) {
                      fault == SealFault::Truncated ? " (a damaged sealed record)" : "");
         return kExitFileError;
     }
+    const DataHeader header =
+        image->Size() >= kHeaderSize && CheckDataBytes(image->View(), CurrentLayout).IsDataFile()
+            ? DecodeHeader(image->Data())
+            : FreshHeader();
+    source.Data.Hold(std::move(seal), header);
     source.Opened = std::move(image);
-    source.SealedRecord = std::make_shared<Record>(path);
-    source.SealedRecord->Hold(std::move(seal), FreshHeader());
     // What the mode writes from it (a table, a calendar, pages) is not sealed.
     std::fprintf(stderr,
                  "zirvandate-report: note: the record is sealed, but what is written from it "
@@ -191,7 +193,7 @@ int LoadOpened(const ReckoningSource& source, Reckoning& reckoning) {
         std::fprintf(stderr,
                      "zirvandate-report: the sealed file '%s' holds no data file: %s; it is not "
                      "reckoned\n",
-                     source.DataPath.c_str(), NotADataFileReason(check).c_str());
+                     source.DataPath().c_str(), NotADataFileReason(check).c_str());
         return kExitFileError;
     }
     const int64_t stored = SeeingsHeld(image);
@@ -199,10 +201,9 @@ int LoadOpened(const ReckoningSource& source, Reckoning& reckoning) {
         std::fprintf(stderr,
                      "zirvandate-report: the data file '%s' holds %lld seeings, more than any "
                      "lifetime could; it is not reckoned\n",
-                     source.DataPath.c_str(), static_cast<long long>(stored));
+                     source.DataPath().c_str(), static_cast<long long>(stored));
         return kExitFileError;
     }
-    reckoning.SeeingList.FileName = source.DataPath;
     LoadDataImage(reckoning.SeeingList, image, CurrentLayout);
     Recompute(reckoning);
     return kExitOk;
@@ -364,8 +365,8 @@ int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning) {
 
     if (source.PasswordFile) {
         DataFileCheck check;
-        if (!CheckDataFile(source.DataPath, source.Layout, check)) {
-            return FileError("data file", source.DataPath, errno);
+        if (!CheckDataFile(source.DataPath(), source.Layout, check)) {
+            return FileError("data file", source.DataPath(), errno);
         }
         if (check.Fault == DataFileFault::Sealed) {
             if (const int opened = OpenSealed(source); opened != kExitOk) {
@@ -377,26 +378,26 @@ int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning) {
             }
             return loaded;
         }
-        if (RegularFileSize(source.DataPath) == 0) {
+        if (RegularFileSize(source.DataPath()) == 0) {
             // A sealed file is never empty: this one was cut, or is another file.
             std::fprintf(stderr,
                          "zirvandate-report: the data file '%s' is empty: it is no sealed record, "
                          "though --password-file was given; it is not reckoned\n",
-                         source.DataPath.c_str());
+                         source.DataPath().c_str());
             return kExitFileError;
         }
     }
     // Counted from the file's size before anything is loaded, so that a damaged file of any
     // size is refused at once.
-    const int64_t stored = StoredRecordCount(source.DataPath, source.Layout);
+    const int64_t stored = StoredRecordCount(source.DataPath(), source.Layout);
     if (stored < 0) {
-        return FileError("data file", source.DataPath, errno);
+        return FileError("data file", source.DataPath(), errno);
     }
     if (stored > source.MostSeeings) {
         std::fprintf(stderr,
                      "zirvandate-report: the data file '%s' holds %lld seeings, more than any "
                      "lifetime could; it is not reckoned",
-                     source.DataPath.c_str(), static_cast<long long>(stored));
+                     source.DataPath().c_str(), static_cast<long long>(stored));
         if (source.MostSeeingsIsAnOption) {
             std::fprintf(stderr, " (at most %lld are; give --max-seeings N to allow more)",
                          static_cast<long long>(source.MostSeeings));
@@ -406,17 +407,18 @@ int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning) {
     }
     // Then read: text, or another file chosen by mistake, is not taken for a record without
     // seeings.
-    if (const int checked = RefuseNotADataFile(source.DataPath, source.Layout);
+    if (const int checked = RefuseNotADataFile(source.DataPath(), source.Layout);
         checked != kExitOk) {
         return checked;
     }
     if (struct stat info{};
-        !source.EmptyNoted && stat(source.DataPath.c_str(), &info) == 0 && info.st_size == 0) {
-        NoteEmptyDataFile(source.DataPath, source.Layout);
+        !source.EmptyNoted && stat(source.DataPath().c_str(), &info) == 0 && info.st_size == 0) {
+        NoteEmptyDataFile(source.DataPath(), source.Layout);
         source.EmptyNoted = true;
     }
-    if (LoadDataFile(reckoning.SeeingList, source.DataPath, source.Layout) < 0) {
-        return FileError("data file", source.DataPath, errno);
+    int added = 0;
+    if (source.Data.Load(reckoning.SeeingList, source.Layout, added) != RecordFault::None) {
+        return FileError("data file", source.DataPath(), errno);
     }
     Recompute(reckoning);
     NoteDefaults(source);
@@ -424,8 +426,7 @@ int LoadAndReckon(const ReckoningSource& source, Reckoning& reckoning) {
 }
 
 int LoadCountOf(const ReckoningSource& source, CountRecord& count) {
-    const Record plain(source.DataPath);
-    const Record& record = source.SealedRecord ? *source.SealedRecord : plain;
+    const Record& record = source.Data;
     const CountFileFault fault = LoadCount(record, count);
     if (fault == CountFileFault::None || fault == CountFileFault::Missing) {
         return kExitOk;

@@ -30,7 +30,10 @@ bool ParseWhole(std::string_view text, int32_t& value);
 
 // The files a reckoning is read from.
 struct ReckoningSource {
-    std::string DataPath;
+    // Her record: the data file reckoned and, once a sealed one is opened with the passphrase
+    // of PasswordFile, the keys of its seal.
+    mutable Record Data{std::string()};
+    const std::string& DataPath() const { return Data.Path(); }
     int Layout = CurrentLayout;
     std::optional<std::string> DefinitionsPath;  // the defaults when not given
     // Whether reckoning by the defaults, without DefinitionsPath, is said on standard error (a
@@ -46,9 +49,6 @@ struct ReckoningSource {
     // The image of a sealed data file once opened, so that a mode that reckons it again (compare)
     // derives its key once.
     mutable std::shared_ptr<const SecretBytes> Opened;
-    // The sealed record once opened, its keys held: its further files open by them, without
-    // the passphrase's key derived again.
-    mutable std::shared_ptr<Record> SealedRecord;
     // An empty data file is said once, however many times a mode reckons it (compare).
     mutable bool EmptyNoted = false;
 };

@@ -125,7 +125,7 @@ int RunMonth(int argc, char** argv) {
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Usage("unknown option");
         } else if (positional == 0) {
-            source.DataPath = arg;
+            source.Data.MoveTo(std::string(arg));
             ++positional;
         } else if (positional == 1) {
             yearText = arg;

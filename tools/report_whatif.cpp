@@ -254,7 +254,7 @@ int RunWhatIf(int argc, char** argv) {
         } else if (haveData) {
             return WhatIfUsage("whatif takes one data file");
         } else {
-            source.DataPath = arg;
+            source.Data.MoveTo(std::string(arg));
             haveData = true;
         }
     }

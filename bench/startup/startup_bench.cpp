@@ -14,9 +14,10 @@
 #include <string>
 
 #include "bench/history.h"
+#include "her_record.h"
 #include "storage/data_file.h"
 #include "storage/password.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "ui/window_fixture.h"
 
 namespace zirvan {
@@ -32,12 +33,12 @@ DataHeader WriteFiles(int count) {
     test::WriteDefinitionsFile();
     DataHeader header = FreshHeader();
     if (!SetUserName(header, kName) || !MakeCheckValue(kPassword, header.PasswordArea) ||
-        !WriteDataHeader(header)) {
+        !test::StoreHeader(header)) {
         std::abort();
     }
     ListDays list(0);
     bench::GenerateHistory(list, count);
-    if (!SaveDataFile(list, ProgramFile("Net.ndd")).Ok()) {
+    if (!test::SaveSeeings(list, ProgramFile("Net.ndd")).Ok()) {
         std::abort();
     }
     return header;
@@ -51,11 +52,11 @@ void SealFiles() {
     if (!seal.Create(kPassphrase, ShippedLimits(), code)) {
         std::abort();
     }
-    HoldSeal(std::move(seal), HeaderForSignIn());
-    if (!ResealProgramFiles(ProgramFile("Net.ndd")).Ok()) {
+    Record record(ProgramFile("Net.ndd"));
+    record.Hold(std::move(seal), record.HeaderNow());
+    if (!record.Reseal().Ok()) {
         std::abort();
     }
-    ForgetSeal();
 }
 
 // Construction of the window, its data file read and recomputed, the sign-in typed, and the
@@ -83,8 +84,7 @@ void BM_StartToWindowShown(benchmark::State& state) {
             return;
         }
         state.PauseTiming();
-        window.reset();
-        ForgetSeal();
+        window.reset();  // its record's keys with it
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -103,12 +103,12 @@ void BM_SealOpen(benchmark::State& state) {
     WriteFiles(500);
     SealFiles();
     for (auto _ : state) {
-        if (OpenSealedRecord(ProgramFile("Net.ndd"), SealKey::Passphrase, kPassphrase) !=
-            SealFault::None) {
+        Record record(ProgramFile("Net.ndd"));
+        if (record.Open(SealKey::Passphrase, kPassphrase) != SealFault::None) {
             state.SkipWithError("the seal did not open");
             return;
         }
-        ForgetSeal();
+        record.Forget();
     }
 }
 BENCHMARK(BM_SealOpen)->Unit(benchmark::kMillisecond)->UseRealTime();

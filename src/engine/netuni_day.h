@@ -185,11 +185,10 @@ void MPointerArray::MoveInto(MPointerArray& into, Test drop) {
     items_.clear();
 }
 
-// A sorted list of NetuniDay with the path of the data file it was loaded from.
+// A sorted list of NetuniDay.
 class ListDays : public MPointerArray {
   public:
     explicit ListDays(int capacity);
-    std::string FileName;
 };
 
 // Inserts day after every record that compares equal or less; the list takes ownership.

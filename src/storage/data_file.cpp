@@ -321,7 +321,6 @@ int LoadPlainDataFile(ListDays& list, const std::string& path, int layout) {
         errno = EACCES;
         return -1;
     }
-    list.FileName = path;
     // Opened for reading only: a load writes nothing, and a file that may be read but not
     // written (a copy on read-only media) must not look empty.
     struct stat info {};

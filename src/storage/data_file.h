@@ -34,7 +34,7 @@
 
 namespace zirvan {
 
-// Layouts of LoadDataFile.
+// Layouts of LoadPlainDataFile.
 constexpr int CurrentLayout = 0;
 constexpr int OldLayout = -2;
 
@@ -80,12 +80,18 @@ SeeingRecord DecodeRecord(const unsigned char* bytes);  // reads 28 bytes
 // The record that stores a seeing: RecordSize 28, the four stored fields, reserved zeros.
 SeeingRecord RecordOf(const NetuniDay& day);
 
-// Adds the seeings of the plain data file at path to list and sets list.FileName = path, by
-// the rules of LoadDataFile (storage/sealed_record.h); -1 when the file cannot be opened, is no
-// regular file, or is sealed (errno EACCES), the list then left as it was.
+// Adds the seeings of the plain data file at path to list; the list is not cleared first. layout is
+// CurrentLayout or OldLayout (any other value reads the current layout). Current layout: records
+// from RecordsOffset (0 when the file is shorter than 4 bytes), none when RecordsOffset is not
+// below the size. Old layout: records from offset 0. A tail shorter than a record is ignored. Each
+// record becomes a seeing by MakeSeeing with its kind; a record whose date's first seeing in the
+// list has the same onah is dropped, every other is added in date order (after the seeings of its
+// date already there). Returns the number of seeings added, or -1 when the file cannot be opened,
+// is no regular file, or is sealed (errno EACCES: storage/record/record.h opens it), the list then
+// left as it was.
 int LoadPlainDataFile(ListDays& list, const std::string& path, int layout);
 
-// The seeings of the bytes of a data file (a plain image), added as LoadDataFile adds them;
+// The seeings of the bytes of a data file (a plain image), added as LoadPlainDataFile adds them;
 // the number added.
 int LoadDataImage(ListDays& list, std::string_view bytes, int layout);
 // The image a save writes: header (with RecordsOffset 144) and one record per entry.
@@ -94,11 +100,11 @@ std::string DataImage(const ListDays& list, const DataHeader& header);
 // Whether bytes can be a data file of a layout. Refused is only what no version of the program
 // writes and no data file can be, so that text (a table of seeings, an iCalendar file) and
 // other files are told apart from a data file, while every file the program wrote still reads:
-//   current layout (every layout but OldLayout, as LoadDataFile reads them)
+//   current layout (every layout but OldLayout, as LoadPlainDataFile reads them)
 //     - a file of 1 to 143 bytes: shorter than the header (ShorterThanHeader);
 //     - a RecordsOffset below 144, inside the header (RecordsInsideHeader), or beyond the end
 //       of the file (RecordsBeyondEnd). 144 is what every save writes; a larger offset up to
-//       the end is read as LoadDataFile reads it, the bytes before it taken for the header's;
+//       the end is read as LoadPlainDataFile reads it, the bytes before it taken for the header's;
 //     - bytes from RecordsOffset to the end that are not a whole number of 28-byte records
 //       (PartRecord);
 //     - a record whose RecordSize is not 28 (RecordSize).
@@ -139,7 +145,7 @@ bool FileLooksSealed(const std::string& path);
 
 // The number of records the file at path holds in layout, found from its size and its
 // RecordsOffset without reading them (so at once for a file of any size); -1 when it cannot
-// be opened. LoadDataFile adds at most this many seeings.
+// be opened. LoadPlainDataFile adds at most this many seeings.
 int64_t StoredRecordCount(const std::string& path, int layout);
 
 // The seeings the bytes of a data file hold: its records in the current layout or, when it

@@ -5,8 +5,8 @@
 
 #include "calendar/date_text.h"
 #include "calendar/hdate.h"
+#include "storage/record/record.h"
 #include "storage/safe_file.h"
-#include "storage/sealed_record.h"
 #include "storage/utf16.h"
 
 namespace zirvan {
@@ -40,12 +40,12 @@ std::string ExportText(const ListDays& list) {
     return bytes;
 }
 
-FileResult ExportSeeings(const ListDays& list, const std::string& path) {
-    const std::string base = Utf16Length(path) >= 3 ? path : list.FileName;
-    if (base.empty()) {
+FileResult ExportSeeings(const Record& record, const ListDays& list, const std::string& path) {
+    if (Utf16Length(path) < 3) {
         return FileResult::SystemFailure(kExportSuffix, ENOENT);
     }
-    if (SealHeld()) {
+    const std::string& base = path;
+    if (record.Sealed()) {
         // A sealed record keeps no table of its dates in the clear.
         return FileResult::SystemFailure(base + kExportSuffix, EACCES);
     }

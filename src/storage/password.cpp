@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "storage/sealed_record.h"
 #include "storage/utf16.h"
 
 namespace zirvan {
@@ -158,12 +157,6 @@ bool PasswordMatches(const TextArea& area, const std::string& password) {
         }
     }
     return false;
-}
-
-DataHeader HeaderForSignIn() {
-    DataHeader header = FreshHeader();
-    ReadDataHeader(header);
-    return header;
 }
 
 bool SignInMatches(const DataHeader& header, const std::string& name, const std::string& password) {

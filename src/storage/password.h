@@ -49,9 +49,6 @@ bool PasswordMatches(const TextArea& area, const std::string& password);
 
 // For the sign-in dialog.
 
-// The header the dialog works on: that of Net.ndd in the program's folder when it has one,
-// else FreshHeader.
-DataHeader HeaderForSignIn();
 // The sign-in comparison: the name equals the stored one (same code units) and the password
 // matches the area.
 bool SignInMatches(const DataHeader& header, const std::string& name, const std::string& password);

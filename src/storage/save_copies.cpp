@@ -13,7 +13,6 @@
 #include "storage/program_folder.h"
 #include "storage/record/backup.h"
 #include "storage/record/record.h"
-#include "storage/sealed_record.h"
 
 namespace zirvan {
 
@@ -58,20 +57,21 @@ void AddFurtherFiles(const std::string& path, std::vector<std::string>& own) {
 
 // The program's own files: its data file and the current one, their backups, exports and
 // further files, and def.net; the data files themselves only when withDataFiles.
-std::vector<std::string> OwnFiles(const ListDays& list, bool withDataFiles) {
-    const std::string programData = ProgramFile(kDataFileName);
+std::vector<std::string> OwnFiles(const Record& record, const std::string& seeingsFile,
+                                  bool withDataFiles) {
+    const std::string& programData = record.Path();
     std::vector<std::string> own = {BackupPathOf(programData), programData + kExportSuffix,
                                     ProgramFile(kDefinitionsName)};
     AddFurtherFiles(programData, own);
     if (withDataFiles) {
         own.push_back(programData);
     }
-    if (!list.FileName.empty()) {
-        own.push_back(BackupPathOf(list.FileName));
-        own.push_back(list.FileName + kExportSuffix);
-        AddFurtherFiles(list.FileName, own);
+    if (!seeingsFile.empty()) {
+        own.push_back(BackupPathOf(seeingsFile));
+        own.push_back(seeingsFile + kExportSuffix);
+        AddFurtherFiles(seeingsFile, own);
         if (withDataFiles) {
-            own.push_back(list.FileName);
+            own.push_back(seeingsFile);
         }
     }
     return own;
@@ -92,30 +92,33 @@ FileResult RefuseAny(const std::vector<std::string>& own, const std::string& des
 
 }  // namespace
 
-FileResult RefuseOwnFileButData(const ListDays& list, const std::string& destination) {
-    return RefuseAny(OwnFiles(list, false), destination);
+FileResult RefuseOwnFileButData(const Record& record, const std::string& seeingsFile,
+                                const std::string& destination) {
+    return RefuseAny(OwnFiles(record, seeingsFile, false), destination);
 }
 
-FileResult RefuseOwnFile(const ListDays& list, const std::string& destination) {
-    return RefuseAny(OwnFiles(list, true), destination);
+FileResult RefuseOwnFile(const Record& record, const std::string& seeingsFile,
+                         const std::string& destination) {
+    return RefuseAny(OwnFiles(record, seeingsFile, true), destination);
 }
 
-std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& destination,
+std::vector<FileResult> SaveCopies(const Record& record, const ListDays& list,
+                                   const std::string& seeingsFile, const std::string& destination,
                                    bool withTable) {
     if (destination.empty()) {
         return {FileResult::SystemFailure(destination, ENOENT)};
     }
-    const std::string programData = ProgramFile(kDataFileName);
+    const std::string& programData = record.Path();
     const std::string programDefinitions = ProgramFile(kDefinitionsName);
     std::vector<std::string> own = {programData, BackupPathOf(programData),
                                     programData + kExportSuffix, programDefinitions};
     AddFurtherFiles(programData, own);
-    if (!list.FileName.empty()) {
+    if (!seeingsFile.empty()) {
         for (const std::string& file :
-             {list.FileName, BackupPathOf(list.FileName), list.FileName + kExportSuffix}) {
+             {seeingsFile, BackupPathOf(seeingsFile), seeingsFile + kExportSuffix}) {
             own.push_back(file);
         }
-        AddFurtherFiles(list.FileName, own);
+        AddFurtherFiles(seeingsFile, own);
     }
 
     const std::string copy = destination;
@@ -124,8 +127,8 @@ std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& dest
     // The further files of her record (the count...) that are there, copied beside the copy.
     std::vector<std::pair<std::string, std::string>> further;
     for (const std::string_view suffix : kFurtherFileSuffixes) {
-        const std::string source = list.FileName + std::string(suffix);
-        if (!list.FileName.empty() && RegularFileSize(source) >= 0) {
+        const std::string source = seeingsFile + std::string(suffix);
+        if (!seeingsFile.empty() && RegularFileSize(source) >= 0) {
             further.emplace_back(source, destination + std::string(suffix));
         }
     }
@@ -157,12 +160,12 @@ std::vector<FileResult> SaveCopies(const ListDays& list, const std::string& dest
     std::vector<FileResult> failures;
     // A sealed record's copy is sealed: its seeings as they are now, under the held seal.
     FileResult copied;
-    if (SealHeld()) {
-        std::string image = DataImage(list, HeldHeader());
-        copied = ReplaceFile(copy, HeldSeal().Seal(image));
+    if (record.Sealed()) {
+        std::string image = DataImage(list, record.Header());
+        copied = ReplaceFile(copy, record.Seal().Seal(image));
         sodium_memzero(image.data(), image.size());
     } else {
-        copied = CopyFileWhole(list.FileName, copy);
+        copied = CopyFileWhole(seeingsFile, copy);
     }
     if (!copied) {
         failures.push_back(copied);

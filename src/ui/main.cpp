@@ -32,15 +32,15 @@
 #include "place/place.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
-#include "storage/program_folder.h"
-#include "storage/sealed_record.h"
 #include "ui/commands/count_commands.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/print_list.h"
 #include "ui/commands/record_undo.h"
 #include "ui/commands/seal_commands.h"
+#include "ui/commands/sealed_session.h"
 #include "ui/commands/seeing_entry.h"
 #include "ui/commands/seeings_files.h"
+#include "ui/commands/sign_in.h"
 #include "ui/commands/startup.h"
 #include "ui/common/message_box.h"
 #include "ui/dialogs/DefinitionnOc.h"
@@ -68,35 +68,10 @@ namespace {
 // The stored view's number of the counts view, after those of the four lists (ListViewKind).
 constexpr int kCountsViewNumber = 4;
 
-// Tells of every key press and mouse use in the application, for the idle lock.
-class UseWatch : public QObject {
-  public:
-    UseWatch(std::function<void()> used, QObject* parent)
-        : QObject(parent), used_(std::move(used)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseMove:
-            case QEvent::Wheel:
-            case QEvent::TouchBegin:
-                used_();
-                break;
-            default:
-                break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> used_;
-};
-
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(std::string dataPath, QWidget* parent)
+    : QMainWindow(parent), HerRecord(std::move(dataPath)), SeeingsFile(HerRecord.Path()) {
     CreateParts();  // ui/window/main_window_parts.cpp
 
     DrawGrid1->DrawCell = [this](QPainter& painter, int column, int row, const QRect& cell) {
@@ -135,11 +110,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     sunsetClock->start(60 * 1000);
     ShowNextSunset();
 
-    IdleLock_ = new QTimer(this);
-    IdleLock_->setSingleShot(true);
-    connect(IdleLock_, &QTimer::timeout, this, [this] { LockRecord(); });
-    idleLockMilliseconds_ = IdleLockMinutes() * 60 * 1000;
-    qApp->installEventFilter(new UseWatch([this] { RestartIdleLock(); }, this));
+    SealedSession::Window guarded;
+    guarded.Widget = this;
+    guarded.Forgot = [this] { Undo_->clear(); };  // its copies of the seeings go with them
+    guarded.Reckon = [this] { ReckonAndShow(); };
+    guarded.Ended = [this] {
+        terminated_ = true;
+        close();
+        QCoreApplication::exit(0);
+    };
+    Session_ = new SealedSession(HerRecord, Reckoning.SeeingList, SeeingsFile, std::move(guarded));
 
     // The shown month, with no date yet; its names follow the language flag, which reads 0
     // until the message table is filled and is applied again by FormCreate.
@@ -150,7 +130,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Reckoning.Notices.RecomputeEnded = [this] { RecomputeEnded(); };
     Reckoning.Notices.ShowMessage = [this](const std::string& text) { ShowMessage(this, Q(text)); };
 
-    terminated_ = !zirvan::ui::LoadStartFiles(Reckoning);
+    terminated_ = !zirvan::ui::LoadStartFiles(Reckoning, HerRecord);
 }
 
 void TForm1::FormCreate() {
@@ -159,13 +139,14 @@ void TForm1::FormCreate() {
     }
     ApplyLanguage(ShownMonth);
     {
-        TFNamePas signIn(false, nullptr);
+        RecordSignIn steps(HerRecord);
+        TFNamePas signIn(steps, false, nullptr);
         if (signIn.exec() != QDialog::Accepted) {
             terminated_ = true;
             return;
         }
     }
-    LoadSealedRecord();
+    Session_->LoadSealedRecord();
     // The weekday names of the set in force, whatever the message table's language flag reads.
     ChooseWeekdayNames(InterfaceLanguage());
     CurrentBClick();
@@ -179,94 +160,28 @@ void TForm1::FormCreate() {
     ShowStoredView();
 }
 
-void TForm1::LoadSealedRecord() {
-    if (!SealHeld()) {
-        return;
-    }
-    const std::string dataPath = ProgramFile(kDataFileName);
-    Reckoning.SeeingList.Clear();
-    LoadDataFile(Reckoning.SeeingList, dataPath, CurrentLayout);
-    if (PlainCopyLeft(dataPath)) {
-        // A sealing cut short, or an older program's save: no copy stays in the clear.
-        if (const FileResult sealed = ResealProgramFiles(dataPath); !sealed) {
-            ShowMessage(this, tr("A file of the record is still in the clear and could not be "
-                                 "sealed:\n%1")
-                                  .arg(FailureText(sealed)));
-        }
-    }
-}
-
 void TForm1::AfterSignIn() {
-    if (OfferSealingOnce(this, ProgramFile(kDataFileName))) {
-        Reckoning.SeeingList.FileName = ProgramFile(kDataFileName);
-    }
-    RestartIdleLock();
+    Session_->AfterSignIn();
 }
 
 void TForm1::SetIdleLockMilliseconds(int milliseconds) {
-    idleLockMilliseconds_ = milliseconds;
-    RestartIdleLock();
-}
-
-void TForm1::RestartIdleLock() {
-    if (IdleLock_ == nullptr) {
-        return;
-    }
-    if (SealHeld() && idleLockMilliseconds_ > 0) {
-        IdleLock_->start(idleLockMilliseconds_);
-    } else {
-        IdleLock_->stop();
-    }
+    Session_->SetIdleLockMilliseconds(milliseconds);
 }
 
 void TForm1::LockRecord() {
-    if (!SealHeld()) {
-        return;
-    }
-    if (QApplication::activeModalWidget() != nullptr) {
-        RestartIdleLock();  // a dialog is open: put off until it is closed and time passes again
-        return;
-    }
-    hide();
-    Reckoning.SeeingList.Clear();
-    Undo_->clear();  // its copies of the seeings go with them
-    ForgetSeal();
-    ReckonAndShow();
-    bool opened = false;
-    {
-        TFNamePas signIn(false, nullptr);
-        signIn.SayLockedAfter(std::max(1, (idleLockMilliseconds_ + 30 * 1000) / (60 * 1000)));
-        opened = signIn.exec() == QDialog::Accepted && SealHeld();
-    }
-    if (!opened) {
-        ForgetSeal();
-        terminated_ = true;
-        close();
-        QCoreApplication::exit(0);
-        return;
-    }
-    LoadSealedRecord();
-    ReckonAndShow();
-    show();
-    RestartIdleLock();
+    Session_->LockRecord();
 }
 
 void TForm1::SealRecordClick() {
-    if (SealTheRecord(this, ProgramFile(kDataFileName))) {
-        LoadSealedRecord();
-        ReckonAndShow();
-        RestartIdleLock();
-    }
+    Session_->SealRecordClick();
 }
 
 void TForm1::ChangePassphraseClick() {
-    ChangeThePassphrase(this, ProgramFile(kDataFileName));
+    Session_->ChangePassphraseClick();
 }
 
 void TForm1::LockAfterClick() {
-    if (ChooseIdleLockMinutes(this)) {
-        SetIdleLockMilliseconds(IdleLockMinutes() * 60 * 1000);
-    }
+    Session_->LockAfterClick();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -504,7 +419,7 @@ void TForm1::ShowEnteredReckoning(bool chooseSeeingsView) {
 // ---- The seeing commands ----
 
 void TForm1::SaveSeeings() {
-    SaveSeeingsShowingFailure(this, Reckoning.SeeingList);
+    SaveSeeingsShowingFailure(this, HerRecord, Reckoning.SeeingList, SeeingsFile);
 }
 
 std::vector<VesetNotice> TForm1::EnterSeeing(int32_t dayNumber, int index) {
@@ -578,8 +493,8 @@ void TForm1::DrawGrid1DblClick() {
     const std::vector<VesetNotice> notices = EnterSeeing(ClampToInt32(day), existing);
     KeepChange(existing >= 0 ? tr("Edit seeing") : tr("Add seeing"), std::move(before));
     ShowEnteredReckoning(/*chooseSeeingsView=*/true);
-    if (!SealHeld()) {  // a sealed record keeps no table of its dates in the clear
-        ShowExportFailure(this, ExportSeeings(Reckoning.SeeingList, std::string()));
+    if (!HerRecord.Sealed()) {  // a sealed record keeps no table of its dates in the clear
+        ShowExportFailure(this, ExportSeeings(HerRecord, Reckoning.SeeingList, SeeingsFile));
     }
     Notices_->Announce(notices);
 }
@@ -599,7 +514,7 @@ void TForm1::English1Click() {
 }
 
 void TForm1::Option_printExecute() {
-    if (!WarnInTheClearOnce(this, warnedInTheClear_)) {
+    if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
         return;
     }
     PrintListView(this, ListSee);
@@ -621,14 +536,14 @@ void TForm1::FileSave1Execute() {
         return;
     }
     bool withTable = true;
-    if (SealHeld()) {
+    if (HerRecord.Sealed()) {
         const std::optional<bool> table = AskTableBesideSealedCopy(this);
         if (!table) {
             return;
         }
         withTable = *table;
     }
-    SaveCopiesTo(this, Reckoning.SeeingList, chosen, withTable);
+    SaveCopiesTo(this, HerRecord, Reckoning.SeeingList, SeeingsFile, chosen, withTable);
 }
 
 void TForm1::SaveNetFile() {
@@ -636,18 +551,20 @@ void TForm1::SaveNetFile() {
     if (chosen.isEmpty()) {
         return;
     }
-    SaveSeeingsAs(this, Reckoning.SeeingList, chosen);
+    SaveSeeingsAs(this, HerRecord, Reckoning.SeeingList, SeeingsFile, chosen);
 }
 
 void TForm1::OpenDataFile(int layout) {
     const QString chosen = ChooseFile(this, false);
-    if (chosen.isEmpty() ||
-        !AcceptSeeingCount(this, QFile::encodeName(chosen).toStdString(), layout, false)) {
+    const std::string path = QFile::encodeName(chosen).toStdString();
+    if (chosen.isEmpty() || !AcceptSeeingCount(this, HerRecord, path, layout, false)) {
         return;
     }
     Reckoning.SeeingList.Clear();
-    LoadDataFile(Reckoning.SeeingList, QFile::encodeName(chosen).toStdString(), layout);
-    Undo_->clear();  // the changes kept were those of the file before, saved where it lies
+    int added = 0;
+    HerRecord.LoadFrom(path, Reckoning.SeeingList, layout, added);
+    SeeingsFile = path;  // later saves go where the seeings came from
+    Undo_->clear();      // the changes kept were those of the file before, saved where it lies
     ReckonAndShow();
 }
 
@@ -668,17 +585,17 @@ void TForm1::DefinitonClick() {
 }
 
 void TForm1::PrintMonthExecute() {
-    if (!WarnInTheClearOnce(this, warnedInTheClear_)) {
+    if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
         return;
     }
-    PrintMonths(this, ShownMonth, Reckoning, counts_.Counts());
+    PrintMonths(this, ShownMonth, Reckoning, HerRecord, counts_.Counts());
 }
 
 void TForm1::ExportSeeingsExecute() {
-    if (!WarnInTheClearOnce(this, warnedInTheClear_)) {
+    if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
         return;
     }
-    ExportSeeingsTable(this, Reckoning.SeeingList);
+    ExportSeeingsTable(this, HerRecord, Reckoning.SeeingList, SeeingsFile);
 }
 
 void TForm1::ImportSeeingsExecute() {
@@ -694,9 +611,10 @@ void TForm1::ImportSeeingsExecute() {
 }
 
 void TForm1::tool_NamePassExecute() {
-    TFNamePas dialog(true, this);
+    RecordSignIn steps(HerRecord);
+    TFNamePas dialog(steps, true, this);
     dialog.exec();
-    RestartIdleLock();
+    Session_->RestartIdleLock();
 }
 
 // ---- The place and the calendar ----
@@ -714,10 +632,10 @@ void TForm1::PlaceClick() {
 }
 
 void TForm1::ExportCalendarClick() {
-    if (!WarnInTheClearOnce(this, warnedInTheClear_)) {
+    if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
         return;
     }
-    ExportCalendar(this, Reckoning, Now(), counts_.Counts());
+    ExportCalendar(this, Reckoning, HerRecord, Now(), counts_.Counts());
 }
 
 void TForm1::ShowNextSunset() {

@@ -43,12 +43,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "calendar/hdate.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
 #include "storage/count_file.h"
+#include "storage/record/record.h"
 #include "ui/commands/count_commands.h"
 #include "ui/window/change_account.h"
 #include "views/count_marks.h"
@@ -68,6 +70,7 @@ class QUndoStack;
 namespace zirvan::ui {
 enum class ListViewKind;
 class NoticeBar;
+class SealedSession;
 class TDrawGrid;
 }  // namespace zirvan::ui
 
@@ -75,10 +78,11 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
     // Makes the window and its controls, clears the four day lists, loads the seeings from
-    // "Net.ndd" in the program's folder, fills the message table from the language resources
-    // in force and loads "def.net", asking for the definitions when it is missing. When they
-    // cannot be had, message 10 is shown and Terminated() turns true.
-    explicit TForm1(QWidget* parent = nullptr);
+    // her record's data file at dataPath ("Net.ndd" in the program's folder), fills the message
+    // table from the language resources in force and loads "def.net", asking for the
+    // definitions when it is missing. When they cannot be had, message 10 is shown and
+    // Terminated() turns true.
+    explicit TForm1(std::string dataPath, QWidget* parent = nullptr);
 
     // The rest of the start: the sign-in, the weekday names, today's month, Recompute and the
     // language menu. Returns at once when the application has been told to end; a sign-in that
@@ -92,6 +96,13 @@ class TForm1 : public QMainWindow {
 
     // The reckoning the window shows and changes.
     zirvan::Reckoning Reckoning;
+    // Her record on disk: the data file of the program's folder, the keys of its seal once
+    // she signed in, its backup and the copies kept aside. Every command reads and writes her
+    // seeings through it.
+    zirvan::Record HerRecord;
+    // The data file the seeings were read from and are saved to: her record's, or one she
+    // opened from elsewhere.
+    std::string SeeingsFile;
     // The month the grid shows: always the 1st of a Hebrew month.
     zirvan::HDate ShownMonth;
     // The list of Reckoning that ListSee shows, or nullptr before a view is chosen.
@@ -225,6 +236,7 @@ class TForm1 : public QMainWindow {
     // Lock when left (Tool menu): the minutes without use after which a sealed record locks.
     void LockAfterClick();
 
+    // The sealed record's session (ui/commands/sealed_session.h):
     // After the window first shows: a plain record is offered sealing, once per user
     // (ui/commands/seal_commands.h); a sealed one starts its idle lock.
     void AfterSignIn();
@@ -287,10 +299,6 @@ class TForm1 : public QMainWindow {
     void OpenDataFile(int layout);
     // The reason column of the day details for day, and the marks of the seeings it rests on.
     void ShowDayReasons(int64_t day);
-    // The seeings of the sealed record just opened; plain copies left beside it are sealed.
-    void LoadSealedRecord();
-    // Starts the idle lock again (after use, or a new length); stops it for a plain record.
-    void RestartIdleLock();
     // After a command that may have changed the seeings: the change, named text, kept on the
     // undo stack when the seeings differ from before.
     void KeepChange(const QString& text, std::vector<zirvan::NetuniDay> before);
@@ -322,9 +330,9 @@ class TForm1 : public QMainWindow {
     std::function<int64_t()> clock_;
     QTableWidget* CountsView = nullptr;
     QLabel* CountStanding = nullptr;
-    QTimer* IdleLock_ = nullptr;
+    // The sealed record's session and its idle lock.
+    zirvan::ui::SealedSession* Session_ = nullptr;
     QUndoStack* Undo_ = nullptr;
-    int idleLockMilliseconds_ = 0;
     // Whether she chose to go on when told that an export or a print of her sealed record
     // writes her dates in the clear: asked once while the window is open.
     bool warnedInTheClear_ = false;

@@ -9,7 +9,7 @@
 #include "engine/scenario.h"
 #include "reckoning/histories.h"
 #include "storage/data_file.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "test_support.h"
 
 namespace zirvan {
@@ -37,7 +37,7 @@ class ReckoningTest : public ::testing::Test {
     void Load(Reckoning& r, uint64_t number, int custom) {
         const test::History history = test::MakeHistory(number);
         test::WriteFile(folder_.File("Net.ndd"), test::DataFileBytes(history));
-        ASSERT_GT(LoadDataFile(r.SeeingList, folder_.File("Net.ndd"), CurrentLayout), 0);
+        ASSERT_GT(LoadPlainDataFile(r.SeeingList, folder_.File("Net.ndd"), CurrentLayout), 0);
         r.Definitions = history.definitions;
         r.Definitions.DefineKind = custom;
         ApplyCustomPreset(r.Definitions, custom);

@@ -18,9 +18,6 @@ set(known_upward
     # The parts of the main window that are TForm1's own members.
     "window/main_window_parts.cpp|ui/main.h"
     "window/main_window_parts.cpp|ui/commands/record_undo.h"
-    # The sign-in seals and restores backups itself.
-    "dialogs/NamePass.cpp|ui/commands/file_commands.h"
-    "dialogs/NamePass.cpp|ui/commands/seal_commands.h"
     # The words of a failed write (FailureText), and the file dialogs' remembered folders.
     "dialogs/calendar_export_dialog.cpp|ui/commands/file_commands.h"
     "dialogs/calendar_export_dialog.cpp|ui/commands/remembered_folders.h"

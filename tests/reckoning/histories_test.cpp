@@ -14,7 +14,7 @@
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
 #include "storage/data_file.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "test_support.h"
 
 namespace zirvan {
@@ -64,7 +64,7 @@ class GeneratedHistoriesReach : public ::testing::Test {
             // A reckoning of its own for each history, as the report makes one.
             Reckoning r;
             r.Definitions = h.definitions;
-            const int loaded = LoadDataFile(r.SeeingList, path, CurrentLayout);
+            const int loaded = LoadPlainDataFile(r.SeeingList, path, CurrentLayout);
             ASSERT_EQ(loaded, r.SeeingList.Count()) << Describe(h);
             if (r.SeeingList.Count() < static_cast<int>(h.seeings.size())) {
                 ++dropped;

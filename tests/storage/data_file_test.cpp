@@ -19,11 +19,12 @@
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
 #include "engine/scenario.h"
+#include "her_record.h"
 #include "storage/calendar_export.h"
 #include "storage/export.h"
 #include "storage/icalendar.h"
 #include "storage/record/backup.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "storage/seeings_table.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
@@ -80,11 +81,9 @@ class DataFileTest : public test::EngineTest {
 
 TEST_F(DataFileTest, ASavedFileIsTheHeaderAndOneLittleEndianRecordPerSeeingInListOrder) {
     Add(SeeingList, {{Heb(5785, 1, 10), 1, 7, 0}, {Heb(5785, 1, 1), 0, 5, 2}});
-    SeeingList.FileName = NetNdd();
-    ASSERT_TRUE(SaveDataFile(SeeingList, ""));
+    ASSERT_TRUE(test::SaveSeeings(SeeingList));
     EXPECT_EQ(ReadFile(NetNdd()),
               ZeroHeader() + RecordBytes(45568, 0, 5, 2) + RecordBytes(45568 + 9, 1, 7, 0));
-    EXPECT_EQ(SeeingList.FileName, NetNdd());
 }
 
 TEST_F(DataFileTest, WhatIsSavedLoadsBackIdenticallyHostileValuesIncluded) {
@@ -98,13 +97,13 @@ TEST_F(DataFileTest, WhatIsSavedLoadsBackIdenticallyHostileValuesIncluded) {
     };
     Add(SeeingList, rows);
     const std::vector<Stored> saved = StoredFields(SeeingList);
-    ASSERT_TRUE(SaveDataFile(SeeingList, Path("copy.ndd")));
+    ASSERT_TRUE(test::SaveSeeings(SeeingList, Path("copy.ndd")));
     EXPECT_EQ(ReadFile(Path("copy.ndd")).size(), 144u + 28u * rows.size());
 
     ListDays loaded(20);
-    EXPECT_EQ(LoadDataFile(loaded, Path("copy.ndd"), CurrentLayout), static_cast<int>(rows.size()));
+    EXPECT_EQ(LoadPlainDataFile(loaded, Path("copy.ndd"), CurrentLayout),
+              static_cast<int>(rows.size()));
     EXPECT_EQ(StoredFields(loaded), saved) << Describe(StoredFields(loaded));
-    EXPECT_EQ(loaded.FileName, Path("copy.ndd"));
     for (int i = 0; i < loaded.Count(); ++i) {  // everything derived is derived again
         NetuniDay fresh;
         MakeSeeing(fresh, loaded[i].DayNumber, loaded[i].Onah, loaded[i].SeeingLength);
@@ -122,7 +121,7 @@ TEST_F(DataFileTest, SavingCarriesTheHeaderOfNetNddAndPutsTheRecordsAt144) {
     WriteFile(NetNdd(), header + std::string(56, '\0') + RecordBytes(45568, 0, 5, 0));
     Add(SeeingList, {{45570, 1, 4, 0}});
 
-    ASSERT_TRUE(SaveDataFile(SeeingList, Path("other.ndd")));
+    ASSERT_TRUE(test::SaveSeeings(SeeingList, Path("other.ndd")));
     const std::string other = ReadFile(Path("other.ndd"));
     ASSERT_EQ(other.size(), 144u + 28u);
     EXPECT_EQ(other.substr(0, 4), Le32(144));
@@ -130,24 +129,22 @@ TEST_F(DataFileTest, SavingCarriesTheHeaderOfNetNddAndPutsTheRecordsAt144) {
     EXPECT_EQ(other.substr(144), RecordBytes(45570, 1, 4, 0));
 
     // The same when Net.ndd itself is saved over.
-    SeeingList.FileName = NetNdd();
-    ASSERT_TRUE(SaveDataFile(SeeingList, ""));
+    ASSERT_TRUE(test::SaveSeeings(SeeingList));
     EXPECT_EQ(ReadFile(NetNdd()).substr(4, 140), header.substr(4, 140));
 }
 
 TEST_F(DataFileTest, WithoutNetNddANewFileGetsAFreshHeader) {
-    ASSERT_TRUE(SaveDataFile(SeeingList, Path("empty.ndd")));
+    ASSERT_TRUE(test::SaveSeeings(SeeingList, Path("empty.ndd")));
     EXPECT_EQ(ReadFile(Path("empty.ndd")), ZeroHeader());
     EXPECT_FALSE(std::filesystem::exists(Path("empty.ndd.BAK")));
 }
 
 TEST_F(DataFileTest, EachSaveFirstKeepsThePreviousFileInTheBackup) {
-    SeeingList.FileName = NetNdd();
     Add(SeeingList, {{45568, 0, 5, 0}});
-    ASSERT_TRUE(SaveDataFile(SeeingList, ""));
+    ASSERT_TRUE(test::SaveSeeings(SeeingList));
     const std::string first = ReadFile(NetNdd());
     Add(SeeingList, {{45600, 1, 5, 0}});
-    ASSERT_TRUE(SaveDataFile(SeeingList, ""));
+    ASSERT_TRUE(test::SaveSeeings(SeeingList));
     EXPECT_EQ(ReadFile(NetNdd() + ".BAK"), first);
     EXPECT_EQ(ReadFile(NetNdd()).size(), 144u + 2 * 28u);
     struct stat info {};
@@ -166,15 +163,15 @@ TEST_F(DataFileTest, AFileInTheOldLayoutLoadsWholeAndIsRewrittenWithAHeader) {
     const std::string old =
         RecordBytes(45568, 0, 5, 0) + RecordBytes(45597, 1, 6, 0) + RecordBytes(45626, 0, 4, 1);
     WriteFile(Path("old.ndd"), old);
-    ASSERT_EQ(LoadDataFile(SeeingList, Path("old.ndd"), OldLayout), 3);
+    ASSERT_EQ(LoadPlainDataFile(SeeingList, Path("old.ndd"), OldLayout), 3);
     EXPECT_EQ(SeeingList[0].DayNumber, 45568);
 
     // Read as the current layout, its first word (28) is taken for RecordsOffset.
     ListDays misread(20);
-    EXPECT_EQ(LoadDataFile(misread, Path("old.ndd"), CurrentLayout), 2);
+    EXPECT_EQ(LoadPlainDataFile(misread, Path("old.ndd"), CurrentLayout), 2);
     EXPECT_EQ(misread[0].DayNumber, 45597);
 
-    ASSERT_TRUE(SaveDataFile(SeeingList, ""));
+    ASSERT_TRUE(test::SaveSeeings(SeeingList, Path("old.ndd")));
     EXPECT_EQ(ReadFile(Path("old.ndd")), ZeroHeader() + old);
     EXPECT_EQ(ReadFile(Path("old.ndd.BAK")), old);
 }
@@ -210,7 +207,7 @@ TEST_F(DataFileTest, DuplicatesAreComparedWithTheFirstSeeingOfTheirDate) {
         }
         WriteFile(Path("dup.ndd"), bytes);
         SeeingList.Clear();
-        EXPECT_EQ(LoadDataFile(SeeingList, Path("dup.ndd"), CurrentLayout),
+        EXPECT_EQ(LoadPlainDataFile(SeeingList, Path("dup.ndd"), CurrentLayout),
                   static_cast<int>(c.loaded.size()))
             << c.name;
         EXPECT_EQ(StoredFields(SeeingList), c.loaded)
@@ -224,8 +221,8 @@ TEST_F(DataFileTest, DuplicatesAreComparedWithTheFirstSeeingOfTheirDate) {
 TEST_F(DataFileTest, LoadingAFileTwiceAddsOnlyTheSecondSeeingsOfADate) {
     WriteFile(Path("twice.ndd"), ZeroHeader() + RecordBytes(45568, 0, 5, 0) +
                                      RecordBytes(45600, 0, 5, 0) + RecordBytes(45600, 1, 3, 0));
-    ASSERT_EQ(LoadDataFile(SeeingList, Path("twice.ndd"), CurrentLayout), 3);
-    EXPECT_EQ(LoadDataFile(SeeingList, Path("twice.ndd"), CurrentLayout), 1);
+    ASSERT_EQ(LoadPlainDataFile(SeeingList, Path("twice.ndd"), CurrentLayout), 3);
+    EXPECT_EQ(LoadPlainDataFile(SeeingList, Path("twice.ndd"), CurrentLayout), 1);
     EXPECT_EQ(StoredFields(SeeingList),
               (std::vector<Stored>{
                   {45568, 0, 5, 0}, {45600, 0, 5, 0}, {45600, 1, 3, 0}, {45600, 1, 3, 0}}));
@@ -262,7 +259,7 @@ TEST_F(DataFileTest, LoadingMatchesAddingTheRecordsOneByOne) {
         WriteFile(Path("random.ndd"), bytes);
         SeeingList.Clear();
         Add(SeeingList, existing);
-        LoadDataFile(SeeingList, Path("random.ndd"), CurrentLayout);
+        LoadPlainDataFile(SeeingList, Path("random.ndd"), CurrentLayout);
         ASSERT_EQ(StoredFields(SeeingList), StoredFields(expected))
             << "round " << round << "\n got " << Describe(StoredFields(SeeingList)) << "\nwant "
             << Describe(StoredFields(expected));
@@ -313,7 +310,7 @@ TEST_F(DataFileTest, HostileFilesLoadWhatTheLayoutAllows) {
     for (const Case& c : cases) {
         WriteFile(Path("hostile.ndd"), c.bytes);
         SeeingList.Clear();
-        EXPECT_EQ(LoadDataFile(SeeingList, Path("hostile.ndd"), c.layout), c.loaded) << c.name;
+        EXPECT_EQ(LoadPlainDataFile(SeeingList, Path("hostile.ndd"), c.layout), c.loaded) << c.name;
         EXPECT_EQ(SeeingList.Count(), c.loaded) << c.name;
         Recompute(reckoning);
     }
@@ -322,11 +319,11 @@ TEST_F(DataFileTest, HostileFilesLoadWhatTheLayoutAllows) {
 TEST_F(DataFileTest, StoredValuesOutOfRangeAreKeptAsTheyStand) {
     WriteFile(Path("odd.ndd"), ZeroHeader() + RecordBytes(45569, 7, -4, 9) +
                                    RecordBytes(INT32_MIN, INT32_MAX, INT32_MIN, -1));
-    ASSERT_EQ(LoadDataFile(SeeingList, Path("odd.ndd"), CurrentLayout), 2);
+    ASSERT_EQ(LoadPlainDataFile(SeeingList, Path("odd.ndd"), CurrentLayout), 2);
     EXPECT_EQ(StoredFields(SeeingList),
               (std::vector<Stored>{{INT32_MIN, INT32_MAX, INT32_MIN, -1}, {45569, 7, -4, 9}}));
     // and they are written back unchanged
-    ASSERT_TRUE(SaveDataFile(SeeingList, ""));
+    ASSERT_TRUE(test::SaveSeeings(SeeingList, Path("odd.ndd")));
     EXPECT_EQ(ReadFile(Path("odd.ndd")), ZeroHeader() +
                                              RecordBytes(INT32_MIN, INT32_MAX, INT32_MIN, -1) +
                                              RecordBytes(45569, 7, -4, 9));
@@ -334,14 +331,13 @@ TEST_F(DataFileTest, StoredValuesOutOfRangeAreKeptAsTheyStand) {
 
 TEST_F(DataFileTest, AFileThatCannotBeOpenedLeavesTheListAsItWas) {
     Add(SeeingList, {{45568, 0, 5, 0}});
-    EXPECT_EQ(LoadDataFile(SeeingList, Path("missing.ndd"), CurrentLayout), -1);
-    EXPECT_EQ(SeeingList.FileName, Path("missing.ndd"));
+    EXPECT_EQ(LoadPlainDataFile(SeeingList, Path("missing.ndd"), CurrentLayout), -1);
     EXPECT_EQ(SeeingList.Count(), 1);
     // A folder, or a named pipe (which must not stall the load), is no data file.
     std::filesystem::create_directory(Path("folder.ndd"));
-    EXPECT_EQ(LoadDataFile(SeeingList, Path("folder.ndd"), CurrentLayout), -1);
+    EXPECT_EQ(LoadPlainDataFile(SeeingList, Path("folder.ndd"), CurrentLayout), -1);
     ASSERT_EQ(mkfifo(Path("pipe.ndd").c_str(), 0600), 0);
-    EXPECT_EQ(LoadDataFile(SeeingList, Path("pipe.ndd"), OldLayout), -1);
+    EXPECT_EQ(LoadPlainDataFile(SeeingList, Path("pipe.ndd"), OldLayout), -1);
     EXPECT_EQ(SeeingList.Count(), 1);
 }
 
@@ -495,14 +491,14 @@ TEST_F(DataFileTest, AFileThatCannotBeCheckedSaysWhyAndLeavesTheCheckAsItWas) {
 TEST_F(DataFileTest, EveryDataFileTheProgramWritesPassesTheCheck) {
     DataHeader header = FreshHeader();
     header.UserName[0] = 'A';
-    ASSERT_TRUE(WriteDataHeader(header));  // a user set up before any seeing
+    ASSERT_TRUE(test::StoreHeader(header));  // a user set up before any seeing
     EXPECT_TRUE(CheckDataBytes(ReadFile(NetNdd()), CurrentLayout).IsDataFile());
 
-    ASSERT_TRUE(SaveDataFile(SeeingList, Path("none.ndd")));
+    ASSERT_TRUE(test::SaveSeeings(SeeingList, Path("none.ndd")));
     Add(SeeingList, {{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
                      {45568, 0, 5, 0},
                      {INT32_MAX, INT32_MAX, 1, -1}});
-    ASSERT_TRUE(SaveDataFile(SeeingList, Path("three.ndd")));
+    ASSERT_TRUE(test::SaveSeeings(SeeingList, Path("three.ndd")));
     for (const char* name : {"Net.ndd", "none.ndd", "three.ndd"}) {
         DataFileCheck check{DataFileFault::RecordSize, 1};
         ASSERT_TRUE(CheckDataFile(Path(name), CurrentLayout, check)) << name;
@@ -527,7 +523,6 @@ TEST_F(DataFileTest, EveryDataFileTheProgramWritesPassesTheCheck) {
 TEST_F(DataFileTest, AFailedSaveReportsFailureAndKeepsThePreviousFile) {
     const std::string previous = ZeroHeader() + RecordBytes(45568, 0, 5, 0);
     Add(SeeingList, {{45568, 0, 5, 0}, {45600, 1, 5, 0}, {45630, 0, 5, 0}});
-    SeeingList.FileName = Path("data/Net.ndd");
     std::filesystem::create_directory(Path("data"));
 
     struct Case {
@@ -565,7 +560,7 @@ TEST_F(DataFileTest, AFailedSaveReportsFailureAndKeepsThePreviousFile) {
         WriteFile(Path("data/Net.ndd"), previous);
         WriteFile(Path("data/Net.ndd.BAK"), "earlier backup");
         c.arrange(Path("data"));
-        const bool saved = SaveDataFile(SeeingList, "").Ok();
+        const bool saved = test::SaveSeeings(SeeingList, Path("data/Net.ndd")).Ok();
         c.undo(Path("data"));
         EXPECT_FALSE(saved) << c.name;
         EXPECT_EQ(ReadFile(Path("data/Net.ndd")), previous) << c.name;
@@ -579,17 +574,17 @@ TEST_F(DataFileTest, AFailedSaveReportsFailureAndKeepsThePreviousFile) {
 }
 
 TEST_F(DataFileTest, TheHeaderIsReadFromNetNddWhenItHoldsOne) {
-    DataHeader header = FreshHeader();
-    header.UserName[0] = 'x';
-    EXPECT_EQ(ReadDataHeader(header), -1) << "no Net.ndd";
-    WriteFile(NetNdd(), PatternedHeader(144).substr(0, 143));
-    EXPECT_EQ(ReadDataHeader(header), -1) << "143 bytes";
-    EXPECT_EQ(header.UserName[0], 'x') << "unchanged";
+    Record record(NetNdd());
+    EXPECT_FALSE(record.ReadHeader()) << "no Net.ndd";
     WriteFile(NetNdd(), PatternedHeader(144));
-    ASSERT_EQ(ReadDataHeader(header), 1);
-    const auto bytes = EncodeHeader(header);
+    ASSERT_TRUE(record.ReadHeader());
+    const auto bytes = EncodeHeader(record.Header());
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), PatternedHeader(144));
-    EXPECT_EQ(header.UserName[0], 73) << "byte 72";
+    EXPECT_EQ(record.Header().UserName[0], 73) << "byte 72";
+    WriteFile(NetNdd(), PatternedHeader(144).substr(0, 143));
+    EXPECT_FALSE(record.ReadHeader()) << "143 bytes";
+    EXPECT_EQ(record.Header().UserName[0], 73) << "unchanged";
+    EXPECT_EQ(record.HeaderNow().UserName[0], 0) << "what the file holds now: no header";
 }
 
 TEST_F(DataFileTest, WritingTheHeaderKeepsTheRecordsAfterIt) {
@@ -599,21 +594,21 @@ TEST_F(DataFileTest, WritingTheHeaderKeepsTheRecordsAfterIt) {
     const auto bytes = EncodeHeader(header);
     const std::string headerBytes(bytes.begin(), bytes.end());
 
-    ASSERT_TRUE(WriteDataHeader(header));
+    ASSERT_TRUE(test::StoreHeader(header));
     EXPECT_EQ(ReadFile(NetNdd()), headerBytes) << "a missing file holds the header alone";
 
     const std::string records = RecordBytes(45568, 0, 5, 0) + RecordBytes(45600, 1, 5, 2);
     WriteFile(NetNdd(), PatternedHeader(144) + records);
-    ASSERT_TRUE(WriteDataHeader(header));
+    ASSERT_TRUE(test::StoreHeader(header));
     EXPECT_EQ(ReadFile(NetNdd()), headerBytes + records);
 
     WriteFile(NetNdd(), "short");
-    ASSERT_TRUE(WriteDataHeader(header));
+    ASSERT_TRUE(test::StoreHeader(header));
     EXPECT_EQ(ReadFile(NetNdd()), headerBytes);
 
     std::filesystem::remove(NetNdd());
     std::filesystem::create_directories(NetNdd() + "/in-the-way");
-    EXPECT_FALSE(WriteDataHeader(header)) << "Net.ndd is a folder";
+    EXPECT_FALSE(test::StoreHeader(header)) << "Net.ndd is a folder";
 }
 
 // A data file of n seeings a month apart, with a user's name in its header.
@@ -651,7 +646,6 @@ TEST_F(DataFileTest, ABackupWithSeeingsIsNeverReplacedByAFileWithout) {
         {"a data file of a header alone", ZeroHeader(), true},
         {"a data file with a seeing", withSeeing, false},
     };
-    SeeingList.FileName = NetNdd();
     Add(SeeingList, {{45600, 1, 5, 0}});
     for (const Case& c : cases) {
         std::filesystem::remove(NetNdd());
@@ -659,7 +653,7 @@ TEST_F(DataFileTest, ABackupWithSeeingsIsNeverReplacedByAFileWithout) {
             WriteFile(NetNdd(), *c.previous);
         }
         WriteFile(NetNdd() + ".BAK", backup);
-        ASSERT_TRUE(SaveDataFile(SeeingList, "")) << c.name;
+        ASSERT_TRUE(test::SaveSeeings(SeeingList)) << c.name;
         EXPECT_EQ(ReadFile(NetNdd() + ".BAK"), c.backupKept ? backup : withSeeing) << c.name;
         EXPECT_EQ(ReadFile(NetNdd()).size(), 144u + 28u) << c.name;
     }
@@ -714,7 +708,7 @@ TEST_F(DataFileTest, AtStartALostDataFileBesideABackupWithSeeingsCanBeRestored) 
     EXPECT_EQ(keptAs, "");
     EXPECT_EQ(ReadFile(NetNdd()), backup);
     EXPECT_EQ(ReadFile(NetNdd() + ".BAK"), backup);
-    EXPECT_EQ(LoadDataFile(SeeingList, NetNdd(), CurrentLayout), 50);
+    EXPECT_EQ(LoadPlainDataFile(SeeingList, NetNdd(), CurrentLayout), 50);
     for (const std::string& notData : {table, old}) {
         WriteFile(NetNdd(), notData);
         ASSERT_TRUE(RestoreBackup(NetNdd(), keptAs));
@@ -732,10 +726,9 @@ TEST_F(DataFileTest, ADataFileBehindALinkIsSavedInItsTargetsFolderWithItsBackup)
     WriteFile(target, previous);
     chmod(target.c_str(), 0640);
     ASSERT_EQ(symlink(target.c_str(), NetNdd().c_str()), 0);
-    SeeingList.FileName = NetNdd();
     Add(SeeingList, {{45568, 0, 5, 0}, {45600, 1, 5, 0}, {45630, 0, 5, 0}});
     for (int save = 0; save < 2; ++save) {
-        ASSERT_TRUE(SaveDataFile(SeeingList, ""));
+        ASSERT_TRUE(test::SaveSeeings(SeeingList));
     }
     struct stat info {};
     ASSERT_EQ(lstat(NetNdd().c_str(), &info), 0);
@@ -754,9 +747,8 @@ TEST_F(DataFileTest, AReadOnlyDataFileIsNotReplacedAndTheSaveSaysWhy) {
     WriteFile(NetNdd(), previous);
     WriteFile(NetNdd() + ".BAK", "earlier backup");
     chmod(NetNdd().c_str(), 0444);
-    SeeingList.FileName = NetNdd();
     Add(SeeingList, {{45568, 0, 5, 0}});
-    const FileResult saved = SaveDataFile(SeeingList, "");
+    const FileResult saved = test::SaveSeeings(SeeingList);
     EXPECT_EQ(saved.Problem, FileProblem::ReadOnly);
     EXPECT_EQ(saved.Path, NetNdd());
     EXPECT_EQ(ReadFile(NetNdd()), previous);
@@ -786,7 +778,7 @@ TEST_F(DataFileTest, TheNumberOfStoredRecordsIsFoundFromTheSizeAlone) {
     for (const Case& c : cases) {
         WriteFile(Path("count.ndd"), c.bytes);
         EXPECT_EQ(StoredRecordCount(Path("count.ndd"), c.layout), c.count) << c.name;
-        EXPECT_LE(LoadDataFile(SeeingList, Path("count.ndd"), c.layout), c.count) << c.name;
+        EXPECT_LE(LoadPlainDataFile(SeeingList, Path("count.ndd"), c.layout), c.count) << c.name;
         SeeingList.Clear();
     }
     EXPECT_EQ(StoredRecordCount(Path("missing.ndd"), CurrentLayout), -1);
@@ -802,7 +794,6 @@ TEST_F(DataFileTest, TheNumberOfStoredRecordsIsFoundFromTheSizeAlone) {
 TEST_F(DataFileTest, ASaveKilledAtAnyStepLeavesNoCopyOfTheRecordAfterTheNextStart) {
     const std::string previous = FileOfSeeings(20);
     Add(SeeingList, {{45568, 0, 5, 0}, {45600, 1, 5, 0}});
-    SeeingList.FileName = NetNdd();
     for (const bool unnamed : {true, false}) {
         bool finished = false;
         for (int killedAt = 1; !finished; ++killedAt) {
@@ -820,7 +811,7 @@ TEST_F(DataFileTest, ASaveKilledAtAnyStepLeavesNoCopyOfTheRecordAfterTheNextStar
                     }
                     return s == SaveStep::OpenUnnamed && !unnamed ? EOPNOTSUPP : 0;
                 });
-                _exit(SaveDataFile(SeeingList, "") ? 0 : 1);
+                _exit(test::SaveSeeings(SeeingList) ? 0 : 1);
             }
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -14,9 +14,10 @@
 #include "engine/netuni_day.h"
 #include "engine/reasons.h"
 #include "engine/scenario.h"
+#include "her_record.h"
 #include "onah_cases.h"
 #include "storage/data_file.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "storage/seeings_table.h"
 #include "storage/utf16.h"
 #include "test_support.h"
@@ -52,10 +53,9 @@ class ExportTest : public test::EngineTest {
 };
 
 TEST_F(ExportTest, ASeeingOnTheFirstOfTishriAtNightGivesTheLineOfTheExample) {
-    SeeingList.FileName = folder_.File("Net.ndd");
     AddSeeing(45568, 0, 30);
     AddSeeing(45597, 1, 30);
-    ASSERT_TRUE(ExportSeeings(SeeingList, ""));
+    ASSERT_TRUE(ExportSeeings(test::HerPlainRecord(), SeeingList, folder_.File("Net.ndd")));
     EXPECT_EQ(ReadFile(folder_.File("Net.ndd.csv")), kBom + Le(kTitles) +
                                                          Le(u"45568\t30\tתשפה תשרי א\tלילה\r\n") +
                                                          Le(u"45597\t30\tתשפה תשרי ל\tיום\r\n"));
@@ -64,7 +64,7 @@ TEST_F(ExportTest, ASeeingOnTheFirstOfTishriAtNightGivesTheLineOfTheExample) {
 TEST_F(ExportTest, AnEmptyListGivesTheTitlesAloneAndARewriteLeavesNoRemains) {
     const std::string base = folder_.File("copy.ndd");
     WriteFile(base + ".csv", std::string(4000, 'x'));
-    ASSERT_TRUE(ExportSeeings(SeeingList, base));
+    ASSERT_TRUE(ExportSeeings(test::HerPlainRecord(), SeeingList, base));
     EXPECT_EQ(ReadFile(base + ".csv"), kBom + Le(kTitles));
 }
 
@@ -77,8 +77,7 @@ TEST_F(ExportTest, TheEnglishInterfaceChangesOnlyTheDateText) {
     FillMessageTable(english);
     AddSeeing(45568, 1, 0);
     AddSeeing(-3, 0, -45570);
-    SeeingList.FileName = folder_.File("Net.ndd");
-    ASSERT_TRUE(ExportSeeings(SeeingList, "x"));  // a path under 3 characters: the list's file
+    ASSERT_TRUE(ExportSeeings(test::HerPlainRecord(), SeeingList, folder_.File("Net.ndd")));
     const std::string text = ReadFile(folder_.File("Net.ndd.csv"));
     EXPECT_EQ(text.substr(0, 2 + 2 * kTitles.size()), kBom + Le(kTitles));
     EXPECT_NE(text.find(Le(u"45568\t0\tתשפה Tishrei (1)א\tיום\r\n")), std::string::npos);
@@ -137,7 +136,7 @@ TEST_F(ExportTest, AnOnahThatIsNeitherNightNorDayIsWrittenAsItsNumberEverywhere)
         }
 
         const std::string data = folder_.File("damaged.ndd");
-        ASSERT_TRUE(SaveDataFile(SeeingList, data));
+        ASSERT_TRUE(test::SaveSeeings(SeeingList, data));
         const auto report = test::RunReport({"compute", data, "--format", "text"});
         ASSERT_EQ(report.exitCode, 0) << report.err;
         EXPECT_EQ(FourthFieldOfSecondLine(report.out.substr(report.out.find('\n') + 1), '\t'),
@@ -147,19 +146,24 @@ TEST_F(ExportTest, AnOnahThatIsNeitherNightNorDayIsWrittenAsItsNumberEverywhere)
 }
 
 TEST_F(ExportTest, AFileThatCannotBeWrittenIsReportedByNameAndNothingElseHappens) {
-    const FileResult missingFolder = ExportSeeings(SeeingList, folder_.File("no/such/folder/x"));
+    const FileResult missingFolder =
+        ExportSeeings(test::HerPlainRecord(), SeeingList, folder_.File("no/such/folder/x"));
     EXPECT_EQ(missingFolder.Path, folder_.File("no/such/folder/x.csv"));
     EXPECT_EQ(missingFolder.Error, ENOENT);
-    EXPECT_FALSE(ExportSeeings(SeeingList, "")) << "no path and no file name";
+    for (const char* none : {"", "x", "ab"}) {
+        EXPECT_EQ(ExportSeeings(test::HerPlainRecord(), SeeingList, none).Error, ENOENT)
+            << "a path under 3 characters names no data file: '" << none << "'";
+    }
 
     // A read-only export is left as it is; a writable one keeps its mode.
     const std::string base = folder_.File("Net.ndd");
     WriteFile(base + ".csv", "kept");
     chmod((base + ".csv").c_str(), 0444);
-    EXPECT_EQ(ExportSeeings(SeeingList, base).Problem, FileProblem::ReadOnly);
+    EXPECT_EQ(ExportSeeings(test::HerPlainRecord(), SeeingList, base).Problem,
+              FileProblem::ReadOnly);
     EXPECT_EQ(ReadFile(base + ".csv"), "kept");
     chmod((base + ".csv").c_str(), 0644);
-    ASSERT_TRUE(ExportSeeings(SeeingList, base));
+    ASSERT_TRUE(ExportSeeings(test::HerPlainRecord(), SeeingList, base));
     struct stat info {};
     ASSERT_EQ(stat((base + ".csv").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0644u);

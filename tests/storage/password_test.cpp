@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "her_record.h"
 #include "storage/data_file.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
 
@@ -35,11 +36,11 @@ class PasswordTest : public ::testing::Test {
 };
 
 TEST_F(PasswordTest, ANameAndPasswordSetAreSignedInWithAndNothingElse) {
-    DataHeader header = HeaderForSignIn();  // no Net.ndd: the first set-up
+    DataHeader header = test::StoredHeader();  // no Net.ndd: the first set-up
     EXPECT_EQ(StoredUserName(header), "");
-    ASSERT_TRUE(SetNameAndPassword(header, "שרה", "Sod-123") && WriteDataHeader(header));
+    ASSERT_TRUE(SetNameAndPassword(header, "שרה", "Sod-123") && test::StoreHeader(header));
 
-    const DataHeader stored = HeaderForSignIn();
+    const DataHeader stored = test::StoredHeader();
     EXPECT_EQ(ReadFile(NetNdd()).size(), 144u) << "the first set-up creates Net.ndd";
     EXPECT_EQ(StoredUserName(stored), "שרה");
     EXPECT_EQ(FormOf(stored.PasswordArea), PasswordForm::CheckValue);
@@ -79,16 +80,16 @@ TEST_F(PasswordTest, TheCheckValueIsSaltedAndHoldsNoTextOfThePassword) {
 
 TEST_F(PasswordTest, AnAllZeroAreaIsTheEmptyPasswordAndAnEmptyNewPasswordKeepsTheOld) {
     DataHeader header = FreshHeader();
-    ASSERT_TRUE(SetNameAndPassword(header, "Dina", "") && WriteDataHeader(header));
+    ASSERT_TRUE(SetNameAndPassword(header, "Dina", "") && test::StoreHeader(header));
     EXPECT_EQ(FormOf(header.PasswordArea), PasswordForm::Empty);
-    EXPECT_TRUE(SignInMatches(HeaderForSignIn(), "Dina", ""));
-    EXPECT_FALSE(SignInMatches(HeaderForSignIn(), "Dina", "x"));
+    EXPECT_TRUE(SignInMatches(test::StoredHeader(), "Dina", ""));
+    EXPECT_FALSE(SignInMatches(test::StoredHeader(), "Dina", "x"));
 
-    ASSERT_TRUE(SetNameAndPassword(header, "Dina", "secret") && WriteDataHeader(header));
+    ASSERT_TRUE(SetNameAndPassword(header, "Dina", "secret") && test::StoreHeader(header));
     const TextArea checkValue = header.PasswordArea;
     ASSERT_TRUE(SetNameAndPassword(header, "Dinah", "") &&
-                WriteDataHeader(header));  // only the name changes
-    const DataHeader stored = HeaderForSignIn();
+                test::StoreHeader(header));  // only the name changes
+    const DataHeader stored = test::StoredHeader();
     EXPECT_EQ(stored.PasswordArea, checkValue);
     EXPECT_TRUE(SignInMatches(stored, "Dinah", "secret"));
     EXPECT_FALSE(SignInMatches(stored, "Dinah", ""));
@@ -102,7 +103,7 @@ TEST_F(PasswordTest, APasswordKeptAsTextSignsInOnceAndIsThenReplacedByItsCheckVa
     file.replace(72, 24, std::string(name.begin(), name.end()));
     WriteFile(NetNdd(), file + records_);
 
-    DataHeader header = HeaderForSignIn();
+    DataHeader header = test::StoredHeader();
     EXPECT_EQ(FormOf(header.PasswordArea), PasswordForm::Text);
     EXPECT_EQ(SignIn(header, "Lea", "סוד"), SignInResult::Rejected);
     EXPECT_EQ(SignIn(header, "Lea", "סוד12"), SignInResult::Rejected);
@@ -110,7 +111,7 @@ TEST_F(PasswordTest, APasswordKeptAsTextSignsInOnceAndIsThenReplacedByItsCheckVa
 
     EXPECT_EQ(SignIn(header, "Lea", "סוד1"), SignInResult::Upgraded);
     EXPECT_EQ(ReadFile(NetNdd()), file + records_) << "the sign-in itself writes nothing";
-    ASSERT_TRUE(WriteDataHeader(header));
+    ASSERT_TRUE(test::StoreHeader(header));
     const std::string after = ReadFile(NetNdd());
     EXPECT_EQ(FormOf(header.PasswordArea), PasswordForm::CheckValue);
     EXPECT_EQ(after.substr(96, 24),
@@ -118,14 +119,14 @@ TEST_F(PasswordTest, APasswordKeptAsTextSignsInOnceAndIsThenReplacedByItsCheckVa
     // Every other byte of the header and the records stay as they were.
     EXPECT_EQ(after.substr(0, 96), file.substr(0, 96));
     EXPECT_EQ(after.substr(120), file.substr(120) + records_);
-    EXPECT_TRUE(SignInMatches(HeaderForSignIn(), "Lea", "סוד1"));
+    EXPECT_TRUE(SignInMatches(test::StoredHeader(), "Lea", "סוד1"));
 }
 
 TEST_F(PasswordTest, AChangeOfNameAndPasswordTouchesOnlyItsTwoAreas) {
     const std::string file = PatternedHeader(144) + records_;
     WriteFile(NetNdd(), file);
-    DataHeader header = HeaderForSignIn();
-    ASSERT_TRUE(SetNameAndPassword(header, "abcdefgh", "pw") && WriteDataHeader(header));
+    DataHeader header = test::StoredHeader();
+    ASSERT_TRUE(SetNameAndPassword(header, "abcdefgh", "pw") && test::StoreHeader(header));
     const std::string after = ReadFile(NetNdd());
     EXPECT_EQ(after.substr(0, 72), file.substr(0, 72));
     EXPECT_EQ(after.substr(72, 24),

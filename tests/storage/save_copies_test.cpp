@@ -9,9 +9,10 @@
 
 #include "engine/netuni_day.h"
 #include "engine/scenario.h"
+#include "her_record.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "test_support.h"
 
 namespace zirvan {
@@ -27,10 +28,9 @@ class SaveCopiesTest : public test::EngineTest {
         auto* seeing = new NetuniDay;
         MakeSeeing(*seeing, 45568, 0, 5);
         AddSorted(SeeingList, seeing);
-        SeeingList.FileName = Path("Net.ndd");
-        ASSERT_TRUE(SaveDataFile(SeeingList, ""));
-        ASSERT_TRUE(SaveDataFile(SeeingList, ""));  // and its backup
-        ASSERT_TRUE(ExportSeeings(SeeingList, ""));
+        ASSERT_TRUE(test::SaveSeeings(SeeingList));
+        ASSERT_TRUE(test::SaveSeeings(SeeingList));  // and its backup
+        ASSERT_TRUE(ExportSeeings(test::HerPlainRecord(), SeeingList, Path("Net.ndd")));
         WriteFile(Path("def.net"), std::string(72, '\x01'));
         std::filesystem::create_directories(Path("away/deeper"));
         ASSERT_EQ(symlink(Path("def.net").c_str(), Path("away/link-to-defs").c_str()), 0);
@@ -41,19 +41,24 @@ class SaveCopiesTest : public test::EngineTest {
 
 TEST_F(SaveCopiesTest, TheCopyTheDefinitionsAndTheExportAreMadeAtTheChosenPlace) {
     WriteFile(Path("away/def.net"), "stale");
-    EXPECT_TRUE(SaveCopies(SeeingList, Path("away/copy.ndd")).empty());
+    EXPECT_TRUE(
+        SaveCopies(test::HerPlainRecord(), SeeingList, Path("Net.ndd"), Path("away/copy.ndd"))
+            .empty());
     EXPECT_EQ(ReadFile(Path("away/copy.ndd")), ReadFile(Path("Net.ndd")));
     EXPECT_EQ(ReadFile(Path("away/def.net")), ReadFile(Path("def.net")));
     EXPECT_EQ(ReadFile(Path("away/copy.ndd.csv")), ExportText(SeeingList));
 
     // Her count beside her data file goes beside the copy, as it is.
     WriteFile(Path("Net.ndd.count"), "the count's bytes");
-    EXPECT_TRUE(SaveCopies(SeeingList, Path("away/second.ndd")).empty());
+    EXPECT_TRUE(
+        SaveCopies(test::HerPlainRecord(), SeeingList, Path("Net.ndd"), Path("away/second.ndd"))
+            .empty());
     EXPECT_EQ(ReadFile(Path("away/second.ndd.count")), "the count's bytes");
     EXPECT_FALSE(std::filesystem::exists(Path("away/copy.ndd.count")));
 
     // In the program's own folder its def.net is already in place.
-    EXPECT_TRUE(SaveCopies(SeeingList, Path("copy.ndd")).empty());
+    EXPECT_TRUE(
+        SaveCopies(test::HerPlainRecord(), SeeingList, Path("Net.ndd"), Path("copy.ndd")).empty());
     EXPECT_EQ(ReadFile(Path("def.net")), std::string(72, '\x01'));
 }
 
@@ -80,7 +85,8 @@ TEST_F(SaveCopiesTest, AnyOfTheProgramsOwnFilesAsTheDestinationIsRefusedAndNothi
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path())) {
             before.emplace_back(entry.path().string(), ReadFile(entry.path().string()));
         }
-        const std::vector<FileResult> failures = SaveCopies(SeeingList, c.destination);
+        const std::vector<FileResult> failures =
+            SaveCopies(test::HerPlainRecord(), SeeingList, Path("Net.ndd"), c.destination);
         ASSERT_EQ(failures.size(), 1u) << c.destination;
         EXPECT_EQ(failures[0].Problem, c.problem) << c.destination;
         std::vector<std::pair<std::string, std::string>> after;
@@ -93,15 +99,17 @@ TEST_F(SaveCopiesTest, AnyOfTheProgramsOwnFilesAsTheDestinationIsRefusedAndNothi
 
 TEST_F(SaveCopiesTest, EveryCopyThatFailsIsReportedByItsFileAndTheOthersAreStillMade) {
     std::filesystem::create_directories(Path("away/copy.ndd.csv/in-the-way"));
-    const std::vector<FileResult> failures = SaveCopies(SeeingList, Path("away/copy.ndd"));
+    const std::vector<FileResult> failures =
+        SaveCopies(test::HerPlainRecord(), SeeingList, Path("Net.ndd"), Path("away/copy.ndd"));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].Path, Path("away/copy.ndd.csv"));
     EXPECT_EQ(failures[0].Problem, FileProblem::NotAFile);
     EXPECT_EQ(ReadFile(Path("away/copy.ndd")), ReadFile(Path("Net.ndd")));
     EXPECT_EQ(ReadFile(Path("away/def.net")), ReadFile(Path("def.net")));
 
-    SeeingList.FileName = Path("gone.ndd");  // the data file to copy is missing
-    const std::vector<FileResult> missing = SaveCopies(SeeingList, Path("away/other.ndd"));
+    // The data file to copy is missing.
+    const std::vector<FileResult> missing =
+        SaveCopies(test::HerPlainRecord(), SeeingList, Path("gone.ndd"), Path("away/other.ndd"));
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(missing[0].Path, Path("gone.ndd"));
 }
@@ -109,11 +117,13 @@ TEST_F(SaveCopiesTest, EveryCopyThatFailsIsReportedByItsFileAndTheOthersAreStill
 TEST_F(SaveCopiesTest, ASaveToAChosenFileMayGoToADataFileButToNoOtherFileOfTheProgram) {
     for (const char* name : {"def.net", "Net.ndd.BAK", "Net.ndd.csv", "Net.ndd.count",
                              "Net.ndd.count.BAK", "away/link-to-defs"}) {
-        EXPECT_EQ(RefuseOwnFileButData(SeeingList, Path(name)).Problem, FileProblem::OwnFile)
+        EXPECT_EQ(RefuseOwnFileButData(test::HerPlainRecord(), Path("Net.ndd"), Path(name)).Problem,
+                  FileProblem::OwnFile)
             << name;
     }
     for (const char* name : {"Net.ndd", "away/copy.ndd"}) {
-        EXPECT_TRUE(RefuseOwnFileButData(SeeingList, Path(name))) << name;
+        EXPECT_TRUE(RefuseOwnFileButData(test::HerPlainRecord(), Path("Net.ndd"), Path(name)))
+            << name;
     }
 }
 

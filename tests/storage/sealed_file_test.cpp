@@ -18,11 +18,12 @@
 #include <vector>
 
 #include "engine/netuni_day.h"
+#include "her_record.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/password.h"
 #include "storage/record/backup.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
 
@@ -84,12 +85,25 @@ void AddSeeing(ListDays& list, int32_t dayNumber, int32_t onah) {
 
 class SealedFileTest : public ::testing::Test {
   protected:
-    void TearDown() override {
-        ForgetSeal();
-        SetSaveStepHook({});
-    }
+    void TearDown() override { SetSaveStepHook({}); }
     std::string Path(const std::string& name) const { return folder_.File(name); }
     std::string NetNdd() const { return Path("Net.ndd"); }
+
+    // The seeings of the data file at path added to list through her record: their number, or
+    // -1 when it did not load.
+    int Load(ListDays& list, const std::string& path) {
+        int added = 0;
+        return record_.LoadFrom(path, list, CurrentLayout, added) == RecordFault::None ? added : -1;
+    }
+    // Saved through her record, to path or to Net.ndd.
+    FileResult Save(const ListDays& list, const std::string& path = std::string(),
+                    std::string* keptAside = nullptr) {
+        return record_.SaveTo(path.empty() ? NetNdd() : path, list, keptAside);
+    }
+    // The image of the sealed file at path, opened with the data key her record holds.
+    SealFault OpenWithHeldKey(const std::string& path, SecretBytes& image) {
+        return record_.Seal().OpenWithDataKey(ReadFile(path), image);
+    }
 
     // A seal made with the lightest limits, and its recovery code.
     RecordSeal NewSeal(std::string_view passphrase = kPassphrase) {
@@ -99,6 +113,7 @@ class SealedFileTest : public ::testing::Test {
     }
     std::string code_;
     test::TempFolder folder_;
+    Record record_{NetNdd()};
 };
 
 TEST_F(SealedFileTest, TheShippedLimitsAreAtLeastLibsodiumsModerateOnes) {
@@ -191,10 +206,10 @@ TEST_F(SealedFileTest, ARecoveryCodeOpensTheRecordAndANewPassphraseReplacesTheOl
     std::transform(typed.begin(), typed.end(), typed.begin(), [](char c) {
         return c == '0' ? 'o' : c == '1' ? 'l' : static_cast<char>(std::tolower(c));
     });
-    ASSERT_EQ(OpenSealedRecord(NetNdd(), SealKey::RecoveryCode, typed), SealFault::None);
+    ASSERT_EQ(record_.Open(SealKey::RecoveryCode, typed), SealFault::None);
     std::string newCode;
-    ASSERT_TRUE(RenewHeldSeal("remembered", LightestLimits(), newCode));
-    const std::string resealed = HeldSeal().Seal(image);
+    ASSERT_TRUE(record_.RenewSeal("remembered", LightestLimits(), newCode));
+    const std::string resealed = record_.Seal().Seal(image);
 
     for (const auto& [secret, byCode, expected] :
          std::vector<std::tuple<std::string, bool, SealFault>>{
@@ -304,12 +319,12 @@ TEST_F(SealedFileTest, AHeaderBeyondTheReadableLimitsIsRefusedBeforeAnyDerivatio
 // written: four bytes either way round, decimal digits in ASCII or UTF-16.
 TEST_F(SealedFileTest, ASealedFileHoldsNoneOfItsDayNumbersInAnyLayout) {
     const std::vector<int32_t> days = DayNumbers(60);
-    HoldSeal(NewSeal(), DecodeHeader(reinterpret_cast<const unsigned char*>(NamedHeader().data())));
+    record_.Hold(NewSeal(),
+                 DecodeHeader(reinterpret_cast<const unsigned char*>(NamedHeader().data())));
     ListDays list(64);
     LoadDataImage(list, ImageOf(days), CurrentLayout);
-    list.FileName = NetNdd();
     WriteFile(NetNdd(), ImageOf(days));  // the plain record before, to the backup sealed
-    ASSERT_TRUE(SaveDataFile(list, ""));
+    ASSERT_TRUE(Save(list));
     for (const std::string& file : {NetNdd(), NetNdd() + ".BAK"}) {
         const std::string bytes = ReadFile(file);
         ASSERT_TRUE(LooksSealed(bytes)) << file;
@@ -341,13 +356,13 @@ TEST_F(SealedFileTest, SealingTheProgramFilesLeavesNoPlainCopyBehind) {
     WriteFile(NetNdd() + ".a1B2c3", ImageOf(now));
     chmod((NetNdd() + ".a1B2c3").c_str(), 0600);
     WriteFile(Path("def.net"), std::string(72, '\0'));
-    ASSERT_TRUE(PlainCopyLeft(NetNdd()));
+    ASSERT_TRUE(record_.PlainCopyLeft());
 
-    DataHeader header = HeaderForSignIn();
+    DataHeader header = test::StoredHeader();
     EXPECT_EQ(StoredUserName(header), "Leah");
-    HoldSeal(NewSeal(), header);
-    ASSERT_TRUE(ResealProgramFiles(NetNdd()));
-    EXPECT_FALSE(PlainCopyLeft(NetNdd()));
+    record_.Hold(NewSeal(), header);
+    ASSERT_TRUE(record_.Reseal());
+    EXPECT_FALSE(record_.PlainCopyLeft());
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
         names.push_back(entry.path().filename().string());
@@ -356,19 +371,20 @@ TEST_F(SealedFileTest, SealingTheProgramFilesLeavesNoPlainCopyBehind) {
     EXPECT_EQ(names, (std::vector<std::string>{"Net.ndd", "Net.ndd.BAK", "def.net"}));
 
     // Opened again as at the next sign-in: the name kept, no check value of a password.
-    ForgetSeal();
-    EXPECT_EQ(ReadDataHeader(header), -1);  // the header is inside the seal
+    record_.Forget();
+    EXPECT_FALSE(Record(NetNdd()).ReadHeader());  // the header is inside the seal
     ListDays list(64);
-    EXPECT_EQ(LoadDataFile(list, NetNdd(), CurrentLayout), -1);
-    EXPECT_EQ(errno, EACCES);
-    ASSERT_EQ(OpenSealedRecord(NetNdd(), SealKey::Passphrase, "wrong"), SealFault::WrongKey);
-    EXPECT_FALSE(SealHeld());
-    ASSERT_EQ(OpenSealedRecord(NetNdd(), SealKey::Passphrase, kPassphrase), SealFault::None);
-    EXPECT_EQ(StoredUserName(HeldHeader()), "Leah");
-    EXPECT_EQ(FormOf(HeldHeader().PasswordArea), PasswordForm::Empty);
-    ASSERT_EQ(LoadDataFile(list, NetNdd(), CurrentLayout), 6);
+    int added = 0;
+    EXPECT_EQ(record_.Load(list, CurrentLayout, added), RecordFault::Locked);
+    EXPECT_EQ(added, 0);
+    ASSERT_EQ(record_.Open(SealKey::Passphrase, "wrong"), SealFault::WrongKey);
+    EXPECT_FALSE(record_.Sealed());
+    ASSERT_EQ(record_.Open(SealKey::Passphrase, kPassphrase), SealFault::None);
+    EXPECT_EQ(StoredUserName(record_.Header()), "Leah");
+    EXPECT_EQ(FormOf(record_.Header().PasswordArea), PasswordForm::Empty);
+    ASSERT_EQ(Load(list, NetNdd()), 6);
     SecretBytes backup;
-    ASSERT_EQ(OpenWithHeldSeal(NetNdd() + ".BAK", backup), SealFault::None);
+    ASSERT_EQ(OpenWithHeldKey(NetNdd() + ".BAK", backup), SealFault::None);
     EXPECT_EQ(LoadedDays(backup.View()), before);
     EXPECT_EQ(RestorableSeeings(NetNdd()), 0);
 }
@@ -380,26 +396,25 @@ TEST_F(SealedFileTest, SealingTheProgramFilesLeavesNoPlainCopyBehind) {
 TEST_F(SealedFileTest, ANewPassphraseSealsTheRecordAndItsBackupUnderANewKeyAndCode) {
     for (const SealKey signedInBy : {SealKey::Passphrase, SealKey::RecoveryCode}) {
         SCOPED_TRACE(signedInBy == SealKey::Passphrase ? "by passphrase" : "by code");
-        ForgetSeal();
+        record_.Forget();
         std::filesystem::remove(NetNdd());
         std::filesystem::remove(NetNdd() + ".BAK");
         WriteFile(NetNdd(), ImageOf(DayNumbers(2)));
         WriteFile(NetNdd() + ".BAK", ImageOf(DayNumbers(1)));
-        HoldSeal(NewSeal("old words"), HeaderForSignIn());
-        ASSERT_TRUE(ResealProgramFiles(NetNdd()));
+        record_.Hold(NewSeal("old words"), test::StoredHeader());
+        ASSERT_TRUE(record_.Reseal());
         const std::string copyBefore = ReadFile(NetNdd());
-        ForgetSeal();
-        ASSERT_EQ(OpenSealedRecord(NetNdd(), signedInBy,
-                                   signedInBy == SealKey::Passphrase ? "old words" : code_),
+        record_.Forget();
+        ASSERT_EQ(record_.Open(signedInBy, signedInBy == SealKey::Passphrase ? "old words" : code_),
                   SealFault::None);
 
         std::string newCode;
-        ASSERT_TRUE(RenewHeldSeal("new words", LightestLimits(), newCode));
+        ASSERT_TRUE(record_.RenewSeal("new words", LightestLimits(), newCode));
         EXPECT_NE(newCode, code_);
-        ASSERT_TRUE(ResealProgramFiles(NetNdd()));
+        ASSERT_TRUE(record_.Reseal());
         ListDays list(64);
-        ASSERT_EQ(LoadDataFile(list, NetNdd(), CurrentLayout), 2);
-        ASSERT_TRUE(SaveDataFile(list, NetNdd()));
+        ASSERT_EQ(Load(list, NetNdd()), 2);
+        ASSERT_TRUE(Save(list, NetNdd()));
 
         for (const std::string& file : {NetNdd(), NetNdd() + ".BAK"}) {
             const std::string bytes = ReadFile(file);
@@ -442,41 +457,40 @@ TEST_F(SealedFileTest, AFileThatDoesNotOpenIsKeptAsideAndNeverBecomesTheBackup) 
     for (const bool sealed : {false, true}) {
         for (const Harm& harm : harms) {
             SCOPED_TRACE(std::string(sealed ? "sealed, " : "plain, ") + harm.name);
-            ForgetSeal();
+            record_.Forget();
             for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
                 std::filesystem::remove(entry.path());
             }
             if (sealed) {
-                HoldSeal(NewSeal(), HeaderForSignIn());
+                record_.Hold(NewSeal(), test::StoredHeader());
             }
             ListDays list(64);
-            list.FileName = NetNdd();
             AddSeeing(list, 45611, 0);
-            ASSERT_TRUE(SaveDataFile(list, NetNdd()));
+            ASSERT_TRUE(Save(list, NetNdd()));
             AddSeeing(list, 45640, 1);
-            ASSERT_TRUE(SaveDataFile(list, NetNdd()));
+            ASSERT_TRUE(Save(list, NetNdd()));
             const std::string goodBackup = ReadFile(NetNdd() + ".BAK");
             const std::string damaged = harm.Do(ReadFile(NetNdd()), sealed);
             WriteFile(NetNdd(), damaged);
 
             AddSeeing(list, 45670, 0);
             std::string keptAside;
-            ASSERT_TRUE(SaveDataFile(list, NetNdd(), &keptAside));
+            ASSERT_TRUE(Save(list, NetNdd(), &keptAside));
             EXPECT_EQ(ReadFile(NetNdd() + ".BAK"), goodBackup);
             EXPECT_EQ(keptAside, NetNdd() + ".damaged");
             EXPECT_EQ(ReadFile(NetNdd() + ".damaged"), damaged);
             ListDays again(64);
-            EXPECT_EQ(LoadDataFile(again, NetNdd(), CurrentLayout), 3);
+            EXPECT_EQ(Load(again, NetNdd()), 3);
             // Whole again: the next save makes it the backup, and keeps nothing aside.
-            ASSERT_TRUE(SaveDataFile(list, NetNdd(), &keptAside));
+            ASSERT_TRUE(Save(list, NetNdd(), &keptAside));
             EXPECT_EQ(keptAside, "");
             ListDays backup(64);
             if (sealed) {
                 SecretBytes image;
-                ASSERT_EQ(OpenWithHeldSeal(NetNdd() + ".BAK", image), SealFault::None);
+                ASSERT_EQ(OpenWithHeldKey(NetNdd() + ".BAK", image), SealFault::None);
                 EXPECT_EQ(LoadDataImage(backup, image.View(), CurrentLayout), 3);
             } else {
-                EXPECT_EQ(LoadDataFile(backup, NetNdd() + ".BAK", CurrentLayout), 3);
+                EXPECT_EQ(Load(backup, NetNdd() + ".BAK"), 3);
             }
         }
     }
@@ -541,13 +555,13 @@ TEST_F(SealedFileTest, ARecordSealedByTheFirstVersionStillOpens) {
 // A Net.ndd larger than the largest sealed record (6 GB, sparse) is refused from its size, before
 // anything is read or derived: the sign-in says it is damaged and tries its backup.
 TEST_F(SealedFileTest, ASealedFileBeyondTheLargestRecordIsRefusedBeforeItIsRead) {
-    HoldSeal(NewSeal(), HeaderForSignIn());
-    WriteFile(NetNdd() + ".BAK", HeldSeal().Seal(ImageOf(DayNumbers(4))));
-    ForgetSeal();
+    record_.Hold(NewSeal(), test::StoredHeader());
+    WriteFile(NetNdd() + ".BAK", record_.Seal().Seal(ImageOf(DayNumbers(4))));
+    record_.Forget();
     WriteFile(NetNdd(), std::string(kSealMagic, sizeof kSealMagic));
     std::filesystem::resize_file(NetNdd(), std::uintmax_t{6} << 30);
-    EXPECT_EQ(OpenSealedRecord(NetNdd(), SealKey::Passphrase, kPassphrase), SealFault::TooLarge);
-    const SealedSignIn signIn = SignInToSealedRecord(NetNdd(), SealKey::Passphrase, kPassphrase);
+    EXPECT_EQ(record_.Open(SealKey::Passphrase, kPassphrase), SealFault::TooLarge);
+    const SealedSignIn signIn = record_.SignIn(SealKey::Passphrase, kPassphrase);
     EXPECT_EQ(signIn.Record, SealFault::TooLarge);
     EXPECT_EQ(signIn.RecordBytes, int64_t{6} << 30);
     EXPECT_TRUE(signIn.RecordDamaged());
@@ -569,7 +583,7 @@ TEST_F(SealedFileTest, HoldingASealTurnsCoreDumpsOff) {
         if (prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) != 1) {
             _exit(2);
         }
-        HoldSeal(std::move(seal), HeaderForSignIn());
+        record_.Hold(std::move(seal), test::StoredHeader());
         rlimit core{};
         getrlimit(RLIMIT_CORE, &core);
         _exit(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) == 0 && core.rlim_cur == 0 ? 0 : 1);
@@ -647,11 +661,11 @@ TEST_F(SealedFileTest, TheSignInTellsADamagedDataFileFromAWrongSecretByItsBackup
             WriteFile(NetNdd() + ".BAK", c.backup);
         }
         const auto before = FolderContent(folder_.Path());
-        const SealedSignIn signIn = SignInToSealedRecord(NetNdd(), c.kind, c.secret);
+        const SealedSignIn signIn = record_.SignIn(c.kind, c.secret);
         EXPECT_EQ(signIn.Record, c.recordFault) << c.name;
         EXPECT_EQ(signIn.Backup, c.backupFault) << c.name;
         EXPECT_EQ(signIn.RecordDamaged(), c.damaged) << c.name;
-        EXPECT_EQ(SealHeld(), c.recordFault == F::None) << c.name;
+        EXPECT_EQ(record_.Sealed(), c.recordFault == F::None) << c.name;
         EXPECT_EQ(signIn.Opened.Seal.Holds(), c.backupFault == F::None) << c.name;
         if (c.backupFault == F::None) {
             EXPECT_EQ(signIn.Opened.Seeings, 4) << c.name;
@@ -659,7 +673,7 @@ TEST_F(SealedFileTest, TheSignInTellsADamagedDataFileFromAWrongSecretByItsBackup
             EXPECT_EQ(signIn.Opened.Sealed, c.backup) << c.name;
         }
         EXPECT_EQ(FolderContent(folder_.Path()), before) << c.name;
-        ForgetSeal();
+        record_.Forget();
     }
 }
 
@@ -676,22 +690,22 @@ TEST_F(SealedFileTest, ABackupPutBackKeepsTheDamagedFileAside) {
         damagedFiles.push_back(damaged);
         WriteFile(NetNdd(), damaged);
         WriteFile(NetNdd() + ".BAK", backup);
-        SealedSignIn signIn = SignInToSealedRecord(NetNdd(), SealKey::Passphrase, kPassphrase);
+        SealedSignIn signIn = record_.SignIn(SealKey::Passphrase, kPassphrase);
         ASSERT_EQ(signIn.Backup, SealFault::None);
         EXPECT_EQ(DamagedPathOf(NetNdd()), Path(aside));
         std::string keptAs;
-        ASSERT_TRUE(RestoreSealedBackup(NetNdd(), std::move(signIn.Opened), keptAs));
+        ASSERT_TRUE(record_.RestoreSealedBackup(std::move(signIn.Opened), keptAs));
         EXPECT_EQ(keptAs, Path(aside));
         struct stat info {};
         ASSERT_EQ(stat(keptAs.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, 0600u);
         EXPECT_EQ(ReadFile(NetNdd()), backup);
         EXPECT_EQ(ReadFile(NetNdd() + ".BAK"), backup);
-        ASSERT_TRUE(SealHeld());
-        EXPECT_EQ(StoredUserName(HeldHeader()), "Leah");
+        ASSERT_TRUE(record_.Sealed());
+        EXPECT_EQ(StoredUserName(record_.Header()), "Leah");
         ListDays list(64);
-        EXPECT_EQ(LoadDataFile(list, NetNdd(), CurrentLayout), 4);
-        ForgetSeal();
+        EXPECT_EQ(Load(list, NetNdd()), 4);
+        record_.Forget();
     }
     EXPECT_EQ(ReadFile(Path("Net.ndd.damaged")), damagedFiles[0]);
     EXPECT_EQ(ReadFile(Path("Net.ndd.damaged2")), damagedFiles[1]);
@@ -704,18 +718,18 @@ TEST_F(SealedFileTest, ABackupThatCannotBePutBackLeavesTheDataFileAsItWas) {
     damaged[kSealedHeaderSize] = static_cast<char>(damaged[kSealedHeaderSize] ^ 0x01);
     WriteFile(NetNdd(), damaged);
     WriteFile(NetNdd() + ".BAK", made.Seal(ImageOf(DayNumbers(4))));
-    SealedSignIn signIn = SignInToSealedRecord(NetNdd(), SealKey::Passphrase, kPassphrase);
+    SealedSignIn signIn = record_.SignIn(SealKey::Passphrase, kPassphrase);
     ASSERT_EQ(signIn.Backup, SealFault::None);
     SetSaveStepHook([](SaveStep step, const std::string& path) {
         return step == SaveStep::Rename && std::filesystem::path(path).filename() == "Net.ndd" ? EIO
                                                                                                : 0;
     });
     std::string keptAs;
-    const FileResult restored = RestoreSealedBackup(NetNdd(), std::move(signIn.Opened), keptAs);
+    const FileResult restored = record_.RestoreSealedBackup(std::move(signIn.Opened), keptAs);
     EXPECT_FALSE(restored);
     EXPECT_EQ(std::filesystem::path(restored.Path).filename(), "Net.ndd");
     EXPECT_EQ(ReadFile(NetNdd()), damaged);
-    EXPECT_FALSE(SealHeld());
+    EXPECT_FALSE(record_.Sealed());
 }
 
 }  // namespace

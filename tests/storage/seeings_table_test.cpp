@@ -15,6 +15,7 @@
 #include "calendar/hdate.h"
 #include "engine/netuni_day.h"
 #include "engine/scenario.h"
+#include "her_record.h"
 #include "storage/export.h"
 #include "test_support.h"
 
@@ -188,8 +189,7 @@ TEST_F(SeeingsTableTest, TheExportFileBesideTheDataFileIsReadFromTheDisk) {
     test::TempFolder folder;
     ListDays seeings(8);
     Fill(seeings, kEveryKind);
-    seeings.FileName = folder.File("Net.ndd");
-    ASSERT_TRUE(ExportSeeings(seeings, ""));
+    ASSERT_TRUE(ExportSeeings(test::HerPlainRecord(), seeings, folder.File("Net.ndd")));
     const SeeingsImport read = ReadSeeingsFile(folder.File("Net.ndd.csv"), DialogYears());
     EXPECT_TRUE(read.OwnExport);
     EXPECT_EQ(read.Seeings.size(), kEveryKind.size()) << Describe(read);

@@ -13,7 +13,7 @@
 #include "engine/scenario.h"
 #include "storage/data_file.h"
 #include "storage/definitions_file.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
 #include "tools/report_json.h"
@@ -80,7 +80,7 @@ TEST_F(ReportComputeTest, JsonHoldsTheDefinitionsAndTheFourListsAsTheEngineLeave
 
     // The same load and recomputation here, to compare with.
     Definitions = chosen;
-    ASSERT_EQ(LoadDataFile(SeeingList, data_, CurrentLayout), 8);
+    ASSERT_EQ(LoadPlainDataFile(SeeingList, data_, CurrentLayout), 8);
     Recompute(reckoning);
 
     const std::vector<std::pair<const char*, const ListDays*>> lists = {

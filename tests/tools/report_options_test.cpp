@@ -10,7 +10,7 @@
 #include "engine/netuni_day.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "storage/seeings_table.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
@@ -177,7 +177,7 @@ TEST(ReportOptions, EveryModeRefusesAFileThatIsNotADataFile) {
     const std::string seeings = folder.File("seeings.ndd");
     WriteFile(seeings, ZeroHeader() + RecordBytes(45568, 0, 5, 0) + RecordBytes(45597, 1, 5, 0));
     ListDays list(20);
-    ASSERT_EQ(LoadDataFile(list, seeings, CurrentLayout), 2);
+    ASSERT_EQ(LoadPlainDataFile(list, seeings, CurrentLayout), 2);
     const auto calendar = RunReport({"ics", seeings, "--from", "2024-10-01", "--months", "2"});
     ASSERT_EQ(calendar.exitCode, 0) << calendar.err;
     ASSERT_EQ(calendar.out.rfind("BEGIN:VCALENDAR", 0), 0u);

@@ -11,7 +11,7 @@
 #include "storage/data_file.h"
 #include "storage/definitions_file.h"
 #include "storage/export.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "storage/seeings_table.h"
 #include "storage/storage_files.h"
 #include "test_support.h"
@@ -206,7 +206,7 @@ TEST(ReportRefusals, EachWrongFileAndBadArgumentIsNamedWithItsStatus) {
     const std::string seeings = folder.File("seeings.ndd");
     WriteFile(seeings, ZeroHeader() + RecordBytes(45568, 0, 5, 0) + RecordBytes(45597, 1, 5, 0));
     ListDays list(20);
-    ASSERT_EQ(LoadDataFile(list, seeings, CurrentLayout), 2);
+    ASSERT_EQ(LoadPlainDataFile(list, seeings, CurrentLayout), 2);
     DefinitionsRecord defaults;
     SetDefaultDefinitions(defaults);
     ASSERT_EQ(SaveDefinitionsTo(defaults, folder.File("def.net")), 1);

@@ -39,6 +39,7 @@
 #include "paint/language.h"
 #include "place/day_date.h"
 #include "place/place.h"
+#include "ui/commands/sign_in.h"
 #include "ui/dialogs/DefinitionnOc.h"
 #include "ui/dialogs/DialogDate.h"
 #include "ui/dialogs/NamePass.h"
@@ -171,7 +172,8 @@ int main(int argc, char** argv) {
     auto* grid = Child<TDrawGrid>(window.get(), "DrawGrid1");
     grid->setFocus();
 
-    TFNamePas signIn(false, nullptr);
+    RecordSignIn steps(window->HerRecord);
+    TFNamePas signIn(steps, false, nullptr);
     TInsertNet entry(static_cast<int32_t>(day), 0, -1, nullptr);
     TDefDialog definitions(window->Reckoning.Definitions, nullptr);
     TPlaceDialog place(nullptr);

@@ -8,13 +8,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calendar/message_table.h"
+#include "her_record.h"
 #include "modal.h"
 #include "storage/data_file.h"
 #include "storage/password.h"
 #include "storage/program_folder.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
+#include "ui/commands/sign_in.h"
 #include "ui/dialogs/NamePass.h"
 
 using zirvan::test::AcceptMessageBox;
@@ -73,7 +79,7 @@ void WriteDataFile(const std::string& name, const std::string& password, bool as
     } else if (!password.empty()) {
         QVERIFY(zirvan::MakeCheckValue(password, header.PasswordArea));
     }
-    QVERIFY(zirvan::WriteDataHeader(header));
+    QVERIFY(zirvan::test::StoreHeader(header));
     QFile file(QString::fromStdString(zirvan::ProgramFile("Net.ndd")));
     QVERIFY(file.open(QIODevice::Append));
     QByteArray record(28, '\0');
@@ -83,12 +89,28 @@ void WriteDataFile(const std::string& name, const std::string& password, bool as
 }
 
 zirvan::DataHeader StoredHeader() {
-    zirvan::DataHeader header = zirvan::FreshHeader();
-    if (zirvan::ReadDataHeader(header) != 1) {
+    zirvan::Record record(zirvan::ProgramFile(zirvan::kDataFileName));
+    if (!record.ReadHeader()) {
         qWarning("Net.ndd has no header");
     }
-    return header;
+    return record.Header();
 }
+
+// Steps that sign nothing in: they keep what the dialog handed them and answer as told.
+class HeardSteps : public zirvan::ui::SignInSteps {
+  public:
+    std::vector<Answer> answers;  // one per sign-in, in order
+    std::vector<std::pair<std::string, std::string>> heard;
+
+    bool Sealed() const override { return true; }
+    std::string StoredName() const override { return "dan"; }
+    Answer SignIn(QWidget*, const std::string& name, std::string_view secret) override {
+        heard.emplace_back(name, std::string(secret));
+        return answers.at(heard.size() - 1);
+    }
+    bool Recover(QWidget*) override { return false; }
+    Stored Store(QWidget*, const Change&) override { return Stored::Said; }
+};
 
 }  // namespace
 
@@ -106,20 +128,25 @@ class TestNamePass : public QObject {
     void changeCommandKeepsTheNameAndAnEmptyPasswordChangesOnlyTheName();
     void fieldsTakeEightCharactersAndHideThePassword();
     void aNameThatCannotBeStoredKeepsTheDialogOpen();
+    void theDialogHandsWhatWasTypedToItsStepsAndCountsOnlyRefusals();
 
   private:
     std::unique_ptr<QTemporaryDir> folder_;
+    // Her record of the folder, as the window hands it to the dialog.
+    zirvan::Record record_{std::string()};
 };
 
 void TestNamePass::init() {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     zirvan::SetProgramFolder(folder_->path().toStdString());
+    record_ = zirvan::Record(zirvan::ProgramFile(zirvan::kDataFileName));
     zirvan::FillMessageTable(zirvan::BuiltInMessages());
 }
 
 void TestNamePass::firstStartSetsUpNameAndPassword() {
-    TFNamePas dialog(false);
+    zirvan::ui::RecordSignIn dialogSteps(record_);
+    TFNamePas dialog(dialogSteps, false);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(dialog.ChangeMode());
@@ -166,7 +193,8 @@ void TestNamePass::firstStartSetsUpNameAndPassword() {
 
 void TestNamePass::emptyPasswordIsAcceptedAndSignsIn() {
     {
-        TFNamePas setUp(false);
+        zirvan::ui::RecordSignIn setUpSteps(record_);
+        TFNamePas setUp(setUpSteps, false);
         setUp.show();
         KeepPlain(setUp);
         Type(setUp, "Name", QStringLiteral("dan"));
@@ -175,7 +203,8 @@ void TestNamePass::emptyPasswordIsAcceptedAndSignsIn() {
         QVERIFY(shown.isEmpty());
         QCOMPARE(setUp.result(), int(QDialog::Accepted));
     }
-    TFNamePas signIn(false);
+    zirvan::ui::RecordSignIn signInSteps(record_);
+    TFNamePas signIn(signInSteps, false);
     signIn.show();
     QVERIFY(!signIn.ChangeMode());
     QVERIFY(!Child<QLineEdit>(signIn, "EditConfirm")->isVisible());
@@ -195,7 +224,8 @@ void TestNamePass::rightNameAndPasswordSignIn_data() {
 void TestNamePass::rightNameAndPasswordSignIn() {
     QFETCH(bool, asText);
     WriteDataFile("dan", "s3cret", asText);
-    TFNamePas dialog(false);
+    zirvan::ui::RecordSignIn dialogSteps(record_);
+    TFNamePas dialog(dialogSteps, false);
     dialog.show();
     QVERIFY(!dialog.ChangeMode());
     QVERIFY(Child<QLineEdit>(dialog, "Name")->text().isEmpty());
@@ -233,7 +263,8 @@ void TestNamePass::fourthFailureClosesWithAbort() {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
 
-    TFNamePas dialog(false);
+    zirvan::ui::RecordSignIn dialogSteps(record_);
+    TFNamePas dialog(dialogSteps, false);
     QStringList shown;
     bool stillOpenAfterThree = false;
     WhenModalOpens([&](QWidget*) {
@@ -257,7 +288,8 @@ void TestNamePass::fourthFailureClosesWithAbort() {
 
 void TestNamePass::changeButtonNeedsTheRightPairFirst() {
     WriteDataFile("dan", "s3cret", false);
-    TFNamePas dialog(false);
+    zirvan::ui::RecordSignIn dialogSteps(record_);
+    TFNamePas dialog(dialogSteps, false);
     dialog.show();
     Type(dialog, "Name", QStringLiteral("dan"));
     Type(dialog, "Pass", QStringLiteral("wrong"));
@@ -297,7 +329,8 @@ void TestNamePass::changeCommandKeepsTheNameAndAnEmptyPasswordChangesOnlyTheName
 
     // The command asks for the current password first: a wrong one is refused, cleared from
     // its field, and changes nothing.
-    TFNamePas dialog(true);
+    zirvan::ui::RecordSignIn dialogSteps(record_);
+    TFNamePas dialog(dialogSteps, true);
     dialog.show();
     QVERIFY(!dialog.ChangeMode());
     QVERIFY(!Child<QLabel>(dialog, "SignInNote")->isHidden());
@@ -331,7 +364,8 @@ void TestNamePass::changeCommandKeepsTheNameAndAnEmptyPasswordChangesOnlyTheName
 }
 
 void TestNamePass::fieldsTakeEightCharactersAndHideThePassword() {
-    TFNamePas dialog(true);
+    zirvan::ui::RecordSignIn dialogSteps(record_);
+    TFNamePas dialog(dialogSteps, true);
     dialog.show();
     // Sealing ticked, the password is a passphrase of up to 64 characters, and the field says so.
     QCOMPARE(Child<QLineEdit>(dialog, "Pass")->maxLength(), 64);
@@ -357,7 +391,9 @@ void TestNamePass::fieldsTakeEightCharactersAndHideThePassword() {
 // A header that cannot be written is never taken for a stored name and password.
 void TestNamePass::aNameThatCannotBeStoredKeepsTheDialogOpen() {
     zirvan::SetProgramFolder(folder_->filePath(QStringLiteral("missing")).toStdString());
-    TFNamePas dialog(false);
+    record_ = zirvan::Record(zirvan::ProgramFile(zirvan::kDataFileName));
+    zirvan::ui::RecordSignIn dialogSteps(record_);
+    TFNamePas dialog(dialogSteps, false);
     dialog.show();
     QVERIFY(dialog.ChangeMode());
     KeepPlain(dialog);
@@ -369,7 +405,39 @@ void TestNamePass::aNameThatCannotBeStoredKeepsTheDialogOpen() {
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.front().contains(QStringLiteral("could not be saved")));
     QVERIFY(dialog.isVisible());
-    QVERIFY(zirvan::StoredUserName(zirvan::HeaderForSignIn()).empty());
+    QVERIFY(zirvan::StoredUserName(zirvan::test::StoredHeader()).empty());
+}
+
+// The dialog asks and counts: what was typed reaches the steps as it was typed (a Hebrew
+// passphrase as its UTF-8), a refusal is a failed sign-in said by message 12, and an answer the
+// steps said themselves (a damaged record) is no failure: the fourth refusal, not the fourth
+// try, closes the dialog.
+void TestNamePass::theDialogHandsWhatWasTypedToItsStepsAndCountsOnlyRefusals() {
+    using Answer = zirvan::ui::SignInSteps::Answer;
+    HeardSteps steps;
+    steps.answers = {Answer::Refused, Answer::Said, Answer::Refused, Answer::Refused,
+                     Answer::Refused};
+    TFNamePas dialog(steps, false);
+    QVERIFY(dialog.SealedRecord());
+    QCOMPARE(Child<QLineEdit>(dialog, "Pass")->maxLength(), 64);
+    const QString passphrase = QStringLiteral("מילים שלה");
+    QStringList shown;
+    WhenModalOpens([&](QWidget*) {
+        for (int attempt = 1; attempt <= 5; ++attempt) {
+            Type(dialog, "Name", QStringLiteral("dan"));
+            Type(dialog, "Pass", passphrase);
+            Press(dialog, "OkButton", &shown);
+        }
+    });
+    QCOMPARE(dialog.exec(), TFNamePas::AbortResult);
+    QCOMPARE(steps.heard.size(), std::size_t{5});
+    for (const auto& [name, secret] : steps.heard) {
+        QCOMPARE(name, std::string("dan"));
+        QCOMPARE(QByteArray::fromStdString(secret), passphrase.toUtf8());
+    }
+    QCOMPARE(shown, QStringList(3, Message(12)));
+    QCOMPARE(dialog.FailedAttempts(), 3);
+    QVERIFY(Child<QLineEdit>(dialog, "Pass")->text().isEmpty());
 }
 
 QTEST_MAIN(TestNamePass)

@@ -98,6 +98,8 @@ class CountFilesTest : public QObject {
   private slots:
     void initTestCase() { IsolateUserSettings(settings_); }
     void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+    // A record of hers in the test's folder, which no table is written over.
+    Record Here() const { return Record(InFolder("Net.ndd").toStdString()); }
     void cleanup() { RemoveLanguage(); }
 
     // ---- The spreadsheet ----
@@ -117,7 +119,7 @@ class CountFilesTest : public QObject {
         MakeSeeing(*seeing, kSunday, 0, 5);
         AddSorted(seeings, seeing);
         const QString path = InFolder("out.csv");
-        QVERIFY(WriteSeeingsTable(nullptr, path, seeings, kEvents));
+        QVERIFY(WriteSeeingsTable(nullptr, path, Here(), seeings, Here().Path(), kEvents));
         const QByteArray written = Bytes(path.toStdString());
         QVERIFY(written.contains(language == QLatin1String("ENG")
                                      ? QByteArray("date,event,part,result\r\n")
@@ -135,7 +137,7 @@ class CountFilesTest : public QObject {
         QCOMPARE(back.Seeings.size(), std::size_t{1});
         QCOMPARE(back.Seeings[0].DayNumber, kSunday);
 
-        QVERIFY(WriteSeeingsTable(nullptr, path, seeings));
+        QVERIFY(WriteSeeingsTable(nullptr, path, Here(), seeings, Here().Path()));
         QVERIFY(!Bytes(path.toStdString()).contains("hefsek"));
     }
 
@@ -213,7 +215,7 @@ class CountFilesTest : public QObject {
         MakeSeeing(*seeing, kSunday, 0, 5);
         AddSorted(seeings, seeing);
         const QString path = InFolder("again.csv");
-        QVERIFY(WriteSeeingsTable(nullptr, path, seeings, kEvents));
+        QVERIFY(WriteSeeingsTable(nullptr, path, Here(), seeings, Here().Path(), kEvents));
         const TableImport chosen = Preview(path, seeings, {}, [](QDialog* preview) {
             const QString summary = Child<QLabel>(preview, "Summary")->text();
             QVERIFY2(!summary.contains(QStringLiteral("nothing will be changed")),

@@ -20,6 +20,7 @@
 #include "calendar/date_text.h"
 #include "calendar/sun_times.h"
 #include "engine/count.h"
+#include "her_record.h"
 #include "paint/core_text.h"
 #include "paint/icons.h"
 #include "paint/language.h"
@@ -50,7 +51,7 @@ void WriteTheSeeing() {
     auto* seeing = new NetuniDay;
     MakeSeeing(*seeing, static_cast<int32_t>(kSeeing), 1, 5);
     AddSorted(seeings, seeing);
-    QTEST_ASSERT(SaveDataFile(seeings, ProgramFile(kDataFileName)));
+    QTEST_ASSERT(test::SaveSeeings(seeings));
 }
 
 place::Place Jerusalem() {

@@ -21,13 +21,14 @@
 
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
+#include "her_record.h"
 #include "paint/language.h"
 #include "small_filesystem.h"
 #include "storage/calendar_export.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/icalendar.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "storage/seeings_table.h"
 #include "ui/commands/file_commands.h"
 #include "window_fixture.h"
@@ -320,7 +321,7 @@ class FileCommandsTest : public QObject {
         window->Open1Click();
         QVERIFY2(question.contains(QStringLiteral("100000 seeings")), qPrintable(question));
         QCOMPARE(window->Reckoning.SeeingList.Count(), open ? 2 : 1);
-        QCOMPARE(window->Reckoning.SeeingList.FileName, open ? huge : File("Net.ndd"));
+        QCOMPARE(window->SeeingsFile, open ? huge : File("Net.ndd"));
     }
 
     // A file chosen by mistake is refused by name: the seeings that are open stay, nothing is
@@ -350,7 +351,7 @@ class FileCommandsTest : public QObject {
         QVERIFY(window != nullptr);
         ListDays& seeings = window->Reckoning.SeeingList;
         QCOMPARE(seeings.Count(), 3);
-        QVERIFY(SaveDataFile(seeings, std::string()));  // a backup beside it
+        QVERIFY(test::SaveSeeings(seeings));  // a backup beside it
         const std::string chosen = File("chosen");
         Put(chosen, FileOfKind(kind, window->Reckoning));
         const std::map<QString, QByteArray> before = FilesBelow(folder_->Path());
@@ -369,11 +370,11 @@ class FileCommandsTest : public QObject {
         QVERIFY2(shown.contains(QStringLiteral("the seeings that are open now are kept")),
                  qPrintable(shown));
         QCOMPARE(seeings.Count(), 3);
-        QCOMPARE(seeings.FileName, File("Net.ndd"));
+        QCOMPARE(window->SeeingsFile, File("Net.ndd"));
         QCOMPARE(CellTexts(listSee), shownBefore);
         QVERIFY(FilesBelow(folder_->Path()) == before);
 
-        QVERIFY(SaveDataFile(seeings, std::string()));
+        QVERIFY(window->HerRecord.SaveTo(window->SeeingsFile, seeings));
         QCOMPARE(Bytes(chosen), before.at(QStringLiteral("chosen")));
     }
 
@@ -566,8 +567,8 @@ class FileCommandsTest : public QObject {
         // Every file as it stands before the command: saved twice, the data file and its
         // backup are as the command's own first save leaves them.
         const std::string dataFile = File("Net.ndd");
-        QVERIFY(SaveDataFile(window->Reckoning.SeeingList, std::string()));
-        QVERIFY(SaveDataFile(window->Reckoning.SeeingList, std::string()));
+        QVERIFY(test::SaveSeeings(window->Reckoning.SeeingList));
+        QVERIFY(test::SaveSeeings(window->Reckoning.SeeingList));
         std::map<QString, QByteArray> before;
         for (const QString& folder :
              {root, root + "/locked", root + "/small", root + "/readonly"}) {
@@ -614,7 +615,7 @@ class FileCommandsTest : public QObject {
                 QCOMPARE(Names(folder), expectedNames);
             }
         }
-        QCOMPARE(window->Reckoning.SeeingList.FileName, dataFile);
+        QCOMPARE(window->SeeingsFile, dataFile);
     }
 
     // In the Hebrew set every part of a failure reads in Hebrew but the file's own name; the

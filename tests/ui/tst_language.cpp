@@ -15,6 +15,9 @@
 #include "engine/recompute.h"
 #include "paint/language.h"
 #include "place/place.h"
+#include "storage/program_folder.h"
+#include "storage/record/record.h"
+#include "ui/commands/sign_in.h"
 #include "ui/dialogs/DialogDate.h"
 #include "ui/dialogs/NamePass.h"
 #include "ui/window/day_details.h"
@@ -174,7 +177,9 @@ class LanguageTest : public QObject {
         };
         zirvan::test::ProgramFolderForTest folder;
         zirvan::test::WriteUser("a");
-        TFNamePas signIn(false, nullptr);
+        zirvan::Record record(zirvan::ProgramFile(zirvan::kDataFileName));
+        zirvan::ui::RecordSignIn steps(record);
+        TFNamePas signIn(steps, false, nullptr);
         using zirvan::test::Child;
         QCOMPARE(rightOf(Child<QLabel>(signIn, "Label1"), Child<QLineEdit>(signIn, "Name")),
                  hebrew);

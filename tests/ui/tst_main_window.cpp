@@ -159,9 +159,9 @@ class MainWindowTest : public QObject {
         QVERIFY(window != nullptr);
         QVERIFY(confirmShown);
         QVERIFY(QFileInfo::exists(QString::fromStdString(folder.File("def.net"))));
-        DataHeader header{};
-        QCOMPARE(ReadDataHeader(header), 1);
-        QCOMPARE(StoredUserName(header), std::string("dina"));
+        Record record(folder.File("Net.ndd"));
+        QVERIFY(record.ReadHeader());
+        QCOMPARE(StoredUserName(record.Header()), std::string("dina"));
         QCOMPARE(QFileInfo(QString::fromStdString(folder.File("Net.ndd"))).size(), 144);
     }
 
@@ -924,5 +924,4 @@ class MainWindowTest : public QObject {
 };
 
 QTEST_MAIN(MainWindowTest)
-#include "storage/sealed_record.h"
 #include "tst_main_window.moc"

@@ -34,12 +34,13 @@
 #include "engine/netuni_day.h"
 #include "engine/reasons.h"
 #include "engine/recompute.h"
+#include "her_record.h"
 #include "paint/language.h"
 #include "place/day_date.h"
 #include "place/place.h"
 #include "storage/data_file.h"
 #include "storage/program_folder.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "ui/dialogs/calendar_export_dialog.h"
 #include "ui/dialogs/place_dialog.h"
 #include "ui/window/draw_grid.h"
@@ -74,7 +75,7 @@ void WriteRecentSeeings() {
         MakeSeeing(*seeing, static_cast<int32_t>(Today() - ago), 0, 5);
         AddSorted(seeings, seeing);
     }
-    QTEST_ASSERT(SaveDataFile(seeings, ProgramFile(kDataFileName)));
+    QTEST_ASSERT(test::SaveSeeings(seeings, ProgramFile(kDataFileName)));
 }
 
 // Answers the next file dialog with path, then the message box that follows with its text.
@@ -650,8 +651,8 @@ class OnahTimesTest : public QObject {
                 WhenFileDialogOpens(path, dialog, message);
                 Child<QPushButton>(dialog, "OkButton")->click();
             });
-            ExportCalendar(window_.get(), window_->Reckoning, QDateTime::currentSecsSinceEpoch(),
-                           counts);
+            ExportCalendar(window_.get(), window_->Reckoning, window_->HerRecord,
+                           QDateTime::currentSecsSinceEpoch(), counts);
             return CalendarLines(path);
         };
         const QStringList plain = exportWith(exports_.filePath(QStringLiteral("plain.ics")), false);

@@ -23,14 +23,16 @@
 #include <tuple>
 
 #include "calendar/message_table.h"
+#include "her_record.h"
 #include "paint/language.h"
 #include "place/place.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
+#include "storage/record/record.h"
 #include "storage/safe_file.h"
-#include "storage/sealed_record.h"
 #include "storage/storage_files.h"
 #include "ui/commands/seal_commands.h"
+#include "ui/commands/sign_in.h"
 #include "ui/dialogs/NamePass.h"
 #include "ui/window/window_layout.h"
 #include "window_fixture.h"
@@ -67,9 +69,9 @@ std::string WriteSealedRecord(const std::string& dataFile) {
     RecordSeal seal;
     std::string code;
     QTEST_ASSERT(seal.Create(kPassphrase, LightestLimits(), code));
-    HoldSeal(std::move(seal), HeaderForSignIn());
-    QTEST_ASSERT(ResealProgramFiles(dataFile).Ok());
-    ForgetSeal();
+    Record record(dataFile);
+    record.Hold(std::move(seal), record.HeaderNow());
+    QTEST_ASSERT(record.Reseal().Ok());
     return code;
 }
 
@@ -85,9 +87,9 @@ void WriteSealedRecordAndOlderBackup(const std::string& dataFile) {
     RecordSeal seal;
     std::string code;
     QTEST_ASSERT(seal.Create(kPassphrase, LightestLimits(), code));
-    HoldSeal(std::move(seal), HeaderForSignIn());
-    QTEST_ASSERT(ResealProgramFiles(dataFile).Ok());
-    ForgetSeal();
+    Record sealing(dataFile);
+    sealing.Hold(std::move(seal), sealing.HeaderNow());
+    QTEST_ASSERT(sealing.Reseal().Ok());
 }
 
 // One byte of the file at path changed.
@@ -179,7 +181,6 @@ class TestSealedRecord : public QObject {
             .clear();
     }
     void cleanup() {
-        ForgetSeal();
         SetSaveStepHook({});
         ui::RemoveLanguage();
         folder_.reset();
@@ -209,18 +210,17 @@ class TestSealedRecord : public QObject {
         QVERIFY(window != nullptr);
         QVERIFY(ticked);
         QVERIFY(lengthSaid.contains(QStringLiteral("64")));
-        QVERIFY(SealHeld());
+        QVERIFY(window->HerRecord.Sealed());
         const std::string sealed = Read(DataFile());
         QVERIFY(LooksSealed(sealed));
         QCOMPARE(code.size(), 39);
 
-        ForgetSeal();
         for (const auto& [kind, secret] : std::vector<std::pair<SealKey, std::string>>{
                  {SealKey::Passphrase, std::string(64, 'w')},
                  {SealKey::RecoveryCode, code.toStdString()}}) {
-            QCOMPARE(OpenSealedRecord(DataFile(), kind, secret), SealFault::None);
-            QCOMPARE(StoredUserName(HeldHeader()), std::string("leah"));
-            ForgetSeal();
+            Record opened(DataFile());
+            QCOMPARE(opened.Open(kind, secret), SealFault::None);
+            QCOMPARE(StoredUserName(opened.Header()), std::string("leah"));
         }
     }
 
@@ -245,7 +245,7 @@ class TestSealedRecord : public QObject {
         QCOMPARE(window->Reckoning.SeeingList.Count(), 3);
 
         window->Reckoning.SeeingList.Delete(0);
-        QVERIFY(SaveDataFile(window->Reckoning.SeeingList, "").Ok());
+        QVERIFY(window->HerRecord.Save(window->Reckoning.SeeingList).Ok());
         for (const std::string& file : {DataFile(), DataFile() + ".BAK"}) {
             QVERIFY(LooksSealed(Read(file)));
         }
@@ -262,7 +262,8 @@ class TestSealedRecord : public QObject {
         Child<QAction>(window.get(), "FileSave1")->trigger();
         QCOMPARE(asked.size(), 1);
         SecretBytes image;
-        QCOMPARE(OpenWithHeldSeal(copy.toStdString(), image), SealFault::None);
+        QCOMPARE(window->HerRecord.Seal().OpenWithDataKey(Read(copy.toStdString()), image),
+                 SealFault::None);
         QVERIFY(!QFileInfo::exists(copy + QStringLiteral(".csv")));
     }
 
@@ -301,7 +302,6 @@ class TestSealedRecord : public QObject {
         QCOMPARE(window->Reckoning.SeeingList.Count(), 3);
         QVERIFY(!newCode.isEmpty());
         QVERIFY(newCode.toStdString() != code);
-        ForgetSeal();
         for (const auto& [kind, secret, fault] :
              std::vector<std::tuple<SealKey, std::string, SealFault>>{
                  {SealKey::Passphrase, kPassphrase, SealFault::WrongKey},
@@ -309,8 +309,7 @@ class TestSealedRecord : public QObject {
                  {SealKey::Passphrase, "a new passphrase", SealFault::None},
                  {SealKey::RecoveryCode, newCode.toStdString(), SealFault::None}}) {
             for (const std::string& file : {DataFile(), DataFile() + ".BAK"}) {
-                QCOMPARE(OpenSealedRecord(file, kind, secret), fault);
-                ForgetSeal();
+                QCOMPARE(Record(file).Open(kind, secret), fault);
             }
         }
     }
@@ -328,7 +327,8 @@ class TestSealedRecord : public QObject {
         WritePlainRecord(DataFile());
         std::unique_ptr<TForm1> window = StartSignedIn();
         QVERIFY(window != nullptr);
-        QVERIFY(ExportSeeings(window->Reckoning.SeeingList, std::string()).Ok());
+        QVERIFY(ExportSeeings(window->HerRecord, window->Reckoning.SeeingList, window->SeeingsFile)
+                    .Ok());
         const std::string plain = Read(DataFile());
         QStringList shown;
         QString code;
@@ -343,7 +343,7 @@ class TestSealedRecord : public QObject {
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown.front().contains(QStringLiteral("cannot be opened by anyone")));
         QVERIFY(shown.front().contains(QStringLiteral("Copies made earlier are not touched")));
-        QCOMPARE(SealHeld(), yes);
+        QCOMPARE(window->HerRecord.Sealed(), yes);
         // The Tool menu offers what can be done with the record as it now is.
         auto* tool = window->findChild<QMenu*>(QStringLiteral("Tool1"));
         QVERIFY(tool != nullptr);
@@ -358,7 +358,7 @@ class TestSealedRecord : public QObject {
             for (const std::string& file : {DataFile(), DataFile() + ".BAK"}) {
                 QVERIFY(LooksSealed(Read(file)));
             }
-            QVERIFY(!PlainCopyLeft(DataFile()));
+            QVERIFY(!window->HerRecord.PlainCopyLeft());
             QVERIFY(!QFileInfo::exists(QString::fromStdString(DataFile() + kExportSuffix)));
             QCOMPARE(window->Reckoning.SeeingList.Count(), 3);
         }
@@ -383,7 +383,7 @@ class TestSealedRecord : public QObject {
         bool hiddenAndForgotten = false;
         QString why;
         WhenModalOpens([&](QWidget* signIn) {
-            hiddenAndForgotten = !window->isVisible() && !SealHeld() &&
+            hiddenAndForgotten = !window->isVisible() && !window->HerRecord.Sealed() &&
                                  window->Reckoning.SeeingList.Count() == 0 &&
                                  !Child<QLineEdit>(signIn, "EditConfirm")->isVisible();
             why = Child<QLabel>(signIn, "SignInNote")->isVisible()
@@ -394,7 +394,7 @@ class TestSealedRecord : public QObject {
         window->SetIdleLockMilliseconds(200);
         QTRY_VERIFY_WITH_TIMEOUT(hiddenAndForgotten, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 5000);
-        QVERIFY(SealHeld());
+        QVERIFY(window->HerRecord.Sealed());
         QCOMPARE(window->Reckoning.SeeingList.Count(), 3);
         QCOMPARE(window->UndoStack()->count(), 0);
         window->SetIdleLockMilliseconds(0);
@@ -450,15 +450,11 @@ class TestSealedRecord : public QObject {
         QVERIFY(fieldAfterWrong.isEmpty());
         QVERIFY(afterWrong == before);
         QVERIFY(doneSaid.startsWith(QStringLiteral("The passphrase is changed")));
-        ForgetSeal();
-        QCOMPARE(OpenSealedRecord(DataFile(), SealKey::Passphrase, kPassphrase),
-                 SealFault::WrongKey);
-        QCOMPARE(OpenSealedRecord(DataFile(), SealKey::Passphrase, "a new passphrase"),
-                 SealFault::None);
-        ForgetSeal();
+        QCOMPARE(Record(DataFile()).Open(SealKey::Passphrase, kPassphrase), SealFault::WrongKey);
+        QCOMPARE(Record(DataFile()).Open(SealKey::Passphrase, "a new passphrase"), SealFault::None);
         QVERIFY(!newCode.isEmpty() && newCode.toStdString() != code);
-        QCOMPARE(OpenSealedRecord(DataFile(), SealKey::RecoveryCode, code), SealFault::WrongKey);
-        QCOMPARE(OpenSealedRecord(DataFile(), SealKey::RecoveryCode, newCode.toStdString()),
+        QCOMPARE(Record(DataFile()).Open(SealKey::RecoveryCode, code), SealFault::WrongKey);
+        QCOMPARE(Record(DataFile()).Open(SealKey::RecoveryCode, newCode.toStdString()),
                  SealFault::None);
     }
 
@@ -476,8 +472,8 @@ class TestSealedRecord : public QObject {
         window->ChangePassphraseClick();
         QVERIFY(asked);
         QVERIFY(Read(DataFile()) == before);
-        ForgetSeal();
-        QCOMPARE(OpenSealedRecord(DataFile(), SealKey::Passphrase, kPassphrase), SealFault::None);
+        QVERIFY(window->HerRecord.Sealed());  // her keys stay held
+        QCOMPARE(Record(DataFile()).Open(SealKey::Passphrase, kPassphrase), SealFault::None);
     }
 
     // Tool, Name Password on a sealed record: the current passphrase first; a wrong one is
@@ -486,7 +482,8 @@ class TestSealedRecord : public QObject {
         WriteSealedRecord(DataFile());
         std::unique_ptr<TForm1> window = StartSealedSignedIn(kPassphrase);
         QVERIFY(window != nullptr);
-        TFNamePas dialog(true, window.get());
+        ui::RecordSignIn steps(window->HerRecord);
+        TFNamePas dialog(steps, true, window.get());
         dialog.show();
         QVERIFY(!dialog.ChangeMode());
         QVERIFY(Child<QPushButton>(dialog, "RecoveryCode")->isVisibleTo(&dialog));
@@ -640,16 +637,15 @@ class TestSealedRecord : public QObject {
             // The backup's three seeings are open and sealed in place of the damaged file,
             // which is kept beside it as it was.
             QVERIFY(window != nullptr);
-            QVERIFY(SealHeld());
+            QVERIFY(window->HerRecord.Sealed());
             QCOMPARE(window->Reckoning.SeeingList.Count(), 3);
             QCOMPARE(Bytes(DataFile()), backup);
             QCOMPARE(Bytes(backupFile), backup);
             QCOMPARE(Bytes(DataFile() + ".damaged"), damaged);
-            QVERIFY(!PlainCopyLeft(DataFile()));
+            QVERIFY(!window->HerRecord.PlainCopyLeft());
             return;
         }
         QVERIFY(window == nullptr);
-        QVERIFY(!SealHeld());
         QCOMPARE(FolderContent(folder_->Path()), before);
     }
 

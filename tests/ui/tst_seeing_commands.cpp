@@ -19,9 +19,10 @@
 #include "calendar/message_table.h"
 #include "engine/netuni_day.h"
 #include "engine/recompute.h"
+#include "her_record.h"
 #include "paint/language.h"
 #include "storage/export.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "ui/window/draw_grid.h"
 #include "ui/window/list_view.h"
 #include "views/month_grid.h"
@@ -112,7 +113,7 @@ QString WriteSeeingsFile(const ProgramFolderForTest& folder, SeeingsFile kind, i
         return QString::fromStdString(path);
     }
     const std::string path = folder.File("other.ndd");
-    QTEST_ASSERT(SaveDataFile(seeings, path));
+    QTEST_ASSERT(test::SaveSeeings(seeings, path));
     return QString::fromStdString(path);
 }
 
@@ -511,7 +512,7 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
             AddSorted(other, seeing);
         }
         const std::string current = folder_->File("other.ndd");
-        QVERIFY(SaveDataFile(other, current));
+        QVERIFY(test::SaveSeeings(other, current));
         // And one in the old layout: records only.
         const std::string old = folder_->File("old.ndd");
         {
@@ -524,14 +525,14 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         AnswerFileDialog(QString::fromStdString(current));
         window_->Open1Click();
         QCOMPARE(Seeings().Count(), 2);
-        QCOMPARE(Seeings().FileName, current);
+        QCOMPARE(window_->SeeingsFile, current);
         QCOMPARE(ListSee()->rowCount(), 2);
 
         AnswerFileDialog(QString::fromStdString(old));
         window_->OpenOld1Click();
         QCOMPARE(Seeings().Count(), 1);
         QCOMPARE(int64_t{Seeings()[0].DayNumber}, kTishri10);
-        QCOMPARE(Seeings().FileName, old);
+        QCOMPARE(window_->SeeingsFile, old);
         QCOMPARE(ListSee()->rowCount(), 1);
     }
 
@@ -551,7 +552,7 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         QCOMPARE(Bytes(destination.filePath(QStringLiteral("def.net")).toStdString()),
                  Bytes(folder_->File("def.net")));
         QVERIFY(QFileInfo::exists(copy + QStringLiteral(".csv")));
-        QCOMPARE(Seeings().FileName, DataFile());  // later saves still go to the data file
+        QCOMPARE(window_->SeeingsFile, DataFile());  // later saves still go to the data file
     }
 
     void saveCancelledStillSavesTheSeeings() {
@@ -562,7 +563,7 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
     }
 
     void aFailedSaveIsShownAndTheSeeingsStay() {
-        Seeings().FileName = folder_->File("no-such-folder/Net.ndd");
+        window_->SeeingsFile = folder_->File("no-such-folder/Net.ndd");
         QString shown;
         WhenModalOpens([&shown](QWidget* dialog) {
             WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); }, dialog);
@@ -570,7 +571,7 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
         });
         window_->BitBtn1Click();
         QVERIFY2(shown.contains(QStringLiteral("could not be saved")), qPrintable(shown));
-        QVERIFY(shown.contains(QString::fromStdString(Seeings().FileName)));
+        QVERIFY(shown.contains(QString::fromStdString(window_->SeeingsFile)));
         QCOMPARE(Seeings().Count(), 1);
         QCOMPARE(ListSee()->rowCount(), 1);
         QCOMPARE(Bytes(DataFile()).size(), 144);  // the data file in the folder is untouched

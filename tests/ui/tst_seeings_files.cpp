@@ -26,10 +26,11 @@
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
 #include "engine/recompute.h"
+#include "her_record.h"
 #include "paint/language.h"
 #include "place/place.h"
 #include "storage/export.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "storage/seeings_table.h"
 #include "ui/commands/seeings_files.h"
 #include "ui/dialogs/DialogDate.h"
@@ -89,7 +90,7 @@ class SeeingsFilesTest : public QObject, public SignedInWindowTest {
     void AddSeeing(int64_t day, int32_t onah, int32_t length = 5, int32_t kind = KindRegular) {
         ::AddSeeing(Seeings(), day, onah, length, kind);
     }
-    void SaveList() { QVERIFY(SaveDataFile(Seeings(), "")); }
+    void SaveList() { QVERIFY(test::SaveSeeings(Seeings(), "")); }
 
     // Imports path, doing inside on the preview dialog.
     void Import(const QString& path, const std::function<void(QWidget*)>& inside) {
@@ -162,7 +163,8 @@ class SeeingsFilesTest : public QObject, public SignedInWindowTest {
         const QByteArray before = Bytes(path.toStdString());
         QString shown;
         WhenModalOpens([&shown](QWidget* box) { shown = AcceptMessageBox(box); });
-        QVERIFY(!WriteSeeingsTable(window_.get(), path, Seeings()));
+        QVERIFY(!WriteSeeingsTable(window_.get(), path, window_->HerRecord, Seeings(),
+                                   window_->SeeingsFile));
         QVERIFY2(shown.contains(QStringLiteral("could not be written")), qPrintable(shown));
         QVERIFY2(shown.contains(reason), qPrintable(shown));
         QVERIFY(shown.contains(path));
@@ -360,8 +362,7 @@ class SeeingsFilesTest : public QObject, public SignedInWindowTest {
             seeing->SeeingKind = KindBirth;  // neither travels in the export
             AddSorted(other, seeing);
         }
-        other.FileName = folder_->File("other.ndd");
-        QVERIFY(ExportSeeings(other, ""));
+        QVERIFY(ExportSeeings(test::HerPlainRecord(), other, folder_->File("other.ndd")));
         QString summary;
         Import(InFolder("other.ndd.csv"), [&summary](QWidget* preview) {
             summary = SummaryOf(preview);

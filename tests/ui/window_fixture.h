@@ -18,12 +18,13 @@
 #include <string>
 
 #include "definitions/definitions.h"
+#include "her_record.h"
 #include "modal.h"
 #include "storage/data_file.h"
 #include "storage/definitions_file.h"
 #include "storage/password.h"
 #include "storage/program_folder.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "ui/commands/startup.h"
 #include "ui/main.h"
 
@@ -60,7 +61,7 @@ inline void WriteDefinitionsFile() {
 inline void WriteUser(const std::string& name) {
     DataHeader header = FreshHeader();
     QTEST_ASSERT(SetUserName(header, name));
-    QTEST_ASSERT(WriteDataHeader(header));
+    QTEST_ASSERT(test::StoreHeader(header));
 }
 
 // Types a name and password into the sign-in dialog and presses OK.

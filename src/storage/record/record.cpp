@@ -259,29 +259,43 @@ FileResult Record::RestoreSealedBackup(OpenedBackup&& backup, std::string& keptA
     return FileResult::Success();
 }
 
-RecordFault Record::Load(ListDays& list, int layout, int& added) const {
+DataHeader Record::HeaderNow() const {
+    if (Sealed()) {
+        return header_;
+    }
+    Record now(path_);
+    now.ReadHeader();
+    return now.Header();
+}
+
+RecordFault Record::LoadFrom(const std::string& path, ListDays& list, int layout,
+                             int& added) const {
     added = 0;
-    if (!FileLooksSealed(path_)) {
-        added = LoadPlainDataFile(list, path_, layout);
+    if (!FileLooksSealed(path)) {
+        added = LoadPlainDataFile(list, path, layout);
         if (added < 0) {
             added = 0;
             return errno == ENOENT ? RecordFault::Missing : RecordFault::Unreadable;
         }
         return RecordFault::None;
     }
+    // Read whole and opened with the keys she signed in with; without them nothing of it is
+    // read, in either layout.
     SecretBytes image;
-    if (const RecordFault fault = LoadFile("", image); fault != RecordFault::None) {
+    if (const RecordFault fault = LoadFileAt(path, image); fault != RecordFault::None) {
         return fault;
     }
-    list.FileName = path_;
     added = LoadDataImage(list, image.View(), CurrentLayout);
     return RecordFault::None;
 }
 
-FileResult Record::Save(const ListDays& list, std::string* keptAside) {
+FileResult Record::SaveTo(const std::string& path, const ListDays& list, std::string* keptAside) {
+    if (path.empty()) {
+        return FileResult::SystemFailure(kDataFileName, ENOENT);
+    }
     // Through a link to the file it names; its backup lies beside that file, so that a record
     // kept in an encrypted or synchronised folder never leaves it.
-    const std::string target = ResolveLinks(path_);
+    const std::string target = ResolveLinks(path);
     if (FileResult check = CheckReplaceable(target); !check) {
         return check;  // refused before the backup is touched
     }
@@ -291,7 +305,11 @@ FileResult Record::Save(const ListDays& list, std::string* keptAside) {
             // never replaced by seeings in the clear.
             return FileResult::SystemFailure(target, EACCES);
         }
-        ReadHeader();
+        // The seeings are written under the header of her record's own data file, wherever
+        // they go.
+        if (!ReadHeader()) {
+            header_ = FreshHeader();
+        }
     }
     std::string keptAs;
     const RecordCodec codec =
@@ -454,7 +472,10 @@ FileResult Record::SaveFile(std::string_view suffix, std::string_view bytes,
 }
 
 RecordFault Record::LoadFile(std::string_view suffix, SecretBytes& bytes) const {
-    const std::string path = FilePath(suffix);
+    return LoadFileAt(FilePath(suffix), bytes);
+}
+
+RecordFault Record::LoadFileAt(const std::string& path, SecretBytes& bytes) const {
     WipedString stored;
     switch (ReadWholeFile(path, stored.text, MostSealedRecordSize())) {
         case ReadResult::Read:

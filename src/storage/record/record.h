@@ -140,14 +140,31 @@ class Record {
     // Takes seal (which must hold keys) and the plain header of the record.
     void Hold(RecordSeal&& seal, const DataHeader& header);
 
-    // Adds the seeings of the data file to list (LoadDataFile's rules for a plain file, its
-    // image through the held keys for a sealed one); added tells how many.
-    RecordFault Load(ListDays& list, int layout, int& added) const;
+    // The header her record is signed in to now: the held one while sealed, else the first
+    // 144 bytes of the plain data file at the path read again (FreshHeader when it has none).
+    DataHeader HeaderNow() const;
+
+    // Adds the seeings of the data file to list (LoadPlainDataFile's rules for a plain file,
+    // its image through the held keys for a sealed one, read in the current layout); added
+    // tells how many.
+    RecordFault Load(ListDays& list, int layout, int& added) const {
+        return LoadFrom(path_, list, layout, added);
+    }
+    // The same for another data file of hers (one she opens from elsewhere): a sealed one
+    // opens only with the keys this record holds.
+    RecordFault LoadFrom(const std::string& path, ListDays& list, int layout, int& added) const;
     // Writes list as the data file: sealed under the held keys, else in the clear under the
     // header of the file there. The backup first (storage/record/backup.h: keptAside tells
     // where a previous file that did not open was kept); without it nothing is replaced. A
     // sealed file is never replaced by seeings in the clear.
-    FileResult Save(const ListDays& list, std::string* keptAside = nullptr);
+    FileResult Save(const ListDays& list, std::string* keptAside = nullptr) {
+        return SaveTo(path_, list, keptAside);
+    }
+    // The same to another data file of hers (one she opened, a copy saved under a chosen
+    // name): by the same rules, under this record's keys and header. An empty path is
+    // refused (ENOENT), nothing written.
+    FileResult SaveTo(const std::string& path, const ListDays& list,
+                      std::string* keptAside = nullptr);
     // Puts header in place of the data file's first 144 bytes, keeping the records after them
     // (a missing file is created holding the header alone), sealed when the keys are held; a
     // sealed file is never written without them.
@@ -189,6 +206,8 @@ class Record {
     // The plain view of bytes: themselves when plain, opened with the held (or previous) data
     // key when sealed. False when sealed under another key, or damaged.
     bool PlainOf(std::string_view bytes, SecretBytes& opened, std::string_view& plain) const;
+    // The bytes of the file at path, opened with the held keys when sealed.
+    RecordFault LoadFileAt(const std::string& path, SecretBytes& bytes) const;
 
     std::string path_;
     DataHeader header_ = FreshHeader();

@@ -15,7 +15,7 @@
 #include "storage/record/backup.h"
 #include "storage/safe_file.h"
 #include "storage/save_copies.h"
-#include "storage/sealed_record.h"
+#include "storage/utf16.h"
 #include "ui/commands/remembered_folders.h"
 #include "ui/common/message_box.h"
 
@@ -182,19 +182,27 @@ QString FailureText(const FileResult& failure) {
     return FileMessages::tr("%1: %2").arg(PathText(failure.Path), FileMessages::Reason(failure));
 }
 
-bool PrepareStartDataFile(QWidget* parent, const std::string& dataPath) {
+bool PrepareStartDataFile(QWidget* parent, const Record& record) {
+    const std::string& dataPath = record.Path();
     for (const std::string& file :
          {dataPath, BackupPathOf(dataPath), dataPath + kExportSuffix, ProgramFile("def.net")}) {
         RemoveInterruptedSaves(file);
     }
     return OfferBackup(parent, dataPath) &&
-           AcceptSeeingCount(parent, dataPath, CurrentLayout, true);
+           AcceptSeeingCount(parent, record, dataPath, CurrentLayout, true);
 }
 
-bool AcceptSeeingCount(QWidget* parent, const std::string& path, int layout, bool atStart) {
+bool AcceptSeeingCount(QWidget* parent, const Record& record, const std::string& path, int layout,
+                       bool atStart) {
     if (FileLooksSealed(path)) {
+        if (atStart) {
+            return true;
+        }
+        std::string sealed;
         SecretBytes image;
-        if (atStart || OpenWithHeldSeal(path, image) == SealFault::None) {
+        if (record.Sealed() &&
+            ReadWholeFile(path, sealed, MostSealedRecordSize()) == ReadResult::Read &&
+            record.Seal().OpenWithDataKey(sealed, image) == SealFault::None) {
             return true;
         }
     }
@@ -251,9 +259,10 @@ void ShowExportFailure(QWidget* parent, const FileResult& result) {
                             .arg(FailureText(result)));
 }
 
-void SaveCopiesTo(QWidget* parent, const ListDays& list, const QString& chosen, bool withTable) {
+void SaveCopiesTo(QWidget* parent, const Record& record, const ListDays& list,
+                  const std::string& seeingsFile, const QString& chosen, bool withTable) {
     const std::vector<FileResult> failures =
-        SaveCopies(list, QFile::encodeName(chosen).toStdString(), withTable);
+        SaveCopies(record, list, seeingsFile, QFile::encodeName(chosen).toStdString(), withTable);
     if (failures.empty()) {
         return;
     }
@@ -288,10 +297,11 @@ QString ChooseFile(QWidget* parent, bool forSaving) {
     return dialog.selectedFiles().constFirst();
 }
 
-void SaveSeeingsShowingFailure(QWidget* parent, const ListDays& list) {
+void SaveSeeingsShowingFailure(QWidget* parent, Record& record, const ListDays& list,
+                               const std::string& seeingsFile) {
     std::string keptAside;
-    if (const FileResult saved = SaveDataFile(list, std::string(), &keptAside); !saved) {
-        ShowSeeingsSaveFailure(parent, list.FileName, saved, true);
+    if (const FileResult saved = record.SaveTo(seeingsFile, list, &keptAside); !saved) {
+        ShowSeeingsSaveFailure(parent, seeingsFile, saved, true);
     } else if (!keptAside.empty()) {
         // Said once: the file is whole again after this save.
         ShowMessage(parent,
@@ -304,11 +314,12 @@ void SaveSeeingsShowingFailure(QWidget* parent, const ListDays& list) {
     }
 }
 
-void SaveSeeingsAs(QWidget* parent, const ListDays& list, const QString& chosen) {
+void SaveSeeingsAs(QWidget* parent, Record& record, const ListDays& list,
+                   const std::string& seeingsFile, const QString& chosen) {
     const std::string path = QFile::encodeName(chosen).toStdString();
-    FileResult saved = RefuseOwnFileButData(list, path);
+    FileResult saved = RefuseOwnFileButData(record, seeingsFile, path);
     if (saved) {
-        saved = SaveDataFile(list, path);
+        saved = record.SaveTo(Utf16Length(path) >= 3 ? path : seeingsFile, list);
     }
     if (!saved) {
         ShowSeeingsSaveFailure(parent, path, saved, false);

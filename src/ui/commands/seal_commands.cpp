@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
@@ -25,10 +24,11 @@
 #include "storage/data_file.h"
 #include "storage/password.h"
 #include "storage/record/backup.h"
-#include "storage/sealed_record.h"
+#include "storage/record/record.h"
 #include "ui/commands/file_commands.h"
 #include "ui/common/message_box.h"
 #include "ui/dialogs/print_month_dialog.h"
+#include "ui/dialogs/seal_dialogs.h"
 
 namespace zirvan::ui {
 
@@ -178,56 +178,6 @@ QString SealWarningText() {
         "plain file after it is replaced.");
 }
 
-QString AskNewPassphrase(QWidget* parent, const QString& title, const QString& text) {
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("FSealPass"));
-    dialog.setWindowTitle(title);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* warning = new QLabel(text, &dialog);
-    warning->setObjectName(QStringLiteral("SealWarning"));
-    warning->setWordWrap(true);
-    layout->addWidget(warning);
-    QLineEdit* fields[2] = {};
-    const char* names[2] = {"NewPassphrase", "ConfirmPassphrase"};
-    const QString captions[2] = {SealMessages::tr("Passphrase"), SealMessages::tr("Confirm")};
-    for (int i = 0; i < 2; ++i) {
-        layout->addWidget(new QLabel(captions[i], &dialog));
-        fields[i] = new QLineEdit(&dialog);
-        fields[i]->setObjectName(QString::fromLatin1(names[i]));
-        fields[i]->setEchoMode(QLineEdit::Password);
-        fields[i]->setMaxLength(kMaxPassphraseChars);
-        layout->addWidget(fields[i]);
-    }
-    auto* length =
-        new QLabel(SealMessages::tr("Up to %1 characters; a few words are easier to keep than one "
-                                    "short word.")
-                       .arg(kMaxPassphraseChars),
-                   &dialog);
-    length->setObjectName(QStringLiteral("PassphraseLength"));
-    layout->addWidget(length);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->setObjectName(QStringLiteral("Buttons"));
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-        if (fields[0]->text().isEmpty()) {
-            ShowMessage(&dialog, SealMessages::tr("Type a passphrase."));
-        } else if (fields[0]->text() != fields[1]->text()) {
-            ShowTableMessage(&dialog, 14);
-        } else {
-            dialog.accept();
-        }
-    });
-    QString passphrase;
-    if (dialog.exec() == QDialog::Accepted) {
-        passphrase = fields[0]->text();
-    }
-    for (QLineEdit* field : fields) {
-        field->clear();
-    }
-    return passphrase;
-}
-
 bool PrintRecoveryCodeOn(QWidget* parent, QPrinter& printer, const QString& code) {
     const QString failed = PrintCodeMessages::tr(
         "The recovery code could not be printed: the printer or the file refused the page.");
@@ -273,71 +223,31 @@ bool PrintRecoveryCodeOn(QWidget* parent, QPrinter& printer, const QString& code
 }
 
 void ShowRecoveryCode(QWidget* parent, const QString& code) {
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("FRecoveryCode"));
-    dialog.setWindowTitle(SealMessages::tr("Recovery code"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* text = new QLabel(
-        SealMessages::tr("Your record is sealed. This is its recovery code; it is shown this "
-                         "once. Write it down or print it now, and keep it apart from the "
-                         "passphrase: with it you can open the record and set a new passphrase "
-                         "if the passphrase is forgotten."),
-        &dialog);
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    auto* codeText = new QLabel(code, &dialog);
-    codeText->setObjectName(QStringLiteral("CodeText"));
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSize(14);
-    codeText->setFont(mono);
-    codeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    codeText->setLayoutDirection(Qt::LeftToRight);
-    layout->addWidget(codeText);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-    QPushButton* print =
-        buttons->addButton(SealMessages::tr("Print…"), QDialogButtonBox::ActionRole);
-    print->setObjectName(QStringLiteral("PrintCode"));
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(print, &QPushButton::clicked, &dialog, [&] {
-        // No document name: a printer's queue, and the file name the dialog offers, do not
-        // say what the page is.
-        QPrinter printer(QPrinter::HighResolution);
-        QPrintDialog choose(&printer, &dialog);
-        choose.setObjectName(QStringLiteral("PrintCodeDialog"));
-        if (choose.exec() == QDialog::Accepted) {
-            PrintRecoveryCodeOn(&dialog, printer, code);
-        }
+    ShowRecoveryCodeDialog(parent, code, [&code](QWidget* over, QPrinter& printer) {
+        PrintRecoveryCodeOn(over, printer, code);
     });
-    dialog.exec();
-    codeText->clear();
 }
 
-bool SealWithPassphrase(QWidget* parent, const std::string& dataPath, const QString& passphrase,
+bool SealWithPassphrase(QWidget* parent, Record& record, std::string_view passphrase,
                         const DataHeader& header) {
     RecordSeal seal;
     std::string code;
-    QByteArray utf8 = passphrase.toUtf8();
-    const bool made =
-        seal.Create(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                    ShippedLimits(), code);
-    Wipe(utf8);
-    if (!made) {
+    if (!seal.Create(passphrase, ShippedLimits(), code)) {
         ShowMessage(parent, SealMessages::tr("The record could not be sealed: the encryption "
                                              "library failed. Nothing was changed."));
         return false;
     }
-    HoldSeal(std::move(seal), header);
+    record.Hold(std::move(seal), header);
     // The files sealed, then the header she set up (her name) written inside the seal; a
     // missing data file is made holding it alone.
-    FileResult sealed = ResealProgramFiles(dataPath);
-    if (sealed && !WriteDataHeader(HeldHeader())) {
-        sealed = FileResult::SystemFailure(dataPath, errno != 0 ? errno : EIO);
+    FileResult sealed = record.Reseal();
+    if (sealed && !record.WriteHeader(record.Header())) {
+        sealed = FileResult::SystemFailure(record.Path(), errno != 0 ? errno : EIO);
     }
     if (!sealed) {
-        if (!FileLooksSealed(dataPath)) {
+        if (!FileLooksSealed(record.Path())) {
             // Nothing of the record is sealed on the disk: it stays as it was, in the clear.
-            ForgetSeal();
+            record.Forget();
             ShowMessage(parent, SealMessages::tr("The record could not be sealed:\n%1\n\nIt is "
                                                  "kept as it was.")
                                     .arg(FailureText(sealed)));
@@ -357,8 +267,8 @@ bool SealWithPassphrase(QWidget* parent, const std::string& dataPath, const QStr
     return true;
 }
 
-bool SealTheRecord(QWidget* parent, const std::string& dataPath) {
-    if (SealHeld()) {
+bool SealTheRecord(QWidget* parent, Record& record) {
+    if (record.Sealed()) {
         ShowMessage(parent, SealMessages::tr("The record is sealed already."));
         return false;
     }
@@ -367,26 +277,24 @@ bool SealTheRecord(QWidget* parent, const std::string& dataPath) {
     if (passphrase.isEmpty()) {
         return false;
     }
-    const bool sealed = SealWithPassphrase(parent, dataPath, passphrase, HeaderForSignIn());
+    QByteArray utf8 = passphrase.toUtf8();
     Wipe(passphrase);
+    const bool sealed = SealWithPassphrase(
+        parent, record, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+        record.HeaderNow());
+    Wipe(utf8);
     return sealed;
 }
 
-bool RenewTheSeal(QWidget* parent, const std::string& dataPath, QString& passphrase) {
-    QByteArray utf8 = passphrase.toUtf8();
-    Wipe(passphrase);
+bool RenewTheSeal(QWidget* parent, Record& record, std::string_view passphrase) {
     std::string code;
-    const bool renewed =
-        RenewHeldSeal(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                      ShippedLimits(), code);
-    Wipe(utf8);
-    if (!renewed) {
+    if (!record.RenewSeal(passphrase, ShippedLimits(), code)) {
         ShowMessage(parent, SealMessages::tr("The passphrase could not be changed."));
         return false;
     }
     QString shown = QString::fromStdString(code);
     WipeText(code);
-    if (const FileResult resealed = ResealProgramFiles(dataPath); !resealed) {
+    if (const FileResult resealed = record.Reseal(); !resealed) {
         // The new key is held: what is saved from now on is sealed under it, and only the new
         // code opens that.
         ShowMessage(parent, SealMessages::tr("The new passphrase could not be written:\n%1")
@@ -405,7 +313,7 @@ QString RenewalWarningText() {
         "passphrase or code.");
 }
 
-bool AskCurrentSecret(QWidget* parent, const std::string& dataPath) {
+bool AskCurrentSecret(QWidget* parent, Record& record) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("FCurrentPassphrase"));
     dialog.setWindowTitle(SealMessages::tr("Current passphrase"));
@@ -439,8 +347,8 @@ bool AskCurrentSecret(QWidget* parent, const std::string& dataPath) {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         const bool code = byCode->isChecked();
         QByteArray typed = code ? field->text().trimmed().toLatin1() : field->text().toUtf8();
-        const SealFault opened = OpenSealedRecord(
-            dataPath, code ? SealKey::RecoveryCode : SealKey::Passphrase,
+        const SealFault opened = record.Open(
+            code ? SealKey::RecoveryCode : SealKey::Passphrase,
             std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
         Wipe(typed);
         if (opened == SealFault::None) {
@@ -459,13 +367,13 @@ bool AskCurrentSecret(QWidget* parent, const std::string& dataPath) {
     return opened;
 }
 
-bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath, bool askCurrent) {
-    if (!SealHeld()) {
+bool ChangeThePassphrase(QWidget* parent, Record& record, bool askCurrent) {
+    if (!record.Sealed()) {
         ShowMessage(parent, SealMessages::tr("The record is not sealed: seal it first (Tool, "
                                              "Seal the record…)."));
         return false;
     }
-    if (askCurrent && !AskCurrentSecret(parent, dataPath)) {
+    if (askCurrent && !AskCurrentSecret(parent, record)) {
         return false;
     }
     QString passphrase =
@@ -473,7 +381,12 @@ bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath, bool askC
     if (passphrase.isEmpty()) {
         return false;
     }
-    if (!RenewTheSeal(parent, dataPath, passphrase)) {
+    QByteArray utf8 = passphrase.toUtf8();
+    Wipe(passphrase);
+    const bool renewed = RenewTheSeal(
+        parent, record, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    Wipe(utf8);
+    if (!renewed) {
         return false;
     }
     ShowMessage(parent, SealMessages::tr("The passphrase is changed: the record opens with the "
@@ -481,7 +394,7 @@ bool ChangeThePassphrase(QWidget* parent, const std::string& dataPath, bool askC
     return true;
 }
 
-bool RecoverWithCode(QWidget* parent, const std::string& dataPath) {
+bool RecoverWithCode(QWidget* parent, Record& record) {
     bool ok = false;
     QString code = QInputDialog::getText(parent, SealMessages::tr("Recovery code"),
                                          SealMessages::tr("The recovery code of the record:"),
@@ -491,13 +404,13 @@ bool RecoverWithCode(QWidget* parent, const std::string& dataPath) {
     }
     QByteArray typed = code.toLatin1();
     Wipe(code);
-    SealedSignIn signIn = SignInToSealedRecord(
-        dataPath, SealKey::RecoveryCode,
-        std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
+    SealedSignIn signIn =
+        record.SignIn(SealKey::RecoveryCode,
+                      std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
     Wipe(typed);
     if (signIn.Record != SealFault::None) {
         if (signIn.RecordDamaged() || signIn.Record == SealFault::Library) {
-            if (!OfferSealedBackup(parent, dataPath, SealKey::RecoveryCode, signIn)) {
+            if (!OfferSealedBackup(parent, record, SealKey::RecoveryCode, signIn)) {
                 return false;
             }
         } else {
@@ -505,15 +418,15 @@ bool RecoverWithCode(QWidget* parent, const std::string& dataPath) {
             return false;
         }
     }
-    if (!ChangeThePassphrase(parent, dataPath, /*askCurrent=*/false)) {
-        ForgetSeal();
+    if (!ChangeThePassphrase(parent, record, /*askCurrent=*/false)) {
+        record.Forget();
         return false;
     }
     return true;
 }
 
-bool OfferSealedBackup(QWidget* parent, const std::string& dataPath, SealKey kind,
-                       SealedSignIn& signIn) {
+bool OfferSealedBackup(QWidget* parent, Record& record, SealKey kind, SealedSignIn& signIn) {
+    const std::string& dataPath = record.Path();
     const QString said = DamagedSealMessages::RecordText(signIn, kind, PathText(dataPath));
     if (signIn.Record == SealFault::Library) {
         ShowMessage(parent, said);
@@ -540,7 +453,7 @@ bool OfferSealedBackup(QWidget* parent, const std::string& dataPath, SealKey kin
         return false;
     }
     std::string keptAs;
-    if (const FileResult restored = RestoreSealedBackup(dataPath, std::move(signIn.Opened), keptAs);
+    if (const FileResult restored = record.RestoreSealedBackup(std::move(signIn.Opened), keptAs);
         !restored) {
         ShowMessage(parent, DamagedSealMessages::tr("The backup could not be put back:\n%1\n\n"
                                                     "The data file is kept as it was.")
@@ -558,8 +471,8 @@ void StoreSealingOffered() {
     OpenStore()->setValue(QStringLiteral("Offered"), true);
 }
 
-bool OfferSealingOnce(QWidget* parent, const std::string& dataPath) {
-    if (SealHeld() || SealingOffered()) {
+bool OfferSealingOnce(QWidget* parent, Record& record) {
+    if (record.Sealed() || SealingOffered()) {
         return false;
     }
     StoreSealingOffered();
@@ -570,7 +483,7 @@ bool OfferSealingOnce(QWidget* parent, const std::string& dataPath) {
                                           "record…"))) {
         return false;
     }
-    return SealTheRecord(parent, dataPath);
+    return SealTheRecord(parent, record);
 }
 
 int IdleLockMinutes() {
@@ -597,8 +510,8 @@ bool ChooseIdleLockMinutes(QWidget* parent) {
     return ok && StoreIdleLockMinutes(minutes);
 }
 
-bool WarnInTheClearOnce(QWidget* parent, bool& warned) {
-    if (!SealHeld() || warned) {
+bool WarnInTheClearOnce(QWidget* parent, const Record& record, bool& warned) {
+    if (!record.Sealed() || warned) {
         return true;
     }
     // Asked again next time only when she chose not to go on.

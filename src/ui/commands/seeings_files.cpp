@@ -74,16 +74,18 @@ DayRange SeeingDayRange() {
             NewYearDay(TInsertNet::kFirstYear + TInsertNet::kYearCount) - 1};
 }
 
-bool ExportSeeingsTable(QWidget* parent, const ListDays& seeings,
-                        std::span<const CountEvent> events) {
+bool ExportSeeingsTable(QWidget* parent, const Record& record, const ListDays& seeings,
+                        const std::string& seeingsFile, std::span<const CountEvent> events) {
     const QString chosen = ChooseTable(parent, true);
-    return !chosen.isEmpty() && WriteSeeingsTable(parent, chosen, seeings, events);
+    return !chosen.isEmpty() &&
+           WriteSeeingsTable(parent, chosen, record, seeings, seeingsFile, events);
 }
 
-bool WriteSeeingsTable(QWidget* parent, const QString& chosen, const ListDays& seeings,
+bool WriteSeeingsTable(QWidget* parent, const QString& chosen, const Record& record,
+                       const ListDays& seeings, const std::string& seeingsFile,
                        std::span<const CountEvent> events) {
     const std::string path = QFile::encodeName(chosen).toStdString();
-    FileResult written = RefuseOwnFile(seeings, path);
+    FileResult written = RefuseOwnFile(record, seeingsFile, path);
     if (written) {
         const std::string text = SeeingsAndCountText(
             seeings, events, HebrewInForce() ? TableLanguage::Hebrew : TableLanguage::English);

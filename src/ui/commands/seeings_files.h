@@ -10,6 +10,7 @@
 
 #include "engine/count.h"
 #include "engine/netuni_day.h"
+#include "storage/record/record.h"
 #include "storage/seeings_table.h"
 
 class QString;
@@ -22,14 +23,16 @@ DayRange SeeingDayRange();
 
 // Asks for a file and writes the table of seeings there (WriteSeeingsTable). False when
 // nothing was written.
-bool ExportSeeingsTable(QWidget* parent, const ListDays& seeings,
-                        std::span<const CountEvent> events = {});
+bool ExportSeeingsTable(QWidget* parent, const Record& record, const ListDays& seeings,
+                        const std::string& seeingsFile, std::span<const CountEvent> events = {});
 // Writes the table of seeings to path, all or nothing, readable by its owner only, with the
 // words of the language in force, and after it the table of the count's events when there is
-// any (SeeingsAndCountText). One of the program's own files (the data file, its backup and
-// export, def.net) is never written over. A failure is shown, naming the file and why; a
-// success is said in the status bar of parent when it has one.
-bool WriteSeeingsTable(QWidget* parent, const QString& path, const ListDays& seeings,
+// any (SeeingsAndCountText). One of the program's own files (record's data file and
+// seeingsFile, their backups, exports and further files, def.net) is never written over. A
+// failure is shown, naming the file and why; a success is said in the status bar of parent
+// when it has one.
+bool WriteSeeingsTable(QWidget* parent, const QString& path, const Record& record,
+                       const ListDays& seeings, const std::string& seeingsFile,
                        std::span<const CountEvent> events = {});
 
 // What an import brings: the seeings and the events she left ticked in the preview.

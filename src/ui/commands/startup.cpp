@@ -20,7 +20,6 @@
 #include "storage/data_file.h"
 #include "storage/definitions_file.h"
 #include "storage/program_folder.h"
-#include "storage/sealed_record.h"
 #include "ui/commands/file_commands.h"
 #include "ui/common/message_box.h"
 #include "ui/dialogs/DefinitionnOc.h"
@@ -74,13 +73,14 @@ void SetUpDataFolder() {
         ChooseDataFolder(ProgramFolder(), perUser.toStdString(), InstalledProgramsFolder()));
 }
 
-bool LoadStartFiles(Reckoning& reckoning) {
+bool LoadStartFiles(Reckoning& reckoning, const Record& record) {
     reckoning.ClearLists();
-    const std::string dataPath = ProgramFile(kDataFileName);
-    if (!PrepareStartDataFile(nullptr, dataPath)) {
+    if (!PrepareStartDataFile(nullptr, record)) {
         return false;
     }
-    LoadDataFile(reckoning.SeeingList, dataPath, CurrentLayout);
+    // A sealed record is loaded once she signed in.
+    int added = 0;
+    record.Load(reckoning.SeeingList, CurrentLayout, added);
     FillMessageTable(LanguageMessages());
 
     SetDefaultDefinitions(reckoning.Definitions);
@@ -99,7 +99,8 @@ bool LoadStartFiles(Reckoning& reckoning) {
 }
 
 std::unique_ptr<TForm1> StartMainWindow() {
-    auto window = std::make_unique<TForm1>();
+    // Her record lies in the program's folder, chosen before the window is made.
+    auto window = std::make_unique<TForm1>(ProgramFile(kDataFileName));
     if (!window->Terminated()) {
         window->FormCreate();
     }

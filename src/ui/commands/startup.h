@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/reckoning.h"
+#include "storage/record/record.h"
 
 class QApplication;
 class TForm1;
@@ -25,13 +26,13 @@ std::string ChooseDataFolder(const std::string& executableFolder, const std::str
 // folder of the platform (for example ~/.local/share/ZirvanDate) and InstalledProgramsFolder.
 void SetUpDataFolder();
 
-// The files of the start, into reckoning: its lists emptied, the seeings of "Net.ndd" in the
-// program's folder (after the questions of PrepareStartDataFile; a missing file leaves the list
-// empty and its path kept for the first save), the message table filled from the language set
-// in force (LanguageMessages), and "def.net", the definitions dialog asked first when it is
-// missing. False when the start ends: the user chose not to open the data file, or no
+// The files of the start, into reckoning: its lists emptied, the seeings of her record's data
+// file, "Net.ndd" in the program's folder (after the questions of PrepareStartDataFile; a missing
+// file leaves the list empty and its path kept for the first save), the message table filled from
+// the language set in force (LanguageMessages), and "def.net", the definitions dialog asked first
+// when it is missing. False when the start ends: the user chose not to open the data file, or no
 // definitions could be had (message 10 is shown).
-bool LoadStartFiles(Reckoning& reckoning);
+bool LoadStartFiles(Reckoning& reckoning, const Record& record);
 
 // Constructs the main window and runs FormCreate. Null when the start was ended: no
 // definitions could be had (message 10 was shown), or the sign-in did not end with OK.

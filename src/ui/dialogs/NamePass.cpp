@@ -1,16 +1,14 @@
 #include "ui/dialogs/NamePass.h"
 
+#include <QByteArray>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
+#include <cstring>
 
 #include "storage/password.h"
-#include "storage/program_folder.h"
-#include "storage/sealed_record.h"
-#include "ui/commands/file_commands.h"
-#include "ui/commands/seal_commands.h"
+#include "storage/sealed_file.h"
 #include "ui/common/dialog_font.h"
 #include "ui/common/message_box.h"
 #include "ui/dialogs/dialog_controls.h"
@@ -36,16 +34,26 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& place, bool 
     return edit;
 }
 
+// The text of a secret field as UTF-8, in memory that is wiped when it goes.
+zirvan::SecretBytes Typed(const QLineEdit* field) {
+    QByteArray utf8 = field->text().toUtf8();
+    zirvan::SecretBytes secret(static_cast<std::size_t>(utf8.size()));
+    if (secret.Size() == static_cast<std::size_t>(utf8.size()) && !utf8.isEmpty()) {
+        std::memcpy(secret.Data(), utf8.constData(), secret.Size());
+    }
+    zirvan::WipeMemory(utf8.data(), static_cast<std::size_t>(utf8.size()));
+    return secret;
+}
+
 }  // namespace
 
-TFNamePas::TFNamePas(bool changeMode, QWidget* parent)
-    : QDialog(parent), header_(zirvan::HeaderForSignIn()) {
+TFNamePas::TFNamePas(zirvan::ui::SignInSteps& steps, bool changeMode, QWidget* parent)
+    : QDialog(parent), steps_(steps) {
     setObjectName(QStringLiteral("FNamePas"));
     setWindowTitle(tr("Password"));
     setFont(zirvan::ui::DialogFontPixels(11));
     setFixedSize(308, 290);
-    sealedRecord_ =
-        zirvan::SealHeld() || zirvan::FileLooksSealed(zirvan::ProgramFile(zirvan::kDataFileName));
+    sealedRecord_ = steps_.Sealed();
 
     // Rows top to bottom: name, password, then the confirmation sharing its place with the
     // change button, then OK and Cancel side by side.
@@ -97,13 +105,12 @@ TFNamePas::TFNamePas(bool changeMode, QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(SealRecord, &QCheckBox::toggled, this, [this] { ShowPassLength(); });
     connect(RecoveryCode, &QPushButton::clicked, this, [this] {
-        if (zirvan::ui::RecoverWithCode(this, zirvan::ProgramFile(zirvan::kDataFileName))) {
-            header_ = zirvan::HeldHeader();
+        if (steps_.Recover(this)) {
             QDialog::done(QDialog::Accepted);
         }
     });
 
-    const std::string storedName = zirvan::StoredUserName(header_);
+    const std::string storedName = steps_.StoredName();
     firstSetUp_ = !sealedRecord_ && storedName.empty();
     SealRecord->setVisible(firstSetUp_);
     SealNote->setVisible(firstSetUp_);
@@ -173,49 +180,11 @@ void TFNamePas::EnterChangeMode(bool clearName) {
     }
 }
 
-TFNamePas::SignInAnswer TFNamePas::SignsIn() {
-    if (sealedRecord_) {
-        // The passphrase opens the seal or nothing; the name is the one inside it. A data file
-        // it does not open may be damaged: then its backup is tried with it.
-        const std::string dataPath = zirvan::ProgramFile(zirvan::kDataFileName);
-        std::string passphrase = Pass->text().toStdString();
-        zirvan::SealedSignIn signIn =
-            zirvan::SignInToSealedRecord(dataPath, zirvan::SealKey::Passphrase, passphrase);
-        zirvan::WipeText(passphrase);
-        const std::string name = Name->text().toStdString();
-        if (signIn.Record == zirvan::SealFault::None) {
-            if (zirvan::StoredUserName(zirvan::HeldHeader()) != name) {
-                zirvan::ForgetSeal();
-                return SignInAnswer::Refused;
-            }
-            header_ = zirvan::HeldHeader();
-            return SignInAnswer::In;
-        }
-        if (!signIn.RecordDamaged() && signIn.Record != zirvan::SealFault::Library) {
-            return SignInAnswer::Refused;
-        }
-        if (signIn.Backup == zirvan::SealFault::None &&
-            zirvan::StoredUserName(signIn.Opened.Header) != name) {
-            return SignInAnswer::Refused;
-        }
-        if (!zirvan::ui::OfferSealedBackup(this, dataPath, zirvan::SealKey::Passphrase, signIn)) {
-            return SignInAnswer::Said;
-        }
-        header_ = zirvan::HeldHeader();
-        return SignInAnswer::In;
-    }
-    // A password still kept as text in an older file is replaced by its check value on the
-    // way; whether that reached the disk or not, the user has signed in.
-    std::string password = Pass->text().toStdString();
-    zirvan::DataHeader upgraded = header_;
-    const zirvan::SignInResult signedIn =
-        zirvan::SignIn(upgraded, Name->text().toStdString(), password);
-    zirvan::WipeText(password);
-    if (signedIn == zirvan::SignInResult::Upgraded && zirvan::WriteDataHeader(upgraded)) {
-        header_ = upgraded;
-    }
-    const bool in = signedIn != zirvan::SignInResult::Rejected;
-    return in ? SignInAnswer::In : SignInAnswer::Refused;
+zirvan::ui::SignInSteps::Answer TFNamePas::SignsIn() {
+    // The typed secret goes on in memory that is wiped; the field is cleared by the caller
+    // when it was wrong.
+    const zirvan::SecretBytes secret = Typed(Pass);
+    return steps_.SignIn(this, Name->text().toStdString(), secret.View());
 }
 
 TFNamePas::Outcome TFNamePas::Failure() {
@@ -234,16 +203,16 @@ void TFNamePas::ChangeNamePasClick() {
         return;
     }
     switch (SignsIn()) {
-        case SignInAnswer::In:
+        case zirvan::ui::SignInSteps::Answer::In:
             EnterChangeMode(true);
             Name->setFocus();
             return;
-        case SignInAnswer::Refused:
+        case zirvan::ui::SignInSteps::Answer::Refused:
             if (Failure() == Outcome::Abort) {
                 QDialog::done(AbortResult);
             }
             return;
-        case SignInAnswer::Said:
+        case zirvan::ui::SignInSteps::Answer::Said:
             return;
     }
 }
@@ -264,11 +233,11 @@ TFNamePas::Outcome TFNamePas::CheckOk() {
     }
     if (!changeMode_) {
         switch (SignsIn()) {
-            case SignInAnswer::In:
+            case zirvan::ui::SignInSteps::Answer::In:
                 return Outcome::Close;
-            case SignInAnswer::Refused:
+            case zirvan::ui::SignInSteps::Answer::Refused:
                 return Failure();
-            case SignInAnswer::Said:
+            case zirvan::ui::SignInSteps::Answer::Said:
                 return Outcome::Stay;
         }
         return Outcome::Stay;
@@ -281,69 +250,36 @@ TFNamePas::Outcome TFNamePas::CheckOk() {
         zirvan::ui::ShowTableMessage(this, kMessageConfirmDiffers);
         return Outcome::Stay;
     }
-    if (zirvan::SealHeld() || (firstSetUp_ && SealRecord->isChecked())) {
-        return StoreSealed();
-    }
-    if (firstSetUp_) {
-        zirvan::ui::StoreSealingOffered();  // she chose a plain record
-    }
     // An empty password leaves the stored one as it was. A name and password that could not
     // be stored are never taken for stored: the user is told and the dialog stays open.
-    std::string password = Pass->text().toStdString();
-    const bool stored = zirvan::SetNameAndPassword(header_, Name->text().toStdString(), password) &&
-                        zirvan::WriteDataHeader(header_);
-    zirvan::WipeText(password);
-    if (!stored) {
-        zirvan::ui::ShowMessage(
-            this, tr("The name and password could not be saved to the data file.\n\n"
-                     "Check that the program's folder can be written and has free space, "
-                     "then try again."));
-        header_ = zirvan::HeaderForSignIn();
-        return Outcome::Stay;
-    }
-    return Outcome::Close;
-}
-
-TFNamePas::Outcome TFNamePas::StoreSealed() {
-    const std::string dataPath = zirvan::ProgramFile(zirvan::kDataFileName);
-    zirvan::DataHeader header = zirvan::SealHeld() ? zirvan::HeldHeader() : header_;
-    if (!zirvan::SetUserName(header, Name->text().toStdString())) {
-        return Outcome::Stay;
-    }
-    if (!zirvan::SealHeld()) {
-        // The first set-up, sealed: the passphrase is required, and seals the record.
-        if (Pass->text().isEmpty()) {
+    zirvan::ui::SignInSteps::Change change;
+    change.Name = Name->text().toStdString();
+    const zirvan::SecretBytes secret = Typed(Pass);
+    change.Secret = secret.View();
+    change.FirstSetUp = firstSetUp_;
+    change.Seal = firstSetUp_ && SealRecord->isChecked();
+    switch (steps_.Store(this, change)) {
+        case zirvan::ui::SignInSteps::Stored::Yes:
+            return Outcome::Close;
+        case zirvan::ui::SignInSteps::Stored::NeedsPassphrase:
             zirvan::ui::ShowMessage(this, tr("A sealed record needs a passphrase."));
             return Outcome::Stay;
-        }
-        header.PasswordArea.fill(0);
-        if (!zirvan::ui::SealWithPassphrase(this, dataPath, Pass->text(), header)) {
-            header_ = zirvan::HeaderForSignIn();
+        case zirvan::ui::SignInSteps::Stored::NameAndPasswordNotSaved:
+            zirvan::ui::ShowMessage(
+                this, tr("The name and password could not be saved to the data file.\n\n"
+                         "Check that the program's folder can be written and has free space, "
+                         "then try again."));
             return Outcome::Stay;
-        }
-        header_ = zirvan::HeldHeader();
-        return Outcome::Close;
-    }
-    // A sealed record's name, and a new passphrase when one is typed.
-    if (!zirvan::WriteDataHeader(header)) {
-        zirvan::ui::ShowMessage(
-            this, tr("The name could not be saved to the data file.\n\n"
-                     "Check that the program's folder can be written and has free space, "
-                     "then try again."));
-        return Outcome::Stay;
-    }
-    header_ = zirvan::HeldHeader();
-    if (!Pass->text().isEmpty()) {
-        // Said before it is done: a new key and code, and what the old ones still open.
-        if (!zirvan::ui::Ask(this, zirvan::ui::RenewalWarningText())) {
+        case zirvan::ui::SignInSteps::Stored::NameNotSaved:
+            zirvan::ui::ShowMessage(
+                this, tr("The name could not be saved to the data file.\n\n"
+                         "Check that the program's folder can be written and has free space, "
+                         "then try again."));
             return Outcome::Stay;
-        }
-        QString passphrase = Pass->text();
-        if (!zirvan::ui::RenewTheSeal(this, dataPath, passphrase)) {
+        case zirvan::ui::SignInSteps::Stored::Said:
             return Outcome::Stay;
-        }
     }
-    return Outcome::Close;
+    return Outcome::Stay;
 }
 
 void TFNamePas::done(int result) {

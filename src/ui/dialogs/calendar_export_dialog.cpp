@@ -17,7 +17,6 @@
 #include "paint/language.h"
 #include "storage/data_file.h"
 #include "storage/icalendar.h"
-#include "storage/program_folder.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/remembered_folders.h"
 #include "ui/common/dialog_font.h"
@@ -149,7 +148,7 @@ zirvan::CalendarExportOptions TCalendarExportDialog::Options() const {
 
 namespace zirvan::ui {
 
-void ExportCalendar(QWidget* parent, const Reckoning& reckoning, int64_t now,
+void ExportCalendar(QWidget* parent, const Reckoning& reckoning, const Record& record, int64_t now,
                     std::span<const Count> counts) {
     const std::optional<place::Place> at = place::StoredPlace();
     CalendarExportOptions options;
@@ -184,7 +183,7 @@ void ExportCalendar(QWidget* parent, const Reckoning& reckoning, int64_t now,
         sun = place::SunPlaceOf(*at);
     }
     // The UIDs through the key kept beside her record, the same in every export of it.
-    if (const FileResult key = LoadCalendarKey(ProgramFile(kDataFileName), options.UidKey); !key) {
+    if (const FileResult key = LoadCalendarKey(record.Path(), options.UidKey); !key) {
         ShowMessage(parent, QCoreApplication::translate("OnahTimes",
                                                         "The calendar could not be written:\n%1")
                                 .arg(FailureText(key)));

@@ -13,6 +13,7 @@
 #include "engine/reckoning.h"
 #include "place/place.h"
 #include "storage/calendar_export.h"
+#include "storage/record/record.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -50,9 +51,10 @@ constexpr int32_t kCalendarExportMonths = 12;
 // The whole command: the dialog, the file dialog, the file written (its failure shown), and a
 // message that says how many onot were written and how to replace an earlier import. now is
 // the moment of the export (seconds from 1970-01-01T00:00Z). The reasons, when asked for, are
-// in the language of the interface, as the day details give them. counts: her counts (engine/
-// count.h), whose days the file holds when she ticks them.
-void ExportCalendar(QWidget* parent, const Reckoning& reckoning, int64_t now,
+// in the language of the interface, as the day details give them. The UIDs come from the key
+// kept beside her record's data file. counts: her counts (engine/count.h), whose days the file
+// holds when she ticks them.
+void ExportCalendar(QWidget* parent, const Reckoning& reckoning, const Record& record, int64_t now,
                     std::span<const Count> counts = {});
 
 }  // namespace zirvan::ui

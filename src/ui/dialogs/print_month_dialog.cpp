@@ -136,7 +136,7 @@ bool PrintMonthsOn(QWidget* parent, QPrinter& printer, const MonthPrintRequest& 
 }
 
 void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reckoning,
-                 std::span<const Count> counts) {
+                 const Record& record, std::span<const Count> counts) {
     MonthPrintRequest request;
     request.Counts.assign(counts.begin(), counts.end());
     {
@@ -155,7 +155,7 @@ void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reck
             };
         }
         if (dialog.NameInHeader()) {
-            request.Name = Q(StoredUserName(HeaderForSignIn()));
+            request.Name = Q(StoredUserName(record.HeaderNow()));
         }
     }
     QPrinter printer(QPrinter::HighResolution);

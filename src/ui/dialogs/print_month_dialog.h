@@ -10,6 +10,7 @@
 #include "definitions/definitions.h"
 #include "engine/reckoning.h"
 #include "paint/month_page.h"
+#include "storage/record/record.h"
 
 class QCheckBox;
 class QPrinter;
@@ -52,9 +53,9 @@ bool PrintMonthsOn(QWidget* parent, QPrinter& printer, const MonthPrintRequest& 
                    const Reckoning& reckoning);
 
 // The whole command: the dialog, then the preview of the chosen months reckoned from the
-// reckoning given, with the days of the counts given. The name in the header is the stored
-// user name.
+// reckoning given, with the days of the counts given. The name in the header is the user name
+// of her record.
 void PrintMonths(QWidget* parent, const HDate& shownMonth, const Reckoning& reckoning,
-                 std::span<const Count> counts = {});
+                 const Record& record, std::span<const Count> counts = {});
 
 }  // namespace zirvan::ui

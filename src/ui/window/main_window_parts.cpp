@@ -21,7 +21,6 @@
 
 #include "paint/icons.h"
 #include "paint/language.h"
-#include "storage/sealed_record.h"
 #include "ui/commands/record_undo.h"
 #include "ui/common/dialog_font.h"
 #include "ui/main.h"
@@ -281,8 +280,8 @@ void TForm1::CreateMenus() {
     // A record is sealed once: sealing is offered while it is plain, a new passphrase once it
     // is sealed.
     connect(tool, &QMenu::aboutToShow, this, [this] {
-        Tool_seal->setEnabled(!zirvan::SealHeld());
-        Tool_passphrase->setEnabled(zirvan::SealHeld());
+        Tool_seal->setEnabled(!HerRecord.Sealed());
+        Tool_passphrase->setEnabled(HerRecord.Sealed());
     });
     tool->addSeparator();
     tool->addAction(Hebrew1);

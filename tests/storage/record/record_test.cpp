@@ -127,7 +127,46 @@ TEST_P(RecordKinds, ASaveWritesTheImageUnderItsHeaderAndLoadsBack) {
     int added = 0;
     EXPECT_EQ(record_.Load(loaded, CurrentLayout, added), RecordFault::None);
     EXPECT_EQ(added, 2);
-    EXPECT_EQ(loaded.FileName, record_.Path());
+}
+
+// A data file of hers elsewhere (one she opens, a copy saved under a chosen name) is written
+// under her record's header and keys, with its own backup beside it, and opens only with them.
+TEST_P(RecordKinds, AFileElsewhereIsWrittenUnderTheRecordsHeaderAndKeys) {
+    WriteFile(Path("Net.ndd"), Stored(ImageOf(header_, 3)));
+    std::filesystem::create_directory(Path("away"));
+    const std::string other = Path("away/other.ndd");
+    WriteFile(other, Stored(ImageOf(NamedHeader("Dina"), 1, 47000)));
+    ASSERT_TRUE(record_.SaveTo(other, Seeings(ImageOf(FreshHeader(), 2, 46000)).list));
+    EXPECT_EQ(ImageAt(other), ImageOf(header_, 2, 46000)) << "her header, not the file's";
+    EXPECT_EQ(ImageAt(other + ".BAK"), ImageOf(NamedHeader("Dina"), 1, 47000));
+    EXPECT_EQ(ImageAt(Path("Net.ndd")), ImageOf(header_, 3)) << "her own file untouched";
+
+    ListDays loaded(64);
+    int added = 0;
+    ASSERT_EQ(record_.LoadFrom(other, loaded, CurrentLayout, added), RecordFault::None);
+    EXPECT_EQ(added, 2);
+    // Another record, without her keys, reads nothing of a sealed one and writes nothing over.
+    Record stranger(Path("stranger.ndd"));
+    ListDays none(64);
+    const RecordFault fault = stranger.LoadFrom(other, none, CurrentLayout, added);
+    EXPECT_EQ(fault, GetParam().sealed ? RecordFault::Locked : RecordFault::None);
+    if (GetParam().sealed) {
+        EXPECT_EQ(none.Count(), 0);
+        EXPECT_FALSE(stranger.SaveTo(other, none));
+        EXPECT_EQ(ImageAt(other), ImageOf(header_, 2, 46000));
+    }
+    EXPECT_FALSE(record_.SaveTo(std::string(), loaded)) << "no path, nothing written";
+}
+
+// The header she signs in to: the held one while sealed (none on the disk reads without the
+// keys), else the one on the disk now.
+TEST_P(RecordKinds, TheHeaderNowIsTheHeldOneOrTheOneOnTheDisk) {
+    WriteFile(Path("Net.ndd"), Stored(ImageOf(header_, 1)));
+    EXPECT_EQ(StoredUserName(record_.HeaderNow()), "Leah");
+    WriteFile(Path("Net.ndd"), Stored(ImageOf(NamedHeader("Rivka"), 1)));
+    EXPECT_EQ(StoredUserName(record_.HeaderNow()), GetParam().sealed ? "Leah" : "Rivka");
+    std::filesystem::remove(Path("Net.ndd"));
+    EXPECT_EQ(StoredUserName(record_.HeaderNow()), GetParam().sealed ? "Leah" : "");
 }
 
 TEST_P(RecordKinds, WritingTheHeaderKeepsTheSeeingsAndTheNextSaveCarriesIt) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/netuni_day.h"
+#include "her_record.h"
 #include "storage/count_file.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
@@ -16,7 +17,6 @@
 #include "storage/record/record.h"
 #include "storage/save_copies.h"
 #include "storage/sealed_file.h"
-#include "storage/sealed_record.h"
 #include "storage/storage_files.h"
 #include "storage/utf16.h"
 #include "test_support.h"
@@ -61,8 +61,9 @@ std::vector<std::string> FilesWithDatesInTheClear(const std::string& folder) {
 
 struct WritePath {
     const char* name;
-    // Writes through the path with the seal held; false when the write itself failed.
-    std::function<bool(const ListDays& list, const std::string& folder)> write;
+    // Writes through the path with the keys of record held; false when the write itself
+    // failed.
+    std::function<bool(Record& record, const ListDays& list, const std::string& folder)> write;
     // The files her answer let hold her dates in the clear.
     std::vector<std::string> allowed;
 };
@@ -75,79 +76,87 @@ class SealedWrites : public ::testing::TestWithParam<WritePath> {
             MakeSeeing(*seeing, day, 0, 5);
             AddSorted(list_, seeing);
         }
-        list_.FileName = folder_.File("Net.ndd");
         // A plain record of hers, sealed as the sealing command seals it.
-        ASSERT_TRUE(SaveDataFile(list_, ""));
-        ASSERT_TRUE(SaveDataFile(list_, ""));
-        ASSERT_TRUE(ExportSeeings(list_, ""));
-        Record plain(list_.FileName);
-        ASSERT_TRUE(SaveCount(plain, kCount));
-        ASSERT_TRUE(SaveCount(plain, kCount));
+        ASSERT_TRUE(test::SaveSeeings(list_));
+        ASSERT_TRUE(test::SaveSeeings(list_));
+        ASSERT_TRUE(ExportSeeings(record_, list_, folder_.File("Net.ndd")));
+        ASSERT_TRUE(SaveCount(record_, kCount));
+        ASSERT_TRUE(SaveCount(record_, kCount));
         RecordSeal seal;
         std::string code;
         ASSERT_TRUE(seal.Create(kPassphrase, LightestLimits(), code));
-        HoldSeal(std::move(seal), HeaderForSignIn());
-        ASSERT_TRUE(ResealProgramFiles(list_.FileName));
+        record_.Hold(std::move(seal), record_.HeaderNow());
+        ASSERT_TRUE(record_.Reseal());
         WriteFile(folder_.File("def.net"), std::string(72, '\x01'));
         std::filesystem::create_directory(folder_.File("away"));
     }
-    void TearDown() override { ForgetSeal(); }
 
     ListDays list_{64};
     test::TempFolder folder_;
+    Record record_{folder_.File("Net.ndd")};
 };
 
 TEST_P(SealedWrites, NoFileHoldsHerDatesInTheClearUnlessHerAnswerAllowedIt) {
     EXPECT_EQ(FilesWithDatesInTheClear(folder_.Path()), std::vector<std::string>{})
         << "after sealing";
-    EXPECT_TRUE(GetParam().write(list_, folder_.Path())) << GetParam().name;
+    EXPECT_TRUE(GetParam().write(record_, list_, folder_.Path())) << GetParam().name;
     EXPECT_EQ(FilesWithDatesInTheClear(folder_.Path()), GetParam().allowed) << GetParam().name;
 }
 
 const WritePath kWritePaths[] = {
     {"save",
-     [](const ListDays& list, const std::string&) { return SaveDataFile(list, "").Ok(); },
+     [](Record& record, const ListDays& list, const std::string&) {
+         return record.Save(list).Ok();
+     },
      {}},
     {"backup",  // a second save makes the first the backup
-     [](const ListDays& list, const std::string&) {
-         return SaveDataFile(list, "").Ok() && SaveDataFile(list, "").Ok();
+     [](Record& record, const ListDays& list, const std::string&) {
+         return record.Save(list).Ok() && record.Save(list).Ok();
+     },
+     {}},
+    {"a_save_to_a_chosen_file",  // Save as, and the later saves to a file she opened
+     [](Record& record, const ListDays& list, const std::string& folder) {
+         return record.SaveTo(folder + "/away/chosen.ndd", list).Ok() &&
+                record.SaveTo(folder + "/away/chosen.ndd", list).Ok();
      },
      {}},
     {"header",
-     [](const ListDays&, const std::string&) {
-         DataHeader header = HeldHeader();
-         return SetUserName(header, "Rivka") && WriteDataHeader(header);
+     [](Record& record, const ListDays&, const std::string&) {
+         DataHeader header = record.Header();
+         return SetUserName(header, "Rivka") && record.WriteHeader(header);
      },
      {}},
     {"save_copies_without_the_table",
-     [](const ListDays& list, const std::string& folder) {
-         return SaveCopies(list, folder + "/away/copy.ndd", false).empty();
+     [](Record& record, const ListDays& list, const std::string& folder) {
+         return SaveCopies(record, list, record.Path(), folder + "/away/copy.ndd", false).empty();
      },
      {}},
     {"save_copies_with_the_table",
-     [](const ListDays& list, const std::string& folder) {
-         return SaveCopies(list, folder + "/away/copy.ndd", true).empty();
+     [](Record& record, const ListDays& list, const std::string& folder) {
+         return SaveCopies(record, list, record.Path(), folder + "/away/copy.ndd", true).empty();
      },
      {"away/copy.ndd.csv"}},
     {"a_new_passphrase",
-     [](const ListDays&, const std::string& folder) {
+     [](Record& record, const ListDays&, const std::string&) {
          std::string code;
-         return RenewHeldSeal("new words of hers", LightestLimits(), code) &&
-                ResealProgramFiles(folder + "/Net.ndd").Ok();
+         return record.RenewSeal("new words of hers", LightestLimits(), code) &&
+                record.Reseal().Ok();
      },
      {}},
     {"the_plain_export",  // refused while sealed: nothing written
-     [](const ListDays& list, const std::string&) { return !ExportSeeings(list, "").Ok(); },
+     [](Record& record, const ListDays& list, const std::string&) {
+         return !ExportSeeings(record, list, record.Path()).Ok();
+     },
      {}},
     {"a_records_own_save",
-     [](const ListDays& list, const std::string& folder) {
+     [](Record&, const ListDays& list, const std::string& folder) {
          Record record(folder + "/Net.ndd");
          return record.Open(SealKey::Passphrase, kPassphrase) == SealFault::None &&
                 record.Save(list).Ok() && record.Save(list).Ok();
      },
      {}},
     {"a_further_file_of_her_record",
-     [](const ListDays& list, const std::string& folder) {
+     [](Record&, const ListDays& list, const std::string& folder) {
          Record record(folder + "/Net.ndd");
          const std::string image = DataImage(list, FreshHeader());
          return record.Open(SealKey::Passphrase, kPassphrase) == SealFault::None &&
@@ -155,7 +164,7 @@ const WritePath kWritePaths[] = {
      },
      {}},
     {"the_count_file",
-     [](const ListDays&, const std::string& folder) {
+     [](Record&, const ListDays&, const std::string& folder) {
          Record record(folder + "/Net.ndd");
          return record.Open(SealKey::Passphrase, kPassphrase) == SealFault::None &&
                 SaveCount(record, kCount).Ok() && SaveCount(record, kCount).Ok();
