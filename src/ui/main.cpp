@@ -33,6 +33,7 @@
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "ui/commands/count_commands.h"
+#include "ui/commands/count_files.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/print_list.h"
 #include "ui/commands/record_undo.h"
@@ -112,7 +113,11 @@ TForm1::TForm1(std::string dataPath, QWidget* parent)
 
     SealedSession::Window guarded;
     guarded.Widget = this;
-    guarded.Forgot = [this] { Undo_->clear(); };  // its copies of the seeings go with them
+    guarded.Forgot = [this] {
+        Undo_->clear();  // its copies of the seeings go with them
+        HerCount = CountRecord();
+    };
+    guarded.Opened = [this] { LoadHerCount(this, HerRecord, HerCount); };
     guarded.Reckon = [this] { ReckonAndShow(); };
     guarded.Ended = [this] {
         terminated_ = true;
@@ -146,7 +151,11 @@ void TForm1::FormCreate() {
             return;
         }
     }
-    Session_->LoadSealedRecord();
+    if (HerRecord.Sealed()) {
+        Session_->LoadSealedRecord();  // her count with it
+    } else {
+        LoadHerCount(this, HerRecord, HerCount);
+    }
     // The weekday names of the set in force, whatever the message table's language flag reads.
     ChooseWeekdayNames(InterfaceLanguage());
     CurrentBClick();
@@ -595,18 +604,27 @@ void TForm1::ExportSeeingsExecute() {
     if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
         return;
     }
-    ExportSeeingsTable(this, HerRecord, Reckoning.SeeingList, SeeingsFile);
+    ExportSeeingsTable(this, HerRecord, Reckoning.SeeingList, SeeingsFile, HerCount.Events);
 }
 
 void TForm1::ImportSeeingsExecute() {
-    const std::vector<TableSeeing> added = ChooseSeeingsToImport(this, Reckoning.SeeingList);
-    if (added.empty()) {
+    const TableImport added =
+        ChooseTableToImport(this, Reckoning.SeeingList, RecordedEvents{HerCount.Events});
+    if (added.Empty()) {
         return;
     }
-    std::vector<NetuniDay> before = SeeingsOf(Reckoning.SeeingList);
-    AddSeeings(Reckoning.SeeingList, added);
-    SaveSeeings();
-    KeepChange(tr("Import seeings"), std::move(before));
+    // One step to undo, for the seeings and the events alike.
+    Undo_->beginMacro(tr("Import seeings"));
+    if (!added.Seeings.empty()) {
+        std::vector<NetuniDay> before = SeeingsOf(Reckoning.SeeingList);
+        AddSeeings(Reckoning.SeeingList, added.Seeings);
+        SaveSeeings();
+        KeepChange(tr("Import seeings"), std::move(before));
+    }
+    if (!added.Events.empty()) {
+        ChangeCount(tr("Import seeings"), WithEvents(HerCount, added.Events));
+    }
+    Undo_->endMacro();
     ReckonAndShow();
 }
 
@@ -768,7 +786,7 @@ void TForm1::ShowCountStanding() {
 }
 
 void TForm1::SaveTheCount() {
-    // Her count is kept with the window until its file beside the seeings is written.
+    SaveHerCount(this, HerRecord, HerCount);
 }
 
 void TForm1::ChangeCount(const QString& text, std::optional<CountRecord> after) {

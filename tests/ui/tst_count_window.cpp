@@ -26,6 +26,9 @@
 #include "paint/language.h"
 #include "place/day_date.h"
 #include "place/place.h"
+#include "storage/count_file.h"
+#include "storage/count_table.h"
+#include "storage/safe_file.h"
 #include "ui/window/day_details.h"
 #include "ui/window/draw_grid.h"
 #include "ui/window/grid_accessible.h"
@@ -595,6 +598,66 @@ class CountWindowTest : public QObject {
         }
         QVERIFY(asked);
         QCOMPARE(Child<QLabel>(window_.get(), "CountStanding")->text(), standing);
+    }
+
+    // What she records is kept in her record's count file at once: undone, the file holds it no
+    // more; redone, it does again; and the next start reads it back, counts and all.
+    void theCountIsKeptInHerRecordFromOneStartToTheNext() {
+        const std::string countFile = folder_->File("Net.ndd.count");
+        const auto stored = [&countFile] {
+            CountRecord count;
+            QTEST_ASSERT(LoadCount(zirvan::Record(countFile.substr(0, countFile.size() - 6)),
+                                   count) == CountFileFault::None);  // the record of Net.ndd
+            return count.Events;
+        };
+        QVERIFY(!QFile::exists(QString::fromStdString(countFile)));  // an old record has none
+        Keys(kEarliestHefsek, Qt::Key_H, Qt::ControlModifier);
+        const std::vector<CountEvent> hefsek{Event(kEarliestHefsek, CountEventKind::Hefsek)};
+        QCOMPARE(stored(), hefsek);
+        Action("Edit_undo")->trigger();
+        QCOMPARE(stored(), std::vector<CountEvent>{});
+        Action("Edit_redo")->trigger();
+        QCOMPARE(stored(), hefsek);
+        const std::vector<Count> counts = window_->Counts().Counts();
+
+        window_.reset();
+        WhenModalOpens([](QWidget* dialog) { TypeSignIn(dialog, QStringLiteral("a"), QString()); });
+        window_ = ui::StartMainWindow();
+        QVERIFY(window_ != nullptr);
+        QCOMPARE(window_->HerCount.Events, hefsek);
+        QCOMPARE(window_->Counts().Counts(), counts);
+    }
+
+    // An import of a table that holds events brings them into her count, saved; the seeings and
+    // the events of one import are one step to undo.
+    void anImportBringsItsEventsAsOneStepToUndo() {
+        ListDays table(4);
+        auto* seeing = new NetuniDay;
+        MakeSeeing(*seeing, static_cast<int32_t>(kSeeing - 40), 1, 5);
+        AddSorted(table, seeing);
+        const std::vector<CountEvent> events{Event(kEarliestHefsek, CountEventKind::Hefsek),
+                                             Event(kFirstCleanDay, CountEventKind::Bedikah)};
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("table.csv"));
+        QVERIFY(ReplaceFile(path.toStdString(),
+                            SeeingsAndCountText(table, events, TableLanguage::English)));
+        AnswerFileDialog(path, [](QWidget* preview) {
+            QTEST_ASSERT(preview->objectName() == QStringLiteral("ImportPreview"));
+            Child<QPushButton>(preview, "OkButton")->click();
+        });
+        Action("ImportSeeings1")->trigger();
+        QCOMPARE(window_->HerCount.Events, events);
+        QCOMPARE(window_->Reckoning.SeeingList.Count(), 2);
+        CountRecord stored;
+        QCOMPARE(LoadCount(zirvan::Record(folder_->File("Net.ndd")), stored), CountFileFault::None);
+        QCOMPARE(stored.Events, events);
+
+        QCOMPARE(Action("Edit_undo")->text(), QStringLiteral("&Undo Import seeings"));
+        Action("Edit_undo")->trigger();
+        QVERIFY(window_->HerCount.Events.empty());
+        QCOMPARE(window_->Reckoning.SeeingList.Count(), 1);
+        QCOMPARE(LoadCount(zirvan::Record(folder_->File("Net.ndd")), stored), CountFileFault::None);
+        QVERIFY(stored.Events.empty());
     }
 
     // The calendar export from the window writes the count's days when she ticks the box: the

@@ -26,6 +26,7 @@
 #include "her_record.h"
 #include "paint/language.h"
 #include "place/place.h"
+#include "storage/count_file.h"
 #include "storage/data_file.h"
 #include "storage/export.h"
 #include "storage/record/record.h"
@@ -368,6 +369,40 @@ class TestSealedRecord : public QObject {
         window->AfterSignIn();
         QTest::qWait(600);
         QVERIFY(shown.isEmpty());
+    }
+
+    // What she records of the count in a sealed record is sealed under its key, beside the data
+    // file: nothing opens it without the passphrase. A lock drops the count from the window with
+    // the seeings, and the sign-in brings both back.
+    void aSealedRecordKeepsItsCountSealedAndALockDropsIt() {
+        WriteSealedRecord(DataFile());
+        std::unique_ptr<TForm1> window = StartSealedSignedIn(kPassphrase);
+        QVERIFY(window != nullptr);
+        window->show();
+        const int64_t day = window->Reckoning.SeeingList[0].DayNumber + 5;
+        window->GoToDay(day);
+        Child<QAction>(window.get(), "Count_hefsek")->trigger();
+        const std::vector<CountEvent> hefsek{{static_cast<int32_t>(day), CountEventKind::Hefsek}};
+        QCOMPARE(window->HerCount.Events, hefsek);
+
+        CountRecord stored;
+        QCOMPARE(LoadCount(Record(DataFile()), stored), CountFileFault::Locked);
+        QVERIFY(LooksSealed(Read(DataFile() + ".count")));
+        Record opened(DataFile());
+        QCOMPARE(opened.Open(SealKey::Passphrase, kPassphrase), SealFault::None);
+        QCOMPARE(LoadCount(opened, stored), CountFileFault::None);
+        QCOMPARE(stored.Events, hefsek);
+
+        bool dropped = false;
+        WhenModalOpens([&](QWidget* signIn) {
+            dropped = !window->isVisible() && window->HerCount.Events.empty();
+            TypeSignIn(signIn, QStringLiteral("a"), QString::fromUtf8(kPassphrase));
+        });
+        window->SetIdleLockMilliseconds(200);
+        QTRY_VERIFY_WITH_TIMEOUT(dropped, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 5000);
+        window->SetIdleLockMilliseconds(0);
+        QCOMPARE(window->HerCount.Events, hefsek);
     }
 
     // Left alone for the idle time, a sealed record hides, forgets its keys and seeings, and

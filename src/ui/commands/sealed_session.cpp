@@ -79,6 +79,9 @@ void SealedSession::LoadSealedRecord() {
                             .arg(FailureText(sealed)));
         }
     }
+    if (window_.Opened) {
+        window_.Opened();
+    }
 }
 
 void SealedSession::AfterSignIn() {

@@ -28,6 +28,7 @@ class SealedSession : public QObject {
         QWidget* Widget = nullptr;     // hidden while locked; the parent of what is said
         std::function<void()> Forgot;  // the seeings were dropped: their other copies (undo) go
         std::function<void()> Reckon;  // the seeings changed: reckon and show them
+        std::function<void()> Opened;  // the sealed record was read: its further files too
         std::function<void()> Ended;   // the sign-in after a lock was left: the program ends
     };
 
@@ -38,7 +39,8 @@ class SealedSession : public QObject {
 
     // After the sign-in (and once sealed): the seeings of a sealed record read through its keys;
     // a plain copy left beside it (a sealing cut short, an older program's save) sealed, or
-    // said when it cannot be. Nothing for a plain record.
+    // said when it cannot be; then the window reads what else it keeps of the record (Opened).
+    // Nothing for a plain record.
     void LoadSealedRecord();
     // After the window first shows: a plain record is offered sealing, once per user; the idle
     // lock starts.
