@@ -139,27 +139,31 @@ int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, in
 void KeepLevelEntries(Reckoning& reckoning, ListDays& added, int level, int kind,
                       const RegularSeeings& regular, MonthMoves& moves) {
     auto isCandidate = [level, kind](const NetuniDay& e) { return IsCandidate(e, level, kind); };
-    // Fewer new entries than strands: the candidates go whatever their confirmation says, so
-    // only the others are confirmed.
-    const bool tooFew = level > 1 && added.Count() < level;
-    std::vector<NetuniDay*> confirmed;
+    std::vector<NetuniDay*> others;
     std::vector<NetuniDay*> candidates;
     for (int i = 0; i < added.Count(); ++i) {
         NetuniDay& entry = added[i];
-        if (!(tooFew && isCandidate(entry))) {
-            confirmed.push_back(&entry);
-        }
-        if (isCandidate(entry)) {
-            candidates.push_back(&entry);
-        }
+        (isCandidate(entry) ? candidates : others).push_back(&entry);
     }
-    ConfirmEntriesIn(reckoning, confirmed, regular, moves);
-    bool drop = tooFew;
+    ConfirmEntriesIn(reckoning, others, regular, moves);
+    // Fewer new entries than strands: the candidates go whatever their confirmation says.
+    bool drop = level > 1 && added.Count() < level;
     if (level > 1 && !drop) {
-        drop = !StrandsStandTogether(candidates, level);
+        // The strands are confirmed one by one, each held against the ones before it as
+        // StrandsStandTogether holds them: the first pair that does not stand together drops
+        // them all, and a candidate that goes needs no confirmation (it writes only into the
+        // entry).
+        for (size_t b = 0; b < candidates.size() && !drop; ++b) {
+            ConfirmEntriesIn(reckoning, {candidates[b]}, regular, moves);
+            for (size_t a = 0; a < b && !drop; ++a) {
+                drop = !PairIsSound(*candidates[a], *candidates[b], level);
+            }
+        }
         if (!drop) {
             TieStrands(reckoning, reckoning.FixedVestotList, candidates, kind);
         }
+    } else if (level <= 1) {
+        ConfirmEntriesIn(reckoning, candidates, regular, moves);
     }
     added.MoveInto(reckoning.FixedVestotList,
                    [drop, &isCandidate](const NetuniDay& e) { return drop && isCandidate(e); });
