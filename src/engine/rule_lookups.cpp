@@ -112,7 +112,6 @@ LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
     if (!regular.Indexed() || count == 0 || bound <= 2) {
         return;
     }
-    made_ = true;
     for (int i = 0; i < count; ++i) {
         if (list[i].NewMonth != 0) {
             newMonth_.push_back(i);
@@ -155,6 +154,7 @@ LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
             return;
         }
     }
+    inDateOrder_ = true;
     sameDay_.resize(levels);
     std::vector<std::vector<int>> byDay(31);  // ranks of the regular seeings by day of month
     for (int p = 0; p < regularCount; ++p) {
