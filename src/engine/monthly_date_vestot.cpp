@@ -176,7 +176,8 @@ struct NewMonthRun {
 // only at another, and the run of a strand stands still before its first and can only be broken
 // after its last. Between two of them the strand's other seeings break the run unless all lie
 // within a month of the last new-month seeing, which in date order the one just before the
-// second tells.
+// second tells. (Two records can make an entry: from a 30th to a 1st of the same month a year
+// on, the gap is -1, the gap a run starts with.)
 int64_t AddNewMonthVestot(Reckoning& reckoning, int level, int start,
                           const std::vector<int>* newMonthRecords) {
     const ListDays& list = reckoning.SeeingList;
