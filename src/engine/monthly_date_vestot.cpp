@@ -227,7 +227,17 @@ int64_t AddNewMonthVestot(Reckoning& reckoning, int level, int start,
             residues.push_back(static_cast<int64_t>(r));
         }
     }
-    std::sort(residues.begin(), residues.end());
+    // In order of residue: read off the strands when they are many, else sorted.
+    if (residues.size() * 16 > held.size()) {
+        residues.clear();
+        for (size_t r = 0; r < held.size(); ++r) {
+            if (held[r] >= 2) {
+                residues.push_back(static_cast<int64_t>(r));
+            }
+        }
+    } else {
+        std::sort(residues.begin(), residues.end());
+    }
     for (const int64_t r : residues) {
         if (r < start) {
             continue;
