@@ -6,6 +6,7 @@
 // later-level pass that added candidates, this filter either ties the level's candidates into one
 // group and removes the level-1 entries that describe the same seeings as a plain pattern, or,
 // when the strands do not stand together, removes the level's candidates.
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -139,27 +140,39 @@ int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, in
 void KeepLevelEntries(Reckoning& reckoning, ListDays& added, int level, int kind,
                       const RegularSeeings& regular, MonthMoves& moves) {
     auto isCandidate = [level, kind](const NetuniDay& e) { return IsCandidate(e, level, kind); };
-    // Fewer new entries than strands: the candidates go whatever their confirmation says, so
-    // only the others are confirmed.
-    const bool tooFew = level > 1 && added.Count() < level;
-    std::vector<NetuniDay*> confirmed;
+    std::vector<NetuniDay*> others;
     std::vector<NetuniDay*> candidates;
     for (int i = 0; i < added.Count(); ++i) {
         NetuniDay& entry = added[i];
-        if (!(tooFew && isCandidate(entry))) {
-            confirmed.push_back(&entry);
-        }
-        if (isCandidate(entry)) {
-            candidates.push_back(&entry);
-        }
+        (isCandidate(entry) ? candidates : others).push_back(&entry);
     }
-    ConfirmEntriesIn(reckoning, confirmed, regular, moves);
-    bool drop = tooFew;
+    ConfirmEntriesIn(reckoning, others, regular, moves);
+    // Fewer new entries than strands: the candidates go whatever their confirmation says.
+    bool drop = level > 1 && added.Count() < level;
     if (level > 1 && !drop) {
-        drop = !StrandsStandTogether(candidates, level);
+        // The strands are confirmed one by one, each held against the ones confirmed before it
+        // in the order StrandsStandTogether holds a pair (the earlier of the list first): the
+        // first pair that does not stand together drops them all, and a candidate that goes
+        // needs no confirmation (it writes only into the entry). The first and the last strands
+        // of the list come first: their spans lie furthest apart, the likeliest to miss each
+        // other.
+        const size_t n = candidates.size();
+        std::vector<size_t> done;
+        for (size_t k = 0; k < n && !drop; ++k) {
+            const size_t b = k == 0 ? 0 : k == 1 ? n - 1 : k - 1;
+            ConfirmEntriesIn(reckoning, {candidates[b]}, regular, moves);
+            for (size_t i = 0; i < done.size() && !drop; ++i) {
+                const size_t a = done[i];
+                drop =
+                    !PairIsSound(*candidates[std::min(a, b)], *candidates[std::max(a, b)], level);
+            }
+            done.push_back(b);
+        }
         if (!drop) {
             TieStrands(reckoning, reckoning.FixedVestotList, candidates, kind);
         }
+    } else if (level <= 1) {
+        ConfirmEntriesIn(reckoning, candidates, regular, moves);
     }
     added.MoveInto(reckoning.FixedVestotList,
                    [drop, &isCandidate](const NetuniDay& e) { return drop && isCandidate(e); });

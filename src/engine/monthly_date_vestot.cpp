@@ -121,70 +121,139 @@ int MonthsToRecord(const NetuniDay& record, const HDate& fromDate) {
 
 namespace {
 
+// The new-month pattern along one strand of a level: its run, and the date and onah of the last
+// new-month seeing of the run.
+struct NewMonthRun {
+    HDate last;  // the date of the last new-month seeing of the run
+    int32_t onah = 0;
+    int run = 0;
+    int64_t previousGap = -1;
+    int64_t gap = -1;
+
+    NewMonthRun() { last.DayNumber = -1; }
+
+    // Whether the seeing lies within a month of the last one: it neither continues nor breaks
+    // the run.
+    bool Within(const NetuniDay& seeing) const {
+        return int64_t{seeing.DayNumber} < last.DayNumber + kDaysOfShortMonth;
+    }
+    // A seeing not on a day of the new month, beyond a month of the last: the run is broken.
+    void Break() {
+        previousGap = -1;
+        gap = -1;
+        run = 0;
+    }
+    // A seeing on a day of the new month, beyond a month of the last. Answers whether it is the
+    // third of equal gaps, which gives the run its entry.
+    bool Meet(const NetuniDay& seeing) {
+        if (run != 0 && seeing.Onah == onah) {
+            const HDate date = RecordDate(seeing);
+            gap = last.MonthsBetween(date);
+            last = date;
+            if (gap == previousGap) {
+                ++run;
+            } else {
+                previousGap = gap;
+            }
+        } else {
+            onah = seeing.Onah;
+            last = RecordDate(seeing);
+            run = 1;
+        }
+        if (run == 2) {
+            run = 3;  // a longer run gives no second entry
+            return true;
+        }
+        return false;
+    }
+};
+
 // New-month pattern, separately for every residue of the record index modulo the level (a
-// strand of the level). Given the records of the new month, only the strands holding two of
-// them or more are scanned: a run begins at one and goes on only at another. Answers the
-// number of entries it added.
+// strand of the level). Answers the number of entries it added.
+//
+// Given the records of the new month of a list in date order, only the strands holding two of
+// them or more are walked, and along them only those records: a run begins at one and goes on
+// only at another, and the run of a strand stands still before its first and can only be broken
+// after its last. Between two of them the strand's other seeings break the run unless all lie
+// within a month of the last new-month seeing, which in date order the one just before the
+// second tells. (Two records can make an entry: from a 30th to a 1st of the same month a year
+// on, the gap is -1, the gap a run starts with.)
 int64_t AddNewMonthVestot(Reckoning& reckoning, int level, int start,
                           const std::vector<int>* newMonthRecords) {
     const ListDays& list = reckoning.SeeingList;
     const int count = list.Count();
     int64_t added = 0;
     const int64_t step = level < 1 ? 1 : level;
-    std::vector<int64_t> residues;
-    if (newMonthRecords != nullptr) {
-        std::vector<uint8_t> held(static_cast<size_t>(std::min<int64_t>(step, count)), 0);
-        for (const int i : *newMonthRecords) {
-            const int64_t r = i % step;
-            uint8_t& n = held[static_cast<size_t>(r)];
-            if (n < 2 && ++n == 2) {
-                residues.push_back(r);
+    const auto add = [&](const NewMonthRun& run, int64_t i) {
+        AddExpectedDay(reckoning.FixedVestotList, ClampToInt32(run.gap), VesetNewMonth, StFixed,
+                       list[static_cast<int>(i)], static_cast<int32_t>(i), level);
+        ++added;
+    };
+    if (newMonthRecords == nullptr) {
+        for (int64_t r = start; r < step && r < count; ++r) {
+            NewMonthRun run;
+            for (int64_t i = r; i < count; i += step) {
+                const NetuniDay& seeing = list[static_cast<int>(i)];
+                if (run.Within(seeing)) {
+                    continue;
+                }
+                if (seeing.NewMonth == 0) {
+                    run.Break();
+                } else if (run.Meet(seeing)) {
+                    add(run, i);
+                }
             }
         }
-        std::sort(residues.begin(), residues.end());
-    } else {
-        for (int64_t r = start; r < step && r < count; ++r) {
-            residues.push_back(r);
+        return added;
+    }
+
+    // The new-month records of each strand, chained in order: the first of each strand by its
+    // residue, the next of each by its place among the records.
+    const std::vector<int>& records = *newMonthRecords;
+    std::vector<int> first(static_cast<size_t>(std::min<int64_t>(step, count)), -1);
+    std::vector<int> last(first.size(), -1);
+    std::vector<int> held(first.size(), 0);
+    std::vector<int> next(records.size(), -1);
+    std::vector<int64_t> residues;
+    for (size_t k = 0; k < records.size(); ++k) {
+        const auto r = static_cast<size_t>(records[k] % step);
+        if (last[r] < 0) {
+            first[r] = static_cast<int>(k);
+        } else {
+            next[static_cast<size_t>(last[r])] = static_cast<int>(k);
         }
+        last[r] = static_cast<int>(k);
+        if (++held[r] == 2) {
+            residues.push_back(static_cast<int64_t>(r));
+        }
+    }
+    // In order of residue: read off the strands when they are many, else sorted.
+    if (residues.size() * 16 > held.size()) {
+        residues.clear();
+        for (size_t r = 0; r < held.size(); ++r) {
+            if (held[r] >= 2) {
+                residues.push_back(static_cast<int64_t>(r));
+            }
+        }
+    } else {
+        std::sort(residues.begin(), residues.end());
     }
     for (const int64_t r : residues) {
         if (r < start) {
             continue;
         }
-        HDate last;  // the date of the last new-month seeing of the run
-        last.DayNumber = -1;
-        int32_t onah = 0;
-        int run = 0;
-        int64_t previousGap = -1;
-        int64_t gap = -1;
-        for (int64_t i = r; i < count; i += step) {
+        NewMonthRun run;
+        int64_t previous = -1;
+        for (int k = first[static_cast<size_t>(r)]; k >= 0; k = next[static_cast<size_t>(k)]) {
+            const int64_t i = records[static_cast<size_t>(k)];
+            if (previous >= 0 && i - step > previous &&
+                !run.Within(list[static_cast<int>(i - step)])) {
+                run.Break();
+            }
+            previous = i;
             const NetuniDay& seeing = list[static_cast<int>(i)];
-            if (int64_t{seeing.DayNumber} < last.DayNumber + kDaysOfShortMonth) {
-                continue;  // within a month of the last one: it neither continues nor breaks
-            }
-            if (seeing.NewMonth == 0) {
-                previousGap = -1;
-                gap = -1;
-                run = 0;
-            } else if (run != 0 && seeing.Onah == onah) {
-                const HDate date = RecordDate(seeing);
-                gap = last.MonthsBetween(date);
-                last = date;
-                if (gap == previousGap) {
-                    ++run;
-                } else {
-                    previousGap = gap;
-                }
-            } else {
-                onah = seeing.Onah;
-                last = RecordDate(seeing);
-                run = 1;
-            }
-            if (run == 2) {
-                AddExpectedDay(reckoning.FixedVestotList, ClampToInt32(gap), VesetNewMonth, StFixed,
-                               seeing, static_cast<int32_t>(i), level);
-                ++added;
-                run = 3;  // a longer run gives no second entry
+            if (!run.Within(seeing) && run.Meet(seeing)) {
+                add(run, i);
             }
         }
     }

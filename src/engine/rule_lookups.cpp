@@ -106,13 +106,30 @@ int MonthMoves::AddMonths(HDate& date, int32_t count, MonthMode mode) {
     return 1;
 }
 
+// The records found at each level moved into the lists by level, each list made at its size
+// at once (the lists are many and short, and grown record by record most of the time would go
+// to growing them).
+void LevelStarts::Distribute(std::vector<std::pair<int, int>>& found,
+                             std::vector<std::vector<int>>& byLevel) {
+    std::vector<size_t> sizes(byLevel.size(), 0);
+    for (const auto& [level, record] : found) {
+        ++sizes[static_cast<size_t>(level)];
+    }
+    for (size_t level = 0; level < byLevel.size(); ++level) {
+        byLevel[level].reserve(sizes[level]);
+    }
+    for (const auto& [level, record] : found) {
+        byLevel[static_cast<size_t>(level)].push_back(record);
+    }
+    found.clear();
+}
+
 LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
     const ListDays& list = regular.List();
     const int count = list.Count();
     if (!regular.Indexed() || count == 0 || bound <= 2) {
         return;
     }
-    made_ = true;
     for (int i = 0; i < count; ++i) {
         if (list[i].NewMonth != 0) {
             newMonth_.push_back(i);
@@ -124,6 +141,8 @@ LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
     // `before` regular seeings at or before it.
     const auto levelOf = [](int p, int before) { return int64_t{p} - before + 1; };
 
+    // The starting points found, by level, in the order found: each level's in ascending order.
+    std::vector<std::pair<int, int>> found;
     // Interval rule: the regular seeings by the interval before them, then by rank.
     sameInterval_.resize(levels);
     std::vector<std::pair<int64_t, int>> byInterval;
@@ -143,10 +162,11 @@ LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
                 break;
             }
             if (level >= 2) {
-                sameInterval_[static_cast<size_t>(level)].push_back(g);
+                found.push_back({static_cast<int>(level), g});
             }
         }
     }
+    Distribute(found, sameInterval_);
 
     // Date rule: every record must hold its date and the list be in date order, so that the
     // seeings within a month of a record follow it at once.
@@ -155,6 +175,7 @@ LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
             return;
         }
     }
+    inDateOrder_ = true;
     sameDay_.resize(levels);
     std::vector<std::vector<int>> byDay(31);  // ranks of the regular seeings by day of month
     for (int p = 0; p < regularCount; ++p) {
@@ -173,7 +194,7 @@ LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
                 break;
             }
             if (level >= 2) {
-                sameDay_[static_cast<size_t>(level)].push_back(i);
+                found.push_back({static_cast<int>(level), i});
             }
         }
         // On the same day of the month, further on.
@@ -184,10 +205,11 @@ LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
                 break;
             }
             if (level >= 2) {
-                sameDay_[static_cast<size_t>(level)].push_back(i);
+                found.push_back({static_cast<int>(level), i});
             }
         }
     }
+    Distribute(found, sameDay_);
     // Beyond the last seeing: the records with regularCount - level + 1 regular seeings or
     // more at or before them, from the first such record on.
     beyond_.resize(levels);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "calendar/hdate.h"
@@ -161,11 +162,14 @@ class LevelStarts {
                    : 0;
     }
 
-    // The records of a day of the new month (NewMonth not 0), in order; null when not made.
-    // The new-month pattern needs two of them in one strand of a level.
-    const std::vector<int>* NewMonthRecords() const { return made_ ? &newMonth_ : nullptr; }
+    // The records of a day of the new month (NewMonth not 0), in order; null as SameDayOfMonth
+    // is, and when not made. The new-month pattern needs two of them in one
+    // strand of a level.
+    const std::vector<int>* NewMonthRecords() const { return inDateOrder_ ? &newMonth_ : nullptr; }
 
   private:
+    static void Distribute(std::vector<std::pair<int, int>>& found,
+                           std::vector<std::vector<int>>& byLevel);
     static const std::vector<int>* At(const std::vector<std::vector<int>>& byLevel, int level) {
         return level >= 2 && static_cast<size_t>(level) < byLevel.size()
                    ? &byLevel[static_cast<size_t>(level)]
@@ -175,7 +179,7 @@ class LevelStarts {
     std::vector<std::vector<int>> sameDay_;       // by level; empty when not made
     std::vector<int> beyond_;                     // by level
     std::vector<int> newMonth_;
-    bool made_ = false;
+    bool inDateOrder_ = false;
 };
 
 // For every later level (2 up to the bound), the most entries a dilug pass can add at it, by
@@ -344,8 +348,9 @@ void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& reg
 // When fewest is above 0 and the date pattern's entries can number fewer than fewest less the
 // new-month entries of the level, the pattern's entries are left out: a later level's filter
 // would drop them all for their number.
-// When newMonth (LevelStarts::NewMonthRecords) is given, the new-month pattern passes over the
-// strands of the level that hold fewer than two of them.
+// When newMonth (LevelStarts::NewMonthRecords, the records in date order) is given, the
+// new-month pattern passes over the strands of the level that hold fewer than two of them, and
+// walks the others from one of them to the next.
 struct DateStarts {
     const std::vector<int>* sameDay;
     int beyond;

@@ -1,13 +1,17 @@
 #include <climits>
 #include <cstdint>
+#include <cstring>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "definitions/definitions.h"
 #include "engine/recompute.h"
 #include "engine/rules.h"
 #include "engine/scenario.h"
+#include "reckoning/histories.h"
 
 namespace zirvan::test {
 namespace {
@@ -335,6 +339,57 @@ TEST_F(ConfirmFixedVestotTest, ALifetimeOfSeeingsStaysWithinTheList) {
     }
     EXPECT_GT(FixedVestotList.Count(), 0);
     ExpectIndexesInRange(reckoning);
+}
+
+// The entries of a level that seek the same interval share the tails of their walks: each is
+// confirmed as if alone, every field of it, over generated histories of every custom and size,
+// some of a thousand seeings, with every option the walk reads either way.
+TEST(ConfirmSharedTailsTest, EachEntryIsConfirmedAsIfAlone) {
+    int shared = 0;
+    int entries = 0;
+    for (uint64_t number = 0; number < 1200; number += 7) {
+        const History history =
+            number % 5 == 0 ? MakeLongHistory(number / 5, 1000) : MakeHistory(number);
+        for (const int32_t flip : {0, 1}) {
+            Reckoning r;
+            r.Definitions = history.definitions;
+            if (flip == 1) {
+                r.Definitions.V_DistanceOff ^= 1;
+                r.Definitions.PithTauva ^= 1;
+                r.Definitions.KavuaBigAfterSamll ^= 1;
+            }
+            LoadSeeings(r.SeeingList, HistoryRows(history));
+            PrepareIntervals(r.SeeingList);
+            for (const int level : {1, 2, 3}) {
+                r.FixedVestotList.Clear();
+                IntervalVestot(r, level);
+                std::vector<NetuniDay> alone;
+                for (int i = 0; i < r.FixedVestotList.Count(); ++i) {
+                    alone.push_back(r.FixedVestotList[i]);
+                }
+                int result = 0;
+                std::map<std::pair<int32_t, int32_t>, int> sameInterval;
+                for (NetuniDay& entry : alone) {
+                    const int status = ConfirmIntervalVeset(r.SeeingList, r.Definitions, entry);
+                    result |= entry.VesetKind == VesetAlternatingInterval ? 0 : status;
+                    shared += ++sameInterval[{entry.VesetKind, entry.Interval}] > 1 ? 1 : 0;
+                }
+                EXPECT_EQ(ConfirmFixedVestot(r, level), result) << Describe(history);
+                ASSERT_EQ(static_cast<size_t>(r.FixedVestotList.Count()), alone.size());
+                for (size_t i = 0; i < alone.size(); ++i) {
+                    entries += 1;
+                    const NetuniDay& confirmed = r.FixedVestotList[static_cast<int>(i)];
+                    EXPECT_EQ(std::memcmp(&confirmed, &alone[i], sizeof(NetuniDay)), 0)
+                        << Describe(history) << ", level " << level << ", options flipped " << flip
+                        << "\n  shared " << Describe(confirmed) << "\n  alone  "
+                        << Describe(alone[i]);
+                }
+            }
+        }
+    }
+    // Many entries met the walks of others of their interval.
+    EXPECT_GT(shared, 1000);
+    EXPECT_GT(entries, shared);
 }
 
 }  // namespace

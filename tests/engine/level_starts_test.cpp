@@ -106,6 +106,56 @@ TEST(LevelStartsTest, ARecordWithoutItsDateSendsTheDatePatternToEveryRecord) {
     EXPECT_EQ(LevelsThatDiffer(r, "a record without its date"), 0);
 }
 
+// Two new-month records one after the other in a strand make a new-month entry when the gap
+// between them is the one a run starts with: from a 30th to the 1st of the same month a year on.
+// The strands holding two such records are walked from one to the next; one holding a single
+// record is passed over.
+TEST(LevelStartsTest, TwoNewMonthRecordsOfAStrandCanMakeItsEntry) {
+    constexpr int kLevel = 13;
+    std::vector<SeeingRow> rows{{Heb(5780, 1, 30), 0}};
+    // Twelve seeings on other days of the month, then the 1st of Tishri a year on, then enough
+    // seeings on other days for the level to be reckoned.
+    const auto onAnotherDay = [](int32_t day) {
+        HDate date;
+        date.SetFromDayNumber(day);
+        return date.Day == 1 || date.Day == 30 ? day + 1 : day;
+    };
+    for (int i = 1; i < kLevel; ++i) {
+        rows.push_back({onAnotherDay(rows.back().dayNumber + 27), 0});
+    }
+    rows.push_back({Heb(5781, 1, 1), 0});
+    ASSERT_GT(rows.back().dayNumber, rows[kLevel - 1].dayNumber);
+    while (rows.size() < 3 * kLevel + 3) {
+        rows.push_back({onAnotherDay(rows.back().dayNumber + 27), 0});
+    }
+    Reckoning r;
+    LoadSeeings(r.SeeingList, rows);
+    PrepareIntervals(r.SeeingList);
+    const int bound = (r.SeeingList.Count() + 2) / 3;
+    ASSERT_GT(bound, kLevel);
+    const RegularSeeings regular(r.SeeingList, true);
+    const LevelStarts starts(regular, bound);
+    ASSERT_NE(starts.NewMonthRecords(), nullptr);
+    EXPECT_EQ(LevelsThatDiffer(r, "two new-month records a year apart"), 0);
+
+    r.FixedVestotList.Clear();
+    MonthMoves moves;
+    std::vector<int8_t> atEnd;
+    const DateStarts dateStarts{starts.SameDayOfMonth(kLevel), starts.BeyondTheLast(kLevel), &atEnd,
+                                0, starts.NewMonthRecords()};
+    MonthlyDateVestotIn(r, kLevel, 0, regular, moves, &dateStarts);
+    int newMonth = 0;
+    for (int i = 0; i < r.FixedVestotList.Count(); ++i) {
+        const NetuniDay& entry = r.FixedVestotList[i];
+        if (entry.VesetKind == VesetNewMonth) {
+            ++newMonth;
+            EXPECT_EQ(entry.SourceIndex, kLevel);
+            EXPECT_EQ(entry.Interval, -1);
+        }
+    }
+    EXPECT_EQ(newMonth, 1);
+}
+
 // Kinds of the date pattern's own entries and of the new-month pattern's in a list.
 std::pair<int, int> DateAndNewMonthEntries(const ListDays& list) {
     std::pair<int, int> counts{0, 0};

@@ -50,6 +50,16 @@ class IntervalTurns {
     // How the walk's haflagah search seeks under the definitions.
     static IntervalSearch SearchOf(const DefinitionsRecord& definitions);
 
+    // Where the walk stands: the seeing its next turn starts at (the count of the seeings at the
+    // end) and, for a weekly veset, the day that turn expects (INT64_MIN for a haflagah). Two
+    // walks of one interval, level and kind that stand alike take the same turns from there on.
+    struct Place {
+        int seeing;
+        int64_t day;
+        bool operator==(const Place&) const = default;
+    };
+    Place Where() const { return {next_, weekly_ ? day_ : INT64_MIN}; }
+
   private:
     const RegularSeeings& regular_;
     const DefinitionsRecord& definitions_;
@@ -137,7 +147,7 @@ inline MatchKind MatchKindOf(int match) {
     return match == 1 ? MatchKind::Exact : match == 2 ? MatchKind::Open : MatchKind::None;
 }
 
-inline bool IntervalTurns::Next(IntervalTurn& turn) {
+[[gnu::always_inline]] inline bool IntervalTurns::Next(IntervalTurn& turn) {
     const ListDays& seeings = regular_.List();
     if (next_ >= seeings.Count()) {
         return false;
