@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +31,15 @@ using test::WriteFile;
 // A header holding a name, so that the header a save carries over shows.
 DataHeader NamedHeader(const char* name) {
     DataHeader header = FreshHeader();
+    EXPECT_TRUE(SetUserName(header, name));
+    return header;
+}
+
+// A header none of whose bytes is those of a fresh one, and a name in it: a byte of it dropped
+// or taken from elsewhere by a save shows.
+DataHeader EveryByteHeader(const char* name) {
+    const std::string bytes = test::PatternedHeader(144);
+    DataHeader header = DecodeHeader(reinterpret_cast<const unsigned char*>(bytes.data()));
     EXPECT_TRUE(SetUserName(header, name));
     return header;
 }
@@ -80,6 +90,7 @@ class RecordKinds : public ::testing::TestWithParam<Kind> {
   protected:
     void SetUp() override {
         if (GetParam().sealed) {
+            header_.PasswordArea.fill(0);  // a sealed header keeps none: the seal checks her
             record_.Hold(NewSeal("a long passphrase of her own", code_), header_);
         }
     }
@@ -106,7 +117,7 @@ class RecordKinds : public ::testing::TestWithParam<Kind> {
     }
 
     test::TempFolder folder_;
-    DataHeader header_ = NamedHeader("Leah");
+    DataHeader header_ = EveryByteHeader("Leah");
     std::string code_;
     Record record_{folder_.File("Net.ndd")};
 };
@@ -167,54 +178,66 @@ TEST_P(RecordKinds, AFileThatDoesNotOpenIsKeptAsideAndTheGoodBackupStays) {
 }
 
 // A save killed at every step of its two replacements (the backup, then the file), with and
-// without unnamed files: each file is always whole, old or new, and once the next start has
-// tidied the folder no copy of the record is left beside it.
-TEST_P(RecordKinds, ASaveKilledAtAnyStepLeavesAWholeOldOrNewFile) {
+// without unnamed files, over a file of the mode the program gives (0600) and of one another
+// program gave: each file is always whole, old or new, every byte of the header carried, and
+// once the next start has tidied the folder no copy of the record is left beside it.
+TEST_P(RecordKinds, ASaveKilledAtAnyStepLeavesAWholeFileAndNoCopyAfterTheNextStart) {
     const std::string previousImage = ImageOf(header_, 20);
     const std::string earlierImage = ImageOf(header_, 7, 47000);
     const Seeings seeings(ImageOf(FreshHeader(), 2, 46000));
     const ListDays& list = seeings.list;
     const std::string savedImage = ImageOf(header_, 2, 46000);
-    for (const bool unnamed : {true, false}) {
-        bool finished = false;
-        for (int killedAt = 1; !finished; ++killedAt) {
-            ASSERT_LT(killedAt, 40) << "the save never ends";
-            WriteFile(Path("Net.ndd"), Stored(previousImage));
-            WriteFile(record_.BackupPath(), Stored(earlierImage));
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                int step = 0;
-                SetSaveStepHook([&](SaveStep s, const std::string&) {
-                    if (++step == killedAt) {
-                        raise(SIGKILL);
-                    }
-                    return s == SaveStep::OpenUnnamed && !unnamed ? EOPNOTSUPP : 0;
-                });
-                _exit(record_.Save(list) ? 0 : 1);
+    for (const mode_t mode : {mode_t{0600}, mode_t{0644}}) {
+        for (const bool unnamed : {true, false}) {
+            bool finished = false;
+            for (int killedAt = 1; !finished; ++killedAt) {
+                ASSERT_LT(killedAt, 40) << "the save never ends";
+                WriteFile(Path("Net.ndd"), Stored(previousImage));
+                ASSERT_EQ(chmod(Path("Net.ndd").c_str(), mode), 0);
+                WriteFile(record_.BackupPath(), Stored(earlierImage));
+                const pid_t child = fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    int step = 0;
+                    SetSaveStepHook([&](SaveStep s, const std::string&) {
+                        if (++step == killedAt) {
+                            raise(SIGKILL);
+                        }
+                        return s == SaveStep::OpenUnnamed && !unnamed ? EOPNOTSUPP : 0;
+                    });
+                    _exit(record_.Save(list) ? 0 : 1);
+                }
+                const std::string at = std::string(unnamed ? "unnamed" : "named") + ", mode " +
+                                       std::to_string(mode) + ", killed at step " +
+                                       std::to_string(killedAt);
+                int status = 0;
+                ASSERT_EQ(waitpid(child, &status, 0), child);
+                finished = WIFEXITED(status);
+                if (finished) {
+                    EXPECT_EQ(WEXITSTATUS(status), 0);
+                } else {
+                    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << at;
+                }
+                const std::string now = ImageAt(Path("Net.ndd"));
+                EXPECT_TRUE(now == previousImage || now == savedImage)
+                    << at << ": a torn file of " << now.size();
+                const std::string backup = ImageAt(record_.BackupPath());
+                EXPECT_TRUE(backup == earlierImage || backup == previousImage) << at;
+                if (finished) {
+                    EXPECT_EQ(now, savedImage);
+                    EXPECT_EQ(backup, previousImage);
+                    struct stat info {};
+                    ASSERT_EQ(stat(Path("Net.ndd").c_str(), &info), 0);
+                    EXPECT_EQ(info.st_mode & 07777, mode) << "the mode of the file replaced";
+                }
+                // What the next start tidies: beside the data file, its backup, its export and
+                // the definitions.
+                for (const char* file : {"Net.ndd", "Net.ndd.BAK", "Net.ndd.csv", "def.net"}) {
+                    RemoveInterruptedSaves(Path(file));
+                }
+                EXPECT_EQ(Names(folder_.Path()), (std::set<std::string>{"Net.ndd", "Net.ndd.BAK"}))
+                    << at;
             }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            finished = WIFEXITED(status);
-            if (finished) {
-                EXPECT_EQ(WEXITSTATUS(status), 0);
-            } else {
-                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-            }
-            const std::string now = ImageAt(Path("Net.ndd"));
-            EXPECT_TRUE(now == previousImage || now == savedImage)
-                << "killed at step " << killedAt << ": a torn file of " << now.size();
-            const std::string backup = ImageAt(record_.BackupPath());
-            EXPECT_TRUE(backup == earlierImage || backup == previousImage) << killedAt;
-            if (finished) {
-                EXPECT_EQ(now, savedImage);
-                EXPECT_EQ(backup, previousImage);
-            }
-            for (const char* file : {"Net.ndd", "Net.ndd.BAK"}) {
-                RemoveInterruptedSaves(Path(file));
-            }
-            EXPECT_EQ(Names(folder_.Path()), (std::set<std::string>{"Net.ndd", "Net.ndd.BAK"}))
-                << (unnamed ? "unnamed" : "named") << ", killed at step " << killedAt;
         }
     }
 }
