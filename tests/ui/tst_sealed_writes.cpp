@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -408,6 +410,10 @@ class TestSealedWrites : public QObject {
     // Each command of the window is walked above, or is one that writes none of her dates.
     void everyCommandOfTheWindowIsWalkedOrWritesNoneOfHerDates();
 
+    // The search above finds a date of hers in each form a file may hold it, and no other
+    // date or number.
+    void theSearchFindsHerDateInEachFormAFileHoldsIt();
+
   private:
     friend std::vector<Walk> Walks();
 };
@@ -729,6 +735,50 @@ void TestSealedWrites::everyCommandOfTheWindowIsWalkedOrWritesNoneOfHerDates() {
     for (const QString& name : writingNone) {
         QVERIFY2(actions.count(name), qPrintable(name + QStringLiteral(" is no command now")));
     }
+}
+
+void TestSealedWrites::theSearchFindsHerDateInEachFormAFileHoldsIt() {
+    const std::vector<int64_t> days = HerDays();
+    const int64_t day = window_->Reckoning.KeepingDaysList[0].DayNumber;
+    QVERIFY(std::find(days.begin(), days.end(), day) != days.end());
+    const QDate civil = DateOfDayNumber(day);
+    const auto write = [this](const char* name, const QByteArray& bytes) {
+        QFile file(Away(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const auto utf16 = [](const QString& text) {
+        return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    };
+    write("iso.csv", civil.toString(Qt::ISODate).toUtf8() + ",night\n");
+    write("calendar.ics",
+          "DTSTART;VALUE=DATE:" + civil.toString(QStringLiteral("yyyyMMdd")).toUtf8() + "\r\n");
+    write("english.txt", QLocale(QLocale::English).toString(civil, QLocale::LongFormat).toUtf8());
+    write("hebrew civil.txt",
+          QLocale(QLocale::Hebrew).toString(civil, QStringLiteral("d MMMM yyyy")).toUtf8());
+    write("hebrew date.txt", QByteArray::fromStdString(TableDateText(day, NameLanguage::Hebrew)));
+    write("export.txt", "\xFF\xFE" + utf16(QString::number(day) + QStringLiteral("\t29\r\n")));
+    write("record.bin", QByteArray::fromStdString(RecordBytes(ClampToInt32(day), 1, 5, 0)));
+    {
+        // A page that holds her Hebrew date alone, drawn as the printed pages draw text.
+        QPdfWriter pdf(Away("hebrew page.pdf"));
+        QPainter painter(&pdf);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+        painter.drawText(QRect(0, 0, 6000, 1000), Qt::AlignRight,
+                         QString::fromStdString(DateName(day, NameLanguage::Hebrew)));
+    }
+    // Not hers: today, a number her day is part of, a day number beside no record.
+    const QDate today = DateOfDayNumber(today_);
+    write("today.txt", (today.toString(Qt::ISODate) + QLatin1Char(' ') +
+                        today.toString(QStringLiteral("yyyyMMdd")))
+                           .toUtf8());
+    write("longer number.txt", "1" + QByteArray::number(qint64{day}) + "7");
+    write("sealed.bin", QByteArray::fromStdString(std::string(kSealMagic, sizeof kSealMagic) +
+                                                  Le32(static_cast<uint32_t>(day))));
+    QCOMPARE(FilesInTheClear(days),
+             (QStringList{"away/calendar.ics", "away/english.txt", "away/export.txt",
+                          "away/hebrew civil.txt", "away/hebrew date.txt", "away/hebrew page.pdf",
+                          "away/iso.csv", "away/record.bin"}));
 }
 
 QTEST_MAIN(TestSealedWrites)
