@@ -1,10 +1,8 @@
 #include "storage/data_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -786,56 +784,6 @@ TEST_F(DataFileTest, TheNumberOfStoredRecordsIsFoundFromTheSizeAlone) {
     WriteFile(Path("huge.ndd"), ZeroHeader());
     ASSERT_EQ(truncate(Path("huge.ndd").c_str(), 144 + 28 * 100000), 0);
     EXPECT_EQ(StoredRecordCount(Path("huge.ndd"), CurrentLayout), 100000);
-}
-
-// A save killed at every step of its two replacements (the backup, then the file), with and
-// without unnamed files: the data file is always the old or the new one, and once the next
-// start has tidied the folder no copy of the record is left beside it.
-TEST_F(DataFileTest, ASaveKilledAtAnyStepLeavesNoCopyOfTheRecordAfterTheNextStart) {
-    const std::string previous = FileOfSeeings(20);
-    Add(SeeingList, {{45568, 0, 5, 0}, {45600, 1, 5, 0}});
-    for (const bool unnamed : {true, false}) {
-        bool finished = false;
-        for (int killedAt = 1; !finished; ++killedAt) {
-            ASSERT_LT(killedAt, 40) << "the save never ends";
-            WriteFile(NetNdd(), previous);
-            WriteFile(NetNdd() + ".BAK", "earlier backup");
-            chmod(NetNdd().c_str(), 0600);
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                int step = 0;
-                SetSaveStepHook([&](SaveStep s, const std::string&) {
-                    if (++step == killedAt) {
-                        raise(SIGKILL);
-                    }
-                    return s == SaveStep::OpenUnnamed && !unnamed ? EOPNOTSUPP : 0;
-                });
-                _exit(test::SaveSeeings(SeeingList) ? 0 : 1);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            finished = WIFEXITED(status);
-            if (finished) {
-                EXPECT_EQ(WEXITSTATUS(status), 0);
-            } else {
-                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-            }
-            const std::string now = ReadFile(NetNdd());
-            const std::string saved =
-                PatternedHeader(144) + RecordBytes(45568, 0, 5, 0) + RecordBytes(45600, 1, 5, 0);
-            EXPECT_TRUE(now == previous || now == saved)
-                << "killed at step " << killedAt << ": a torn file of " << now.size();
-            const std::string backup = ReadFile(NetNdd() + ".BAK");
-            EXPECT_TRUE(backup == "earlier backup" || backup == previous) << killedAt;
-
-            for (const char* file : {"Net.ndd", "Net.ndd.BAK", "Net.ndd.csv", "def.net"}) {
-                RemoveInterruptedSaves(Path(file));
-            }
-            EXPECT_EQ(Names(folder_.Path()), (std::vector<std::string>{"Net.ndd", "Net.ndd.BAK"}))
-                << (unnamed ? "unnamed" : "named") << ", killed at step " << killedAt;
-        }
-    }
 }
 
 }  // namespace

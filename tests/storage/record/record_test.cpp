@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,15 @@ using test::WriteFile;
 // A header holding a name, so that the header a save carries over shows.
 DataHeader NamedHeader(const char* name) {
     DataHeader header = FreshHeader();
+    EXPECT_TRUE(SetUserName(header, name));
+    return header;
+}
+
+// A header none of whose bytes is those of a fresh one, and a name in it: a byte of it dropped
+// or taken from elsewhere by a save shows.
+DataHeader EveryByteHeader(const char* name) {
+    const std::string bytes = test::PatternedHeader(144);
+    DataHeader header = DecodeHeader(reinterpret_cast<const unsigned char*>(bytes.data()));
     EXPECT_TRUE(SetUserName(header, name));
     return header;
 }
@@ -82,6 +92,7 @@ class RecordKinds : public ::testing::TestWithParam<Kind> {
   protected:
     void SetUp() override {
         if (GetParam().sealed) {
+            header_.PasswordArea.fill(0);  // a sealed header keeps none: the seal checks her
             record_.Hold(NewSeal("a long passphrase of her own", code_), header_);
         }
     }
@@ -108,7 +119,7 @@ class RecordKinds : public ::testing::TestWithParam<Kind> {
     }
 
     test::TempFolder folder_;
-    DataHeader header_ = NamedHeader("Leah");
+    DataHeader header_ = EveryByteHeader("Leah");
     std::string code_;
     Record record_{folder_.File("Net.ndd")};
 };
@@ -208,10 +219,11 @@ TEST_P(RecordKinds, AFileThatDoesNotOpenIsKeptAsideAndTheGoodBackupStays) {
 }
 
 // A save killed at every step of its two replacements (the backup, then the file), with and
-// without unnamed files, for the data file and for the count file beside it: each file is
-// always whole, old or new, and once the next start has tidied the folder no copy of the
-// record is left beside it.
-TEST_P(RecordKinds, ASaveKilledAtAnyStepLeavesAWholeOldOrNewFile) {
+// without unnamed files, over a file of the mode the program gives (0600) and of one another
+// program gave, for the data file and for the count file beside it: each file is always whole,
+// old or new, every byte of the header carried, the mode of the file replaced kept, and once the
+// next start has tidied the folder no copy of the record is left beside it.
+TEST_P(RecordKinds, ASaveKilledAtAnyStepLeavesAWholeFileAndNoCopyAfterTheNextStart) {
     const Seeings seeings(ImageOf(FreshHeader(), 2, 46000));
     const ListDays& list = seeings.list;
     const auto countOf = [](int32_t first, int events) {
@@ -239,49 +251,59 @@ TEST_P(RecordKinds, ASaveKilledAtAnyStepLeavesAWholeOldOrNewFile) {
     for (const auto& save : saves) {
         const std::string path = Path(save.file);
         const std::string backupPath = path + ".BAK";
-        for (const bool unnamed : {true, false}) {
-            bool finished = false;
-            for (int killedAt = 1; !finished; ++killedAt) {
-                ASSERT_LT(killedAt, 40) << "the save never ends";
-                WriteFile(path, Stored(save.previousImage));
-                WriteFile(backupPath, Stored(save.earlierImage));
-                const pid_t child = fork();
-                ASSERT_GE(child, 0);
-                if (child == 0) {
-                    int step = 0;
-                    SetSaveStepHook([&](SaveStep s, const std::string&) {
-                        if (++step == killedAt) {
-                            raise(SIGKILL);
-                        }
-                        return s == SaveStep::OpenUnnamed && !unnamed ? EOPNOTSUPP : 0;
-                    });
-                    _exit(save.save() ? 0 : 1);
+        for (const mode_t mode : {mode_t{0600}, mode_t{0644}}) {
+            for (const bool unnamed : {true, false}) {
+                bool finished = false;
+                for (int killedAt = 1; !finished; ++killedAt) {
+                    ASSERT_LT(killedAt, 40) << "the save never ends";
+                    WriteFile(path, Stored(save.previousImage));
+                    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+                    WriteFile(backupPath, Stored(save.earlierImage));
+                    const pid_t child = fork();
+                    ASSERT_GE(child, 0);
+                    if (child == 0) {
+                        int step = 0;
+                        SetSaveStepHook([&](SaveStep s, const std::string&) {
+                            if (++step == killedAt) {
+                                raise(SIGKILL);
+                            }
+                            return s == SaveStep::OpenUnnamed && !unnamed ? EOPNOTSUPP : 0;
+                        });
+                        _exit(save.save() ? 0 : 1);
+                    }
+                    const std::string at =
+                        std::string(save.file) + (unnamed ? ", unnamed" : ", named") + ", mode " +
+                        std::to_string(mode) + ", killed at step " + std::to_string(killedAt);
+                    int status = 0;
+                    ASSERT_EQ(waitpid(child, &status, 0), child);
+                    finished = WIFEXITED(status);
+                    if (finished) {
+                        EXPECT_EQ(WEXITSTATUS(status), 0) << at;
+                    } else {
+                        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << at;
+                    }
+                    const std::string now = ImageAt(path);
+                    EXPECT_TRUE(now == save.previousImage || now == save.savedImage)
+                        << at << ": a torn file of " << now.size();
+                    const std::string backup = ImageAt(backupPath);
+                    EXPECT_TRUE(backup == save.earlierImage || backup == save.previousImage) << at;
+                    if (finished) {
+                        EXPECT_EQ(now, save.savedImage) << at;
+                        EXPECT_EQ(backup, save.previousImage) << at;
+                        struct stat info {};
+                        ASSERT_EQ(stat(path.c_str(), &info), 0);
+                        EXPECT_EQ(info.st_mode & 07777, mode) << "the mode of the file replaced";
+                    }
+                    // What the next start tidies: beside the data file, its backup, its export,
+                    // the definitions, and the count file with its backup.
+                    for (const char* file : {"Net.ndd", "Net.ndd.BAK", "Net.ndd.csv", "def.net",
+                                             "Net.ndd.count", "Net.ndd.count.BAK"}) {
+                        RemoveInterruptedSaves(Path(file));
+                    }
+                    EXPECT_EQ(Names(folder_.Path()),
+                              (std::set<std::string>{save.file, std::string(save.file) + ".BAK"}))
+                        << at;
                 }
-                int status = 0;
-                ASSERT_EQ(waitpid(child, &status, 0), child);
-                finished = WIFEXITED(status);
-                if (finished) {
-                    EXPECT_EQ(WEXITSTATUS(status), 0);
-                } else {
-                    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-                }
-                const std::string now = ImageAt(path);
-                EXPECT_TRUE(now == save.previousImage || now == save.savedImage)
-                    << save.file << " killed at step " << killedAt << ": a torn file of "
-                    << now.size();
-                const std::string backup = ImageAt(backupPath);
-                EXPECT_TRUE(backup == save.earlierImage || backup == save.previousImage)
-                    << save.file << " " << killedAt;
-                if (finished) {
-                    EXPECT_EQ(now, save.savedImage) << save.file;
-                    EXPECT_EQ(backup, save.previousImage) << save.file;
-                }
-                RemoveInterruptedSaves(path);
-                RemoveInterruptedSaves(backupPath);
-                EXPECT_EQ(Names(folder_.Path()),
-                          (std::set<std::string>{save.file, std::string(save.file) + ".BAK"}))
-                    << save.file << (unnamed ? " unnamed" : " named") << ", killed at step "
-                    << killedAt;
             }
         }
         std::filesystem::remove(path);
