@@ -450,9 +450,17 @@ class FileCommandsTest : public QObject {
         QFile::setPermissions(QString::fromStdString(File("Net.ndd.a1B2c3")),
                               QFile::ReadOwner | QFile::WriteOwner);
         Put(File("Net.ndd.backup"), DataFileOf(SeeingsApart(3)));  // the user's own copy
+        // A save of her count cut short, beside the count file and its backup.
+        for (const char* left : {"Net.ndd.count.x9Y8z7", "Net.ndd.count.BAK.k4L5m6"}) {
+            Put(File(left), QByteArray("a count cut short"));
+            QFile::setPermissions(QString::fromStdString(File(left)),
+                                  QFile::ReadOwner | QFile::WriteOwner);
+        }
         std::unique_ptr<TForm1> window = StartSignedIn();
         QVERIFY(window != nullptr);
         QVERIFY(!Exists(File("Net.ndd.a1B2c3")));
+        QVERIFY(!Exists(File("Net.ndd.count.x9Y8z7")));
+        QVERIFY(!Exists(File("Net.ndd.count.BAK.k4L5m6")));
         QVERIFY(Exists(File("Net.ndd.backup")));
     }
 

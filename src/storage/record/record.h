@@ -200,9 +200,10 @@ class Record {
     // Reads it back into bytes, opened with the held keys when sealed.
     RecordFault LoadFile(std::string_view suffix, SecretBytes& bytes) const;
 
-  private:
     // The data file, the further files and their backups, links followed.
     std::vector<std::string> FilesOfRecord() const;
+
+  private:
     // The plain view of bytes: themselves when plain, opened with the held (or previous) data
     // key when sealed. False when sealed under another key, or damaged.
     bool PlainOf(std::string_view bytes, SecretBytes& opened, std::string_view& plain) const;

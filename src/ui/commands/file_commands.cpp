@@ -184,8 +184,10 @@ QString FailureText(const FileResult& failure) {
 
 bool PrepareStartDataFile(QWidget* parent, const Record& record) {
     const std::string& dataPath = record.Path();
-    for (const std::string& file :
-         {dataPath, BackupPathOf(dataPath), dataPath + kExportSuffix, ProgramFile("def.net")}) {
+    std::vector<std::string> files = record.FilesOfRecord();
+    files.push_back(dataPath + kExportSuffix);
+    files.push_back(ProgramFile("def.net"));
+    for (const std::string& file : files) {
         RemoveInterruptedSaves(file);
     }
     return OfferBackup(parent, dataPath) &&
