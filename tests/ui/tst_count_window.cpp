@@ -698,30 +698,7 @@ class CountWindowTest : public QObject {
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("printed.pdf"));
         WhenModalOpens([pdf](QWidget* dialog) {
-            WhenModalOpens(
-                [pdf](QWidget* preview) {
-                    WhenModalOpens(
-                        [pdf](QWidget* modal) {
-                            auto* printers = Child<QComboBox>(modal, "printers");
-                            const int toFile =
-                                printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
-                            QTEST_ASSERT(toFile >= 0);
-                            printers->setCurrentIndex(toFile);
-                            Child<QLineEdit>(modal, "filename")->setText(pdf);
-                            static_cast<QDialog*>(modal)->accept();
-                        },
-                        preview);
-                    for (QAction* action : preview->findChildren<QAction*>()) {
-                        if (action->text() == QStringLiteral("Print")) {
-                            action->trigger();
-                            break;
-                        }
-                    }
-                    if (preview->isVisible()) {
-                        static_cast<QDialog*>(preview)->reject();
-                    }
-                },
-                dialog);
+            WhenModalOpens([pdf](QWidget* preview) { PrintPreviewInto(preview, pdf); }, dialog);
             Child<QPushButton>(dialog, "OkButton")->click();
         });
         Action("PrintMonth1")->trigger();

@@ -621,26 +621,7 @@ class SeeingsFilesTest : public QObject, public SignedInWindowTest {
                     preview->grab().save(ArtifactFolder() +
                                          QStringLiteral("/print-month-preview.png"));
                     // Without a printer, the print dialog offers to print into a PDF file.
-                    WhenModalOpens(
-                        [pdf](QWidget* modal) {
-                            auto* printers = Child<QComboBox>(modal, "printers");
-                            const int toFile =
-                                printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
-                            QTEST_ASSERT(toFile >= 0);
-                            printers->setCurrentIndex(toFile);
-                            Child<QLineEdit>(modal, "filename")->setText(pdf);
-                            static_cast<QDialog*>(modal)->accept();
-                        },
-                        preview);
-                    for (QAction* action : preview->findChildren<QAction*>()) {
-                        if (action->text() == QStringLiteral("Print")) {
-                            action->trigger();
-                            break;
-                        }
-                    }
-                    if (preview->isVisible()) {
-                        static_cast<QDialog*>(preview)->reject();
-                    }
+                    PrintPreviewInto(preview, pdf);
                 },
                 dialog);
             Child<QPushButton>(dialog, "OkButton")->click();

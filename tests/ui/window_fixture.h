@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -127,5 +129,29 @@ class SignedInWindowTest {
     std::unique_ptr<ProgramFolderForTest> folder_;
     std::unique_ptr<TForm1> window_;
 };
+
+// Prints from the print preview into a PDF file: the print dialog that Print opens is answered
+// with the printer that writes a file, and pdf, then the preview is closed if it is still open.
+inline void PrintPreviewInto(QWidget* preview, const QString& pdf) {
+    WhenModalOpens(
+        [pdf](QWidget* modal) {
+            auto* printers = Child<QComboBox>(modal, "printers");
+            const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+            QTEST_ASSERT(toFile >= 0);
+            printers->setCurrentIndex(toFile);
+            Child<QLineEdit>(modal, "filename")->setText(pdf);
+            static_cast<QDialog*>(modal)->accept();
+        },
+        preview);
+    for (QAction* action : preview->findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("Print")) {
+            action->trigger();
+            break;
+        }
+    }
+    if (preview->isVisible()) {
+        static_cast<QDialog*>(preview)->reject();
+    }
+}
 
 }  // namespace zirvan::test
