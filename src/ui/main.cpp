@@ -717,13 +717,12 @@ void TForm1::ShowStoredView() {
 
 void TForm1::CreateCountParts() {
     countActions_ = MakeCountActions(this);
-    for (const auto& command :
-         {std::pair{countActions_.Hefsek, &TForm1::RecordHefsekClick},
-          std::pair{countActions_.Bedikah, &TForm1::RecordBedikahClick},
-          std::pair{countActions_.Immersion, &TForm1::RecordImmersionClick},
-          std::pair{countActions_.Delete, &TForm1::DeleteCountEventClick},
-          std::pair{countActions_.View, &TForm1::ShowCountsClick},
-          std::pair{countActions_.Minimum, &TForm1::MinimumDaysClick}}) {
+    for (const auto& command : {std::pair{countActions_.Hefsek, &TForm1::RecordHefsekClick},
+                                std::pair{countActions_.Bedikah, &TForm1::RecordBedikahClick},
+                                std::pair{countActions_.Immersion, &TForm1::RecordImmersionClick},
+                                std::pair{countActions_.Delete, &TForm1::DeleteCountEventClick},
+                                std::pair{countActions_.View, &TForm1::ShowCountsClick},
+                                std::pair{countActions_.Minimum, &TForm1::MinimumDaysClick}}) {
         // A structured binding cannot be captured by every compiler that builds this.
         const auto handler = command.second;
         connect(command.first, &QAction::triggered, this,
