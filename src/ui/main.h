@@ -51,8 +51,6 @@
 #include "engine/reckoning.h"
 #include "storage/count_file.h"
 #include "storage/record/record.h"
-#include "ui/commands/count_commands.h"
-#include "ui/window/change_account.h"
 #include "views/count_marks.h"
 #include "views/month_grid.h"
 
@@ -68,8 +66,10 @@ class QSplitter;
 class QUndoStack;
 
 namespace zirvan::ui {
-enum class ListViewKind;
+class CountKeeper;
+class ListPanel;
 class NoticeBar;
+class SeeingCommands;
 class SealedSession;
 class TDrawGrid;
 }  // namespace zirvan::ui
@@ -92,7 +92,7 @@ class TForm1 : public QMainWindow {
     bool Terminated() const { return terminated_; }
     // How many times the entry dialog's OK (EnterSeeing) reckoned the change itself, the dialog's
     // panel having reckoned another one (or none).
-    int ChangesReckonedAtOk() const { return changesReckonedAtOk_; }
+    int ChangesReckonedAtOk() const;
 
     // The reckoning the window shows and changes.
     zirvan::Reckoning Reckoning;
@@ -106,12 +106,12 @@ class TForm1 : public QMainWindow {
     // The month the grid shows: always the 1st of a Hebrew month.
     zirvan::HDate ShownMonth;
     // The list of Reckoning that ListSee shows, or nullptr before a view is chosen.
-    zirvan::ListDays* ShownList = nullptr;
+    zirvan::ListDays* ShownList() const;
     // What she recorded of the count, and the counts reckoned from it and her seeings once for
-    // each reckoning or change (ReckonTheCounts); the grid, the day details, the view of the
-    // counts and the status bar read them.
+    // each reckoning or change (ui/commands/count_keeper.h); the grid, the day details, the view
+    // of the counts and the status bar read them.
     zirvan::CountRecord HerCount;
-    const zirvan::ui::CountMarks& Counts() const { return counts_; }
+    const zirvan::ui::CountMarks& Counts() const;
     // The clock of "today" for the count (seconds from 1970-01-01T00:00Z); unset: the system's.
     void SetClock(std::function<int64_t()> now);
 
@@ -276,8 +276,6 @@ class TForm1 : public QMainWindow {
     void MakeRoomForTheGrid();
     void CreateStatusBar();
 
-    // Shows view in ListSee, under its title.
-    void ShowView(zirvan::ui::ListViewKind view);
     // The content of a cell of the grid of ShownMonth, from the lists as they stand.
     zirvan::ui::CellContent CellAt(int column, int row) const;
     // The count's words of a day cell (none for a header cell).
@@ -286,61 +284,32 @@ class TForm1 : public QMainWindow {
     // and the grid. A recomputation with seeings shows the seeings view when no view was
     // chosen; one without seeings then leaves the empty list alone, unless chooseSeeingsView.
     void ReckonAndShow(bool chooseSeeingsView = false);
-    // The same after the entry dialog's OK: the reckoning EnterSeeing made of the change, when it
-    // is the reckoning of the seeings as they now stand, is shown without reckoning them again.
-    void ShowEnteredReckoning(bool chooseSeeingsView = false);
-    // Saves the seeings to their file; a failure is shown to the user, the seeings stay.
-    void SaveSeeings();
-    // The entry dialog for the seeing at index, or for a new seeing on dayNumber
-    // (ui/commands/seeing_entry.h); an accepted seeing is put in its place and saved. Returns
-    // the vestot the change fixed or uprooted, for the notice bar after the recomputation, and
-    // keeps the reckoning of the change for ShowEnteredReckoning.
-    std::vector<zirvan::ui::VesetNotice> EnterSeeing(int32_t dayNumber, int index);
+    // The same after a seeing's command: entered, the reckoning the entry dialog made of the
+    // change, when it is the reckoning of the seeings as they now stand, is shown without
+    // reckoning them again.
+    void ShowReckoning(std::unique_ptr<zirvan::Reckoning> entered, bool chooseSeeingsView);
     void OpenDataFile(int layout);
     // The reason column of the day details for day, and the marks of the seeings it rests on.
     void ShowDayReasons(int64_t day);
-    // After a command that may have changed the seeings: the change, named text, kept on the
-    // undo stack when the seeings differ from before.
-    void KeepChange(const QString& text, std::vector<zirvan::NetuniDay> before);
-    // Undo and redo's step: the seeings made to hold seeings, saved and shown as after any
-    // change.
-    void PutBackSeeings(const std::vector<zirvan::NetuniDay>& seeings);
-    // The count's commands and menus, its view in the right panel, its words in the status bar.
-    void CreateCountParts();
-    // The counts of the seeings and HerCount, reckoned again and shown.
-    void ReckonTheCounts();
-    // The counts as they are: the view of the counts, the status bar and the grid.
-    void ShowTheCounts();
-    // HerCount made after, saved and kept on the undo stack as text; the counts shown again.
-    void ChangeCount(const QString& text, std::optional<zirvan::CountRecord> after);
-    void PutBackCount(const zirvan::CountRecord& count);
-    // Saves HerCount beside her seeings; a failure is shown to her.
-    void SaveTheCount();
     int64_t SelectedDay() const;
-    int64_t Now() const;
-    // The right panel shows the view of the counts in place of ListSee, or ListSee again.
-    void ShowCountsInPanel(bool shown);
+    // The selected day's details again, after her record changed under them.
+    void ShowSelectedDay();
     // The window's size and place, its splitters and its shown view, stored for the next start.
     void StoreWindowState();
     // Shows the view stored at the last close (the seeings view when none was).
     void ShowStoredView();
 
-    zirvan::ui::CountMarks counts_;
-    zirvan::ui::CountActions countActions_;
-    std::function<int64_t()> clock_;
-    QTableWidget* CountsView = nullptr;
-    QLabel* CountStanding = nullptr;
+    // The right panel (the list views and the view of the counts), her count and its
+    // commands, the commands of one seeing.
+    zirvan::ui::ListPanel* List_ = nullptr;
+    zirvan::ui::CountKeeper* Count_ = nullptr;
+    zirvan::ui::SeeingCommands* Seeings_ = nullptr;
     // The sealed record's session and its idle lock.
     zirvan::ui::SealedSession* Session_ = nullptr;
     QUndoStack* Undo_ = nullptr;
     // Whether she chose to go on when told that an export or a print of her sealed record
     // writes her dates in the clear: asked once while the window is open.
     bool warnedInTheClear_ = false;
-    // The seeings the selected day rests on, marked in the seeings view.
-    std::vector<int> restingSeeings_;
-    // The reckoning of the change the entry dialog's OK made, until it is shown.
-    std::unique_ptr<zirvan::Reckoning> enteredReckoning_;
-    int changesReckonedAtOk_ = 0;
     bool terminated_ = false;
 
     QAction* Days_FileNew1 = nullptr;
