@@ -33,6 +33,7 @@
 #include "ui/commands/count_files.h"
 #include "ui/commands/count_keeper.h"
 #include "ui/commands/file_commands.h"
+#include "ui/commands/file_menu.h"
 #include "ui/commands/print_list.h"
 #include "ui/commands/record_undo.h"
 #include "ui/commands/seal_commands.h"
@@ -109,6 +110,17 @@ TForm1::TForm1(std::string dataPath, QWidget* parent)
          .SelectedDay = selectedDay,
          .ShowSelectedDay = showSelectedDay,
          .Run = run});
+    Files_ = new FileMenu({.Widget = this,
+                           .HerRecord = &HerRecord,
+                           .Shown = &Reckoning,
+                           .SeeingsFile = &SeeingsFile,
+                           .HerCount = &HerCount,
+                           .ShownMonth = &ShownMonth,
+                           .List = ListSee,
+                           .Undo = Undo_,
+                           .Seeings = Seeings_,
+                           .Count = Count_,
+                           .Reckon = [this] { ReckonAndShow(); }});
 
     auto* sunsetClock = new QTimer(this);
     connect(sunsetClock, &QTimer::timeout, this, &TForm1::ShowNextSunset);
@@ -172,30 +184,6 @@ void TForm1::FormCreate() {
     }
     RestoreWindowState(*this, *Middle_, *Split_, StoredWindowState());
     ShowStoredView();
-}
-
-void TForm1::AfterSignIn() {
-    Session_->AfterSignIn();
-}
-
-void TForm1::SetIdleLockMilliseconds(int milliseconds) {
-    Session_->SetIdleLockMilliseconds(milliseconds);
-}
-
-void TForm1::LockRecord() {
-    Session_->LockRecord();
-}
-
-void TForm1::SealRecordClick() {
-    Session_->SealRecordClick();
-}
-
-void TForm1::ChangePassphraseClick() {
-    Session_->ChangePassphraseClick();
-}
-
-void TForm1::LockAfterClick() {
-    Session_->LockAfterClick();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -322,10 +310,6 @@ void TForm1::RepaintMonth() {
 
 // ---- The list views ----
 
-ListDays* TForm1::ShownList() const {
-    return List_->ShownList();
-}
-
 void TForm1::ReplaceView() {
     List_->ShowView(ListViewKind::Seeings);
 }
@@ -340,18 +324,6 @@ void TForm1::ShowNoFixedHflaga1Click() {
 
 void TForm1::ShowNeedSaveNest1Click() {
     List_->ShowView(ListViewKind::DaysToKeep);
-}
-
-void TForm1::RefreshList() {
-    List_->Refresh();
-}
-
-void TForm1::ListSeeClick() {
-    List_->RowClicked();
-}
-
-void TForm1::ListSeeDblClick() {
-    List_->RowDoubleClicked();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -401,26 +373,6 @@ void TForm1::ShowReckoning(std::unique_ptr<zirvan::Reckoning> entered, bool choo
 
 // ---- The seeing commands ----
 
-int TForm1::ChangesReckonedAtOk() const {
-    return Seeings_->ChangesReckonedAtOk();
-}
-
-void TForm1::BitBtn1Click() {
-    Seeings_->Add();
-}
-
-void TForm1::EditNetClick() {
-    Seeings_->EditSelected();
-}
-
-void TForm1::DelCurent() {
-    Seeings_->DeleteSelected();
-}
-
-void TForm1::DrawGrid1DblClick() {
-    Seeings_->EnterOnSelectedDay();
-}
-
 // ---- Language, printing, files ----
 
 void TForm1::Hebrew1Click() {
@@ -435,13 +387,6 @@ void TForm1::English1Click() {
     }
 }
 
-void TForm1::Option_printExecute() {
-    if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
-        return;
-    }
-    PrintListView(this, ListSee);
-}
-
 void TForm1::PrintListSee(QPrinter& printer) {
     PrintOnPage(printer, ListSee);
 }
@@ -451,94 +396,12 @@ void TForm1::FileExit1Execute() {
     QCoreApplication::exit(0);
 }
 
-void TForm1::FileSave1Execute() {
-    Seeings_->Save();
-    const QString chosen = ChooseFile(this, true);
-    if (chosen.isEmpty()) {
-        return;
-    }
-    bool withTable = true;
-    if (HerRecord.Sealed()) {
-        const std::optional<bool> table = AskTableBesideSealedCopy(this);
-        if (!table) {
-            return;
-        }
-        withTable = *table;
-    }
-    SaveCopiesTo(this, HerRecord, Reckoning.SeeingList, SeeingsFile, chosen, withTable);
-}
-
-void TForm1::SaveNetFile() {
-    const QString chosen = ChooseFile(this, true);
-    if (chosen.isEmpty()) {
-        return;
-    }
-    SaveSeeingsAs(this, HerRecord, Reckoning.SeeingList, SeeingsFile, chosen);
-}
-
-void TForm1::OpenDataFile(int layout) {
-    const QString chosen = ChooseFile(this, false);
-    const std::string path = QFile::encodeName(chosen).toStdString();
-    if (chosen.isEmpty() || !AcceptSeeingCount(this, HerRecord, path, layout, false)) {
-        return;
-    }
-    Reckoning.SeeingList.Clear();
-    int added = 0;
-    HerRecord.LoadFrom(path, Reckoning.SeeingList, layout, added);
-    SeeingsFile = path;  // later saves go where the seeings came from
-    Undo_->clear();      // the changes kept were those of the file before, saved where it lies
-    ReckonAndShow();
-}
-
-void TForm1::Open1Click() {
-    OpenDataFile(CurrentLayout);
-}
-
-void TForm1::OpenOld1Click() {
-    OpenDataFile(OldLayout);
-}
-
 void TForm1::DefinitonClick() {
     {
         TDefDialog dialog(Reckoning.Definitions, this);
         dialog.exec();
     }
     ReckonAndShow(/*chooseSeeingsView=*/true);
-}
-
-void TForm1::PrintMonthExecute() {
-    if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
-        return;
-    }
-    PrintMonths(this, ShownMonth, Reckoning, HerRecord, Count_->Marks().Counts());
-}
-
-void TForm1::ExportSeeingsExecute() {
-    if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
-        return;
-    }
-    ExportSeeingsTable(this, HerRecord, Reckoning.SeeingList, SeeingsFile, HerCount.Events);
-}
-
-void TForm1::ImportSeeingsExecute() {
-    const TableImport added =
-        ChooseTableToImport(this, Reckoning.SeeingList, RecordedEvents{HerCount.Events});
-    if (added.Empty()) {
-        return;
-    }
-    // One step to undo, for the seeings and the events alike.
-    Undo_->beginMacro(tr("Import seeings"));
-    if (!added.Seeings.empty()) {
-        std::vector<NetuniDay> before = SeeingsOf(Reckoning.SeeingList);
-        AddSeeings(Reckoning.SeeingList, added.Seeings);
-        Seeings_->Save();
-        Seeings_->Keep(tr("Import seeings"), std::move(before));
-    }
-    if (!added.Events.empty()) {
-        Count_->Change(tr("Import seeings"), WithEvents(HerCount, added.Events));
-    }
-    Undo_->endMacro();
-    ReckonAndShow();
 }
 
 void TForm1::tool_NamePassExecute() {
@@ -560,13 +423,6 @@ void TForm1::PlaceClick() {
     ShowNextSunset();
     const GridCell cell = DrawGrid1->Selection();
     DrawGrid1SelectCell(cell.Column, cell.Row);
-}
-
-void TForm1::ExportCalendarClick() {
-    if (!WarnInTheClearOnce(this, HerRecord, warnedInTheClear_)) {
-        return;
-    }
-    ExportCalendar(this, Reckoning, HerRecord, Count_->Now(), Count_->Marks().Counts());
 }
 
 void TForm1::ShowNextSunset() {
@@ -623,32 +479,4 @@ void TForm1::ShowSelectedDay() {
     if (cell.Row >= 1) {
         DrawGrid1SelectCell(cell.Column, cell.Row);
     }
-}
-
-void TForm1::RecordHefsekClick() {
-    Count_->RecordHefsek();
-}
-
-void TForm1::RecordBedikahClick() {
-    Count_->RecordBedikah();
-}
-
-void TForm1::RecordImmersionClick() {
-    Count_->RecordImmersion();
-}
-
-void TForm1::DeleteCountEventClick() {
-    Count_->DeleteEvent();
-}
-
-void TForm1::ShowCountsClick() {
-    Count_->ShowCounts();
-}
-
-void TForm1::MinimumDaysClick() {
-    Count_->AskMinimum();
-}
-
-void TForm1::ShowCountStanding() {
-    Count_->ShowStanding();
 }

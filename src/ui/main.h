@@ -50,7 +50,13 @@
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
 #include "storage/count_file.h"
+#include "storage/data_file.h"
 #include "storage/record/record.h"
+#include "ui/commands/count_keeper.h"
+#include "ui/commands/file_menu.h"
+#include "ui/commands/sealed_session.h"
+#include "ui/commands/seeing_commands.h"
+#include "ui/window/list_panel.h"
 #include "views/count_marks.h"
 #include "views/month_grid.h"
 
@@ -66,11 +72,8 @@ class QSplitter;
 class QUndoStack;
 
 namespace zirvan::ui {
-class CountKeeper;
-class ListPanel;
+enum class ListViewKind;
 class NoticeBar;
-class SeeingCommands;
-class SealedSession;
 class TDrawGrid;
 }  // namespace zirvan::ui
 
@@ -92,7 +95,7 @@ class TForm1 : public QMainWindow {
     bool Terminated() const { return terminated_; }
     // How many times the entry dialog's OK (EnterSeeing) reckoned the change itself, the dialog's
     // panel having reckoned another one (or none).
-    int ChangesReckonedAtOk() const;
+    int ChangesReckonedAtOk() const { return Seeings_->ChangesReckonedAtOk(); }
 
     // The reckoning the window shows and changes.
     zirvan::Reckoning Reckoning;
@@ -106,7 +109,7 @@ class TForm1 : public QMainWindow {
     // The month the grid shows: always the 1st of a Hebrew month.
     zirvan::HDate ShownMonth;
     // The list of Reckoning that ListSee shows, or nullptr before a view is chosen.
-    zirvan::ListDays* ShownList() const;
+    zirvan::ListDays* ShownList() const { return List_->ShownList(); }
     // What she recorded of the count, and the counts reckoned from it and her seeings once for
     // each reckoning or change (ui/commands/count_keeper.h); the grid, the day details, the view
     // of the counts and the status bar read them.
@@ -132,13 +135,13 @@ class TForm1 : public QMainWindow {
   public slots:
     // ---- Seeings ----
     // Add (Days See menu, toolbar, Insert): a new seeing through the entry dialog.
-    void BitBtn1Click();
+    void BitBtn1Click() { Seeings_->Add(); }
     // Edit (Ctrl+E): the seeing selected in the seeings view, through the entry dialog.
-    void EditNetClick();
+    void EditNetClick() { Seeings_->EditSelected(); }
     // Delete (Delete key): the seeing selected in the seeings view, after a question.
-    void DelCurent();
+    void DelCurent() { Seeings_->DeleteSelected(); }
     // A double click on a day cell: adds the seeing of that date, or edits the one there.
-    void DrawGrid1DblClick();
+    void DrawGrid1DblClick() { Seeings_->EnterOnSelectedDay(); }
 
     // ---- The grid ----
     // A day cell selected: the day details of its date.
@@ -171,11 +174,11 @@ class TForm1 : public QMainWindow {
     // Saved days (toolbar): the days to keep.
     void ShowNeedSaveNest1Click();
     // Rebuilds ListSee from ShownList (the seeings view before any view is chosen).
-    void RefreshList();
+    void RefreshList() { List_->Refresh(); }
     // A click on a row of ListSee: in a result view, goes to the row's date.
-    void ListSeeClick();
+    void ListSeeClick() { List_->RowClicked(); }
     // A double click on a row of ListSee: goes to the row's date.
-    void ListSeeDblClick();
+    void ListSeeDblClick() { List_->RowDoubleClicked(); }
     // The reckoning's notice that a recomputation begins.
     void RecomputeBegins();
     // The reckoning's notice that a recomputation ended: the list and the grid shown again.
@@ -184,14 +187,14 @@ class TForm1 : public QMainWindow {
     // ---- The count (ui/commands/count_commands.h) ----
     // Record hefsek (Ctrl+H), bedikah (Ctrl+K) or immersion (Ctrl+M) on the selected day; delete
     // one of its events (Ctrl+Del); the view of the counts; the minimum days (Tool menu).
-    void RecordHefsekClick();
-    void RecordBedikahClick();
-    void RecordImmersionClick();
-    void DeleteCountEventClick();
-    void ShowCountsClick();
-    void MinimumDaysClick();
+    void RecordHefsekClick() { Count_->RecordHefsek(); }
+    void RecordBedikahClick() { Count_->RecordBedikah(); }
+    void RecordImmersionClick() { Count_->RecordImmersion(); }
+    void DeleteCountEventClick() { Count_->DeleteEvent(); }
+    void ShowCountsClick() { Count_->ShowCounts(); }
+    void MinimumDaysClick() { Count_->AskMinimum(); }
     // The status bar's words of where she stands in the count today.
-    void ShowCountStanding();
+    void ShowCountStanding() { Count_->ShowStanding(); }
 
     // ---- Language, printing, files, definitions, name and password ----
     // Hebrew (Tool menu): stored for the next start.
@@ -199,54 +202,56 @@ class TForm1 : public QMainWindow {
     // English (Tool menu): stored for the next start.
     void English1Click();
     // Print (hidden menu): ListSee as it looks, on one page.
-    void Option_printExecute();
+    void Option_printExecute() { Files_->PrintList(); }
     // Exit (File menu).
     void FileExit1Execute();
     // Save (File menu, Ctrl+S): the seeings to their file, then copies of the data file,
     // def.net and the export at a place the user chooses.
-    void FileSave1Execute();
+    void FileSave1Execute() { Files_->SaveWithCopies(); }
     // Save (hidden menu): the seeings to a file the user chooses.
-    void SaveNetFile();
+    void SaveNetFile() { Files_->SaveAs(); }
     // Open (hidden menu): seeings from a data file in the current layout.
-    void Open1Click();
+    void Open1Click() { Files_->Open(zirvan::CurrentLayout); }
     // Open old (hidden menu): seeings from a data file in the old layout.
-    void OpenOld1Click();
+    void OpenOld1Click() { Files_->Open(zirvan::OldLayout); }
     // Definition (Tool menu, toolbar): the definitions dialog, then a recomputation.
     void DefinitonClick();
     // Name Password (Tool menu): the user's name and password.
     void tool_NamePassExecute();
     // Print month (File menu, Ctrl+P): the chosen months, each from a new page, through the
     // preview.
-    void PrintMonthExecute();
+    void PrintMonthExecute() { Files_->PrintMonths(); }
     // Export seeings (File menu): the seeings as a table for spreadsheets.
-    void ExportSeeingsExecute();
+    void ExportSeeingsExecute() { Files_->ExportTable(); }
     // Import seeings (File menu): a table of seeings, or the program's own export, added after
     // a preview.
-    void ImportSeeingsExecute();
+    void ImportSeeingsExecute() { Files_->ImportTable(); }
     // Place (Tool menu): the user's place, whose sunrise and sunset time the onot.
     void PlaceClick();
     // Export to calendar (File menu): the onot to keep, to a file for the user's calendar.
-    void ExportCalendarClick();
+    void ExportCalendarClick() { Files_->ExportCalendar(); }
     // The status bar's time of the next sunset at the stored place (empty with no place).
     void ShowNextSunset();
     // Seal the record (Tool menu): the plain record sealed by a new passphrase.
-    void SealRecordClick();
+    void SealRecordClick() { Session_->SealRecordClick(); }
     // Change passphrase (Tool menu): a sealed record's passphrase replaced.
-    void ChangePassphraseClick();
+    void ChangePassphraseClick() { Session_->ChangePassphraseClick(); }
     // Lock when left (Tool menu): the minutes without use after which a sealed record locks.
-    void LockAfterClick();
+    void LockAfterClick() { Session_->LockAfterClick(); }
 
     // The sealed record's session (ui/commands/sealed_session.h):
     // After the window first shows: a plain record is offered sealing, once per user
     // (ui/commands/seal_commands.h); a sealed one starts its idle lock.
-    void AfterSignIn();
+    void AfterSignIn() { Session_->AfterSignIn(); }
     // The idle lock: after this long without a key or the mouse (the minutes chosen in the Tool
     // menu unless set here; 0: never) a sealed record is locked.
-    void SetIdleLockMilliseconds(int milliseconds);
+    void SetIdleLockMilliseconds(int milliseconds) {
+        Session_->SetIdleLockMilliseconds(milliseconds);
+    }
     // Locks a sealed record: the window hidden, the seeings dropped, the keys forgotten, and
     // the sign-in asked again; the record shown again once it opens, the program ended when
     // the sign-in is cancelled. Put off while a dialog is open. Nothing for a plain record.
-    void LockRecord();
+    void LockRecord() { Session_->LockRecord(); }
 
     // ---- Help, undo and the window's place (ui/window/help_window.h,
     // ui/commands/record_undo.h, ui/window/window_layout.h) ----
@@ -288,7 +293,6 @@ class TForm1 : public QMainWindow {
     // change, when it is the reckoning of the seeings as they now stand, is shown without
     // reckoning them again.
     void ShowReckoning(std::unique_ptr<zirvan::Reckoning> entered, bool chooseSeeingsView);
-    void OpenDataFile(int layout);
     // The reason column of the day details for day, and the marks of the seeings it rests on.
     void ShowDayReasons(int64_t day);
     int64_t SelectedDay() const;
@@ -304,12 +308,11 @@ class TForm1 : public QMainWindow {
     zirvan::ui::ListPanel* List_ = nullptr;
     zirvan::ui::CountKeeper* Count_ = nullptr;
     zirvan::ui::SeeingCommands* Seeings_ = nullptr;
+    // The File menu's commands on her record.
+    zirvan::ui::FileMenu* Files_ = nullptr;
     // The sealed record's session and its idle lock.
     zirvan::ui::SealedSession* Session_ = nullptr;
     QUndoStack* Undo_ = nullptr;
-    // Whether she chose to go on when told that an export or a print of her sealed record
-    // writes her dates in the clear: asked once while the window is open.
-    bool warnedInTheClear_ = false;
     bool terminated_ = false;
 
     QAction* Days_FileNew1 = nullptr;
