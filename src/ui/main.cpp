@@ -1,20 +1,13 @@
 #include "ui/main.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QFile>
 #include <QLabel>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 #include <QUndoStack>
-#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -24,41 +17,28 @@
 #include "calendar/date_text.h"
 #include "calendar/message_table.h"
 #include "engine/recompute.h"
+#include "engine/what_if.h"
 #include "paint/language.h"
 #include "paint/month_paint.h"
 #include "place/day_date.h"
 #include "place/place.h"
-#include "storage/data_file.h"
-#include "storage/export.h"
 #include "ui/commands/count_files.h"
-#include "ui/commands/count_keeper.h"
-#include "ui/commands/file_commands.h"
-#include "ui/commands/file_menu.h"
 #include "ui/commands/print_list.h"
-#include "ui/commands/record_undo.h"
-#include "ui/commands/seal_commands.h"
-#include "ui/commands/sealed_session.h"
-#include "ui/commands/seeing_commands.h"
-#include "ui/commands/seeings_files.h"
 #include "ui/commands/sign_in.h"
 #include "ui/commands/startup.h"
 #include "ui/common/message_box.h"
 #include "ui/dialogs/DefinitionnOc.h"
 #include "ui/dialogs/NamePass.h"
-#include "ui/dialogs/calendar_export_dialog.h"
 #include "ui/dialogs/place_dialog.h"
-#include "ui/dialogs/print_month_dialog.h"
 #include "ui/window/cell_words.h"
 #include "ui/window/count_view.h"
 #include "ui/window/day_details.h"
 #include "ui/window/day_reasons.h"
 #include "ui/window/draw_grid.h"
 #include "ui/window/help_window.h"
-#include "ui/window/list_panel.h"
 #include "ui/window/list_view.h"
 #include "ui/window/notice_bar.h"
 #include "ui/window/onah_times_view.h"
-#include "ui/window/report_table.h"
 #include "ui/window/window_layout.h"
 
 using namespace zirvan;
@@ -88,8 +68,6 @@ TForm1::TForm1(std::string dataPath, QWidget* parent)
     List_ = new ListPanel(Reckoning, Panel1, CotertPenR, ListSee);
     connect(List_, &ListPanel::DayChosen, this,
             [this](int64_t day) { RunCommand([this, day] { GoToDay(day); }); });
-    // The day details share their width among their columns again whenever they are resized.
-    ListNetuniDay->installEventFilter(this);
 
     const auto run = [this](const std::function<void()>& command) { RunCommand(command); };
     const auto selectedDay = [this] { return SelectedDay(); };
@@ -308,7 +286,7 @@ void TForm1::RepaintMonth() {
     DrawGrid1->update();
 }
 
-// ---- The list views ----
+// ---- The list views and the recomputation ----
 
 void TForm1::ReplaceView() {
     List_->ShowView(ListViewKind::Seeings);
@@ -324,15 +302,6 @@ void TForm1::ShowNoFixedHflaga1Click() {
 
 void TForm1::ShowNeedSaveNest1Click() {
     List_->ShowView(ListViewKind::DaysToKeep);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == ListNetuniDay) {
-        SizeDetailsColumns(ListNetuniDay);
-        ListNetuniDay->resizeRowsToContents();
-        ShowMoreRows(ListNetuniDay);
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::RecomputeBegins() {
@@ -371,9 +340,7 @@ void TForm1::ShowReckoning(std::unique_ptr<zirvan::Reckoning> entered, bool choo
     }
 }
 
-// ---- The seeing commands ----
-
-// ---- Language, printing, files ----
+// ---- Language, printing, definitions, name and password ----
 
 void TForm1::Hebrew1Click() {
     if (StoreLanguage(QString::fromLatin1(kHebrewValue))) {
@@ -448,7 +415,6 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::StoreWindowState() {
-    // The counts view is stored after the four views of the lists.
     zirvan::ui::StoreWindowState(
         WindowStateOf(*this, *Middle_, *Split_, List_->StoredViewNumber()));
 }
@@ -459,7 +425,7 @@ void TForm1::ShowStoredView() {
     }
 }
 
-// ---- The count ----
+// ---- The count and the selected day ----
 
 const CountMarks& TForm1::Counts() const {
     return Count_->Marks();

@@ -2,39 +2,45 @@
 //
 // Its parts, top to bottom: the main menu; the toolbar ToolBar1 with the month title HebDate_;
 // the grid DrawGrid1 in the middle band, beside the right panel Panel1 (the view title
-// CotertPenR over the table ListSee); the day details ListNetuniDay; the status bar with the
-// notices of the vestot fixed or uprooted and the next sunset at the user's place (NextSunset).
+// CotertPenR over the table ListSee, or the view of the counts in its place); the day details
+// ListNetuniDay; the status bar with the notices of the vestot fixed or uprooted, the next
+// sunset at the user's place (NextSunset) and where she stands in the count (CountStanding).
 //
 // The window owns the Reckoning: the seeings, the definitions in force and the lists derived from
 // them; the grid, the list views and the dialogs are handed it, or the parts of it they show.
 // Data flows one way. A command changes its SeeingList (through the entry dialog or a file
 // command), saves the data file at once and calls ReckonAndShow, which runs Recompute (after the
-// entry dialog's OK, the reckoning made of the change for the notices is shown instead).
-// Recompute empties and rebuilds the three result lists from the seeings and tells the window
-// through its two notices: RecomputeBegins (the title of the seeings view before any view is
-// chosen) and RecomputeEnded (ListSee rebuilt from ShownList, the month title and the grid
-// repainted), so that each view is refreshed once. The grid computes each cell from ShownMonth
-// and the lists when it paints; the day details are filled only when a cell is selected, with
-// the reason of each row (ui/window/day_reasons.h), and the seeings view then marks the seeings the
-// selected day rests on.
+// entry dialog's OK, the reckoning made of the change for the notices is shown instead:
+// ShowReckoning). Recompute empties and rebuilds the three result lists from the seeings and
+// tells the window through its two notices: RecomputeBegins (the counts dropped, the title of
+// the seeings view before any view is chosen) and RecomputeEnded (ListSee rebuilt from
+// ShownList, the counts reckoned, the month title and the grid repainted), so that each view is
+// refreshed once. The grid computes each cell from ShownMonth and the lists when it paints; the
+// day details are filled only when a cell is selected, with the reason of each row
+// (ui/window/day_reasons.h), and the seeings view then marks the seeings the selected day rests
+// on.
 //
-// The count (views/count_marks.h): HerCount holds what she recorded (the hefsek, the bedikot,
-// the immersions, the minimum days). Its counts are reckoned from it and the seeings once for
-// each recomputation (RecomputeEnded) and each change of HerCount (ReckonTheCounts); the grid's
-// marks, the day details' rows of the count, the view of the counts (CountsView, in Panel1 in
-// place of ListSee) and the status bar's CountStanding read them. The count's commands
-// (ui/commands/count_commands.h) change HerCount through ChangeCount, which saves it and keeps
-// the change on the undo stack.
-//
-// The window only wires its parts together; the parts themselves and their looks are made in
-// ui/window/main_window_parts.cpp. What each part shows is made elsewhere: a cell's
-// content in views/month_grid.h, its painting in paint/month_paint.h and its words for a screen
-// reader and its tool tip in ui/window/cell_words.h; ListSee in ui/window/list_view.h, the day
-// details in ui/window/day_details.h (both tables sized by ui/window/report_table.h); the
-// notices in ui/window/notice_bar.h. The commands' questions are asked elsewhere too: the entry
-// dialog of a seeing and the confirmation of a deletion in ui/commands/seeing_entry.h; the file
-// commands' dialogs and messages in ui/commands/file_commands.h; the start's files in
-// ui/commands/startup.h; the printed list in ui/commands/print_list.h.
+// The window only wires its parts together, each made and kept elsewhere:
+// - the parts themselves and their looks, the commands' captions, keys and handlers:
+//   ui/window/main_window_parts.cpp;
+// - the right panel (the list shown, its title, its clicks, the seeings the selected day rests
+//   on, the view of the counts in place of ListSee, the view stored for the next start):
+//   ui/window/list_panel.h, its rows in ui/window/list_view.h;
+// - her count (HerCount: the hefsek, the bedikot, the immersions, the minimum days), the counts
+//   reckoned from it once for each recomputation or change (views/count_marks.h), its commands,
+//   their saves and undo steps, the status bar's CountStanding: ui/commands/count_keeper.h, its
+//   questions in ui/commands/count_commands.h, its view in ui/window/count_view.h;
+// - the commands of one seeing (add, edit, delete, a double click on a day), their saves and
+//   undo steps: ui/commands/seeing_commands.h, their questions in ui/commands/seeing_entry.h;
+// - the File menu's commands on her record (save, open, the spreadsheet's table, printing, the
+//   calendar export): ui/commands/file_menu.h, their dialogs and messages in
+//   ui/commands/file_commands.h and ui/commands/seeings_files.h;
+// - the sealed record's session and idle lock: ui/commands/sealed_session.h; the start's files:
+//   ui/commands/startup.h; the undo steps of the seeings: ui/commands/record_undo.h;
+// - a cell's content in views/month_grid.h, its painting in paint/month_paint.h, its words for
+//   a screen reader and its tool tip in ui/window/cell_words.h; the day details in
+//   ui/window/day_details.h (the tables sized by ui/window/report_table.h); the notices in
+//   ui/window/notice_bar.h.
 #pragma once
 
 #include <QMainWindow>
@@ -72,7 +78,6 @@ class QSplitter;
 class QUndoStack;
 
 namespace zirvan::ui {
-enum class ListViewKind;
 class NoticeBar;
 class TDrawGrid;
 }  // namespace zirvan::ui
@@ -93,8 +98,8 @@ class TForm1 : public QMainWindow {
     void FormCreate();
     // Whether the start was ended (no definitions, or no sign-in).
     bool Terminated() const { return terminated_; }
-    // How many times the entry dialog's OK (EnterSeeing) reckoned the change itself, the dialog's
-    // panel having reckoned another one (or none).
+    // How many times the entry dialog's OK reckoned the change itself, the dialog's panel
+    // having reckoned another one (or none).
     int ChangesReckonedAtOk() const { return Seeings_->ChangesReckonedAtOk(); }
 
     // The reckoning the window shows and changes.
@@ -265,7 +270,6 @@ class TForm1 : public QMainWindow {
   protected:
     // Closing the window: the four lists are emptied; nothing is written.
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Shown, the window keeps within its screen, its frame counted (ui/window/window_layout.h).
     void showEvent(QShowEvent* event) override;
 

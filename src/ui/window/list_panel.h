@@ -53,7 +53,6 @@ class ListPanel : public QObject {
     void RowDoubleClicked();
 
     // The view of the counts in place of ListSee, or ListSee again.
-    QTableWidget* CountsView() const { return counts_; }
     void ShowCounts(bool shown);
     bool CountsShown() const;
     // The view of the counts filled with marks, under title.
