@@ -2,39 +2,45 @@
 //
 // Its parts, top to bottom: the main menu; the toolbar ToolBar1 with the month title HebDate_;
 // the grid DrawGrid1 in the middle band, beside the right panel Panel1 (the view title
-// CotertPenR over the table ListSee); the day details ListNetuniDay; the status bar with the
-// notices of the vestot fixed or uprooted and the next sunset at the user's place (NextSunset).
+// CotertPenR over the table ListSee, or the view of the counts in its place); the day details
+// ListNetuniDay; the status bar with the notices of the vestot fixed or uprooted, the next
+// sunset at the user's place (NextSunset) and where she stands in the count (CountStanding).
 //
 // The window owns the Reckoning: the seeings, the definitions in force and the lists derived from
 // them; the grid, the list views and the dialogs are handed it, or the parts of it they show.
 // Data flows one way. A command changes its SeeingList (through the entry dialog or a file
 // command), saves the data file at once and calls ReckonAndShow, which runs Recompute (after the
-// entry dialog's OK, the reckoning made of the change for the notices is shown instead).
-// Recompute empties and rebuilds the three result lists from the seeings and tells the window
-// through its two notices: RecomputeBegins (the title of the seeings view before any view is
-// chosen) and RecomputeEnded (ListSee rebuilt from ShownList, the month title and the grid
-// repainted), so that each view is refreshed once. The grid computes each cell from ShownMonth
-// and the lists when it paints; the day details are filled only when a cell is selected, with
-// the reason of each row (ui/window/day_reasons.h), and the seeings view then marks the seeings the
-// selected day rests on.
+// entry dialog's OK, the reckoning made of the change for the notices is shown instead:
+// ShowReckoning). Recompute empties and rebuilds the three result lists from the seeings and
+// tells the window through its two notices: RecomputeBegins (the counts dropped, the title of
+// the seeings view before any view is chosen) and RecomputeEnded (ListSee rebuilt from
+// ShownList, the counts reckoned, the month title and the grid repainted), so that each view is
+// refreshed once. The grid computes each cell from ShownMonth and the lists when it paints; the
+// day details are filled only when a cell is selected, with the reason of each row
+// (ui/window/day_reasons.h), and the seeings view then marks the seeings the selected day rests
+// on.
 //
-// The count (views/count_marks.h): HerCount holds what she recorded (the hefsek, the bedikot,
-// the immersions, the minimum days). Its counts are reckoned from it and the seeings once for
-// each recomputation (RecomputeEnded) and each change of HerCount (ReckonTheCounts); the grid's
-// marks, the day details' rows of the count, the view of the counts (CountsView, in Panel1 in
-// place of ListSee) and the status bar's CountStanding read them. The count's commands
-// (ui/commands/count_commands.h) change HerCount through ChangeCount, which saves it and keeps
-// the change on the undo stack.
-//
-// The window only wires its parts together; the parts themselves and their looks are made in
-// ui/window/main_window_parts.cpp. What each part shows is made elsewhere: a cell's
-// content in views/month_grid.h, its painting in paint/month_paint.h and its words for a screen
-// reader and its tool tip in ui/window/cell_words.h; ListSee in ui/window/list_view.h, the day
-// details in ui/window/day_details.h (both tables sized by ui/window/report_table.h); the
-// notices in ui/window/notice_bar.h. The commands' questions are asked elsewhere too: the entry
-// dialog of a seeing and the confirmation of a deletion in ui/commands/seeing_entry.h; the file
-// commands' dialogs and messages in ui/commands/file_commands.h; the start's files in
-// ui/commands/startup.h; the printed list in ui/commands/print_list.h.
+// The window only wires its parts together, each made and kept elsewhere:
+// - the parts themselves and their looks, the commands' captions, keys and handlers:
+//   ui/window/main_window_parts.cpp;
+// - the right panel (the list shown, its title, its clicks, the seeings the selected day rests
+//   on, the view of the counts in place of ListSee, the view stored for the next start):
+//   ui/window/list_panel.h, its rows in ui/window/list_view.h;
+// - her count (HerCount: the hefsek, the bedikot, the immersions, the minimum days), the counts
+//   reckoned from it once for each recomputation or change (views/count_marks.h), its commands,
+//   their saves and undo steps, the status bar's CountStanding: ui/commands/count_keeper.h, its
+//   questions in ui/commands/count_commands.h, its view in ui/window/count_view.h;
+// - the commands of one seeing (add, edit, delete, a double click on a day), their saves and
+//   undo steps: ui/commands/seeing_commands.h, their questions in ui/commands/seeing_entry.h;
+// - the File menu's commands on her record (save, open, the spreadsheet's table, printing, the
+//   calendar export): ui/commands/file_menu.h, their dialogs and messages in
+//   ui/commands/file_commands.h and ui/commands/seeings_files.h;
+// - the sealed record's session and idle lock: ui/commands/sealed_session.h; the start's files:
+//   ui/commands/startup.h; the undo steps of the seeings: ui/commands/record_undo.h;
+// - a cell's content in views/month_grid.h, its painting in paint/month_paint.h, its words for
+//   a screen reader and its tool tip in ui/window/cell_words.h; the day details in
+//   ui/window/day_details.h (the tables sized by ui/window/report_table.h); the notices in
+//   ui/window/notice_bar.h.
 #pragma once
 
 #include <QMainWindow>
@@ -50,9 +56,13 @@
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
 #include "storage/count_file.h"
+#include "storage/data_file.h"
 #include "storage/record/record.h"
-#include "ui/commands/count_commands.h"
-#include "ui/window/change_account.h"
+#include "ui/commands/count_keeper.h"
+#include "ui/commands/file_menu.h"
+#include "ui/commands/sealed_session.h"
+#include "ui/commands/seeing_commands.h"
+#include "ui/window/list_panel.h"
 #include "views/count_marks.h"
 #include "views/month_grid.h"
 
@@ -68,9 +78,7 @@ class QSplitter;
 class QUndoStack;
 
 namespace zirvan::ui {
-enum class ListViewKind;
 class NoticeBar;
-class SealedSession;
 class TDrawGrid;
 }  // namespace zirvan::ui
 
@@ -90,9 +98,9 @@ class TForm1 : public QMainWindow {
     void FormCreate();
     // Whether the start was ended (no definitions, or no sign-in).
     bool Terminated() const { return terminated_; }
-    // How many times the entry dialog's OK (EnterSeeing) reckoned the change itself, the dialog's
-    // panel having reckoned another one (or none).
-    int ChangesReckonedAtOk() const { return changesReckonedAtOk_; }
+    // How many times the entry dialog's OK reckoned the change itself, the dialog's panel
+    // having reckoned another one (or none).
+    int ChangesReckonedAtOk() const { return Seeings_->ChangesReckonedAtOk(); }
 
     // The reckoning the window shows and changes.
     zirvan::Reckoning Reckoning;
@@ -106,12 +114,12 @@ class TForm1 : public QMainWindow {
     // The month the grid shows: always the 1st of a Hebrew month.
     zirvan::HDate ShownMonth;
     // The list of Reckoning that ListSee shows, or nullptr before a view is chosen.
-    zirvan::ListDays* ShownList = nullptr;
+    zirvan::ListDays* ShownList() const { return List_->ShownList(); }
     // What she recorded of the count, and the counts reckoned from it and her seeings once for
-    // each reckoning or change (ReckonTheCounts); the grid, the day details, the view of the
-    // counts and the status bar read them.
+    // each reckoning or change (ui/commands/count_keeper.h); the grid, the day details, the view
+    // of the counts and the status bar read them.
     zirvan::CountRecord HerCount;
-    const zirvan::ui::CountMarks& Counts() const { return counts_; }
+    const zirvan::ui::CountMarks& Counts() const;
     // The clock of "today" for the count (seconds from 1970-01-01T00:00Z); unset: the system's.
     void SetClock(std::function<int64_t()> now);
 
@@ -132,13 +140,13 @@ class TForm1 : public QMainWindow {
   public slots:
     // ---- Seeings ----
     // Add (Days See menu, toolbar, Insert): a new seeing through the entry dialog.
-    void BitBtn1Click();
+    void BitBtn1Click() { Seeings_->Add(); }
     // Edit (Ctrl+E): the seeing selected in the seeings view, through the entry dialog.
-    void EditNetClick();
+    void EditNetClick() { Seeings_->EditSelected(); }
     // Delete (Delete key): the seeing selected in the seeings view, after a question.
-    void DelCurent();
+    void DelCurent() { Seeings_->DeleteSelected(); }
     // A double click on a day cell: adds the seeing of that date, or edits the one there.
-    void DrawGrid1DblClick();
+    void DrawGrid1DblClick() { Seeings_->EnterOnSelectedDay(); }
 
     // ---- The grid ----
     // A day cell selected: the day details of its date.
@@ -171,11 +179,11 @@ class TForm1 : public QMainWindow {
     // Saved days (toolbar): the days to keep.
     void ShowNeedSaveNest1Click();
     // Rebuilds ListSee from ShownList (the seeings view before any view is chosen).
-    void RefreshList();
+    void RefreshList() { List_->Refresh(); }
     // A click on a row of ListSee: in a result view, goes to the row's date.
-    void ListSeeClick();
+    void ListSeeClick() { List_->RowClicked(); }
     // A double click on a row of ListSee: goes to the row's date.
-    void ListSeeDblClick();
+    void ListSeeDblClick() { List_->RowDoubleClicked(); }
     // The reckoning's notice that a recomputation begins.
     void RecomputeBegins();
     // The reckoning's notice that a recomputation ended: the list and the grid shown again.
@@ -184,14 +192,14 @@ class TForm1 : public QMainWindow {
     // ---- The count (ui/commands/count_commands.h) ----
     // Record hefsek (Ctrl+H), bedikah (Ctrl+K) or immersion (Ctrl+M) on the selected day; delete
     // one of its events (Ctrl+Del); the view of the counts; the minimum days (Tool menu).
-    void RecordHefsekClick();
-    void RecordBedikahClick();
-    void RecordImmersionClick();
-    void DeleteCountEventClick();
-    void ShowCountsClick();
-    void MinimumDaysClick();
+    void RecordHefsekClick() { Count_->RecordHefsek(); }
+    void RecordBedikahClick() { Count_->RecordBedikah(); }
+    void RecordImmersionClick() { Count_->RecordImmersion(); }
+    void DeleteCountEventClick() { Count_->DeleteEvent(); }
+    void ShowCountsClick() { Count_->ShowCounts(); }
+    void MinimumDaysClick() { Count_->AskMinimum(); }
     // The status bar's words of where she stands in the count today.
-    void ShowCountStanding();
+    void ShowCountStanding() { Count_->ShowStanding(); }
 
     // ---- Language, printing, files, definitions, name and password ----
     // Hebrew (Tool menu): stored for the next start.
@@ -199,54 +207,56 @@ class TForm1 : public QMainWindow {
     // English (Tool menu): stored for the next start.
     void English1Click();
     // Print (hidden menu): ListSee as it looks, on one page.
-    void Option_printExecute();
+    void Option_printExecute() { Files_->PrintList(); }
     // Exit (File menu).
     void FileExit1Execute();
     // Save (File menu, Ctrl+S): the seeings to their file, then copies of the data file,
     // def.net and the export at a place the user chooses.
-    void FileSave1Execute();
+    void FileSave1Execute() { Files_->SaveWithCopies(); }
     // Save (hidden menu): the seeings to a file the user chooses.
-    void SaveNetFile();
+    void SaveNetFile() { Files_->SaveAs(); }
     // Open (hidden menu): seeings from a data file in the current layout.
-    void Open1Click();
+    void Open1Click() { Files_->Open(zirvan::CurrentLayout); }
     // Open old (hidden menu): seeings from a data file in the old layout.
-    void OpenOld1Click();
+    void OpenOld1Click() { Files_->Open(zirvan::OldLayout); }
     // Definition (Tool menu, toolbar): the definitions dialog, then a recomputation.
     void DefinitonClick();
     // Name Password (Tool menu): the user's name and password.
     void tool_NamePassExecute();
     // Print month (File menu, Ctrl+P): the chosen months, each from a new page, through the
     // preview.
-    void PrintMonthExecute();
+    void PrintMonthExecute() { Files_->PrintMonths(); }
     // Export seeings (File menu): the seeings as a table for spreadsheets.
-    void ExportSeeingsExecute();
+    void ExportSeeingsExecute() { Files_->ExportTable(); }
     // Import seeings (File menu): a table of seeings, or the program's own export, added after
     // a preview.
-    void ImportSeeingsExecute();
+    void ImportSeeingsExecute() { Files_->ImportTable(); }
     // Place (Tool menu): the user's place, whose sunrise and sunset time the onot.
     void PlaceClick();
     // Export to calendar (File menu): the onot to keep, to a file for the user's calendar.
-    void ExportCalendarClick();
+    void ExportCalendarClick() { Files_->ExportCalendar(); }
     // The status bar's time of the next sunset at the stored place (empty with no place).
     void ShowNextSunset();
     // Seal the record (Tool menu): the plain record sealed by a new passphrase.
-    void SealRecordClick();
+    void SealRecordClick() { Session_->SealRecordClick(); }
     // Change passphrase (Tool menu): a sealed record's passphrase replaced.
-    void ChangePassphraseClick();
+    void ChangePassphraseClick() { Session_->ChangePassphraseClick(); }
     // Lock when left (Tool menu): the minutes without use after which a sealed record locks.
-    void LockAfterClick();
+    void LockAfterClick() { Session_->LockAfterClick(); }
 
     // The sealed record's session (ui/commands/sealed_session.h):
     // After the window first shows: a plain record is offered sealing, once per user
     // (ui/commands/seal_commands.h); a sealed one starts its idle lock.
-    void AfterSignIn();
+    void AfterSignIn() { Session_->AfterSignIn(); }
     // The idle lock: after this long without a key or the mouse (the minutes chosen in the Tool
     // menu unless set here; 0: never) a sealed record is locked.
-    void SetIdleLockMilliseconds(int milliseconds);
+    void SetIdleLockMilliseconds(int milliseconds) {
+        Session_->SetIdleLockMilliseconds(milliseconds);
+    }
     // Locks a sealed record: the window hidden, the seeings dropped, the keys forgotten, and
     // the sign-in asked again; the record shown again once it opens, the program ended when
     // the sign-in is cancelled. Put off while a dialog is open. Nothing for a plain record.
-    void LockRecord();
+    void LockRecord() { Session_->LockRecord(); }
 
     // ---- Help, undo and the window's place (ui/window/help_window.h,
     // ui/commands/record_undo.h, ui/window/window_layout.h) ----
@@ -260,7 +270,6 @@ class TForm1 : public QMainWindow {
   protected:
     // Closing the window: the four lists are emptied; nothing is written.
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Shown, the window keeps within its screen, its frame counted (ui/window/window_layout.h).
     void showEvent(QShowEvent* event) override;
 
@@ -276,8 +285,6 @@ class TForm1 : public QMainWindow {
     void MakeRoomForTheGrid();
     void CreateStatusBar();
 
-    // Shows view in ListSee, under its title.
-    void ShowView(zirvan::ui::ListViewKind view);
     // The content of a cell of the grid of ShownMonth, from the lists as they stand.
     zirvan::ui::CellContent CellAt(int column, int row) const;
     // The count's words of a day cell (none for a header cell).
@@ -286,61 +293,30 @@ class TForm1 : public QMainWindow {
     // and the grid. A recomputation with seeings shows the seeings view when no view was
     // chosen; one without seeings then leaves the empty list alone, unless chooseSeeingsView.
     void ReckonAndShow(bool chooseSeeingsView = false);
-    // The same after the entry dialog's OK: the reckoning EnterSeeing made of the change, when it
-    // is the reckoning of the seeings as they now stand, is shown without reckoning them again.
-    void ShowEnteredReckoning(bool chooseSeeingsView = false);
-    // Saves the seeings to their file; a failure is shown to the user, the seeings stay.
-    void SaveSeeings();
-    // The entry dialog for the seeing at index, or for a new seeing on dayNumber
-    // (ui/commands/seeing_entry.h); an accepted seeing is put in its place and saved. Returns
-    // the vestot the change fixed or uprooted, for the notice bar after the recomputation, and
-    // keeps the reckoning of the change for ShowEnteredReckoning.
-    std::vector<zirvan::ui::VesetNotice> EnterSeeing(int32_t dayNumber, int index);
-    void OpenDataFile(int layout);
+    // The same after a seeing's command: entered, the reckoning the entry dialog made of the
+    // change, when it is the reckoning of the seeings as they now stand, is shown without
+    // reckoning them again.
+    void ShowReckoning(std::unique_ptr<zirvan::Reckoning> entered, bool chooseSeeingsView);
     // The reason column of the day details for day, and the marks of the seeings it rests on.
     void ShowDayReasons(int64_t day);
-    // After a command that may have changed the seeings: the change, named text, kept on the
-    // undo stack when the seeings differ from before.
-    void KeepChange(const QString& text, std::vector<zirvan::NetuniDay> before);
-    // Undo and redo's step: the seeings made to hold seeings, saved and shown as after any
-    // change.
-    void PutBackSeeings(const std::vector<zirvan::NetuniDay>& seeings);
-    // The count's commands and menus, its view in the right panel, its words in the status bar.
-    void CreateCountParts();
-    // The counts of the seeings and HerCount, reckoned again and shown.
-    void ReckonTheCounts();
-    // The counts as they are: the view of the counts, the status bar and the grid.
-    void ShowTheCounts();
-    // HerCount made after, saved and kept on the undo stack as text; the counts shown again.
-    void ChangeCount(const QString& text, std::optional<zirvan::CountRecord> after);
-    void PutBackCount(const zirvan::CountRecord& count);
-    // Saves HerCount beside her seeings; a failure is shown to her.
-    void SaveTheCount();
     int64_t SelectedDay() const;
-    int64_t Now() const;
-    // The right panel shows the view of the counts in place of ListSee, or ListSee again.
-    void ShowCountsInPanel(bool shown);
+    // The selected day's details again, after her record changed under them.
+    void ShowSelectedDay();
     // The window's size and place, its splitters and its shown view, stored for the next start.
     void StoreWindowState();
     // Shows the view stored at the last close (the seeings view when none was).
     void ShowStoredView();
 
-    zirvan::ui::CountMarks counts_;
-    zirvan::ui::CountActions countActions_;
-    std::function<int64_t()> clock_;
-    QTableWidget* CountsView = nullptr;
-    QLabel* CountStanding = nullptr;
+    // The right panel (the list views and the view of the counts), her count and its
+    // commands, the commands of one seeing.
+    zirvan::ui::ListPanel* List_ = nullptr;
+    zirvan::ui::CountKeeper* Count_ = nullptr;
+    zirvan::ui::SeeingCommands* Seeings_ = nullptr;
+    // The File menu's commands on her record.
+    zirvan::ui::FileMenu* Files_ = nullptr;
     // The sealed record's session and its idle lock.
     zirvan::ui::SealedSession* Session_ = nullptr;
     QUndoStack* Undo_ = nullptr;
-    // Whether she chose to go on when told that an export or a print of her sealed record
-    // writes her dates in the clear: asked once while the window is open.
-    bool warnedInTheClear_ = false;
-    // The seeings the selected day rests on, marked in the seeings view.
-    std::vector<int> restingSeeings_;
-    // The reckoning of the change the entry dialog's OK made, until it is shown.
-    std::unique_ptr<zirvan::Reckoning> enteredReckoning_;
-    int changesReckonedAtOk_ = 0;
     bool terminated_ = false;
 
     QAction* Days_FileNew1 = nullptr;

@@ -823,9 +823,9 @@ class MainWindowTest : public QObject {
         std::unique_ptr<TForm1> window = StartSignedIn();
         auto* table = Child<QTableWidget>(window.get(), "ListSee");
         // Before any view is chosen, the first click on the empty table chooses the seeings.
-        QVERIFY(window->ShownList == nullptr);
+        QVERIFY(window->ShownList() == nullptr);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-        QVERIFY(window->ShownList == &window->Reckoning.SeeingList);
+        QVERIFY(window->ShownList() == &window->Reckoning.SeeingList);
 
         const int64_t thirtieth = DayNumberOf(5785, 1, 30);
         KeepOnah(window->Reckoning.KeepingDaysList, thirtieth, 0, 1);

@@ -470,9 +470,9 @@ class SeeingCommandsTest : public QObject, public SignedInWindowTest {
             Trigger("Open1");
         }
 
-        QVERIFY(window_->ShownList == (daysToKeep ? &KeptDays() : &Seeings()));
+        QVERIFY(window_->ShownList() == (daysToKeep ? &KeptDays() : &Seeings()));
         const std::vector<ListRow> rows =
-            ListRows(*window_->ShownList, !daysToKeep, InterfaceLanguage());
+            ListRows(*window_->ShownList(), !daysToKeep, InterfaceLanguage());
         const bool entered =
             command == "add" || command == "edit" || command == "double click on a day";
         QCOMPARE(*recomputations, Seeings().Count() > 0 && !entered ? 1 : 0);

@@ -326,7 +326,7 @@ class WindowLayoutTest : public QObject {
         QCOMPARE(window->pos(), place);
         QCOMPARE(Child<QSplitter>(window.get(), "MiddleSplitter")->sizes(), middle);
         QCOMPARE(Child<QSplitter>(window.get(), "ClientArea")->sizes(), split);
-        QVERIFY(window->ShownList == &window->Reckoning.KeepingDaysList);
+        QVERIFY(window->ShownList() == &window->Reckoning.KeepingDaysList);
     }
 
     // A stored size and place that no longer fit the screen (another screen, another scale) are

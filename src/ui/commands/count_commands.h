@@ -1,8 +1,8 @@
 // The commands of the count: recording a hefsek, a bedikah or an immersion for the selected day,
 // deleting one, the view of the counts and the minimum days of her custom. Every change is one
 // command on the window's undo stack, kept as what she recorded before and after it; undoing or
-// redoing puts one of the two back through the window's own step, which saves it and reckons
-// the counts again.
+// redoing puts one of the two back through CountKeeper's step (ui/commands/count_keeper.h),
+// which saves it and reckons the counts again.
 #pragma once
 
 #include <QString>

@@ -1,7 +1,7 @@
 // Undo and redo of the commands that change her seeings (add, edit, delete, import, open): each
 // is kept on the window's one QUndoStack as the seeings before and after it. Undoing or redoing
-// puts one of the two back through the window's own step for any change, which saves the data
-// file through the safe path and recomputes.
+// puts one of the two back through SeeingCommands' step (ui/commands/seeing_commands.h), which
+// saves the data file through the safe path and recomputes.
 #pragma once
 
 #include <QString>

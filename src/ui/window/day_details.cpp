@@ -1,6 +1,7 @@
 #include "ui/window/day_details.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -24,6 +25,28 @@ QString Title(const char* text) {
 
 // The pixels between the line of the rows below and the edges of the view.
 constexpr int kMoreRowsMargin = 2;
+
+// Resized, the table shares its width among its columns again, and its rows grow to their
+// texts in the new width.
+class FitWhenResized : public QObject {
+  public:
+    explicit FitWhenResized(QTableWidget* details) : QObject(details), details_(details) {
+        details->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == details_ && event->type() == QEvent::Resize) {
+            SizeDetailsColumns(details_);
+            details_->resizeRowsToContents();
+            ShowMoreRows(details_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QTableWidget* details_;
+};
 
 }  // namespace
 
@@ -54,6 +77,7 @@ QTableWidget* MakeDayDetails(QWidget* parent, int width) {
                      [details] { ShowMoreRows(details); });
     QObject::connect(details->verticalScrollBar(), &QScrollBar::rangeChanged, more,
                      [details] { ShowMoreRows(details); });
+    new FitWhenResized(details);
     return details;
 }
 

@@ -29,7 +29,8 @@ enum DetailsColumn {
     DetailsColumnCount
 };
 
-// The day details table, named ListNetuniDay, empty, width pixels wide.
+// The day details table, named ListNetuniDay, empty, width pixels wide. Whenever it is resized
+// its columns share its width again and its rows grow to their texts.
 QTableWidget* MakeDayDetails(QWidget* parent, int width);
 
 // Puts the rows of dayNumber into details in place of what it held: kind, onah, status and
