@@ -136,9 +136,13 @@ int LinesOf(const QString& path, const QString& start) {
     return found;
 }
 
-// Where a key typed into the dialog goes.
+// Where a key typed into the dialog goes: its control that has the focus. The application's
+// focus may still be in the window behind while the dialog is being activated (a loaded
+// machine), and a key sent there would act on the window instead.
 QWidget* Focused(QWidget* dialog) {
-    if (QWidget* focus = QApplication::focusWidget()) {
+    QTEST_ASSERT(QTest::qWaitForWindowActive(dialog));
+    if (QWidget* focus = QApplication::focusWidget();
+        focus != nullptr && (focus == dialog || dialog->isAncestorOf(focus))) {
         return focus;
     }
     return dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;

@@ -485,8 +485,11 @@ std::vector<TestSealedWrites::Walk> Walks() {
          "her count recorded",
          [](T& t, bool) {
              const auto keyIn = [](QWidget* dialog, Qt::Key key) {
+                 // Into the dialog's own control, once it is active: never the window behind.
+                 QTEST_ASSERT(QTest::qWaitForWindowActive(dialog));
                  QWidget* focus = QApplication::focusWidget();
-                 QTest::keyClick(focus != nullptr ? focus : dialog, key);
+                 const bool inside = focus != nullptr && dialog->isAncestorOf(focus);
+                 QTest::keyClick(inside ? focus : dialog, key);
              };
              t.window_->GoToDay(t.today_ - 12);
              t.Trigger("Count_hefsek");
