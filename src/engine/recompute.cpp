@@ -1,5 +1,8 @@
 #include "engine/recompute.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/rule_lookups.h"
@@ -40,9 +43,84 @@ void RunLaterLevels(Reckoning& reckoning, const RegularSeeings& regular, MonthMo
     }
 }
 
-}  // namespace
+// The four loops over the later levels, in the order they run, by the alternating kind each
+// confirms and ties.
+enum LaterLoop : unsigned {
+    kIntervalLoop = 1U << 0,
+    kDateLoop = 1U << 1,
+    kIntervalDilugLoop = 1U << 2,
+    kDateDilugLoop = 1U << 3,
+};
 
-int Recompute(Reckoning& reckoning) {
+// The loop whose rule adds an entry of a later level, 0 for an entry of the first level. The
+// date rule adds the vestot of the new month of its level beside its alternating ones.
+unsigned LoopOf(const NetuniDay& entry) {
+    if (entry.Level < 2) {
+        return 0;
+    }
+    switch (entry.VesetKind) {
+        case VesetAlternatingInterval:
+            return kIntervalLoop;
+        case VesetAlternatingDate:
+        case VesetNewMonth:
+            return kDateLoop;
+        case VesetAlternatingIntervalDilug:
+            return kIntervalDilugLoop;
+        case VesetAlternatingDateDilug:
+            return kDateDilugLoop;
+        default:
+            return 0;
+    }
+}
+
+// The level-1 kind an alternating kind's strands stand in for once tied.
+int32_t PlainKindOf(int kind) {
+    switch (kind) {
+        case VesetAlternatingInterval:
+            return VesetInterval;
+        case VesetAlternatingDate:
+            return VesetDate;
+        case VesetAlternatingIntervalDilug:
+            return VesetIntervalDilug;
+        case VesetAlternatingDateDilug:
+            return VesetDateDilug;
+        default:
+            return 0;
+    }
+}
+
+// Instead of one of the loops, what it left in base: its entries copied in among the others as
+// each level's were, and the level-1 entries its tied strands stood in for removed again. Every
+// strand of the alternating kind that stayed was tied (the level filter keeps a level's strands
+// together or drops them all).
+void TakeLaterLevels(Reckoning& reckoning, const Reckoning& base, unsigned loop, int kind) {
+    ListDays taken(0);
+    std::vector<std::pair<int32_t, int32_t>> spans;
+    for (int i = 0; i < base.FixedVestotList.Count(); ++i) {
+        const NetuniDay& entry = base.FixedVestotList[i];
+        if (LoopOf(entry) != loop) {
+            continue;
+        }
+        auto* copy = new NetuniDay;
+        CopyDay(*copy, entry);
+        taken.Append(copy);
+        if (entry.VesetKind == kind) {
+            spans.emplace_back(entry.FirstMatchIndex, entry.FixedIndex);
+        }
+    }
+    const int32_t plain = PlainKindOf(kind);
+    reckoning.FixedVestotList.RemoveIf([plain, &spans](const NetuniDay& e) {
+        if (e.Level != 1 || e.VesetKind != plain) {
+            return false;
+        }
+        return std::find(spans.begin(), spans.end(), std::pair{e.FirstMatchIndex, e.FixedIndex}) !=
+               spans.end();
+    });
+    taken.MoveInto(reckoning.FixedVestotList, [](const NetuniDay&) { return false; });
+}
+
+// Recompute, with the loops of taken copied from base instead of run.
+int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken) {
     reckoning.ClearResults();
     if (reckoning.Notices.RecomputeBegins) {
         reckoning.Notices.RecomputeBegins();
@@ -69,39 +147,64 @@ int Recompute(Reckoning& reckoning) {
 
     // A level whose rule can add fewer entries than the level is passed over: the filter would
     // drop them all for their number, and nothing else of the level changes.
-    const LevelStarts starts(regular, bound);
+    const auto run = [&](unsigned loop, int kind, const auto& runLoop) {
+        if ((taken & loop) != 0) {
+            TakeLaterLevels(reckoning, *base, loop, kind);
+        } else {
+            runLoop();
+        }
+    };
+    std::optional<LevelStarts> starts;
+    if ((taken & (kIntervalLoop | kDateLoop)) != (kIntervalLoop | kDateLoop)) {
+        starts.emplace(regular, bound);
+    }
     std::vector<int8_t> atEnd;
-    RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingInterval,
-                   [&regular, &starts](Reckoning& r, int level) {
-                       // One entry at most from each starting point.
-                       const std::vector<int>* from = starts.SameInterval(level);
-                       if (from == nullptr || std::ssize(*from) >= level) {
-                           IntervalVestotIn(r, level, regular, from);
-                       }
-                   });
-    RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingDate,
-                   [&regular, &moves, &starts, &atEnd](Reckoning& r, int level) {
-                       const DateStarts dateStarts{starts.SameDayOfMonth(level),
-                                                   starts.BeyondTheLast(level), &atEnd, level,
-                                                   starts.NewMonthRecords()};
-                       MonthlyDateVestotIn(r, level, 0, regular, moves,
-                                           dateStarts.sameDay != nullptr ? &dateStarts : nullptr);
-                   });
-    const DilugBounds byInterval(seeings, bound, DilugBounds::ByInterval, false);
-    RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingIntervalDilug,
-                   [&byInterval](Reckoning& r, int level) {
-                       if (byInterval.AtMost(level) >= level) {
-                           FindIntervalDilug(r, level, 0);
-                       }
-                   });
-    const DilugBounds byDate(seeings, bound, DilugBounds::ByDate,
-                             reckoning.Definitions.V_date == 1);
-    RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingDateDilug,
-                   [&byDate](Reckoning& r, int level) {
-                       if (byDate.AtMost(level) >= level) {
-                           FindDateDilugPrepared(r, level, 0);
-                       }
-                   });
+    run(kIntervalLoop, VesetAlternatingInterval, [&] {
+        RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingInterval,
+                       [&regular, &starts](Reckoning& r, int level) {
+                           // One entry at most from each starting point.
+                           const std::vector<int>* from = starts->SameInterval(level);
+                           if (from == nullptr || std::ssize(*from) >= level) {
+                               IntervalVestotIn(r, level, regular, from);
+                           }
+                       });
+    });
+    run(kDateLoop, VesetAlternatingDate, [&] {
+        RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingDate,
+                       [&regular, &moves, &starts, &atEnd](Reckoning& r, int level) {
+                           const DateStarts dateStarts{starts->SameDayOfMonth(level),
+                                                       starts->BeyondTheLast(level), &atEnd, level,
+                                                       starts->NewMonthRecords()};
+                           MonthlyDateVestotIn(
+                               r, level, 0, regular, moves,
+                               dateStarts.sameDay != nullptr ? &dateStarts : nullptr);
+                       });
+    });
+    run(kIntervalDilugLoop, VesetAlternatingIntervalDilug, [&] {
+        const DilugBounds byInterval(seeings, bound, DilugBounds::ByInterval, false);
+        RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingIntervalDilug,
+                       [&byInterval](Reckoning& r, int level) {
+                           if (byInterval.AtMost(level) >= level) {
+                               FindIntervalDilug(r, level, 0);
+                           }
+                       });
+    });
+    run(kDateDilugLoop, VesetAlternatingDateDilug, [&] {
+        const DilugBounds byDate(seeings, bound, DilugBounds::ByDate,
+                                 reckoning.Definitions.V_date == 1);
+        RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingDateDilug,
+                       [&byDate](Reckoning& r, int level) {
+                           if (byDate.AtMost(level) >= level) {
+                               FindDateDilugPrepared(r, level, 0);
+                           }
+                       });
+    });
+    if ((taken & (kIntervalDilugLoop | kDateDilugLoop)) != 0) {
+        // The dilug passes left the month gaps and day steps of the seeings as they left base's.
+        for (int i = 0; i < seeings.Count(); ++i) {
+            CopyDay(seeings[i], base->SeeingList[i]);
+        }
+    }
 
     UnfixedVestot(reckoning);
     BuildKeepingDays(reckoning);
@@ -110,6 +213,34 @@ int Recompute(Reckoning& reckoning) {
         reckoning.Notices.RecomputeEnded();
     }
     return 1;
+}
+
+}  // namespace
+
+int Recompute(Reckoning& reckoning) {
+    return RecomputeTaking(reckoning, nullptr, 0);
+}
+
+int RecomputeBeside(Reckoning& reckoning, const Reckoning& base, DefinitionOption option) {
+    unsigned taken = 0;
+    switch (option) {
+        case DefinitionOption::V_DistanceOff:
+        case DefinitionOption::KavuaBigAfterSamll:
+        case DefinitionOption::PithTauva:
+            // Read by the haflagah rule, its confirmation and its search alone.
+            taken = kDateLoop | kIntervalDilugLoop | kDateDilugLoop;
+            break;
+        case DefinitionOption::V_date:
+            // Read by the date rules, their confirmation and the dilug by date alone.
+            taken = kIntervalLoop;
+            break;
+        default:
+            break;
+    }
+    if (base.SeeingList.Count() != reckoning.SeeingList.Count()) {
+        taken = 0;
+    }
+    return RecomputeTaking(reckoning, &base, taken);
 }
 
 void PrepareIntervals(ListDays& list) {

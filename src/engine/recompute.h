@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "definitions/definitions.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
 
@@ -15,6 +16,13 @@ namespace zirvan {
 
 // Runs every rule over reckoning.SeeingList: 1 after a full run, 0 when there are no seeings.
 int Recompute(Reckoning& reckoning);
+
+// Recompute of a reckoning whose seeings are a copy of base's, in the same order, and whose
+// definitions differ from base's, as base was last recomputed, in option alone. The fixed vestot
+// of the later levels of the rules that never read option are copied from base instead of found
+// again, with what their level filter did to the first level; the lists come out as Recompute
+// would make them, the group numbers aside. Used to see what an option changes.
+int RecomputeBeside(Reckoning& reckoning, const Reckoning& base, DefinitionOption option);
 
 // Interval, NewMonth and IntervalDelta of every record, whatever its kind.
 void PrepareIntervals(ListDays& list);
