@@ -119,8 +119,10 @@ void TakeLaterLevels(Reckoning& reckoning, const Reckoning& base, unsigned loop,
     taken.MoveInto(reckoning.FixedVestotList, [](const NetuniDay&) { return false; });
 }
 
-// Recompute, with the loops of taken copied from base instead of run.
-int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken) {
+// Recompute, with the loops of taken copied from base instead of run, and the lookups of the
+// seeings from shared when given.
+int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken,
+                    SharedLookups* shared) {
     reckoning.ClearResults();
     if (reckoning.Notices.RecomputeBegins) {
         reckoning.Notices.RecomputeBegins();
@@ -154,9 +156,18 @@ int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken)
             runLoop();
         }
     };
-    std::optional<LevelStarts> starts;
+    std::optional<LevelStarts> own;
+    const LevelStarts* starts = nullptr;
     if ((taken & (kIntervalLoop | kDateLoop)) != (kIntervalLoop | kDateLoop)) {
-        starts.emplace(regular, bound);
+        if (shared == nullptr) {
+            starts = &own.emplace(regular, bound);
+        } else {
+            if (!shared->starts || shared->seeings != seeings.Count()) {
+                shared->starts = std::make_shared<const LevelStarts>(regular, bound);
+                shared->seeings = seeings.Count();
+            }
+            starts = shared->starts.get();
+        }
     }
     std::vector<int8_t> atEnd;
     run(kIntervalLoop, VesetAlternatingInterval, [&] {
@@ -218,10 +229,11 @@ int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken)
 }  // namespace
 
 int Recompute(Reckoning& reckoning) {
-    return RecomputeTaking(reckoning, nullptr, 0);
+    return RecomputeTaking(reckoning, nullptr, 0, nullptr);
 }
 
-int RecomputeBeside(Reckoning& reckoning, const Reckoning& base, DefinitionOption option) {
+int RecomputeBeside(Reckoning& reckoning, const Reckoning& base, DefinitionOption option,
+                    SharedLookups* shared) {
     unsigned taken = 0;
     switch (option) {
         case DefinitionOption::V_DistanceOff:
@@ -240,7 +252,7 @@ int RecomputeBeside(Reckoning& reckoning, const Reckoning& base, DefinitionOptio
     if (base.SeeingList.Count() != reckoning.SeeingList.Count()) {
         taken = 0;
     }
-    return RecomputeTaking(reckoning, &base, taken);
+    return RecomputeTaking(reckoning, &base, taken, shared);
 }
 
 void PrepareIntervals(ListDays& list) {

@@ -903,12 +903,13 @@ TEST_F(ReasonsTest, AnOptionReckonedBesideGivesWhatAWholeReckoningGives) {
         Definitions = history.definitions;
         LoadSeeings(SeeingList, HistoryRows(history));
         Recompute(reckoning);
+        SharedLookups shared;  // as the cited options share them
         for (const Option option : {Option::V_DistanceOff, Option::V_date,
                                     Option::KavuaBigAfterSamll, Option::PithTauva}) {
             SCOPED_TRACE(static_cast<int>(option));
             const DefinitionsRecord other = reasons::Flipped(reckoning.Definitions, option);
             const auto whole = reasons::ReckonAgain(reckoning, other);
-            const auto beside = reasons::ReckonBeside(reckoning, other, option);
+            const auto beside = reasons::ReckonBeside(reckoning, other, option, &shared);
             EXPECT_TRUE(AllFieldsAlike(beside->FixedVestotList, whole->FixedVestotList));
             EXPECT_TRUE(AllFieldsAlike(beside->UnfixedVestotList, whole->UnfixedVestotList));
             EXPECT_TRUE(AllFieldsAlike(beside->KeepingDaysList, whole->KeepingDaysList));
