@@ -22,19 +22,23 @@ bool IsRegular(const ListDays& list, int index) {
 // FixedVestotList while it runs (the rules only add to that list, never read it), so that the
 // entries the filter drops never enter FixedVestotList; the ones that stay are added to it in
 // the order in which they are held, which puts them where the rule would have put them.
+// Two lists swapped for a while, swapped back however the scope is left.
+struct Swapped {
+    ListDays& a;
+    ListDays& b;
+    explicit Swapped(ListDays& x, ListDays& y) : a(x), b(y) { a.Swap(b); }
+    ~Swapped() { a.Swap(b); }
+    Swapped(const Swapped&) = delete;
+    Swapped& operator=(const Swapped&) = delete;
+};
+
 template <typename Rule>
 void RunLaterLevels(Reckoning& reckoning, const RegularSeeings& regular, MonthMoves& moves,
                     int bound, int kind, Rule rule) {
     ListDays added(0);
     for (int level = 2; level < bound; ++level) {
         {
-            // Swapped back however the rule leaves.
-            struct Swapped {
-                ListDays& a;
-                ListDays& b;
-                explicit Swapped(ListDays& x, ListDays& y) : a(x), b(y) { a.Swap(b); }
-                ~Swapped() { a.Swap(b); }
-            } swapped(reckoning.FixedVestotList, added);
+            const Swapped swapped(reckoning.FixedVestotList, added);
             rule(reckoning, level);
         }
         if (added.Count() != 0) {
@@ -119,6 +123,43 @@ void TakeLaterLevels(Reckoning& reckoning, const Reckoning& base, unsigned loop,
     taken.MoveInto(reckoning.FixedVestotList, [](const NetuniDay&) { return false; });
 }
 
+// The first level of the haflagah rule and of the date rules, each found and confirmed in a list
+// of its own, then the two put together: no entry of one family compares equal to one of the
+// other, and the confirmation reads each entry alone. The date rules' entries are taken from
+// shared when made there under the same date option, else made and kept there. What the
+// confirmation returns.
+int FirstLevelSharingDates(Reckoning& reckoning, const RegularSeeings& regular, MonthMoves& moves,
+                           SharedLookups& shared) {
+    ListDays intervals(0);
+    int status = 0;
+    {
+        const Swapped swapped(reckoning.FixedVestotList, intervals);
+        IntervalVestotIn(reckoning, 1, regular);
+        status |= ConfirmFixedVestotIn(reckoning, 1, regular, moves);
+    }
+    if (!shared.firstDates || shared.firstDatesOption != reckoning.Definitions.V_date) {
+        auto dates = std::make_shared<ListDays>(0);
+        {
+            const Swapped swapped(reckoning.FixedVestotList, *dates);
+            MonthlyDateVestotIn(reckoning, 1, 0, regular, moves);
+            shared.firstDatesStatus = ConfirmFixedVestotIn(reckoning, 1, regular, moves);
+        }
+        shared.firstDates = std::move(dates);
+        shared.firstDatesOption = reckoning.Definitions.V_date;
+    }
+    status |= shared.firstDatesStatus;
+    ListDays dates(0);
+    for (int i = 0; i < shared.firstDates->Count(); ++i) {
+        auto* copy = new NetuniDay;
+        CopyDay(*copy, (*shared.firstDates)[i]);
+        dates.Append(copy);
+    }
+    const auto keep = [](const NetuniDay&) { return false; };
+    intervals.MoveInto(reckoning.FixedVestotList, keep);
+    dates.MoveInto(reckoning.FixedVestotList, keep);
+    return status;
+}
+
 // Recompute, with the loops of taken copied from base instead of run, and the lookups of the
 // seeings from shared when given.
 int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken,
@@ -139,9 +180,20 @@ int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken,
     const RegularSeeings regular(seeings, true);
     MonthMoves moves;
 
-    IntervalVestotIn(reckoning, 1, regular);
-    MonthlyDateVestotIn(reckoning, 1, 0, regular, moves);
-    if (ConfirmFixedVestotIn(reckoning, 1, regular, moves) & StFixed) {
+    if (shared != nullptr && shared->seeings != seeings.Count()) {
+        *shared = SharedLookups{};
+        shared->seeings = seeings.Count();
+    }
+    int status = 0;
+    if (shared != nullptr && (taken & kDateLoop) != 0) {
+        // Only options of the haflagah differ from base's.
+        status = FirstLevelSharingDates(reckoning, regular, moves, *shared);
+    } else {
+        IntervalVestotIn(reckoning, 1, regular);
+        MonthlyDateVestotIn(reckoning, 1, 0, regular, moves);
+        status = ConfirmFixedVestotIn(reckoning, 1, regular, moves);
+    }
+    if (status & StFixed) {
         CancelSupersededVestot(reckoning.FixedVestotList);
     }
     FindIntervalDilug(reckoning, 1, 0);
@@ -162,9 +214,8 @@ int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken,
         if (shared == nullptr) {
             starts = &own.emplace(regular, bound);
         } else {
-            if (!shared->starts || shared->seeings != seeings.Count()) {
+            if (!shared->starts) {
                 shared->starts = std::make_shared<const LevelStarts>(regular, bound);
-                shared->seeings = seeings.Count();
             }
             starts = shared->starts.get();
         }

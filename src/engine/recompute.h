@@ -25,6 +25,11 @@ class LevelStarts;  // engine/rule_lookups.h
 struct SharedLookups {
     int seeings = -1;  // the number of seeings they were made for
     std::shared_ptr<const LevelStarts> starts;
+    // The entries of the first level of the date rules, confirmed, for definitions of this date
+    // option, and what their confirmation returned.
+    std::shared_ptr<const ListDays> firstDates;
+    int32_t firstDatesOption = -1;
+    int firstDatesStatus = 0;
 };
 
 // Recompute of a reckoning whose seeings are a copy of base's, in the same order, and whose
