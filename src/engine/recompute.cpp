@@ -16,12 +16,6 @@ bool IsRegular(const ListDays& list, int index) {
     return list[index].SeeingKind == KindRegular;
 }
 
-// One of the four loops over the later levels: the rule at each level 2 .. bound-1, then,
-// when it added entries, confirmation of them and the level candidate filter for the loop's
-// kind. The rule adds its entries to a list of their own, which is swapped in for
-// FixedVestotList while it runs (the rules only add to that list, never read it), so that the
-// entries the filter drops never enter FixedVestotList; the ones that stay are added to it in
-// the order in which they are held, which puts them where the rule would have put them.
 // Two lists swapped for a while, swapped back however the scope is left.
 struct Swapped {
     ListDays& a;
@@ -32,6 +26,12 @@ struct Swapped {
     Swapped& operator=(const Swapped&) = delete;
 };
 
+// One of the four loops over the later levels: the rule at each level 2 .. bound-1, then,
+// when it added entries, confirmation of them and the level candidate filter for the loop's
+// kind. The rule adds its entries to a list of their own, which is swapped in for
+// FixedVestotList while it runs (the rules only add to that list, never read it), so that the
+// entries the filter drops never enter FixedVestotList; the ones that stay are added to it in
+// the order in which they are held, which puts them where the rule would have put them.
 template <typename Rule>
 void RunLaterLevels(Reckoning& reckoning, const RegularSeeings& regular, MonthMoves& moves,
                     int bound, int kind, Rule rule) {
