@@ -19,8 +19,10 @@
 // cites the option when it no longer stands as it was (the same fields, for a fixed veset the
 // same matches, for a day to keep the same onot kept, Or Zarua included). An option that is off
 // is cited too when turning it on would change the entry. The options read before the non-fixed
-// vestot cost a reckoning for each other value, four in all; those read only by the non-fixed
-// vestot and the days to keep leave the fixed vestot as they are, and cost only those last steps.
+// vestot cost a reckoning for each other value, four in all, each read by one family of rules
+// alone: the haflagah or the date. The later levels of the other family are copied from the
+// reckoning instead of found again (RecomputeBeside). Those read only by the non-fixed vestot and
+// the days to keep leave the fixed vestot as they are, and cost only those last steps.
 //
 // A fixed veset's reason shows how it was reckoned: the seeing it is counted from and every
 // seeing the confirmation compared with it, in turn, each met exactly, met within a flow still

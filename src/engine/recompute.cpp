@@ -1,5 +1,8 @@
 #include "engine/recompute.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/rule_lookups.h"
@@ -13,6 +16,16 @@ bool IsRegular(const ListDays& list, int index) {
     return list[index].SeeingKind == KindRegular;
 }
 
+// Two lists swapped for a while, swapped back however the scope is left.
+struct Swapped {
+    ListDays& a;
+    ListDays& b;
+    explicit Swapped(ListDays& x, ListDays& y) : a(x), b(y) { a.Swap(b); }
+    ~Swapped() { a.Swap(b); }
+    Swapped(const Swapped&) = delete;
+    Swapped& operator=(const Swapped&) = delete;
+};
+
 // One of the four loops over the later levels: the rule at each level 2 .. bound-1, then,
 // when it added entries, confirmation of them and the level candidate filter for the loop's
 // kind. The rule adds its entries to a list of their own, which is swapped in for
@@ -25,13 +38,7 @@ void RunLaterLevels(Reckoning& reckoning, const RegularSeeings& regular, MonthMo
     ListDays added(0);
     for (int level = 2; level < bound; ++level) {
         {
-            // Swapped back however the rule leaves.
-            struct Swapped {
-                ListDays& a;
-                ListDays& b;
-                explicit Swapped(ListDays& x, ListDays& y) : a(x), b(y) { a.Swap(b); }
-                ~Swapped() { a.Swap(b); }
-            } swapped(reckoning.FixedVestotList, added);
+            const Swapped swapped(reckoning.FixedVestotList, added);
             rule(reckoning, level);
         }
         if (added.Count() != 0) {
@@ -40,9 +47,123 @@ void RunLaterLevels(Reckoning& reckoning, const RegularSeeings& regular, MonthMo
     }
 }
 
-}  // namespace
+// The four loops over the later levels, in the order they run, by the alternating kind each
+// confirms and ties.
+enum LaterLoop : unsigned {
+    kIntervalLoop = 1U << 0,
+    kDateLoop = 1U << 1,
+    kIntervalDilugLoop = 1U << 2,
+    kDateDilugLoop = 1U << 3,
+};
 
-int Recompute(Reckoning& reckoning) {
+// The loop whose rule adds an entry of a later level, 0 for an entry of the first level. The
+// date rule adds the vestot of the new month of its level beside its alternating ones.
+unsigned LoopOf(const NetuniDay& entry) {
+    if (entry.Level < 2) {
+        return 0;
+    }
+    switch (entry.VesetKind) {
+        case VesetAlternatingInterval:
+            return kIntervalLoop;
+        case VesetAlternatingDate:
+        case VesetNewMonth:
+            return kDateLoop;
+        case VesetAlternatingIntervalDilug:
+            return kIntervalDilugLoop;
+        case VesetAlternatingDateDilug:
+            return kDateDilugLoop;
+        default:
+            return 0;
+    }
+}
+
+// The level-1 kind an alternating kind's strands stand in for once tied.
+int32_t PlainKindOf(int kind) {
+    switch (kind) {
+        case VesetAlternatingInterval:
+            return VesetInterval;
+        case VesetAlternatingDate:
+            return VesetDate;
+        case VesetAlternatingIntervalDilug:
+            return VesetIntervalDilug;
+        case VesetAlternatingDateDilug:
+            return VesetDateDilug;
+        default:
+            return 0;
+    }
+}
+
+// Instead of one of the loops, what it left in base: its entries copied in among the others as
+// each level's were, and the level-1 entries its tied strands stood in for removed again. Every
+// strand of the alternating kind that stayed was tied (the level filter keeps a level's strands
+// together or drops them all).
+void TakeLaterLevels(Reckoning& reckoning, const Reckoning& base, unsigned loop, int kind) {
+    ListDays taken(0);
+    std::vector<std::pair<int32_t, int32_t>> spans;
+    for (int i = 0; i < base.FixedVestotList.Count(); ++i) {
+        const NetuniDay& entry = base.FixedVestotList[i];
+        if (LoopOf(entry) != loop) {
+            continue;
+        }
+        auto* copy = new NetuniDay;
+        CopyDay(*copy, entry);
+        taken.Append(copy);
+        if (entry.VesetKind == kind) {
+            spans.emplace_back(entry.FirstMatchIndex, entry.FixedIndex);
+        }
+    }
+    const int32_t plain = PlainKindOf(kind);
+    reckoning.FixedVestotList.RemoveIf([plain, &spans](const NetuniDay& e) {
+        if (e.Level != 1 || e.VesetKind != plain) {
+            return false;
+        }
+        return std::find(spans.begin(), spans.end(), std::pair{e.FirstMatchIndex, e.FixedIndex}) !=
+               spans.end();
+    });
+    taken.MoveInto(reckoning.FixedVestotList, [](const NetuniDay&) { return false; });
+}
+
+// The first level of the haflagah rule and of the date rules, each found and confirmed in a list
+// of its own, then the two put together: no entry of one family compares equal to one of the
+// other, and the confirmation reads each entry alone. The date rules' entries are taken from
+// shared when made there under the same date option, else made and kept there. What the
+// confirmation returns.
+int FirstLevelSharingDates(Reckoning& reckoning, const RegularSeeings& regular, MonthMoves& moves,
+                           SharedLookups& shared) {
+    ListDays intervals(0);
+    int status = 0;
+    {
+        const Swapped swapped(reckoning.FixedVestotList, intervals);
+        IntervalVestotIn(reckoning, 1, regular);
+        status |= ConfirmFixedVestotIn(reckoning, 1, regular, moves);
+    }
+    if (!shared.firstDates || shared.firstDatesOption != reckoning.Definitions.V_date) {
+        auto dates = std::make_shared<ListDays>(0);
+        {
+            const Swapped swapped(reckoning.FixedVestotList, *dates);
+            MonthlyDateVestotIn(reckoning, 1, 0, regular, moves);
+            shared.firstDatesStatus = ConfirmFixedVestotIn(reckoning, 1, regular, moves);
+        }
+        shared.firstDates = std::move(dates);
+        shared.firstDatesOption = reckoning.Definitions.V_date;
+    }
+    status |= shared.firstDatesStatus;
+    ListDays dates(0);
+    for (int i = 0; i < shared.firstDates->Count(); ++i) {
+        auto* copy = new NetuniDay;
+        CopyDay(*copy, (*shared.firstDates)[i]);
+        dates.Append(copy);
+    }
+    const auto keep = [](const NetuniDay&) { return false; };
+    intervals.MoveInto(reckoning.FixedVestotList, keep);
+    dates.MoveInto(reckoning.FixedVestotList, keep);
+    return status;
+}
+
+// Recompute, with the loops of taken copied from base instead of run, and the lookups of the
+// seeings from shared when given.
+int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken,
+                    SharedLookups* shared) {
     reckoning.ClearResults();
     if (reckoning.Notices.RecomputeBegins) {
         reckoning.Notices.RecomputeBegins();
@@ -59,9 +180,20 @@ int Recompute(Reckoning& reckoning) {
     const RegularSeeings regular(seeings, true);
     MonthMoves moves;
 
-    IntervalVestotIn(reckoning, 1, regular);
-    MonthlyDateVestotIn(reckoning, 1, 0, regular, moves);
-    if (ConfirmFixedVestotIn(reckoning, 1, regular, moves) & StFixed) {
+    if (shared != nullptr && shared->seeings != seeings.Count()) {
+        *shared = SharedLookups{};
+        shared->seeings = seeings.Count();
+    }
+    int status = 0;
+    if (shared != nullptr && (taken & kDateLoop) != 0) {
+        // Only options of the haflagah differ from base's.
+        status = FirstLevelSharingDates(reckoning, regular, moves, *shared);
+    } else {
+        IntervalVestotIn(reckoning, 1, regular);
+        MonthlyDateVestotIn(reckoning, 1, 0, regular, moves);
+        status = ConfirmFixedVestotIn(reckoning, 1, regular, moves);
+    }
+    if (status & StFixed) {
         CancelSupersededVestot(reckoning.FixedVestotList);
     }
     FindIntervalDilug(reckoning, 1, 0);
@@ -69,39 +201,72 @@ int Recompute(Reckoning& reckoning) {
 
     // A level whose rule can add fewer entries than the level is passed over: the filter would
     // drop them all for their number, and nothing else of the level changes.
-    const LevelStarts starts(regular, bound);
+    const auto run = [&](unsigned loop, int kind, const auto& runLoop) {
+        if ((taken & loop) != 0) {
+            TakeLaterLevels(reckoning, *base, loop, kind);
+        } else {
+            runLoop();
+        }
+    };
+    std::optional<LevelStarts> own;
+    const LevelStarts* starts = nullptr;
+    if ((taken & (kIntervalLoop | kDateLoop)) != (kIntervalLoop | kDateLoop)) {
+        if (shared == nullptr) {
+            starts = &own.emplace(regular, bound);
+        } else {
+            if (!shared->starts) {
+                shared->starts = std::make_shared<const LevelStarts>(regular, bound);
+            }
+            starts = shared->starts.get();
+        }
+    }
     std::vector<int8_t> atEnd;
-    RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingInterval,
-                   [&regular, &starts](Reckoning& r, int level) {
-                       // One entry at most from each starting point.
-                       const std::vector<int>* from = starts.SameInterval(level);
-                       if (from == nullptr || std::ssize(*from) >= level) {
-                           IntervalVestotIn(r, level, regular, from);
-                       }
-                   });
-    RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingDate,
-                   [&regular, &moves, &starts, &atEnd](Reckoning& r, int level) {
-                       const DateStarts dateStarts{starts.SameDayOfMonth(level),
-                                                   starts.BeyondTheLast(level), &atEnd, level,
-                                                   starts.NewMonthRecords()};
-                       MonthlyDateVestotIn(r, level, 0, regular, moves,
-                                           dateStarts.sameDay != nullptr ? &dateStarts : nullptr);
-                   });
-    const DilugBounds byInterval(seeings, bound, DilugBounds::ByInterval, false);
-    RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingIntervalDilug,
-                   [&byInterval](Reckoning& r, int level) {
-                       if (byInterval.AtMost(level) >= level) {
-                           FindIntervalDilug(r, level, 0);
-                       }
-                   });
-    const DilugBounds byDate(seeings, bound, DilugBounds::ByDate,
-                             reckoning.Definitions.V_date == 1);
-    RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingDateDilug,
-                   [&byDate](Reckoning& r, int level) {
-                       if (byDate.AtMost(level) >= level) {
-                           FindDateDilugPrepared(r, level, 0);
-                       }
-                   });
+    run(kIntervalLoop, VesetAlternatingInterval, [&] {
+        RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingInterval,
+                       [&regular, &starts](Reckoning& r, int level) {
+                           // One entry at most from each starting point.
+                           const std::vector<int>* from = starts->SameInterval(level);
+                           if (from == nullptr || std::ssize(*from) >= level) {
+                               IntervalVestotIn(r, level, regular, from);
+                           }
+                       });
+    });
+    run(kDateLoop, VesetAlternatingDate, [&] {
+        RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingDate,
+                       [&regular, &moves, &starts, &atEnd](Reckoning& r, int level) {
+                           const DateStarts dateStarts{starts->SameDayOfMonth(level),
+                                                       starts->BeyondTheLast(level), &atEnd, level,
+                                                       starts->NewMonthRecords()};
+                           MonthlyDateVestotIn(
+                               r, level, 0, regular, moves,
+                               dateStarts.sameDay != nullptr ? &dateStarts : nullptr);
+                       });
+    });
+    run(kIntervalDilugLoop, VesetAlternatingIntervalDilug, [&] {
+        const DilugBounds byInterval(seeings, bound, DilugBounds::ByInterval, false);
+        RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingIntervalDilug,
+                       [&byInterval](Reckoning& r, int level) {
+                           if (byInterval.AtMost(level) >= level) {
+                               FindIntervalDilug(r, level, 0);
+                           }
+                       });
+    });
+    run(kDateDilugLoop, VesetAlternatingDateDilug, [&] {
+        const DilugBounds byDate(seeings, bound, DilugBounds::ByDate,
+                                 reckoning.Definitions.V_date == 1);
+        RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingDateDilug,
+                       [&byDate](Reckoning& r, int level) {
+                           if (byDate.AtMost(level) >= level) {
+                               FindDateDilugPrepared(r, level, 0);
+                           }
+                       });
+    });
+    if ((taken & (kIntervalDilugLoop | kDateDilugLoop)) != 0) {
+        // The dilug passes left the month gaps and day steps of the seeings as they left base's.
+        for (int i = 0; i < seeings.Count(); ++i) {
+            CopyDay(seeings[i], base->SeeingList[i]);
+        }
+    }
 
     UnfixedVestot(reckoning);
     BuildKeepingDays(reckoning);
@@ -110,6 +275,35 @@ int Recompute(Reckoning& reckoning) {
         reckoning.Notices.RecomputeEnded();
     }
     return 1;
+}
+
+}  // namespace
+
+int Recompute(Reckoning& reckoning) {
+    return RecomputeTaking(reckoning, nullptr, 0, nullptr);
+}
+
+int RecomputeBeside(Reckoning& reckoning, const Reckoning& base, DefinitionOption option,
+                    SharedLookups* shared) {
+    unsigned taken = 0;
+    switch (option) {
+        case DefinitionOption::V_DistanceOff:
+        case DefinitionOption::KavuaBigAfterSamll:
+        case DefinitionOption::PithTauva:
+            // Read by the haflagah rule, its confirmation and its search alone.
+            taken = kDateLoop | kIntervalDilugLoop | kDateDilugLoop;
+            break;
+        case DefinitionOption::V_date:
+            // Read by the date rules, their confirmation and the dilug by date alone.
+            taken = kIntervalLoop;
+            break;
+        default:
+            break;
+    }
+    if (base.SeeingList.Count() != reckoning.SeeingList.Count()) {
+        taken = 0;
+    }
+    return RecomputeTaking(reckoning, &base, taken, shared);
 }
 
 void PrepareIntervals(ListDays& list) {

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "definitions/definitions.h"
 #include "engine/netuni_day.h"
 #include "engine/reckoning.h"
 
@@ -15,6 +17,29 @@ namespace zirvan {
 
 // Runs every rule over reckoning.SeeingList: 1 after a full run, 0 when there are no seeings.
 int Recompute(Reckoning& reckoning);
+
+class LevelStarts;  // engine/rule_lookups.h
+
+// What reckonings of the same seeings under other definitions can share: the lookups made from
+// the seeings alone, by the first reckoning that needs them.
+struct SharedLookups {
+    int seeings = -1;  // the number of seeings they were made for
+    std::shared_ptr<const LevelStarts> starts;
+    // The entries of the first level of the date rules, confirmed, for definitions of this date
+    // option, and what their confirmation returned.
+    std::shared_ptr<const ListDays> firstDates;
+    int32_t firstDatesOption = -1;
+    int firstDatesStatus = 0;
+};
+
+// Recompute of a reckoning whose seeings are a copy of base's, in the same order, and whose
+// definitions differ from base's, as base was last recomputed, in option alone. The fixed vestot
+// of the later levels of the rules that never read option are copied from base instead of found
+// again, with what their level filter did to the first level; the lists come out as Recompute
+// would make them, the group numbers aside. Used to see what an option changes; shared, when
+// given, serves every reckoning beside the same base.
+int RecomputeBeside(Reckoning& reckoning, const Reckoning& base, DefinitionOption option,
+                    SharedLookups* shared = nullptr);
 
 // Interval, NewMonth and IntervalDelta of every record, whatever its kind.
 void PrepareIntervals(ListDays& list);

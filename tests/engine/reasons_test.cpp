@@ -873,6 +873,99 @@ TEST_F(ReasonsTest, OptionsReadOnlyByTheDaysToKeepLeaveTheFixedVestotAsTheyAre) 
                                               Option::KavuaBigAfterSamll, Option::PithTauva}));
 }
 
+// Every field of two lists alike, in the same order, but the group numbers, which only tell
+// apart the groups of one reckoning.
+::testing::AssertionResult AllFieldsAlike(const ListDays& a, const ListDays& b) {
+    if (a.Count() != b.Count()) {
+        return ::testing::AssertionFailure() << a.Count() << " entries against " << b.Count();
+    }
+    for (int i = 0; i < a.Count(); ++i) {
+        NetuniDay x = a[i];
+        NetuniDay y = b[i];
+        x.GroupId = y.GroupId = 0;
+        if (std::memcmp(&x, &y, sizeof(NetuniDay)) != 0) {
+            return ::testing::AssertionFailure() << "entry " << i << " differs";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The options read before the non-fixed vestot are read by one family of rules each: set
+// otherwise, the seeings reckoned beside the reckoning (the later levels of the other family
+// copied from it) give every list, the seeings' own fields too, as a whole reckoning gives them,
+// over generated histories of every custom and some long ones. The histories have strands tied
+// at later levels in the loops copied, whose level-1 twins the copy must take away again.
+TEST_F(ReasonsTest, AnOptionReckonedBesideGivesWhatAWholeReckoningGives) {
+    std::map<Option, int> copiedStrands;
+    int compared = 0;
+    const auto compare = [&](const History& history) {
+        SCOPED_TRACE(Describe(history));
+        Definitions = history.definitions;
+        LoadSeeings(SeeingList, HistoryRows(history));
+        Recompute(reckoning);
+        SharedLookups shared;  // as the cited options share them
+        for (const Option option : {Option::V_DistanceOff, Option::V_date,
+                                    Option::KavuaBigAfterSamll, Option::PithTauva}) {
+            SCOPED_TRACE(static_cast<int>(option));
+            const DefinitionsRecord other = reasons::Flipped(reckoning.Definitions, option);
+            const auto whole = reasons::ReckonAgain(reckoning, other);
+            const auto beside = reasons::ReckonBeside(reckoning, other, option, &shared);
+            EXPECT_TRUE(AllFieldsAlike(beside->FixedVestotList, whole->FixedVestotList));
+            EXPECT_TRUE(AllFieldsAlike(beside->UnfixedVestotList, whole->UnfixedVestotList));
+            EXPECT_TRUE(AllFieldsAlike(beside->KeepingDaysList, whole->KeepingDaysList));
+            EXPECT_TRUE(AllFieldsAlike(beside->SeeingList, whole->SeeingList));
+            for (int i = 0; i < FixedVestotList.Count(); ++i) {
+                const int32_t kind = FixedVestotList[i].VesetKind;
+                const bool copied =
+                    option == Option::V_date
+                        ? kind == VesetAlternatingInterval
+                        : (kind == VesetAlternatingDate || kind == VesetAlternatingIntervalDilug ||
+                           kind == VesetAlternatingDateDilug);
+                copiedStrands[option] += copied && FixedVestotList[i].Level >= 2 ? 1 : 0;
+            }
+        }
+        ++compared;
+    };
+    for (uint64_t number = 0; number < 300; ++number) {
+        compare(MakeHistory(number));
+    }
+    for (uint64_t number = 0; number < 5; ++number) {
+        compare(MakeLongHistory(number, 1000));
+    }
+    EXPECT_EQ(compared, 305);
+    for (const auto& [option, strands] : copiedStrands) {
+        EXPECT_GT(strands, 0) << static_cast<int>(option);
+    }
+    EXPECT_EQ(copiedStrands.size(), 4U);
+}
+
+// A reckoning beside another whose seeings are not the same ones is reckoned whole.
+TEST_F(ReasonsTest, AReckoningBesideOtherSeeingsIsReckonedWhole) {
+    const History history = MakeHistory(7);
+    Definitions = history.definitions;
+    LoadSeeings(SeeingList, HistoryRows(history));
+    Recompute(reckoning);
+    Reckoning fewer;
+    fewer.Definitions = reasons::Flipped(reckoning.Definitions, Option::V_date);
+    for (int i = 0; i + 1 < SeeingList.Count(); ++i) {
+        auto* seeing = new NetuniDay;
+        CopyDay(*seeing, SeeingList[i]);
+        fewer.SeeingList.Append(seeing);
+    }
+    Reckoning whole;
+    whole.Definitions = fewer.Definitions;
+    for (int i = 0; i < fewer.SeeingList.Count(); ++i) {
+        auto* seeing = new NetuniDay;
+        CopyDay(*seeing, fewer.SeeingList[i]);
+        whole.SeeingList.Append(seeing);
+    }
+    RecomputeBeside(fewer, reckoning, Option::V_date);
+    Recompute(whole);
+    EXPECT_GT(whole.FixedVestotList.Count(), 0);
+    EXPECT_TRUE(AllFieldsAlike(fewer.FixedVestotList, whole.FixedVestotList));
+    EXPECT_TRUE(AllFieldsAlike(fewer.KeepingDaysList, whole.KeepingDaysList));
+}
+
 TEST_F(ReasonsTest, AFixedVesetExplainedAloneReadsAsAmongAll) {
     int compared = 0, cancelled = 0;
     for (uint64_t number = 0; number < 60; ++number) {

@@ -44,9 +44,11 @@ std::vector<DefinitionsRecord> OtherSettings(const DefinitionsRecord& definition
     return others;
 }
 
-// The seeings of a reckoning reckoned again under other definitions, quietly.
-std::unique_ptr<Reckoning> ReckonAgain(const Reckoning& reckoning,
-                                       const DefinitionsRecord& definitions) {
+namespace {
+
+// A copy of the seeings of a reckoning, to be reckoned again under definitions, quietly.
+std::unique_ptr<Reckoning> SeeingsUnder(const Reckoning& reckoning,
+                                        const DefinitionsRecord& definitions) {
     auto other = std::make_unique<Reckoning>();
     other->Notices.ShowMessage = [](const std::string&) {};
     other->Definitions = definitions;
@@ -55,7 +57,23 @@ std::unique_ptr<Reckoning> ReckonAgain(const Reckoning& reckoning,
         CopyDay(*seeing, reckoning.SeeingList[i]);
         other->SeeingList.Append(seeing);
     }
+    return other;
+}
+
+}  // namespace
+
+std::unique_ptr<Reckoning> ReckonAgain(const Reckoning& reckoning,
+                                       const DefinitionsRecord& definitions) {
+    auto other = SeeingsUnder(reckoning, definitions);
     Recompute(*other);
+    return other;
+}
+
+std::unique_ptr<Reckoning> ReckonBeside(const Reckoning& reckoning,
+                                        const DefinitionsRecord& definitions,
+                                        DefinitionOption option, SharedLookups* shared) {
+    auto other = SeeingsUnder(reckoning, definitions);
+    RecomputeBeside(*other, reckoning, option, shared);
     return other;
 }
 
@@ -179,7 +197,8 @@ CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& wa
     const RegularSeeings regular(reckoning.SeeingList, true);
     MonthMoves moves;
     const auto ownOnot = OnotOfEach(reckoning.KeepingDaysList, reckoning.Definitions);
-    Reckoning alone;  // the fixed vestot alone copied, for the options read after them
+    Reckoning alone;       // the fixed vestot alone copied, for the options read after them
+    SharedLookups shared;  // for the options read before them
     for (const OptionCaption& row : kOptionCaptions) {
         const DefinitionOption option = row.option;
         for (const DefinitionsRecord& definitions : OtherSettings(reckoning.Definitions, option)) {
@@ -191,7 +210,7 @@ CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& wa
             if (fromTheFixed) {
                 ReckonDaysToKeepAgain(reckoning, definitions, alone);
             } else {
-                whole = ReckonAgain(reckoning, definitions);
+                whole = ReckonBeside(reckoning, definitions, option, &shared);
                 other = whole.get();
             }
             if (keepingOnly) {

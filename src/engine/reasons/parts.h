@@ -12,6 +12,7 @@
 #include "engine/netuni_day.h"
 #include "engine/reasons.h"
 #include "engine/reckoning.h"
+#include "engine/recompute.h"
 #include "engine/rule_lookups.h"
 
 namespace zirvan::reasons {
@@ -122,6 +123,11 @@ struct CitedOptions {
 // The seeings of a reckoning reckoned again under other definitions, quietly.
 std::unique_ptr<Reckoning> ReckonAgain(const Reckoning& reckoning,
                                        const DefinitionsRecord& definitions);
+// The same, for definitions that differ from the reckoning's in option alone: what the rules that
+// never read it found taken from the reckoning (RecomputeBeside).
+std::unique_ptr<Reckoning> ReckonBeside(const Reckoning& reckoning,
+                                        const DefinitionsRecord& definitions,
+                                        DefinitionOption option, SharedLookups* shared = nullptr);
 // Whether only the non-fixed vestot and the days to keep read the option (UnfixedVestot,
 // BuildKeepingDays and the onot kept): every step before them gives the same entries whichever
 // way it is set.
