@@ -35,8 +35,9 @@ ListPanel::ListPanel(Reckoning& reckoning, QWidget* panel, QLabel* title, QTable
             emit DayChosen(*day);
         }
     });
-    list_->viewport()->installEventFilter(this);  // a click beside the rows
-    list_->installEventFilter(this);              // its marks placed again when resized
+    viewport_ = list_->viewport();
+    viewport_->installEventFilter(this);  // a click beside the rows
+    list_->installEventFilter(this);      // its marks placed again when resized
 }
 
 void ListPanel::ShowView(ListViewKind view) {
@@ -126,7 +127,7 @@ bool ListPanel::eventFilter(QObject* watched, QEvent* event) {
     }
     // Before any view is chosen the table is empty, and the table's own click needs a row: a
     // left click anywhere on it chooses the seeings view.
-    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && shown_ == nullptr) {
         shown_ = &reckoning_.SeeingList;
     }

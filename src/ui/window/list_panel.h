@@ -78,6 +78,9 @@ class ListPanel : public QObject {
     Reckoning& reckoning_;
     QLabel* title_;
     QTableWidget* list_;
+    // The table's viewport, named once: while the table is being destroyed its events still
+    // reach the filter, and the table can no longer be asked for it.
+    QWidget* viewport_;
     QTableWidget* counts_;
     ListDays* shown_ = nullptr;
     std::vector<int> resting_;
