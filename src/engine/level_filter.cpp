@@ -18,22 +18,6 @@ namespace zirvan {
 
 namespace {
 
-// The plain (level-1) kind of each alternating kind, 0 for a kind that has none.
-int32_t TwinKind(int kind) {
-    switch (kind) {
-        case VesetAlternatingInterval:
-            return VesetInterval;
-        case VesetAlternatingDate:
-            return VesetDate;
-        case VesetAlternatingIntervalDilug:
-            return VesetIntervalDilug;
-        case VesetAlternatingDateDilug:
-            return VesetDateDilug;
-        default:
-            return 0;
-    }
-}
-
 bool IsCandidate(const NetuniDay& entry, int level, int kind) {
     return entry.Level == level && entry.VesetKind == kind;
 }
@@ -107,6 +91,21 @@ void TieStrands(Reckoning& reckoning, ListDays& list, const std::vector<NetuniDa
 }
 
 }  // namespace
+
+int32_t TwinKind(int kind) {
+    switch (kind) {
+        case VesetAlternatingInterval:
+            return VesetInterval;
+        case VesetAlternatingDate:
+            return VesetDate;
+        case VesetAlternatingIntervalDilug:
+            return VesetIntervalDilug;
+        case VesetAlternatingDateDilug:
+            return VesetDateDilug;
+        default:
+            return 0;
+    }
+}
 
 int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, int kind,
                           bool* dropped) {

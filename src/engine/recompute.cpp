@@ -77,22 +77,6 @@ unsigned LoopOf(const NetuniDay& entry) {
     }
 }
 
-// The level-1 kind an alternating kind's strands stand in for once tied.
-int32_t PlainKindOf(int kind) {
-    switch (kind) {
-        case VesetAlternatingInterval:
-            return VesetInterval;
-        case VesetAlternatingDate:
-            return VesetDate;
-        case VesetAlternatingIntervalDilug:
-            return VesetIntervalDilug;
-        case VesetAlternatingDateDilug:
-            return VesetDateDilug;
-        default:
-            return 0;
-    }
-}
-
 // Instead of one of the loops, what it left in base: its entries copied in among the others as
 // each level's were, and the level-1 entries its tied strands stood in for removed again. Every
 // strand of the alternating kind that stayed was tied (the level filter keeps a level's strands
@@ -112,7 +96,7 @@ void TakeLaterLevels(Reckoning& reckoning, const Reckoning& base, unsigned loop,
             spans.emplace_back(entry.FirstMatchIndex, entry.FixedIndex);
         }
     }
-    const int32_t plain = PlainKindOf(kind);
+    const int32_t plain = TwinKind(kind);
     reckoning.FixedVestotList.RemoveIf([plain, &spans](const NetuniDay& e) {
         if (e.Level != 1 || e.VesetKind != plain) {
             return false;

@@ -71,6 +71,9 @@ void FindDateDilugPrepared(Reckoning& reckoning, int level, int first);
 // tied into one group, and only level-1 entries may have been removed).
 int FilterLevelCandidates(Reckoning& reckoning, int previousCount, int level, int kind,
                           bool* dropped = nullptr);
+// The plain (level-1) kind each alternating kind's strands stand in for once tied; 0 for a kind
+// that has none.
+int32_t TwinKind(int kind);
 
 // Keeping days of the fixed vestot; returns the union of StFixed and StFixedOpen over them.
 int AddFixedKeepingDays(Reckoning& reckoning, int& confirmedByLast, int& confirmedKind);
