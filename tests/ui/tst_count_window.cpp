@@ -111,20 +111,6 @@ QStringList CountRows(QTableWidget* details) {
     return rows;
 }
 
-// Answers the next file dialog (the one after except) with path, then the message that follows.
-void WhenFileDialogOpens(const QString& path, QWidget* except, QString& message) {
-    WhenModalOpens(
-        [path, &message](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QTEST_ASSERT(dialog != nullptr);
-            dialog->selectFile(path);
-            Child<QLineEdit>(dialog, "fileNameEdit")->setText(QFileInfo(path).fileName());
-            WhenModalOpens([&message](QWidget* box) { message = AcceptMessageBox(box); }, dialog);
-            static_cast<QDialog*>(dialog)->accept();
-        },
-        except);
-}
-
 // How many lines of the file begin with start.
 int LinesOf(const QString& path, const QString& start) {
     QFile file(path);

@@ -78,20 +78,6 @@ void WriteRecentSeeings() {
     QTEST_ASSERT(test::SaveSeeings(seeings, ProgramFile(kDataFileName)));
 }
 
-// Answers the next file dialog with path, then the message box that follows with its text.
-void WhenFileDialogOpens(const QString& path, QWidget* except, QString& message) {
-    WhenModalOpens(
-        [path, &message](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QTEST_ASSERT(dialog != nullptr);
-            dialog->selectFile(path);
-            Child<QLineEdit>(dialog, "fileNameEdit")->setText(QFileInfo(path).fileName());
-            WhenModalOpens([&message](QWidget* box) { message = AcceptMessageBox(box); }, dialog);
-            static_cast<QDialog*>(dialog)->accept();
-        },
-        except);
-}
-
 // The content lines of a calendar file, unfolded.
 QStringList CalendarLines(const QString& path) {
     QFile file(path);

@@ -95,6 +95,21 @@ inline void AnswerFileDialog(const QString& path, std::function<void(QWidget*)> 
     });
 }
 
+// Answers the next file dialog (the one after except) with path, then the message box that
+// follows, its text put in message.
+inline void WhenFileDialogOpens(const QString& path, QWidget* except, QString& message) {
+    WhenModalOpens(
+        [path, &message](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QTEST_ASSERT(dialog != nullptr);
+            dialog->selectFile(path);
+            Child<QLineEdit>(dialog, "fileNameEdit")->setText(QFileInfo(path).fileName());
+            WhenModalOpens([&message](QWidget* box) { message = AcceptMessageBox(box); }, dialog);
+            static_cast<QDialog*>(dialog)->accept();
+        },
+        except);
+}
+
 // Starts the application as a user "a" with the empty password, the definitions in place.
 inline std::unique_ptr<TForm1> StartSignedIn() {
     WriteDefinitionsFile();
