@@ -637,15 +637,7 @@ std::vector<TestSealedWrites::Walk> Walks() {
                          WhenModalOpens(
                              [&t](QWidget* chooser) { PrintInto(chooser, t.Away("month.pdf")); },
                              preview);
-                         for (QAction* action : preview->findChildren<QAction*>()) {
-                             if (action->text() == QStringLiteral("Print")) {
-                                 action->trigger();
-                                 break;
-                             }
-                         }
-                         if (preview->isVisible()) {
-                             static_cast<QDialog*>(preview)->reject();
-                         }
+                         PrintFromPreview(preview);
                      },
                      months);
                  Child<QPushButton>(months, "OkButton")->click();

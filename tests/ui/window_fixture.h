@@ -145,6 +145,20 @@ class SignedInWindowTest {
     std::unique_ptr<TForm1> window_;
 };
 
+// Presses the print preview's Print (its print dialog answered by whoever waits for it), then
+// closes the preview if it is still open.
+inline void PrintFromPreview(QWidget* preview) {
+    for (QAction* action : preview->findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("Print")) {
+            action->trigger();
+            break;
+        }
+    }
+    if (preview->isVisible()) {
+        static_cast<QDialog*>(preview)->reject();
+    }
+}
+
 // Prints from the print preview into a PDF file: the print dialog that Print opens is answered
 // with the printer that writes a file, and pdf, then the preview is closed if it is still open.
 inline void PrintPreviewInto(QWidget* preview, const QString& pdf) {
@@ -158,15 +172,7 @@ inline void PrintPreviewInto(QWidget* preview, const QString& pdf) {
             static_cast<QDialog*>(modal)->accept();
         },
         preview);
-    for (QAction* action : preview->findChildren<QAction*>()) {
-        if (action->text() == QStringLiteral("Print")) {
-            action->trigger();
-            break;
-        }
-    }
-    if (preview->isVisible()) {
-        static_cast<QDialog*>(preview)->reject();
-    }
+    PrintFromPreview(preview);
 }
 
 }  // namespace zirvan::test
