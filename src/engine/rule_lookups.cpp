@@ -229,54 +229,73 @@ DilugBounds::DilugBounds(const ListDays& seeings, int bound, By by, bool openFlo
     }
     atMost_.assign(static_cast<size_t>(bound), 0);
     const bool byDate = by == ByDate;
-    // The step of each seeing and the field that must match with it.
-    struct Step {
-        int32_t step;
-        int32_t with;
-        int32_t onah;
-        int32_t length;
-    };
-    std::vector<Step> steps;
-    steps.reserve(static_cast<size_t>(count));
+    // The step of each seeing, the field that must match with it, its onah and its length, each
+    // in an array of its own: the pairs below read them at random.
+    std::vector<int32_t> step(static_cast<size_t>(count)), with(step.size()), onah(step.size()),
+        length(step.size());
     for (int i = 0; i < count; ++i) {
         const NetuniDay& s = seeings[i];
-        steps.push_back({byDate ? s.DayStep : s.IntervalDelta, byDate ? s.MonthGap : s.Onah, s.Onah,
-                         s.SeeingLength});
+        const auto at = static_cast<size_t>(i);
+        step[at] = byDate ? s.DayStep : s.IntervalDelta;
+        with[at] = byDate ? s.MonthGap : s.Onah;
+        onah[at] = s.Onah;
+        length[at] = s.SeeingLength;
     }
-    // Whether seeing c goes on with the run that seeing b carries (its step not 0), or comes
-    // early within its flow; for a dilug by date, in any onah.
-    const auto goesOn = [&steps](size_t b, size_t c) {
-        return steps[c].step == steps[b].step && steps[c].with == steps[b].with;
-    };
-    const auto comesEarly = [&steps, byDate, openFlow](size_t b, size_t c) {
-        if (byDate ? !openFlow : steps[c].onah != steps[b].onah) {
-            return false;
-        }
-        return steps[c].step > 0 && steps[c].step < steps[b].step &&
-               int64_t{steps[b].step} - steps[c].step < steps[c].length;
-    };
     // The seeings with a step, by step, matching field and index: pairs on the same step are
     // neighbours there.
-    std::vector<std::pair<std::pair<int32_t, int32_t>, size_t>> keyed;
-    for (size_t i = 0; i < steps.size(); ++i) {
-        if (steps[i].step != 0) {
-            keyed.push_back({{steps[i].step, steps[i].with}, i});
+    std::vector<std::pair<std::pair<int32_t, int32_t>, int32_t>> keyed;
+    for (size_t i = 0; i < step.size(); ++i) {
+        if (step[i] != 0) {
+            keyed.push_back({{step[i], with[i]}, static_cast<int32_t>(i)});
         }
     }
     std::sort(keyed.begin(), keyed.end());
+    // The run of each seeing with a step, numbered in the order of the keys; -1 without a step.
+    std::vector<int32_t> runOf(step.size(), -1);
+    std::vector<int32_t> indexes;  // the seeings of keyed, in its order
+    indexes.reserve(keyed.size());
+    int32_t run = -1;
     for (size_t x = 0; x < keyed.size(); ++x) {
-        const size_t a = keyed[x].second;
-        for (size_t y = x + 1; y < keyed.size() && keyed[y].first == keyed[x].first; ++y) {
-            const size_t b = keyed[y].second;
-            const size_t level = b - a;  // indexes ascend within one step
-            if (level >= atMost_.size()) {
-                break;
+        if (x == 0 || keyed[x].first != keyed[x - 1].first) {
+            ++run;
+        }
+        runOf[static_cast<size_t>(keyed[x].second)] = run;
+        indexes.push_back(keyed[x].second);
+    }
+    const auto levels = static_cast<int64_t>(atMost_.size());
+    for (size_t first = 0; first < keyed.size();) {
+        size_t last = first + 1;
+        while (last < keyed.size() && keyed[last].first == keyed[first].first) {
+            ++last;
+        }
+        const int32_t own = runOf[static_cast<size_t>(indexes[first])];
+        const int32_t s = keyed[first].first.first;
+        const int32_t w = keyed[first].first.second;
+        // Whether seeing c comes early within its flow on a run of step s (for a dilug by
+        // interval, in the onah w of the run; by date, in any onah when open flows count).
+        const auto comesEarly = [&](size_t c) {
+            if (byDate ? !openFlow : onah[c] != w) {
+                return false;
             }
-            const size_t c = b + level;
-            if (level >= 2 && c < steps.size() && (goesOn(b, c) || comesEarly(b, c))) {
-                ++atMost_[level];
+            return step[c] > 0 && step[c] < s && int64_t{s} - step[c] < length[c];
+        };
+        for (size_t x = first; x < last; ++x) {
+            const int64_t a = indexes[x];
+            for (size_t y = x + 1; y < last; ++y) {
+                const int64_t b = indexes[y];
+                const int64_t level = b - a;  // indexes ascend within one run
+                if (level >= levels) {
+                    break;
+                }
+                const int64_t c = b + level;
+                // c goes on with the run that b carries, or comes early within its flow.
+                if (level >= 2 && c < count &&
+                    (runOf[static_cast<size_t>(c)] == own || comesEarly(static_cast<size_t>(c)))) {
+                    ++atMost_[static_cast<size_t>(level)];
+                }
             }
         }
+        first = last;
     }
 }
 
