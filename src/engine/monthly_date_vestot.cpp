@@ -179,7 +179,7 @@ struct NewMonthRun {
 // second tells. (Two records can make an entry: from a 30th to a 1st of the same month a year
 // on, the gap is -1, the gap a run starts with.)
 int64_t AddNewMonthVestot(Reckoning& reckoning, int level, int start,
-                          const std::vector<int>* newMonthRecords) {
+                          const std::vector<int>* newMonthRecords, NewMonthStrands* kept) {
     const ListDays& list = reckoning.SeeingList;
     const int count = list.Count();
     int64_t added = 0;
@@ -210,10 +210,33 @@ int64_t AddNewMonthVestot(Reckoning& reckoning, int level, int start,
     // The new-month records of each strand, chained in order: the first of each strand by its
     // residue, the next of each by its place among the records.
     const std::vector<int>& records = *newMonthRecords;
-    std::vector<int> first(static_cast<size_t>(std::min<int64_t>(step, count)), -1);
-    std::vector<int> last(first.size(), -1);
-    std::vector<int> held(first.size(), 0);
-    std::vector<int> next(records.size(), -1);
+    NewMonthStrands own;
+    NewMonthStrands& strands = kept != nullptr ? *kept : own;
+    const auto strandCount = static_cast<size_t>(std::min<int64_t>(step, count));
+    if (strands.held.size() < strandCount) {
+        strands.first.resize(strandCount, -1);
+        strands.last.resize(strandCount, -1);
+        strands.held.resize(strandCount, 0);
+    }
+    std::vector<int>& first = strands.first;
+    std::vector<int>& last = strands.last;
+    std::vector<int>& held = strands.held;
+    std::vector<int>& next = strands.next;
+    next.assign(records.size(), -1);
+    // Every strand a record was chained into is emptied again however this level ends.
+    struct Emptied {
+        NewMonthStrands& strands;
+        const std::vector<int>& records;
+        int64_t step;
+        ~Emptied() {
+            for (const int record : records) {
+                const auto r = static_cast<size_t>(record % step);
+                strands.first[r] = -1;
+                strands.last[r] = -1;
+                strands.held[r] = 0;
+            }
+        }
+    } emptied{strands, records, step};
     std::vector<int64_t> residues;
     for (size_t k = 0; k < records.size(); ++k) {
         const auto r = static_cast<size_t>(records[k] % step);
@@ -228,9 +251,9 @@ int64_t AddNewMonthVestot(Reckoning& reckoning, int level, int start,
         }
     }
     // In order of residue: read off the strands when they are many, else sorted.
-    if (residues.size() * 16 > held.size()) {
+    if (residues.size() * 16 > strandCount) {
         residues.clear();
-        for (size_t r = 0; r < held.size(); ++r) {
+        for (size_t r = 0; r < strandCount; ++r) {
             if (held[r] >= 2) {
                 residues.push_back(static_cast<int64_t>(r));
             }
@@ -279,7 +302,8 @@ void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const Regul
     // The entries of the two patterns are of different kinds, which never tie in the order of
     // the list, so the new-month pattern may come first.
     const int64_t newMonth =
-        AddNewMonthVestot(reckoning, level, start, starts != nullptr ? starts->newMonth : nullptr);
+        AddNewMonthVestot(reckoning, level, start, starts != nullptr ? starts->newMonth : nullptr,
+                          starts != nullptr ? starts->strands : nullptr);
 
     // Date pattern: the record's date recurs d months on at a regular seeing i2, and again d
     // months after i2 at i3. Records of every kind are starting points.
@@ -318,16 +342,31 @@ void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const Regul
     if (starts != nullptr && level > 1) {
         // Beyond the last seeing the step is one month at every level: the outcome of each
         // record is sought once, and those entries are counted before any is added.
-        std::vector<int8_t>& atEnd = *starts->atEnd;
+        BeyondTheLast& kept = *starts->atEnd;
+        std::vector<int8_t>& atEnd = kept.outcome;
         atEnd.resize(static_cast<size_t>(count), 0);
         const int beyond = starts->beyond < start ? start : starts->beyond;
-        int64_t atMost = newMonth;
-        for (int i = beyond; i < count; ++i) {
+        const auto seek = [&](int i) {
             int8_t& known = atEnd[static_cast<size_t>(i)];
             if (known == 0) {
                 known = recurs(i, 1) ? 2 : 1;
             }
-            atMost += known == 2 ? 1 : 0;
+            return known == 2 ? 1 : 0;
+        };
+        int64_t atMost = newMonth;
+        kept.from = std::min<int64_t>(kept.from, count);
+        if (beyond <= kept.from) {
+            // The levels of a recomputation reach ever further back from the last seeing: only
+            // the records this level adds are sought.
+            for (int64_t i = beyond; i < kept.from; ++i) {
+                kept.entries += seek(static_cast<int>(i));
+            }
+            kept.from = beyond;
+            atMost += kept.entries;
+        } else {
+            for (int i = beyond; i < count; ++i) {
+                atMost += seek(i);
+            }
         }
         for (const int i : *starts->sameDay) {
             atMost += i >= start ? 1 : 0;

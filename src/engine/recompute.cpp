@@ -204,7 +204,8 @@ int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken,
             starts = shared->starts.get();
         }
     }
-    std::vector<int8_t> atEnd;
+    BeyondTheLast atEnd;
+    NewMonthStrands strands;
     run(kIntervalLoop, VesetAlternatingInterval, [&] {
         RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingInterval,
                        [&regular, &starts](Reckoning& r, int level) {
@@ -217,10 +218,13 @@ int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken,
     });
     run(kDateLoop, VesetAlternatingDate, [&] {
         RunLaterLevels(reckoning, regular, moves, bound, VesetAlternatingDate,
-                       [&regular, &moves, &starts, &atEnd](Reckoning& r, int level) {
+                       [&regular, &moves, &starts, &atEnd, &strands](Reckoning& r, int level) {
                            const DateStarts dateStarts{starts->SameDayOfMonth(level),
-                                                       starts->BeyondTheLast(level), &atEnd, level,
-                                                       starts->NewMonthRecords()};
+                                                       starts->BeyondTheLast(level),
+                                                       &atEnd,
+                                                       level,
+                                                       starts->NewMonthRecords(),
+                                                       &strands};
                            MonthlyDateVestotIn(
                                r, level, 0, regular, moves,
                                dateStarts.sameDay != nullptr ? &dateStarts : nullptr);

@@ -343,20 +343,35 @@ void IntervalVestotIn(Reckoning& reckoning, int level, const RegularSeeings& reg
                       const std::vector<int>* starts = nullptr);
 // What the date pattern tries at a later level: the records of sameDay, then every record from
 // beyond on. From a record whose level-th regular seeing lies beyond the last seeing the
-// pattern is sought one month on, whatever the level: atEnd keeps its outcome by record (0 not
-// sought yet, 1 no entry, 2 an entry) from one level to the next.
+// pattern is sought one month on, whatever the level: atEnd keeps its outcome by record from one
+// level to the next, and how many of those from beyond on give an entry.
 // When fewest is above 0 and the date pattern's entries can number fewer than fewest less the
 // new-month entries of the level, the pattern's entries are left out: a later level's filter
 // would drop them all for their number.
 // When newMonth (LevelStarts::NewMonthRecords, the records in date order) is given, the
 // new-month pattern passes over the strands of the level that hold fewer than two of them, and
 // walks the others from one of them to the next.
+// strands, when given, is where that walk keeps its chains from one level to the next, so that a
+// level costs what its new-month records cost rather than what its number of strands does.
+struct NewMonthStrands {
+    // By residue of the record index modulo the level: the first and last record of the
+    // strand, and how many it holds; -1, -1 and 0 between levels.
+    std::vector<int> first, last, held;
+    std::vector<int> next;  // by record: the next record of its strand, or -1
+};
+struct BeyondTheLast {
+    std::vector<int8_t> outcome;  // by record: 0 not sought yet, 1 no entry, 2 an entry
+    // The records from `from` to the last have been sought, and `entries` of them give one.
+    int64_t from = INT64_MAX;
+    int64_t entries = 0;
+};
 struct DateStarts {
     const std::vector<int>* sameDay;
     int beyond;
-    std::vector<int8_t>* atEnd;
+    BeyondTheLast* atEnd;
     int64_t fewest = 0;
     const std::vector<int>* newMonth = nullptr;
+    NewMonthStrands* strands = nullptr;
 };
 void MonthlyDateVestotIn(Reckoning& reckoning, int level, int start, const RegularSeeings& regular,
                          MonthMoves& moves, const DateStarts* starts = nullptr);

@@ -35,7 +35,8 @@ int LevelsThatDiffer(Reckoning& r, const std::string& what) {
     const RegularSeeings regular(r.SeeingList, true);
     const LevelStarts starts(regular, bound);
     MonthMoves moves;
-    std::vector<int8_t> atEnd;
+    BeyondTheLast atEnd;
+    NewMonthStrands strands;
     int differ = 0;
     for (int level = 2; level < bound; ++level) {
         r.FixedVestotList.Clear();
@@ -46,8 +47,8 @@ int LevelsThatDiffer(Reckoning& r, const std::string& what) {
         r.FixedVestotList.Clear();
         IntervalVestotIn(r, level, regular, starts.SameInterval(level));
         if (const std::vector<int>* sameDay = starts.SameDayOfMonth(level)) {
-            const DateStarts dateStarts{sameDay, starts.BeyondTheLast(level), &atEnd, 0,
-                                        starts.NewMonthRecords()};
+            const DateStarts dateStarts{sameDay, starts.BeyondTheLast(level), &atEnd,
+                                        0,       starts.NewMonthRecords(),    &strands};
             MonthlyDateVestotIn(r, level, 0, regular, moves, &dateStarts);
         } else {
             MonthlyDateVestotIn(r, level, 0, regular, moves);
@@ -140,7 +141,7 @@ TEST(LevelStartsTest, TwoNewMonthRecordsOfAStrandCanMakeItsEntry) {
 
     r.FixedVestotList.Clear();
     MonthMoves moves;
-    std::vector<int8_t> atEnd;
+    BeyondTheLast atEnd;
     const DateStarts dateStarts{starts.SameDayOfMonth(kLevel), starts.BeyondTheLast(kLevel), &atEnd,
                                 0, starts.NewMonthRecords()};
     MonthlyDateVestotIn(r, kLevel, 0, regular, moves, &dateStarts);
@@ -185,7 +186,7 @@ TEST(LevelStartsTest, ARulePassedOverForItsNumberWouldHaveAddedFewerThanTheLevel
         const DilugBounds byDate(r.SeeingList, bound, DilugBounds::ByDate,
                                  r.Definitions.V_date == 1);
         MonthMoves moves;
-        std::vector<int8_t> atEnd;
+        BeyondTheLast atEnd;
         for (int level = 2; level < bound; ++level) {
             const std::string at = what + ", level " + std::to_string(level);
             r.FixedVestotList.Clear();
