@@ -222,24 +222,31 @@ int64_t AddNewMonthVestot(Reckoning& reckoning, int level, int start,
     std::vector<int>& last = strands.last;
     std::vector<int>& held = strands.held;
     std::vector<int>& next = strands.next;
+    std::vector<int>& residueOf = strands.residue;
     next.assign(records.size(), -1);
+    // The strand of each record (records and the level are within 32 bits: the list's count
+    // bounds both).
+    residueOf.resize(records.size());
+    const auto strandStep = static_cast<int>(std::min<int64_t>(step, count));
+    for (size_t k = 0; k < records.size(); ++k) {
+        residueOf[k] = records[k] % strandStep;
+    }
     // Every strand a record was chained into is emptied again however this level ends.
     struct Emptied {
         NewMonthStrands& strands;
-        const std::vector<int>& records;
-        int64_t step;
+        size_t records;
         ~Emptied() {
-            for (const int record : records) {
-                const auto r = static_cast<size_t>(record % step);
+            for (size_t k = 0; k < records; ++k) {
+                const auto r = static_cast<size_t>(strands.residue[k]);
                 strands.first[r] = -1;
                 strands.last[r] = -1;
                 strands.held[r] = 0;
             }
         }
-    } emptied{strands, records, step};
+    } emptied{strands, records.size()};
     std::vector<int64_t> residues;
     for (size_t k = 0; k < records.size(); ++k) {
-        const auto r = static_cast<size_t>(records[k] % step);
+        const auto r = static_cast<size_t>(residueOf[k]);
         if (last[r] < 0) {
             first[r] = static_cast<int>(k);
         } else {

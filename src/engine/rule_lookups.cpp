@@ -263,6 +263,17 @@ DilugBounds::DilugBounds(const ListDays& seeings, int bound, By by, bool openFlo
         indexes.push_back(keyed[x].second);
     }
     const auto levels = static_cast<int64_t>(atMost_.size());
+    // Whether seeing c goes on with a run of step s and field w (own its number), or comes early
+    // within its flow on its step (for a dilug by interval, in the run's onah; by date, in any
+    // onah when open flows count).
+    const auto goesOnOrEarly = [&](size_t c, int32_t own, int32_t s, int32_t w) {
+        const bool early = (byDate ? openFlow : onah[c] == w) && step[c] > 0 && step[c] < s &&
+                           int64_t{s} - step[c] < length[c];
+        return runOf[c] == own || early;
+    };
+    // A run with more pairs than there are seeings has the answer made for every seeing at
+    // once, so that its pairs only add; a shorter one asks it pair by pair.
+    std::vector<uint8_t> carries(step.size());
     for (size_t first = 0; first < keyed.size();) {
         size_t last = first + 1;
         while (last < keyed.size() && keyed[last].first == keyed[first].first) {
@@ -271,27 +282,28 @@ DilugBounds::DilugBounds(const ListDays& seeings, int bound, By by, bool openFlo
         const int32_t own = runOf[static_cast<size_t>(indexes[first])];
         const int32_t s = keyed[first].first.first;
         const int32_t w = keyed[first].first.second;
-        // Whether seeing c comes early within its flow on a run of step s (for a dilug by
-        // interval, in the onah w of the run; by date, in any onah when open flows count).
-        const auto comesEarly = [&](size_t c) {
-            if (byDate ? !openFlow : onah[c] != w) {
-                return false;
+        const auto size = static_cast<int64_t>(last - first);
+        const bool made = size * (size - 1) / 2 > count;
+        if (made) {
+            for (size_t c = 0; c < step.size(); ++c) {
+                carries[c] = goesOnOrEarly(c, own, s, w) ? 1 : 0;
             }
-            return step[c] > 0 && step[c] < s && int64_t{s} - step[c] < length[c];
-        };
+        }
         for (size_t x = first; x < last; ++x) {
             const int64_t a = indexes[x];
+            // Indexes ascend within one run, so the level b - a and the seeing c = b + level a
+            // pair looks at only grow along it.
             for (size_t y = x + 1; y < last; ++y) {
                 const int64_t b = indexes[y];
-                const int64_t level = b - a;  // indexes ascend within one run
-                if (level >= levels) {
+                const int64_t level = b - a;
+                const int64_t c = b + level;
+                if (level >= levels || c >= count) {
                     break;
                 }
-                const int64_t c = b + level;
-                // c goes on with the run that b carries, or comes early within its flow.
-                if (level >= 2 && c < count &&
-                    (runOf[static_cast<size_t>(c)] == own || comesEarly(static_cast<size_t>(c)))) {
-                    ++atMost_[static_cast<size_t>(level)];
+                if (level >= 2) {
+                    const auto at = static_cast<size_t>(c);
+                    atMost_[static_cast<size_t>(level)] +=
+                        made ? carries[at] : (goesOnOrEarly(at, own, s, w) ? 1 : 0);
                 }
             }
         }

@@ -357,7 +357,8 @@ struct NewMonthStrands {
     // By residue of the record index modulo the level: the first and last record of the
     // strand, and how many it holds; -1, -1 and 0 between levels.
     std::vector<int> first, last, held;
-    std::vector<int> next;  // by record: the next record of its strand, or -1
+    std::vector<int> next;     // by record: the next record of its strand, or -1
+    std::vector<int> residue;  // by record: its strand
 };
 struct BeyondTheLast {
     std::vector<int8_t> outcome;  // by record: 0 not sought yet, 1 no entry, 2 an entry
