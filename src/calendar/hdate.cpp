@@ -204,31 +204,37 @@ int32_t MonthSteps(int32_t fromMonth, int64_t fromYear, int32_t toMonth, int32_t
     if (fromMonth < 1 || fromMonth > 13 || toMonth < 1 || toMonth > 13) {
         return 0;
     }
-    step = step >= 0 ? 1 : -1;
-    int32_t m = fromMonth;
-    int64_t y = fromYear;
-    int32_t sum = 0;
-    // Every month number 1..13 is met within two years, month 6 within four (a leap year comes
-    // at least every third year); the bound only guards the walk.
-    for (int guard = 0; guard < 4 * 13 + 2; ++guard) {
-        m += step;
-        sum += step;
-        if (!IsLeapYear(y) && m == 6) {
-            m += step;
+    // Counted by years rather than walked month by month: the months of a year between two
+    // month numbers are their difference, less Adar I when a common year lacks it. Every month
+    // number but 6 is met in the next year; 6 within three (a leap year comes at least every
+    // third year).
+    const auto lacks6 = [](int64_t year) { return IsLeapYear(year) ? 0 : 1; };
+    const auto met = [](int32_t month, int64_t year) { return month != 6 || IsLeapYear(year); };
+    if (step >= 0) {
+        if (toMonth > fromMonth && met(toMonth, fromYear)) {
+            return toMonth - fromMonth - (fromMonth < 6 && toMonth > 6 ? lacks6(fromYear) : 0);
         }
-        if (m <= 0) {
-            y -= 1;
-            m = 13 - m;
-        }
-        if (m > 13) {
-            m -= 13;
-            y += 1;
-        }
-        if (m == toMonth) {
-            return sum;
+        // The rest of the year, whole years, then the months of the year met up to toMonth.
+        int32_t sum = 13 - fromMonth - (fromMonth < 6 ? lacks6(fromYear) : 0);
+        for (int64_t year = fromYear + 1;; ++year) {
+            if (met(toMonth, year)) {
+                return sum + toMonth - (toMonth > 6 ? lacks6(year) : 0);
+            }
+            sum += 13 - lacks6(year);
         }
     }
-    return 0;
+    if (toMonth < fromMonth && met(toMonth, fromYear)) {
+        return -(fromMonth - toMonth - (toMonth < 6 && fromMonth > 6 ? lacks6(fromYear) : 0));
+    }
+    // Back to the start of the year, whole years, then the months of the year met from its end
+    // down to toMonth.
+    int32_t sum = fromMonth - 1 - (fromMonth > 6 ? lacks6(fromYear) : 0);
+    for (int64_t year = fromYear - 1;; --year) {
+        if (met(toMonth, year)) {
+            return -(sum + 14 - toMonth - (toMonth < 6 ? lacks6(year) : 0));
+        }
+        sum += 13 - lacks6(year);
+    }
 }
 
 HDate::HDate(int32_t year, int32_t month, int32_t day) {

@@ -361,6 +361,52 @@ TEST(HDate, MonthsBetweenCountsTheThirtiethWithTheNextMonth) {
     EXPECT_EQ(MonthSteps(5, 5785, 6, 1), 25);  // the next Adar I is in the leap year 5787
 }
 
+// MonthSteps counted month by month: each step one month on (or back), Adar I passed over in a
+// common year, the year changing after Elul and before Tishri.
+int32_t MonthStepsWalked(int32_t fromMonth, int64_t fromYear, int32_t toMonth, int32_t step) {
+    if (fromMonth == toMonth || fromMonth < 1 || fromMonth > 13 || toMonth < 1 || toMonth > 13) {
+        return 0;
+    }
+    step = step >= 0 ? 1 : -1;
+    int32_t m = fromMonth;
+    int64_t y = fromYear;
+    for (int32_t sum = step;; sum += step) {
+        m += step;
+        if (!IsLeapYear(y) && m == 6) {
+            m += step;
+        }
+        if (m == 0) {
+            m = 13;
+            --y;
+        } else if (m == 14) {
+            m = 1;
+            ++y;
+        }
+        if (m == toMonth) {
+            return sum;
+        }
+    }
+}
+
+// The leap years repeat every 19 years, so two whole cycles, on both sides of year 0, hold every
+// case: every pair of month numbers (and numbers that are none) in both directions.
+TEST(HDate, MonthStepsAgreeWithTheMonthsWalked) {
+    for (int64_t year : {int64_t{-19}, int64_t{5776}}) {
+        for (int64_t y = year; y < year + 38; ++y) {
+            for (int32_t from = 0; from <= 14; ++from) {
+                for (int32_t to = 0; to <= 14; ++to) {
+                    for (int32_t step : {-3, -1, 0, 1, 2}) {
+                        ASSERT_EQ(MonthSteps(from, y, to, step),
+                                  MonthStepsWalked(from, y, to, step))
+                            << "from month " << from << " of " << y << " to " << to << ", step "
+                            << step;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Any 32-bit value gives a defined result: no overflow, no endless loop.
 TEST(HDate, EveryThirtyTwoBitValueGivesADefinedResult) {
     for (int64_t n : {int64_t{INT32_MIN}, int64_t{INT32_MIN} + 1, int64_t{-2067025}, int64_t{-1},
