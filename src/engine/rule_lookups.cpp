@@ -106,23 +106,25 @@ int MonthMoves::AddMonths(HDate& date, int32_t count, MonthMode mode) {
     return 1;
 }
 
-// The records found at each level moved into the lists by level, each list made at its size
-// at once (the lists are many and short, and grown record by record most of the time would go
-// to growing them).
-void LevelStarts::Distribute(std::vector<std::pair<int, int>>& found,
-                             std::vector<std::vector<int>>& byLevel) {
+// The records that pairs(visit) visits, by level, in the order visited: counted first, so that
+// each list is made at its size at once, then gathered. The lists are many and short, and
+// grown record by record, or gathered from a buffer of every pair, most of the time would go to
+// the memory they pass through.
+namespace {
+
+template <typename Pairs>
+void Gather(const Pairs& pairs, std::vector<std::vector<int>>& byLevel) {
     std::vector<size_t> sizes(byLevel.size(), 0);
-    for (const auto& [level, record] : found) {
-        ++sizes[static_cast<size_t>(level)];
-    }
+    pairs([&sizes](int level, int) { ++sizes[static_cast<size_t>(level)]; });
     for (size_t level = 0; level < byLevel.size(); ++level) {
         byLevel[level].reserve(sizes[level]);
     }
-    for (const auto& [level, record] : found) {
+    pairs([&byLevel](int level, int record) {
         byLevel[static_cast<size_t>(level)].push_back(record);
-    }
-    found.clear();
+    });
 }
+
+}  // namespace
 
 LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
     const ListDays& list = regular.List();
@@ -141,8 +143,7 @@ LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
     // `before` regular seeings at or before it.
     const auto levelOf = [](int p, int before) { return int64_t{p} - before + 1; };
 
-    // The starting points found, by level, in the order found: each level's in ascending order.
-    std::vector<std::pair<int, int>> found;
+    // Each level's starting points are visited in ascending order.
     // Interval rule: the regular seeings by the interval before them, then by rank.
     sameInterval_.resize(levels);
     std::vector<std::pair<int64_t, int>> byInterval;
@@ -151,22 +152,26 @@ LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
         byInterval.emplace_back(regular.IntervalBefore(regular.AtRank(p)), p);
     }
     std::sort(byInterval.begin(), byInterval.end());
-    for (int g = StartIndex(list); g < count; g = regular.Next(g, 1)) {
-        const int64_t interval = regular.IntervalBefore(g);
-        const int before = regular.RanksUpTo(g);
-        for (auto it = std::lower_bound(byInterval.begin(), byInterval.end(),
-                                        std::make_pair(interval, before));
-             it != byInterval.end() && it->first == interval; ++it) {
-            const int64_t level = levelOf(it->second, before);
-            if (level >= bound) {
-                break;
+    const int first = StartIndex(list);
+    Gather(
+        [&](const auto& visit) {
+            for (int g = first; g < count; g = regular.Next(g, 1)) {
+                const int64_t interval = regular.IntervalBefore(g);
+                const int before = regular.RanksUpTo(g);
+                for (auto it = std::lower_bound(byInterval.begin(), byInterval.end(),
+                                                std::make_pair(interval, before));
+                     it != byInterval.end() && it->first == interval; ++it) {
+                    const int64_t level = levelOf(it->second, before);
+                    if (level >= bound) {
+                        break;
+                    }
+                    if (level >= 2) {
+                        visit(static_cast<int>(level), g);
+                    }
+                }
             }
-            if (level >= 2) {
-                found.push_back({static_cast<int>(level), g});
-            }
-        }
-    }
-    Distribute(found, sameInterval_);
+        },
+        sameInterval_);
 
     // Date rule: every record must hold its date and the list be in date order, so that the
     // seeings within a month of a record follow it at once.
@@ -181,35 +186,39 @@ LevelStarts::LevelStarts(const RegularSeeings& regular, int bound) {
     for (int p = 0; p < regularCount; ++p) {
         byDay[static_cast<size_t>(list[regular.AtRank(p)].HebDay)].push_back(p);
     }
-    for (int i = 0; i < count; ++i) {
-        const int before = regular.RanksUpTo(i);
-        const int64_t day = list[i].DayNumber;
-        // Within a month.
-        int p = before;
-        for (;
-             p < regularCount && int64_t{list[regular.AtRank(p)].DayNumber} - day <= kLongestMonth;
-             ++p) {
-            const int64_t level = levelOf(p, before);
-            if (level >= bound) {
-                break;
+    Gather(
+        [&](const auto& visit) {
+            for (int i = 0; i < count; ++i) {
+                const int before = regular.RanksUpTo(i);
+                const int64_t day = list[i].DayNumber;
+                // Within a month.
+                int p = before;
+                for (; p < regularCount &&
+                       int64_t{list[regular.AtRank(p)].DayNumber} - day <= kLongestMonth;
+                     ++p) {
+                    const int64_t level = levelOf(p, before);
+                    if (level >= bound) {
+                        break;
+                    }
+                    if (level >= 2) {
+                        visit(static_cast<int>(level), i);
+                    }
+                }
+                // On the same day of the month, further on.
+                const std::vector<int>& same = byDay[static_cast<size_t>(list[i].HebDay)];
+                for (auto it = std::lower_bound(same.begin(), same.end(), p); it != same.end();
+                     ++it) {
+                    const int64_t level = levelOf(*it, before);
+                    if (level >= bound) {
+                        break;
+                    }
+                    if (level >= 2) {
+                        visit(static_cast<int>(level), i);
+                    }
+                }
             }
-            if (level >= 2) {
-                found.push_back({static_cast<int>(level), i});
-            }
-        }
-        // On the same day of the month, further on.
-        const std::vector<int>& same = byDay[static_cast<size_t>(list[i].HebDay)];
-        for (auto it = std::lower_bound(same.begin(), same.end(), p); it != same.end(); ++it) {
-            const int64_t level = levelOf(*it, before);
-            if (level >= bound) {
-                break;
-            }
-            if (level >= 2) {
-                found.push_back({static_cast<int>(level), i});
-            }
-        }
-    }
-    Distribute(found, sameDay_);
+        },
+        sameDay_);
     // Beyond the last seeing: the records with regularCount - level + 1 regular seeings or
     // more at or before them, from the first such record on.
     beyond_.resize(levels);

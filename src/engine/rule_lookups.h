@@ -168,8 +168,6 @@ class LevelStarts {
     const std::vector<int>* NewMonthRecords() const { return inDateOrder_ ? &newMonth_ : nullptr; }
 
   private:
-    static void Distribute(std::vector<std::pair<int, int>>& found,
-                           std::vector<std::vector<int>>& byLevel);
     static const std::vector<int>* At(const std::vector<std::vector<int>>& byLevel, int level) {
         return level >= 2 && static_cast<size_t>(level) < byLevel.size()
                    ? &byLevel[static_cast<size_t>(level)]
