@@ -20,6 +20,7 @@ void Reckoning::ClearResults() {
     for (std::shared_ptr<const std::vector<Reason>>& reasons : keepingReasons_) {
         reasons.reset();
     }
+    lookups_.reset();
     messagesShown_ = 0;
 }
 
@@ -29,6 +30,7 @@ void Reckoning::SwapLists(Reckoning& other) noexcept {
     UnfixedVestotList.Swap(other.UnfixedVestotList);
     KeepingDaysList.Swap(other.KeepingDaysList);
     preparedDateSteps_.swap(other.preparedDateSteps_);
+    lookups_.swap(other.lookups_);
     for (size_t language = 0; language < 2; ++language) {
         reasons_[language].swap(other.reasons_[language]);
         keepingReasons_[language].swap(other.keepingReasons_[language]);

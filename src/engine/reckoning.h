@@ -39,6 +39,7 @@ struct EngineNotices {
 
 struct ReckoningReasons;  // engine/reasons.h
 struct Reason;            // engine/reasons.h
+struct SharedLookups;     // engine/recompute.h
 
 // One seeing's month gap and day step as the dilug by date prepared them, with the date fields
 // they were made from.
@@ -63,8 +64,8 @@ class Reckoning {
     // Empties the four lists, the seeings too. The definitions, the notices and the numbering
     // of the groups stay.
     void ClearLists();
-    // Empties the three lists a recomputation derives, keeping the seeings, and the reasons kept
-    // beside them.
+    // Empties the three lists a recomputation derives, keeping the seeings, and the reasons and
+    // the lookups kept beside them.
     void ClearResults();
 
     // Shows a message through Notices.ShowMessage, or on standard error without one.
@@ -73,8 +74,9 @@ class Reckoning {
     int MessagesShown() const { return messagesShown_; }
 
     // Swaps the four lists with those of other, with what is kept beside them (the steps the
-    // dilug by date prepared, the reasons): what other reckoned becomes this reckoning's without
-    // reckoning it again. The definitions, the notices and the numbering of the groups stay.
+    // dilug by date prepared, the reasons, the lookups): what other reckoned becomes this
+    // reckoning's without reckoning it again. The definitions, the notices and the numbering of the
+    // groups stay.
     void SwapLists(Reckoning& other) noexcept;
 
     // The number of a new group of the level filter: 3 for the first group of this reckoning,
@@ -87,12 +89,19 @@ class Reckoning {
     friend const ReckoningReasons& ReasonsOf(const Reckoning& reckoning, NameLanguage language);
     friend const std::vector<Reason>& KeepingReasonsOf(const Reckoning& reckoning,
                                                        NameLanguage language);
+    friend int Recompute(Reckoning& reckoning);
+    friend int RecomputeBeside(Reckoning& reckoning, const Reckoning& base,
+                               DefinitionOption option);
 
     // The reasons of the results in English and in Hebrew, made when first read after the
     // results were last emptied (every recomputation empties them first); null until then.
     mutable std::shared_ptr<const ReckoningReasons> reasons_[2];
     // The reasons of the days to keep alone, made when they are read before the whole reasons.
     mutable std::shared_ptr<const std::vector<Reason>> keepingReasons_[2];
+
+    // What the last recomputation kept for the reckonings beside this one; null until then and
+    // after the results were emptied.
+    std::shared_ptr<const SharedLookups> lookups_;
 
     // The month gaps and day steps of the seeings as the dilug by date last prepared them,
     // with the date fields they were made from. A recomputation prepares the same seeings once

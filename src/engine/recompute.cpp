@@ -1,7 +1,8 @@
 #include "engine/recompute.h"
 
 #include <algorithm>
-#include <optional>
+#include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -107,47 +108,70 @@ void TakeLaterLevels(Reckoning& reckoning, const Reckoning& base, unsigned loop,
     taken.MoveInto(reckoning.FixedVestotList, [](const NetuniDay&) { return false; });
 }
 
-// The first level of the haflagah rule and of the date rules, each found and confirmed in a list
-// of its own, then the two put together: no entry of one family compares equal to one of the
-// other, and the confirmation reads each entry alone. The date rules' entries are taken from
-// shared when made there under the same date option, else made and kept there. What the
-// confirmation returns.
-int FirstLevelSharingDates(Reckoning& reckoning, const RegularSeeings& regular, MonthMoves& moves,
-                           SharedLookups& shared) {
-    ListDays intervals(0);
-    int status = 0;
-    {
-        const Swapped swapped(reckoning.FixedVestotList, intervals);
-        IntervalVestotIn(reckoning, 1, regular);
-        status |= ConfirmFixedVestotIn(reckoning, 1, regular, moves);
+// The two families of rules whose first level a reckoning beside can take: the haflagah rule's
+// entries (VesetInterval, VesetWeekly) and the date rules' (VesetDate, VesetNewMonth).
+enum class Family { Intervals, Dates };
+
+// The values of the options the first level of a family reads, the rest of the definitions
+// alike.
+std::array<int32_t, 3> OptionsRead(Family family, const DefinitionsRecord& definitions) {
+    if (family == Family::Intervals) {
+        return {definitions.V_DistanceOff, definitions.KavuaBigAfterSamll, definitions.PithTauva};
     }
-    if (!shared.firstDates || shared.firstDatesOption != reckoning.Definitions.V_date) {
-        auto dates = std::make_shared<ListDays>(0);
-        {
-            const Swapped swapped(reckoning.FixedVestotList, *dates);
-            MonthlyDateVestotIn(reckoning, 1, 0, regular, moves);
-            shared.firstDatesStatus = ConfirmFixedVestotIn(reckoning, 1, regular, moves);
-        }
-        shared.firstDates = std::move(dates);
-        shared.firstDatesOption = reckoning.Definitions.V_date;
-    }
-    status |= shared.firstDatesStatus;
-    ListDays dates(0);
-    for (int i = 0; i < shared.firstDates->Count(); ++i) {
-        auto* copy = new NetuniDay;
-        CopyDay(*copy, (*shared.firstDates)[i]);
-        dates.Append(copy);
-    }
-    const auto keep = [](const NetuniDay&) { return false; };
-    intervals.MoveInto(reckoning.FixedVestotList, keep);
-    dates.MoveInto(reckoning.FixedVestotList, keep);
-    return status;
+    return {definitions.V_date, 0, 0};
 }
 
-// Recompute, with the loops of taken copied from base instead of run, and the lookups of the
-// seeings from shared when given.
+// The first level of one family into list, empty before: the entries of taken copied when it
+// was made under the same options, else found and confirmed there, with nothing of the other
+// family beside them (no entry of one family compares equal to one of the other, and the
+// confirmation reads each entry alone). What the confirmation returned; kept is what the
+// reckoning keeps of it.
+int FirstLevelOf(Reckoning& reckoning, Family family, const RegularSeeings& regular,
+                 MonthMoves& moves, std::shared_ptr<const SharedLookups::FirstLevel> taken,
+                 ListDays& list, std::shared_ptr<const SharedLookups::FirstLevel>& kept) {
+    const std::array<int32_t, 3> options = OptionsRead(family, reckoning.Definitions);
+    if (taken && taken->options == options) {
+        // An entry is a copy of its seeing, month gap and day step too, and those are as the
+        // dilug by date last prepared the seeings: these seeings now, not the ones taken was
+        // made from then.
+        const ListDays& seeings = reckoning.SeeingList;
+        for (const NetuniDay& entry : taken->entries) {
+            auto* copy = new NetuniDay;
+            CopyDay(*copy, entry);
+            if (entry.SourceIndex >= 0 && entry.SourceIndex < seeings.Count()) {
+                copy->MonthGap = seeings[entry.SourceIndex].MonthGap;
+                copy->DayStep = seeings[entry.SourceIndex].DayStep;
+            }
+            list.Append(copy);
+        }
+        kept = std::move(taken);
+        return kept->status;
+    }
+    auto made = std::make_shared<SharedLookups::FirstLevel>();
+    {
+        const Swapped swapped(reckoning.FixedVestotList, list);
+        if (family == Family::Intervals) {
+            IntervalVestotIn(reckoning, 1, regular);
+        } else {
+            MonthlyDateVestotIn(reckoning, 1, 0, regular, moves);
+        }
+        made->status = ConfirmFixedVestotIn(reckoning, 1, regular, moves);
+    }
+    made->entries.reserve(static_cast<size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i) {
+        made->entries.push_back(list[i]);
+    }
+    made->options = options;
+    kept = std::move(made);
+    return kept->status;
+}
+
+// Recompute, with the loops of taken copied from base instead of run and, when base kept them,
+// the lookups of the seeings and the first level of the family of each loop taken also taken,
+// from fromBase. What the reckoning keeps beside its results is left in kept.
 int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken,
-                    SharedLookups* shared) {
+                    std::shared_ptr<const SharedLookups> fromBase,
+                    std::shared_ptr<const SharedLookups>& kept) {
     reckoning.ClearResults();
     if (reckoning.Notices.RecomputeBegins) {
         reckoning.Notices.RecomputeBegins();
@@ -164,19 +188,21 @@ int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken,
     const RegularSeeings regular(seeings, true);
     MonthMoves moves;
 
-    if (shared != nullptr && shared->seeings != seeings.Count()) {
-        *shared = SharedLookups{};
-        shared->seeings = seeings.Count();
-    }
-    int status = 0;
-    if (shared != nullptr && (taken & kDateLoop) != 0) {
-        // Only options of the haflagah differ from base's.
-        status = FirstLevelSharingDates(reckoning, regular, moves, *shared);
-    } else {
-        IntervalVestotIn(reckoning, 1, regular);
-        MonthlyDateVestotIn(reckoning, 1, 0, regular, moves);
-        status = ConfirmFixedVestotIn(reckoning, 1, regular, moves);
-    }
+    auto keeping = std::make_shared<SharedLookups>();
+    keeping->seeings = seeings.Count();
+    const SharedLookups* given = fromBase.get();
+    ListDays intervals(0);
+    ListDays dates(0);
+    int status =
+        FirstLevelOf(reckoning, Family::Intervals, regular, moves,
+                     given != nullptr && (taken & kIntervalLoop) != 0 ? given->intervals : nullptr,
+                     intervals, keeping->intervals);
+    status |= FirstLevelOf(reckoning, Family::Dates, regular, moves,
+                           given != nullptr && (taken & kDateLoop) != 0 ? given->dates : nullptr,
+                           dates, keeping->dates);
+    const auto keep = [](const NetuniDay&) { return false; };
+    intervals.MoveInto(reckoning.FixedVestotList, keep);
+    dates.MoveInto(reckoning.FixedVestotList, keep);
     if (status & StFixed) {
         CancelSupersededVestot(reckoning.FixedVestotList);
     }
@@ -192,18 +218,13 @@ int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken,
             runLoop();
         }
     };
-    std::optional<LevelStarts> own;
-    const LevelStarts* starts = nullptr;
-    if ((taken & (kIntervalLoop | kDateLoop)) != (kIntervalLoop | kDateLoop)) {
-        if (shared == nullptr) {
-            starts = &own.emplace(regular, bound);
-        } else {
-            if (!shared->starts) {
-                shared->starts = std::make_shared<const LevelStarts>(regular, bound);
-            }
-            starts = shared->starts.get();
-        }
+    if (given != nullptr) {
+        keeping->starts = given->starts;
     }
+    if (!keeping->starts && (taken & (kIntervalLoop | kDateLoop)) != (kIntervalLoop | kDateLoop)) {
+        keeping->starts = std::make_shared<const LevelStarts>(regular, bound);
+    }
+    const LevelStarts* starts = keeping->starts.get();
     BeyondTheLast atEnd;
     NewMonthStrands strands;
     run(kIntervalLoop, VesetAlternatingInterval, [&] {
@@ -258,6 +279,7 @@ int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken,
 
     UnfixedVestot(reckoning);
     BuildKeepingDays(reckoning);
+    kept = std::move(keeping);
 
     if (reckoning.Notices.RecomputeEnded) {
         reckoning.Notices.RecomputeEnded();
@@ -268,11 +290,10 @@ int RecomputeTaking(Reckoning& reckoning, const Reckoning* base, unsigned taken,
 }  // namespace
 
 int Recompute(Reckoning& reckoning) {
-    return RecomputeTaking(reckoning, nullptr, 0, nullptr);
+    return RecomputeTaking(reckoning, nullptr, 0, nullptr, reckoning.lookups_);
 }
 
-int RecomputeBeside(Reckoning& reckoning, const Reckoning& base, DefinitionOption option,
-                    SharedLookups* shared) {
+int RecomputeBeside(Reckoning& reckoning, const Reckoning& base, DefinitionOption option) {
     unsigned taken = 0;
     switch (option) {
         case DefinitionOption::V_DistanceOff:
@@ -288,10 +309,14 @@ int RecomputeBeside(Reckoning& reckoning, const Reckoning& base, DefinitionOptio
         default:
             break;
     }
-    if (base.SeeingList.Count() != reckoning.SeeingList.Count()) {
+    // Held here, so that what is taken outlives whatever emptying the results of reckoning frees.
+    std::shared_ptr<const SharedLookups> fromBase = base.lookups_;
+    const int count = reckoning.SeeingList.Count();
+    if (!fromBase || fromBase->seeings != count || base.SeeingList.Count() != count) {
         taken = 0;
+        fromBase.reset();
     }
-    return RecomputeTaking(reckoning, &base, taken, shared);
+    return RecomputeTaking(reckoning, &base, taken, std::move(fromBase), reckoning.lookups_);
 }
 
 void PrepareIntervals(ListDays& list) {

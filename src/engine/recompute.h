@@ -6,8 +6,10 @@
 // reckoning's Notices.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "definitions/definitions.h"
 #include "engine/netuni_day.h"
@@ -20,26 +22,34 @@ int Recompute(Reckoning& reckoning);
 
 class LevelStarts;  // engine/rule_lookups.h
 
-// What reckonings of the same seeings under other definitions can share: the lookups made from
-// the seeings alone, by the first reckoning that needs them.
+// What a recomputation keeps beside its results for the reckonings of the same seeings under
+// other definitions (RecomputeBeside): the lookups made from the seeings alone, and the first
+// level of each family of rules as found and confirmed under the options that family reads.
 struct SharedLookups {
+    // One family's entries of the first level, confirmed, in their order, with what their
+    // confirmation returned and the values of the options the family reads.
+    struct FirstLevel {
+        std::vector<NetuniDay> entries;
+        int status = 0;
+        std::array<int32_t, 3> options{};
+    };
     int seeings = -1;  // the number of seeings they were made for
     std::shared_ptr<const LevelStarts> starts;
-    // The entries of the first level of the date rules, confirmed, for definitions of this date
-    // option, and what their confirmation returned.
-    std::shared_ptr<const ListDays> firstDates;
-    int32_t firstDatesOption = -1;
-    int firstDatesStatus = 0;
+    // The haflagah rule's (under V_DistanceOff, KavuaBigAfterSamll and PithTauva) and the date
+    // rules' (under V_date).
+    std::shared_ptr<const FirstLevel> intervals;
+    std::shared_ptr<const FirstLevel> dates;
 };
 
 // Recompute of a reckoning whose seeings are a copy of base's, in the same order, and whose
 // definitions differ from base's, as base was last recomputed, in option alone. The fixed vestot
 // of the later levels of the rules that never read option are copied from base instead of found
-// again, with what their level filter did to the first level; the lists come out as Recompute
-// would make them, the group numbers aside. Used to see what an option changes; shared, when
-// given, serves every reckoning beside the same base.
-int RecomputeBeside(Reckoning& reckoning, const Reckoning& base, DefinitionOption option,
-                    SharedLookups* shared = nullptr);
+// again, with what their level filter did to the first level, and what base kept of the seeings
+// and of the first level of the family of rules that never reads option is taken from it; the
+// lists come out as Recompute would make them, the group numbers aside. Used to see what an
+// option changes. A base that keeps nothing of these seeings (other seeings, or its results
+// emptied since) gives nothing: the reckoning is recomputed whole.
+int RecomputeBeside(Reckoning& reckoning, const Reckoning& base, DefinitionOption option);
 
 // Interval, NewMonth and IntervalDelta of every record, whatever its kind.
 void PrepareIntervals(ListDays& list);

@@ -884,32 +884,74 @@ TEST_F(ReasonsTest, OptionsReadOnlyByTheDaysToKeepLeaveTheFixedVestotAsTheyAre) 
         NetuniDay y = b[i];
         x.GroupId = y.GroupId = 0;
         if (std::memcmp(&x, &y, sizeof(NetuniDay)) != 0) {
-            return ::testing::AssertionFailure() << "entry " << i << " differs";
+            return ::testing::AssertionFailure() << "entry " << i << " differs:\n"
+                                                 << Describe(a[i]) << "\n"
+                                                 << Describe(b[i]);
         }
     }
     return ::testing::AssertionSuccess();
 }
 
+// How the reckoning a reckoning is made beside came by its results. Before the last step it
+// held other seeings, as many as its own and apart by more days, reckoned: what it kept of those
+// must never be taken.
+enum class BaseResults {
+    Recomputed,             // its seeings loaded and recomputed
+    RecomputedAfterOthers,  // the other seeings recomputed, then its own
+    SwappedIn,              // the other seeings recomputed, then its own taken, reckoned, from
+                            // another reckoning (SwapLists)
+    EmptiedAfterOthers,     // the other seeings recomputed, then its own loaded and the
+                            // results emptied: a reckoning beside it is reckoned whole
+    ClearedAfterOthers,     // the same, the lists cleared before its own were loaded
+};
+
+// The rows with each seeing three days further from the one before than it was.
+std::vector<SeeingRow> Stretched(std::vector<SeeingRow> rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].dayNumber += 3 * static_cast<int32_t>(i);
+    }
+    return rows;
+}
+
 // The options read before the non-fixed vestot are read by one family of rules each: set
-// otherwise, the seeings reckoned beside the reckoning (the later levels of the other family
-// copied from it) give every list, the seeings' own fields too, as a whole reckoning gives them,
-// over generated histories of every custom and some long ones. The histories have strands tied
-// at later levels in the loops copied, whose level-1 twins the copy must take away again.
+// otherwise, the seeings reckoned beside the reckoning (the later levels of the other family, its
+// first level and the lookups of the seeings taken from it) give every list, the seeings' own
+// fields too, as a whole reckoning gives them, over generated histories of every custom and some
+// long ones, however the reckoning came by its results. The histories have strands tied at later
+// levels in the loops copied, whose level-1 twins the copy must take away again.
 TEST_F(ReasonsTest, AnOptionReckonedBesideGivesWhatAWholeReckoningGives) {
     std::map<Option, int> copiedStrands;
-    int compared = 0;
-    const auto compare = [&](const History& history) {
+    std::map<BaseResults, int> compared;
+    const auto compare = [&](const History& history, BaseResults made) {
         SCOPED_TRACE(Describe(history));
+        SCOPED_TRACE(static_cast<int>(made));
+        const std::vector<SeeingRow> rows = HistoryRows(history);
         Definitions = history.definitions;
-        LoadSeeings(SeeingList, HistoryRows(history));
-        Recompute(reckoning);
-        SharedLookups shared;  // as the cited options share them
+        if (made != BaseResults::Recomputed) {
+            LoadSeeings(SeeingList, Stretched(rows));
+            Recompute(reckoning);
+        }
+        if (made == BaseResults::ClearedAfterOthers) {
+            reckoning.ClearLists();
+        }
+        LoadSeeings(SeeingList, rows);
+        if (made == BaseResults::Recomputed || made == BaseResults::RecomputedAfterOthers) {
+            Recompute(reckoning);
+        } else if (made == BaseResults::SwappedIn) {
+            Reckoning reckoned;
+            reckoned.Definitions = Definitions;
+            LoadSeeings(reckoned.SeeingList, rows);
+            Recompute(reckoned);
+            reckoning.SwapLists(reckoned);
+        } else {
+            reckoning.ClearResults();
+        }
         for (const Option option : {Option::V_DistanceOff, Option::V_date,
                                     Option::KavuaBigAfterSamll, Option::PithTauva}) {
             SCOPED_TRACE(static_cast<int>(option));
             const DefinitionsRecord other = reasons::Flipped(reckoning.Definitions, option);
             const auto whole = reasons::ReckonAgain(reckoning, other);
-            const auto beside = reasons::ReckonBeside(reckoning, other, option, &shared);
+            const auto beside = reasons::ReckonBeside(reckoning, other, option);
             EXPECT_TRUE(AllFieldsAlike(beside->FixedVestotList, whole->FixedVestotList));
             EXPECT_TRUE(AllFieldsAlike(beside->UnfixedVestotList, whole->UnfixedVestotList));
             EXPECT_TRUE(AllFieldsAlike(beside->KeepingDaysList, whole->KeepingDaysList));
@@ -924,15 +966,27 @@ TEST_F(ReasonsTest, AnOptionReckonedBesideGivesWhatAWholeReckoningGives) {
                 copiedStrands[option] += copied && FixedVestotList[i].Level >= 2 ? 1 : 0;
             }
         }
-        ++compared;
+        ++compared[made];
     };
     for (uint64_t number = 0; number < 300; ++number) {
-        compare(MakeHistory(number));
+        compare(MakeHistory(number), BaseResults::Recomputed);
     }
     for (uint64_t number = 0; number < 5; ++number) {
-        compare(MakeLongHistory(number, 1000));
+        compare(MakeLongHistory(number, 1000), BaseResults::Recomputed);
     }
-    EXPECT_EQ(compared, 305);
+    // Every custom (the number mod 5) at each way of coming by the results.
+    for (uint64_t number = 0; number < 40; ++number) {
+        for (const BaseResults made :
+             {BaseResults::RecomputedAfterOthers, BaseResults::SwappedIn,
+              BaseResults::EmptiedAfterOthers, BaseResults::ClearedAfterOthers}) {
+            compare(MakeHistory(number), made);
+        }
+    }
+    EXPECT_EQ(compared, (std::map<BaseResults, int>{{BaseResults::Recomputed, 305},
+                                                    {BaseResults::RecomputedAfterOthers, 40},
+                                                    {BaseResults::SwappedIn, 40},
+                                                    {BaseResults::EmptiedAfterOthers, 40},
+                                                    {BaseResults::ClearedAfterOthers, 40}}));
     for (const auto& [option, strands] : copiedStrands) {
         EXPECT_GT(strands, 0) << static_cast<int>(option);
     }

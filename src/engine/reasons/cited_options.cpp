@@ -71,9 +71,9 @@ std::unique_ptr<Reckoning> ReckonAgain(const Reckoning& reckoning,
 
 std::unique_ptr<Reckoning> ReckonBeside(const Reckoning& reckoning,
                                         const DefinitionsRecord& definitions,
-                                        DefinitionOption option, SharedLookups* shared) {
+                                        DefinitionOption option) {
     auto other = SeeingsUnder(reckoning, definitions);
-    RecomputeBeside(*other, reckoning, option, shared);
+    RecomputeBeside(*other, reckoning, option);
     return other;
 }
 
@@ -197,8 +197,7 @@ CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& wa
     const RegularSeeings regular(reckoning.SeeingList, true);
     MonthMoves moves;
     const auto ownOnot = OnotOfEach(reckoning.KeepingDaysList, reckoning.Definitions);
-    Reckoning alone;       // the fixed vestot alone copied, for the options read after them
-    SharedLookups shared;  // for the options read before them
+    Reckoning alone;  // the fixed vestot alone copied, for the options read after them
     for (const OptionCaption& row : kOptionCaptions) {
         const DefinitionOption option = row.option;
         for (const DefinitionsRecord& definitions : OtherSettings(reckoning.Definitions, option)) {
@@ -210,7 +209,7 @@ CitedOptions CiteOptions(const Reckoning& reckoning, const std::vector<Walk>& wa
             if (fromTheFixed) {
                 ReckonDaysToKeepAgain(reckoning, definitions, alone);
             } else {
-                whole = ReckonBeside(reckoning, definitions, option, &shared);
+                whole = ReckonBeside(reckoning, definitions, option);
                 other = whole.get();
             }
             if (keepingOnly) {

@@ -127,7 +127,7 @@ std::unique_ptr<Reckoning> ReckonAgain(const Reckoning& reckoning,
 // never read it found taken from the reckoning (RecomputeBeside).
 std::unique_ptr<Reckoning> ReckonBeside(const Reckoning& reckoning,
                                         const DefinitionsRecord& definitions,
-                                        DefinitionOption option, SharedLookups* shared = nullptr);
+                                        DefinitionOption option);
 // Whether only the non-fixed vestot and the days to keep read the option (UnfixedVestot,
 // BuildKeepingDays and the onot kept): every step before them gives the same entries whichever
 // way it is set.
