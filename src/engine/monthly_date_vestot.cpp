@@ -226,11 +226,35 @@ int64_t AddNewMonthVestot(Reckoning& reckoning, int level, int start,
     next.assign(records.size(), -1);
     // The strand of each record (records and the level are within 32 bits: the list's count
     // bounds both).
-    residueOf.resize(records.size());
+    std::vector<int>& quotientOf = strands.quotient;
     const auto strandStep = static_cast<int>(std::min<int64_t>(step, count));
-    for (size_t k = 0; k < records.size(); ++k) {
-        residueOf[k] = records[k] % strandStep;
+    if (strands.of == &records && strands.strands == strandStep - 1 &&
+        residueOf.size() == records.size()) {
+        // record = q (s - 1) + r = q s + (r - q): the same quotient, or one less, or divided
+        // afresh when the strand moves back further (at the lowest levels).
+        for (size_t k = 0; k < records.size(); ++k) {
+            int q = quotientOf[k];
+            int r = residueOf[k] - q;
+            if (r < 0 && r + strandStep >= 0) {
+                r += strandStep;
+                --q;
+            } else if (r < 0) {
+                q = records[k] / strandStep;
+                r = records[k] % strandStep;
+            }
+            quotientOf[k] = q;
+            residueOf[k] = r;
+        }
+    } else {
+        residueOf.resize(records.size());
+        quotientOf.resize(records.size());
+        for (size_t k = 0; k < records.size(); ++k) {
+            quotientOf[k] = records[k] / strandStep;
+            residueOf[k] = records[k] % strandStep;
+        }
     }
+    strands.of = &records;
+    strands.strands = strandStep;
     // Every strand a record was chained into is emptied again however this level ends.
     struct Emptied {
         NewMonthStrands& strands;

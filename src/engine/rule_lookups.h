@@ -355,8 +355,14 @@ struct NewMonthStrands {
     // By residue of the record index modulo the level: the first and last record of the
     // strand, and how many it holds; -1, -1 and 0 between levels.
     std::vector<int> first, last, held;
-    std::vector<int> next;     // by record: the next record of its strand, or -1
-    std::vector<int> residue;  // by record: its strand
+    std::vector<int> next;  // by record: the next record of its strand, or -1
+    // By record: its strand and the quotient that goes with it, for the records of `of` and the
+    // level `strands` (none yet: 0). The levels of a recomputation follow one another, and from
+    // one level to the next a record's strand moves back by its quotient, which spares
+    // dividing.
+    std::vector<int> residue, quotient;
+    const std::vector<int>* of = nullptr;
+    int strands = 0;
 };
 struct BeyondTheLast {
     std::vector<int8_t> outcome;  // by record: 0 not sought yet, 1 no entry, 2 an entry
