@@ -212,7 +212,10 @@ int64_t AddNewMonthVestot(Reckoning& reckoning, int level, int start,
     const std::vector<int>& records = *newMonthRecords;
     NewMonthStrands own;
     NewMonthStrands& strands = kept != nullptr ? *kept : own;
-    const auto strandCount = static_cast<size_t>(std::min<int64_t>(step, count));
+    // The strands of the level: one for each residue below the level, or below the count when
+    // the level is beyond it (records and the level are then within 32 bits).
+    const auto strandStep = static_cast<int>(std::min<int64_t>(step, count));
+    const auto strandCount = static_cast<size_t>(strandStep);
     if (strands.held.size() < strandCount) {
         strands.first.resize(strandCount, -1);
         strands.last.resize(strandCount, -1);
@@ -224,10 +227,8 @@ int64_t AddNewMonthVestot(Reckoning& reckoning, int level, int start,
     std::vector<int>& next = strands.next;
     std::vector<int>& residueOf = strands.residue;
     next.assign(records.size(), -1);
-    // The strand of each record (records and the level are within 32 bits: the list's count
-    // bounds both).
+    // The strand of each record.
     std::vector<int>& quotientOf = strands.quotient;
-    const auto strandStep = static_cast<int>(std::min<int64_t>(step, count));
     if (strands.of == &records && strands.strands == strandStep - 1 &&
         residueOf.size() == records.size()) {
         // record = q (s - 1) + r = q s + (r - q): the same quotient, or one less, or divided
